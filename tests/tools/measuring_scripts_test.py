@@ -1,8 +1,10 @@
 """tools/build-figures' reading of a ninja log and writing of the README's table, and
 bench/run's reading of the benches' outputs."""
 
+import contextlib
 import importlib.machinery
 import importlib.util
+import io
 import tempfile
 import unittest
 from pathlib import Path
@@ -152,6 +154,44 @@ class BenchOutputs(unittest.TestCase):
             "start-up to first frame: program 1010.0 ms, bare window 124.0 ms, ratio 8.15x (goal <= 3x)": None,
         }
         self.assertEqual({line: bench_run.resident_memory(line) for line in cases}, cases)
+
+    def test_a_row_and_the_spread_of_its_passes(self):
+        output = ("order list, first page of 15 and count over 100000 stored orders, hub / store query:\n"
+                  "  1.12 (goal: at most 1.3; medians of 30 turns of 5, 900 and 800 us)\n"
+                  "  passes: least 0.95, median 1.10, most 1.60 (30)\n"
+                  "  page alone 1.01, count alone 40.00\n")
+        bench = next(b for b in bench_run.BENCHES if b.executable == "quorvel_hub_bench")
+        found = {r.name: bench_run.find(r, output) for r in bench.ratios}
+        self.assertEqual(found["hub first page and count / store query"], ("1.12", ("0.95", "1.10", "1.60")))
+        # The spread belongs to the row on the line before it, not to the next row.
+        self.assertEqual(found["hub page alone / store query"], ("1.01", None))
+
+    def test_the_table_of_runs(self):
+        runs = ["bench/run at aaa (run 1 of 3)\n"
+                "hub first page and count / store query: 1.40 (goal <= 1.3) OVER; passes least 1.0, median 1.4, most 2.0\n"
+                "reply road whole road / decode alone: not measured\n",
+                "bench/run at bbb (run 2 of 3)\n"
+                "hub first page and count / store query: 1.10 (goal <= 1.3) ok\n"
+                "reply road whole road / decode alone: 1.05 (goal <= 1.2) ok\n"
+                "json JsonIn decode / deep copy floor: 2.00 (no goal)\n",
+                "bench/run at ccc (run 3 of 3)\n"]
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for i, text in enumerate(runs):
+                paths.append(Path(folder) / f"run{i}.txt")
+                paths[-1].write_text(text)
+            doc = Path(folder) / "benchmarks.md"
+            doc.write_text(f"before\n{bench_run.TABLE_BEGIN}\nold\n{bench_run.TABLE_END}\nafter\n")
+            with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(bench_run.table([str(p) for p in paths], doc), 0)
+            text = doc.read_text()
+        self.assertTrue(text.startswith(f"before\n{bench_run.TABLE_BEGIN}\n| ratio | run 1 | run 2 | run 3 | goal |"))
+        self.assertTrue(text.endswith(f"{bench_run.TABLE_END}\nafter\n"))
+        self.assertNotIn("old", text)
+        self.assertIn("| hub first page and count / store query | 1.40 (over) | 1.10 | — | ≤ 1.3 |", text)
+        self.assertIn("| reply road whole road / decode alone | not measured | 1.05 | — | ≤ 1.2 |", text)
+        self.assertIn("| json JsonIn decode / deep copy floor | — | 2.00 | — | — |", text)
+        self.assertIn("- run 3: `bench/run at ccc (run 3 of 3)`", text)
 
     def test_goal_bounds(self):
         cases = [("1.30", ("<=", 1.3), True), ("1.31", ("<=", 1.3), False),
