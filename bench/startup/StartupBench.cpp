@@ -343,6 +343,8 @@ int main(int argc, char **argv)
         std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
                     "(goal <= 1.5x)\n",
             programRss, floorRss, programRss / floorRss);
+    if (floorRss > 0)
+        printPasses(ratiosOfPasses(g_programMemory.resident, g_floorMemory.resident));
     const double floorAnon = median(g_floorMemory.anonymous);
     const double programAnon = median(g_programMemory.anonymous);
     if (floorAnon > 0)

@@ -153,7 +153,7 @@ class BenchOutputs(unittest.TestCase):
             "resident memory: program 96 MB, bare 41 MB, 2.34x": "2.34",
             "start-up to first frame: program 1010.0 ms, bare window 124.0 ms, ratio 8.15x (goal <= 3x)": None,
         }
-        self.assertEqual({line: bench_run.resident_memory(line) for line in cases}, cases)
+        self.assertEqual({line: bench_run.resident_memory_and_end(line)[0] for line in cases}, cases)
 
     def test_a_row_and_the_spread_of_its_passes(self):
         output = ("order list, first page of 15 and count over 100000 stored orders, hub / store query:\n"
@@ -165,6 +165,11 @@ class BenchOutputs(unittest.TestCase):
         self.assertEqual(found["hub first page and count / store query"], ("1.12", ("0.95", "1.10", "1.60")))
         # The spread belongs to the row on the line before it, not to the next row.
         self.assertEqual(found["hub page alone / store query"], ("1.01", None))
+        startup = next(b for b in bench_run.BENCHES if b.executable == "quorvel_startup_bench")
+        memory = next(r for r in startup.ratios if "resident" in r.name)
+        output = ("resident memory at the first frame: program 96.0 MB, bare window 64.0 MB, ratio 1.50x\n"
+                  "  passes: least 1.40, median 1.50, most 1.55 (9)\n")
+        self.assertEqual(bench_run.find(memory, output), ("1.50", ("1.40", "1.50", "1.55")))
 
     def test_the_table_of_runs(self):
         runs = ["bench/run at aaa (run 1 of 3)\n"
