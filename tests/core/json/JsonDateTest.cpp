@@ -1,10 +1,13 @@
 #include "core/json/JsonDate.h"
+#include "core/json/JsonDateKey.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonOut.h"
 
 #include "JsonTestSupport.h"
 
 #include <QTimeZone>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,8 @@ TEST(JsonDate, ParsesTheIsoForms)
         { u"2024-05-01T10:20:30+01:30"_s, { utc(2024, 5, 1, 8, 50, 30, 0) } },
         { u"2024-05-01T00:20:30-0100"_s, { utc(2024, 5, 1, 1, 20, 30, 0) } },
         { u"2024-05-01T10:20:30 +02"_s, { utc(2024, 5, 1, 8, 20, 30, 0) } },
+        { u"2024-05-01 23:20:30.25-01:00"_s, { utc(2024, 5, 2, 0, 20, 30, 250) } },
+        { u"+2024-05-01"_s, { local(2024, 5, 1, 0, 0, 0, 0) } },
     };
     for (const auto &[text, expected] : rows) {
         const std::optional<MicroDateTime> at = parseDateTime(text);
@@ -46,9 +51,38 @@ TEST(JsonDate, ParsesTheIsoForms)
         EXPECT_EQ(at->microsecond, expected.microsecond) << text.toStdString();
     }
     for (const QString &bad : { u""_s, u"yesterday"_s, u"2024-13-01"_s, u"2024-02-30"_s,
-             u"2024-05-01 25:00"_s, u"2024-05-01 10:00:00Q"_s, u"2024-5-1"_s }) {
+             u"2024-05-01 25:00"_s, u"2024-05-01 10:00:00Q"_s, u"2024-5-1"_s, u"2024-05-01 10:20:30."_s,
+             u"2024-05-01 10:20:30+01:60"_s, u"2024-05-01 10:20:30Zz"_s, u"2024-05-01 1a:20:30"_s,
+             u"2024-05-01 10:20:30+01:3"_s, u"2024-05-01x"_s }) {
         EXPECT_FALSE(parseDateTime(bad).has_value()) << bad.toStdString();
     }
+}
+
+// The sort key names the instant the parsed date does, in a zone with clock
+// changes too: their repeated hour, their skipped hour and either side.
+TEST(JsonDate, SecondsAreTheInstantOfTheParsedDate)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    const QTimeZone paris("Europe/Paris");
+    ASSERT_TRUE(paris.isValid());
+    for (const QString &text :
+        { u"2024-07-01 12:00:00"_s, u"2024-01-15T08:30:00.250"_s, u"2024-10-27 01:59:59"_s,
+            u"2024-10-27 02:00:00"_s, u"2024-10-27 02:30:00"_s, u"2024-10-27 03:00:00"_s,
+            u"2024-03-31 01:59:00"_s, u"2024-03-31 02:30:00"_s, u"2024-03-31 03:00:00"_s, u"20240501 10:20"_s,
+            u"2024-10-27 02:30:00Z"_s, u"2024-10-27 02:30:00+05:30"_s, u"2024-05-01T10:20:30 +02"_s }) {
+        const std::optional<MicroDateTime> at = parseDateTime(text);
+        ASSERT_TRUE(at.has_value()) << text.toStdString();
+        EXPECT_EQ(parseSecsSinceEpoch(text, paris), at->dateTime.toSecsSinceEpoch()) << text.toStdString();
+    }
+    for (const QString &bad : { u"2024-02-30"_s, u"2024-05-01 10:20:30+01:60"_s, u"soon"_s })
+        EXPECT_FALSE(parseSecsSinceEpoch(bad, paris).has_value()) << bad.toStdString();
+    if (zoneBefore.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    tzset();
 }
 
 TEST(JsonDate, WrittenTextReadsBackToTheMicrosecond)
