@@ -113,16 +113,26 @@ public:
         if (reference > 0 && jsonIn > 0) {
             std::printf(
                 "JsonIn decode / On-Demand reference: %.2f (goal at most 1.30)\n", jsonIn / reference);
-            if (m_times["DecodeJsonIn"].size() > 1)
-                printPasses(ratiosOfPasses(m_times["DecodeJsonIn"], m_times["DecodeReference"]));
+            passes("DecodeJsonIn", "DecodeReference");
         }
-        if (floor > 0 && jsonIn > 0)
+        if (floor > 0 && jsonIn > 0) {
             std::printf("JsonIn decode / deep copy floor:     %.2f\n", jsonIn / floor);
-        if (jsonIn > 0 && write > 0)
+            passes("DecodeJsonIn", "DeepCopyFloor");
+        }
+        if (jsonIn > 0 && write > 0) {
             std::printf("JsonOut write / JsonIn decode:       %.2f\n", write / jsonIn);
+            passes("WriteJsonOut", "DecodeJsonIn");
+        }
     }
 
 private:
+    // The spread of the repetitions' own ratios, when there were repetitions.
+    void passes(const char *measured, const char *floor)
+    {
+        if (m_times[measured].size() > 1)
+            printPasses(ratiosOfPasses(m_times[measured], m_times[floor]));
+    }
+
     std::map<std::string, std::vector<double>> m_times; // each repetition's
 };
 
