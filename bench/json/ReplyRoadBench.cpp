@@ -57,17 +57,29 @@ const QByteArray &productReply()
 
 constexpr int kTurns = 15;
 
+// The rows a page may hold when its query asked for all of them, as the
+// provider bounds a page by the "per_page" it sent.
+qsizetype mostRows()
+{
+    static const qsizetype most = [] {
+        Json query = Json::object();
+        query.set(u"per_page", Json(productCount));
+        return pageBounds::mostFor(query);
+    }();
+    return most;
+}
+
 void decodeAlone()
 {
     const JsonDoc doc = JsonDoc::parse(productReply());
-    Page<Product> page = ReplyReader<Page<Product>>::read(doc.root());
+    Page<Product> page = ReplyReader<Page<Product>>::read(doc.root(), mostRows());
     benchmark::DoNotOptimize(page.data.data());
 }
 
 QCoro::Task<qsizetype> road()
 {
     ApiReply reply = ApiReply::received(200, "application/json", productReply());
-    auto decoding = decodeReply<Page<Product>>(std::move(reply), QStringLiteral("bench"));
+    auto decoding = decodeReply<Page<Product>>(std::move(reply), QStringLiteral("bench"), mostRows());
     const ApiResult<Page<Product>> page = co_await decoding;
     co_return page.ok() ? page->data.size() : -1;
 }
