@@ -3,6 +3,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDate.h"
+#include "core/json/JsonDateKey.h"
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
 #include "models/support/Fields.h"
@@ -389,29 +390,31 @@ int Chat::unReadCount(const ChatViewer &viewer) const
     return int(unReadMessages(viewer).size());
 }
 
-bool Chat::readUpdated() const
-{
-    if (!updatedAt.isString())
-        return false;
-    if (m_updated.isValid() && m_updatedFrom == updatedAt)
-        return true;
-    const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText());
-    if (!at)
-        return false;
-    m_updatedFrom = updatedAt;
-    m_updated = at->dateTime;
-    m_updatedSecs = m_updated.toSecsSinceEpoch();
-    return true;
-}
-
 QDateTime Chat::updatedDate() const
 {
-    return readUpdated() ? m_updated : QDateTime::currentDateTime();
+    if (!updatedAt.isString())
+        return QDateTime::currentDateTime();
+    if (!m_updated.isValid() || m_updatedFrom != updatedAt) {
+        const std::optional<MicroDateTime> at = parseDateTime(updatedAt.toText());
+        if (!at)
+            return QDateTime::currentDateTime();
+        m_updatedFrom = updatedAt;
+        m_updated = at->dateTime;
+    }
+    return m_updated;
 }
 
 qint64 Chat::updatedSecs() const
 {
-    return readUpdated() ? m_updatedSecs : QDateTime::currentSecsSinceEpoch();
+    if (!updatedAt.isString())
+        return QDateTime::currentSecsSinceEpoch();
+    if (!m_updatedSecs || m_secsFrom != updatedAt) {
+        m_updatedSecs = parseSecsSinceEpoch(updatedAt.toText());
+        if (!m_updatedSecs)
+            return QDateTime::currentSecsSinceEpoch();
+        m_secsFrom = updatedAt;
+    }
+    return *m_updatedSecs;
 }
 
 QString Chat::key() const

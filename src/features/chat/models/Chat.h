@@ -196,14 +196,14 @@ public:
     QString key() const;
 
 private:
-    // Reads `updatedAt` into the two below, once per text: the list is
-    // sorted and its rows drawn by it after every merge.
-    bool readUpdated() const;
-
     MessageIndex m_index;
+    // `updatedAt` read once per text, as a date and as the sort key apart:
+    // the list is sorted by it after every merge and its rows drawn by it,
+    // and the key is read without making a local time.
     mutable Json m_updatedFrom;
     mutable QDateTime m_updated;
-    mutable qint64 m_updatedSecs = 0;
+    mutable Json m_secsFrom;
+    mutable std::optional<qint64> m_updatedSecs;
     // Another person than the one who opened it looks at it.
     bool seenByOther(const ChatViewer &viewer) const;
     QString creatorName() const;
