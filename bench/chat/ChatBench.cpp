@@ -60,7 +60,10 @@ void BM_MergePage(benchmark::State &state)
     if (chat.messages->size() != kHeld + kPage / 2)
         state.SkipWithError("the page was not merged by id");
 }
-BENCHMARK(BM_MergePage);
+// Its untimed part (the held messages put back and indexed again, about a
+// millisecond) is two hundred times its timed one: left to reach its half
+// second of timed work, one repetition took almost three minutes.
+BENCHMARK(BM_MergePage)->Iterations(20000);
 
 // After a merge one conversation has a newer date: the list moves it to
 // its place, the front, as the controller's list does.
