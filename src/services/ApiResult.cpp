@@ -42,7 +42,7 @@ qsizetype pageBounds::mostFor(const Json &query)
         return unasked;
     // Sent as its text form: "20" and 20 both ask twenty.
     bool ok = false;
-    const qint64 asked = query.value(u"per_page").toText().toLongLong(&ok);
+    const qint64 asked = query.value(u"per_page").textForm().toLongLong(&ok);
     if (!ok || asked <= 0)
         return unasked;
     return qsizetype(std::min<qint64>(asked, std::numeric_limits<qsizetype>::max() - margin)) + margin;

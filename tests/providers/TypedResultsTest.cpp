@@ -129,6 +129,11 @@ TEST_F(TypedResultsTest, APageOfMoreRowsThanAskedIsRefusedBeforeItsRowsAreBuilt)
         return QCoro::waitFor(OrderProvider::instance().getOrders<Order>(query));
     };
     EXPECT_EQ(pageBounds::mostFor(Json::object()), pageBounds::unasked);
+    for (const Json &twenty : { Json(u"20"_s), Json(20) }) {
+        Json query = Json::object();
+        query.set(u"per_page", twenty);
+        EXPECT_EQ(pageBounds::mostFor(query), 20 + pageBounds::margin) << twenty.dump().toStdString();
+    }
 
     server.on("GET", u"/api/orders"_s, FakeReply::json(rows(20 + pageBounds::margin)));
     const ApiResult<Page<Order>> full = orders("20");
