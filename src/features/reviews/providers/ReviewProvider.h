@@ -36,3 +36,8 @@ private:
     {
     }
 };
+
+// The decoding of its records, compiled once in ReviewProvider.cpp.
+extern template QCoro::Task<ApiResult<Review>> Provider::fetch<Review>(const Endpoint &, Provider::Request);
+extern template QCoro::Task<ApiResult<Page<Review>>> Provider::fetch<Page<Review>>(
+    const Endpoint &, Provider::Request);
