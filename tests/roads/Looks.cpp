@@ -341,15 +341,19 @@ namespace {
 
 // The shown items part-way between unseen and opaque, with their opacity:
 // a fade, while it changes.
-QList<std::pair<const QQuickItem *, double>> partOpacities(const QQuickItem *item, int depth = 0)
+void partOpacities(const QQuickItem *item, QList<std::pair<const QQuickItem *, double>> &out, int depth = 0)
 {
-    QList<std::pair<const QQuickItem *, double>> out;
     if (!item || !item->isVisible() || item->opacity() <= 0 || depth > 200)
-        return out;
+        return;
     if (item->opacity() < 1)
         out.append({ item, item->opacity() });
     for (const QQuickItem *child : item->childItems())
-        out.append(partOpacities(child, depth + 1));
+        partOpacities(child, out, depth + 1);
+}
+QList<std::pair<const QQuickItem *, double>> partOpacities(const QQuickItem *root)
+{
+    QList<std::pair<const QQuickItem *, double>> out;
+    partOpacities(root, out);
     return out;
 }
 
