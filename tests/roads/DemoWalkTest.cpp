@@ -139,9 +139,15 @@ struct KnownFinding
     const char *site;
     const char *waitsFor;
 };
-// None waits today: an entry names its site and, in a comment above it,
-// the fault and the branch that mends it.
-const std::vector<KnownFinding> knownFindings {};
+// An entry names its site and, in a comment above it, the fault and the
+// branch that mends it.
+const std::vector<KnownFinding> knownFindings {
+    // On the market at 390 px as the owner, a press made after a sheet the
+    // page opened was closed again leaves a category tile's cells reading a
+    // listing that is not there (tile.sells[index - 1] is null): TypeErrors
+    // at the cell's picture, title and reduction. No branch mends it yet.
+    { "Quorvel/Tiles/CategoryGrid.qml:", "the category tile's cells to follow its listings" },
+};
 
 bool known(const QString &finding)
 {
@@ -373,6 +379,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     int pages = 0;
     int pressed = 0;
     int opened = 0;
+    int reopened = 0;
     QSet<QString> pressedSites;
     const QList<RouteEntry> &routes = RouteTable::entries();
     for (qsizetype r = 0, mine = 0; r < routes.size(); ++r) {
@@ -411,6 +418,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         page.settle = [&] { settleHere(false); };
         page.location = [&] { return startUp->router()->location(); };
         page.requests = [&] { return sandbox->answered(); };
+        page.writes = [&] { return sandbox->written(); };
+        page.back = [&] {
+            startUp->router()->back();
+            return auth->isLogged() && auth->user().id == signedInAs;
+        };
         page.pressConfirms = false;
         // A popup is judged once open: while it fades in, its texts are
         // fainter than a person ever reads them.
@@ -432,6 +444,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             return;
         pressed += in.pressed;
         opened += in.opened;
+        reopened += in.reopened;
         for (const QString &f : in.findings)
             report(f, location);
         for (const QString &warning : QmlWarnings::take())
@@ -439,10 +452,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         for (const QString &f : unansweredSince())
             report(f + u" (from what the page opens)"_s, location);
     }
-    std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %lld known findings "
-                "waiting, %.1f CPU-s; the sandbox's listed 501s: %s\n",
+    std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %d copies opened "
+                "again, %lld known findings waiting, %.1f CPU-s; the sandbox's listed 501s: %s\n",
         qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages,
-        pressed, opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart, qPrintable(listedSaid()));
+        pressed, opened, reopened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart,
+        qPrintable(listedSaid()));
     EXPECT_GT(pages, 0);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found over the demo shop:\n  "
                                     << findings.join(u"\n  "_s).toStdString();

@@ -267,6 +267,7 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
         int pages = 0;
         int pressed = 0;
         int skipped = 0;
+        int reopened = 0;
         int opened = 0;
         int confirms = 0;
         qint64 slowestMs = 0;
@@ -293,6 +294,16 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
             page.settle = [&] { settle(window); };
             page.location = [&] { return startUp.router()->location(); };
             page.requests = [&] { return server.requestCount(); };
+            page.writes = [&] {
+                const QList<FakeRequest> all = server.requests();
+                return qsizetype(std::count_if(
+                    all.cbegin(), all.cend(), [](const FakeRequest &q) { return q.method != "GET"; }));
+            };
+            page.back = [&] {
+                startUp.router()->back();
+                const AuthController *auth = AuthController::instance();
+                return auth->isLogged() && auth->account().typeId == 5;
+            };
             if (!first)
                 page.proven = [&](const QString &site) { return sameAtEveryWidth.contains(site); };
             QElapsedTimer routeTook;
@@ -307,6 +318,7 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
             ++pages;
             pressed += walk.pressed;
             skipped += walk.skipped;
+            reopened += walk.reopened;
             opened += walk.opened;
             confirms += walk.confirms;
             if (first) {
@@ -329,8 +341,9 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
         }
         std::printf(
             "width %d, shard %d of %d: %d pages, %d controls pressed, %d not pressed again (the same at "
-            "every width), %d opened a popup, %d confirms pressed, %lld s (the longest page %s, %lld s)\n",
-            width, shard + 1, shards, pages, pressed, skipped, opened, confirms,
+            "every width), %d opened a popup, %d confirms pressed, %d copies opened again, %lld s (the "
+            "longest page %s, %lld s)\n",
+            width, shard + 1, shards, pages, pressed, skipped, opened, confirms, reopened,
             qlonglong(widthTook.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
         EXPECT_GT(pages, 0);
     }

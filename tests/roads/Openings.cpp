@@ -122,6 +122,17 @@ QString fingerprint(QQuickWindow *window, bool placed = false)
     return out;
 }
 
+// What the page itself shows, placed: the stack's current page where the
+// window has one, without the bar's messages or the window's frame about it.
+QString pageFingerprint(QQuickWindow *window)
+{
+    QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+    QQuickItem *current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    QString out;
+    fingerprintOf(current ? current : rootOf(window), overlayOf(window), true, out);
+    return out;
+}
+
 bool isOurs(const QString &where)
 {
     return where.startsWith(u"src/") || where.startsWith(u"file:") || where.startsWith(u"qrc:/Quorvel");
@@ -245,11 +256,14 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
     }
     // Each control is pressed in a copy of the page as it opened. A copy
     // is opened afresh only once a press may have changed it: a control
-    // gone from the copy, or a press that opened nothing, sent nothing and
-    // left every shown text, state and scroll position as it was, leaves the
-    // copy as fresh as it came.
+    // gone from the copy, or a press that sent nothing and left every shown
+    // text, state and scroll position as it was (once what it opened, a menu
+    // or a sheet left unconfirmed, is closed again), leaves the copy as fresh
+    // as it came; so does one that went to another page and wrote nothing,
+    // once the program is back.
     bool fresh = true;
     QString freshLook = fingerprint(page.window, true);
+    QString freshPage = pageFingerprint(page.window);
     for (const QString &site : std::as_const(sites)) {
         pressedSites.insert(site);
         if (page.proven && page.proven(site)) {
@@ -261,7 +275,9 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             waitForPopups(page.window);
             if (!page.open())
                 return result;
+            ++result.reopened;
             freshLook = fingerprint(page.window, true);
+            freshPage = pageFingerprint(page.window);
             fresh = true;
         }
         QList<QPointer<QQuickItem>> before;
@@ -279,6 +295,7 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             continue;
         const QString location = page.location();
         const qsizetype requestsBefore = page.requests();
+        const qsizetype writesBefore = page.writes ? page.writes() : 0;
         // Read before the press, which may take the control away.
         const QString controlFile = sourceOf(control);
         if (!press(control, page.window))
@@ -290,8 +307,23 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             sources.insert(controlFile);
         page.settle();
         waitForPopups(page.window);
-        if (page.location() != location)
+        if (page.location() != location) {
+            if (page.back && page.writes && page.writes() == writesBefore) {
+                closePopups(page.window);
+                waitForPopups(page.window);
+                const bool asNeeded = page.back();
+                page.settle();
+                waitForPopups(page.window);
+                // What the other page told on the bar is told over a copy
+                // opened again too: the page under it is what must be as it
+                // was.
+                fresh = asNeeded && page.location() == location && page.writes() == writesBefore
+                    && pageFingerprint(page.window) == freshPage;
+                if (fresh)
+                    freshLook = fingerprint(page.window, true);
+            }
             continue;
+        }
         QList<QQuickItem *> opened;
         for (QQuickItem *item : shownPopups(page.window)) {
             if (!before.contains(QPointer<QQuickItem>(item)))
@@ -322,8 +354,17 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
                 dialog = item;
         }
         QQuickItem *confirm = page.pressConfirms && dialog && !isPicker(dialog) ? confirmIn(dialog) : nullptr;
-        if (!confirm)
+        if (!confirm) {
+            // Closed again, what opened leaves the copy as fresh as it came
+            // when it sent nothing and the page shows all it showed, where
+            // it showed it.
+            closePopups(page.window);
+            waitForPopups(page.window);
+            page.settle();
+            fresh = page.location() == location && page.requests() == requestsBefore
+                && fingerprint(page.window, true) == freshLook;
             continue;
+        }
         ++result.confirms;
         const QString confirmWhere = pressables::declaredAt(confirm);
         const QString confirmText = confirm->property("text").toString().remove(u'&');

@@ -11,11 +11,12 @@ class QQuickItem;
 class QQuickWindow;
 
 // One level in from a page: each control that opens a sheet, dialog, menu,
-// drawer or popup is pressed in a fresh copy of the page, and what opened is
-// held to the page's rule (no shown control pressed into nothing, no menu
-// entry that nothing hears). A dialog's confirming button is pressed too: it
-// must be followed by a request, a navigation or a change of what the page
-// shows.
+// drawer or popup is pressed in a fresh copy of the page (one that a press,
+// what it opened closed again, left as it found it is still fresh), and
+// what opened is held to the page's rule (no shown control pressed into
+// nothing, no menu entry that nothing hears). A dialog's confirming button is
+// pressed too: it must be followed by a request, a navigation or a change of
+// what the page shows.
 namespace openings {
 
 // What the walk needs of the page under test.
@@ -38,6 +39,14 @@ struct Page
     // Optional: whether a control need not be pressed in this walk, what it
     // does having been proven already (at another width, say).
     std::function<bool(const QString &site)> proven = {};
+    // Optional, both or neither: goes back a page, true when the program is
+    // still as a copy of the page needs it (signed in as its account); and
+    // how many requests that may change what the service holds (all but
+    // reads) it has had. With them, a press that went to another page is
+    // followed by going back: the copy left under it is still fresh when
+    // nothing was written and it shows all it showed, where it showed it.
+    std::function<bool()> back = {};
+    std::function<qsizetype()> writes = {};
 };
 
 struct Walk
@@ -46,6 +55,7 @@ struct Walk
     int opened = 0; // of which opened a popup
     int confirms = 0; // confirming buttons pressed
     int skipped = 0; // controls not pressed, being proven already
+    int reopened = 0; // copies of the page opened again after a press changed one
     QStringList findings; // "opener -> what is wrong inside", one a line
     // By control pressed, the QML files of ours its press ran through: the
     // one declaring the control, and those declaring what it opened.

@@ -45,44 +45,85 @@ Column {
 const char wrapper[] = R"(import QtQuick
 Item {
     property bool shown: true
+    property string at: "/planted"
+    property int writes: 0
     Loader { objectName: "copy"; anchors.fill: parent; active: parent.shown; source: "Planted.qml" }
+}
+)";
+
+// A page with what its presses leave behind: a menu that changes nothing,
+// one whose closing changes a text, a press that changes it, and presses
+// that go to other pages (where its wrapper says the program is), one of
+// them having written first. The walk opens a copy again after the second
+// menu, the count and the payment; after the others it keeps the copy, or
+// comes back to it.
+const char leavingPage[] = R"(import QtQuick
+import QtQuick.Controls
+Column {
+    id: page
+    readonly property Item program: parent ? parent.parent : null
+    property int closings: 0
+    property bool sorted: false
+    Label { text: "closed " + page.closings }
+    Button {
+        text: "Sort"
+        onClicked: sortMenu.open()
+        Menu { id: sortMenu; MenuItem { text: "By name"; onTriggered: page.sorted = true } }
+    }
+    Button {
+        text: "Filter"
+        onClicked: filterMenu.open()
+        Menu { id: filterMenu; onClosed: page.closings++; MenuItem { text: "Paid"; onTriggered: page.sorted = false } }
+    }
+    Button { text: "Count"; onClicked: page.closings++ }
+    Button { text: "Details"; onClicked: page.program.at = "/details" }
+    Button { text: "Pay"; onClicked: { page.program.writes++; page.program.at = "/paid" } }
+    Button { text: "Help"; onClicked: page.program.at = "/help" }
 }
 )";
 
 class OpeningsWalk : public TempDir
 {
+protected:
+    // The walk over `source`, written as the page the wrapper loads; a
+    // copy opened again makes it afresh.
+    void walkOver(const char *source, openings::Walk &walk)
+    {
+        QFile planted(path() + u"/Planted.qml"_s);
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write(source);
+        planted.close();
+        ASSERT_TRUE(harness.load(writeQmlPage(dir(), wrapper), {}, QSize(390, 844)))
+            << harness.errors().toStdString();
+        QQuickWindow *window = harness.window();
+        window->show();
+        page.window = window;
+        page.open = [this] {
+            harness.root()->setProperty("at", u"/planted"_s);
+            harness.root()->setProperty("shown", false);
+            harness.root()->setProperty("shown", true);
+            return waits::until([&] {
+                QObject *copy = harness.find(u"copy"_s);
+                return copy && copy->property("status").toInt() == 1;
+            });
+        };
+        page.settle = [window] { EXPECT_TRUE(nextFrame(window)); };
+        page.location = [this] { return harness.root()->property("at").toString(); };
+        page.requests = [this] { return qsizetype(harness.root()->property("writes").toInt()); };
+        walk = openings::walk(page, pressed);
+    }
+    QmlHarness harness;
+    openings::Page page;
+    QSet<QString> pressed;
 };
 
 } // namespace
 
 TEST_F(OpeningsWalk, FindsADeadCardMenuEntryAndAConfirmThatOnlyCloses)
 {
-    QFile planted(path() + u"/Planted.qml"_s);
-    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
-    planted.write(plantedPage);
-    planted.close();
-    QmlHarness harness;
-    ASSERT_TRUE(harness.load(writeQmlPage(dir(), wrapper), {}, QSize(390, 844)))
-        << harness.errors().toStdString();
-    QQuickWindow *window = harness.window();
-    window->show();
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(plantedPage, walk));
 
-    openings::Page page;
-    page.window = window;
-    page.open = [&] {
-        harness.root()->setProperty("shown", false);
-        harness.root()->setProperty("shown", true);
-        return waits::until([&] {
-            QObject *copy = harness.find(u"copy"_s);
-            return copy && copy->property("status").toInt() == 1;
-        });
-    };
-    page.settle = [&] { EXPECT_TRUE(nextFrame(window)); };
-    page.location = [] { return u"/planted"_s; };
-    page.requests = [] { return qsizetype(0); };
-
-    QSet<QString> pressed;
-    const openings::Walk walk = openings::walk(page, pressed);
     EXPECT_EQ(walk.pressed, 4);
     EXPECT_EQ(walk.opened, 3);
     EXPECT_EQ(walk.confirms, 2);
@@ -95,4 +136,22 @@ TEST_F(OpeningsWalk, FindsADeadCardMenuEntryAndAConfirmThatOnlyCloses)
 
     // A second walk over the same sites presses nothing again.
     EXPECT_EQ(openings::walk(page, pressed).pressed, 0);
+}
+
+// A copy of the page is opened again only after a press that changed it
+// or wrote: a menu closed unconfirmed, or a page gone to and come back from,
+// that left it as it was leaves it for the next press.
+TEST_F(OpeningsWalk, OpensTheCopyAgainOnlyAfterAPressThatChangedIt)
+{
+    page.back = [this] {
+        harness.root()->setProperty("at", u"/planted"_s);
+        return true;
+    };
+    page.writes = [this] { return qsizetype(harness.root()->property("writes").toInt()); };
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(leavingPage, walk));
+    EXPECT_EQ(walk.pressed, 6);
+    EXPECT_EQ(walk.opened, 2);
+    EXPECT_EQ(walk.reopened, 3);
+    EXPECT_TRUE(walk.findings.isEmpty()) << walk.findings.join(u"\n"_s).toStdString();
 }

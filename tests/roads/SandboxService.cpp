@@ -17,9 +17,13 @@ bool SandboxService::start(QString *error, bool keepLog)
         // Its log of requests goes to the test's own output.
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     } else {
-        // One line a request answered.
+        // One line a request answered, its method first.
         QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this] {
-            m_answered += m_process->readAllStandardError().count('\n');
+            m_logLine += m_process->readAllStandardError();
+            for (qsizetype end; (end = m_logLine.indexOf('\n')) >= 0; m_logLine.remove(0, end + 1)) {
+                ++m_answered;
+                m_written += !m_logLine.startsWith("GET ");
+            }
             m_lastAnswer.restart();
         });
     }

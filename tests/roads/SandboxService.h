@@ -31,8 +31,10 @@ public:
 
     QUrl api() const { return m_api; }
     // Requests answered so far, and how long since the last (counted from
-    // the log; the log is read as the event loop runs).
+    // the log when it is not kept; the log is read as the event loop runs).
     qsizetype answered() const { return m_answered; }
+    // Of those, the ones that may have changed what it holds: all but reads.
+    qsizetype written() const { return m_written; }
     qint64 quietForMs() const { return m_lastAnswer.elapsed(); }
     // The records of a kind ("orders", "stocks"...) as the sandbox holds them.
     QJsonArray records(const QString &kind) const;
@@ -72,6 +74,8 @@ private:
 
     QTemporaryDir m_folder;
     qsizetype m_answered = 0;
+    qsizetype m_written = 0;
+    QByteArray m_logLine;
     QElapsedTimer m_lastAnswer;
     std::unique_ptr<QProcess> m_process;
     QUrl m_api;
