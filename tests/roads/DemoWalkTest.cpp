@@ -8,12 +8,13 @@
 // other 501, and each path it does not know, is a finding); and the figure
 // cards say what the sandbox counts, before and after a counter sale.
 //
-// Each case is one shard of one account at one width, in its own process
-// with its own sandbox. The pages are opened at 390 and 1440 px as every
-// account, at 800 px as the owner and the buyer (the staff's pages are the
-// owner's with fewer rights: their layout at 800 px is the owner's), and in
-// French at 390 px as the owner. What each control opens (one level in) is
-// walked at 390 px as the owner and the buyer.
+// Each case is one shard of one account at one width, with a program of its
+// own; the cases a process runs share its sandbox, as none confirms what
+// would change the shop for the pages after. The pages are opened at 390 and
+// 1440 px as every account, at 800 px as the owner and the buyer (the
+// staff's pages are the owner's with fewer rights: their layout at 800 px is
+// the owner's), and in French at 390 px as the owner. What each control
+// opens (one level in) is walked at 390 px as the owner and the buyer.
 #include "roads/Looks.h"
 #include "roads/Openings.h"
 #include "roads/QmlWarnings.h"
@@ -169,6 +170,16 @@ public:
     static void SetUpTestSuite() { startSandbox(false); }
 
 protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The suite's sandbox serves each case its process runs: what it
+        // could not answer before this case began is an earlier case's.
+        unansweredSeen = sandbox->unanswered().size();
+    }
+
     // Settled: the stack shows its page, and the sandbox has answered no
     // request for 100 ms, of which at least 100 ms after the page showed.
     // With `toLook`, the page's fades are waited for too, as the page is
