@@ -415,25 +415,42 @@ QCoro::Task<bool> StartUp::run()
     if (m_settings.maxStoredShops > 0)
         AuthController::maxShops = m_settings.maxStoredShops;
     BaseService::setEnvironment(std::move(server));
-    // Every area is wired in turn, each handed what the earlier ones built.
+    // Every area is wired in turn, each handed what the earlier ones built;
+    // the features' entries in their phases, handed what the session built.
     Wired wired;
     wireSession(wired);
-    wireBuyerLists(wired);
-    wireShop(wired);
-    wireBasket(wired);
-    wireChat(wired);
-    wirePlaces(wired);
-    // Then each feature's own, from its entry, handed what those built.
     FeatureWiring features;
     features.store = m_store.get();
     features.session = wired.session;
     features.messages = MessageService::instance();
     features.remoteConfig = m_remoteConfig.get();
+    features.language = m_language.get();
+    features.settings = &m_settings;
+    features.shops = wired.shops;
+    features.referenceData = wired.referenceData;
+    features.hub = wired.hub;
+    features.sells = m_controllers.sells.get();
+    features.analytics = m_analytics.get();
+    features.imageMatching = m_imageMatching.get();
+    features.objects = m_objectBox;
+    features.paymentWait = m_options.paymentWait;
+    features.shareLink = sharedLink;
     features.putEager
         = [this](ServiceRegistration service) { return m_registry->putEager(std::move(service)); };
-    for (const FeatureEntry &e : featureEntries())
-        if (e.wire)
-            e.wire(features);
+    features.registry.findIfRegistered
+        = [this](std::type_index type) { return m_registry->findIfRegistered(type); };
+    const auto wireEntries = [&features](WiringPhase phase) {
+        for (const FeatureEntry &e : featureEntries())
+            if (e.wire && e.wiringPhase == phase)
+                e.wire(features);
+    };
+    wireEntries(WiringPhase::BuyerLists);
+    wireBuyerLists(wired);
+    wireShop(wired);
+    wireBasket(wired);
+    wireChat(wired);
+    wirePlaces(wired);
+    wireEntries(WiringPhase::Last);
 
     // 11. The first route: the stored one, else "/".
     const QString stored = storedString(m_store->container(Containers::routes), ContainerKeys::current);

@@ -3,20 +3,33 @@
 #include "providers/EndpointTable.h"
 #include "utils/RouteTable.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <typeindex>
 
+class Analytics;
 class AuthController;
+class DataController;
+class ImageMatching;
 class KvStore;
+class LanguageService;
 class MessageService;
 class ProgramServices;
 class RemoteConfig;
+class SellController;
+class SettingController;
+class ShopController;
+struct CloudSettings;
+namespace objectbox {
+class ObjectBox;
+}
 
 // One service handed to start-up's registry (src/app/bindings/Registry.h),
 // its type erased: the object, the type it is found by, and what starting it
@@ -50,24 +63,69 @@ struct ServiceRegistration
     }
 };
 
+// The object of a type start-up's registry holds, null when it has none
+// (yet): what a feature's wiring finds of the others when it needs them.
+struct RegistryLookup
+{
+    std::function<QObject *(std::type_index)> findIfRegistered;
+
+    template<class T> T *find() const
+    {
+        return static_cast<T *>(findIfRegistered(std::type_index(typeid(T))));
+    }
+};
+
 // What start-up has built when it wires a feature (FeatureEntry::wire), after
-// the shared areas: the store whose containers the entries declared, the
-// session, the message bars, the remote settings, and the way into its
-// registry.
+// the session: the store whose containers the entries declared, the session
+// and its controllers, the message bars, the remote settings, the stored
+// language, the service's addresses, and the way into its registry.
 struct FeatureWiring
 {
     KvStore *store = nullptr;
     AuthController *session = nullptr;
     MessageService *messages = nullptr;
     RemoteConfig *remoteConfig = nullptr;
+    LanguageService *language = nullptr;
+    // The service's addresses and web host, as start-up read them.
+    const CloudSettings *settings = nullptr;
+    // The session's current shop, reference lists (languages, roles,
+    // payment methods) and data hub, and the market's listings.
+    ShopController *shops = nullptr;
+    SettingController *referenceData = nullptr;
+    DataController *hub = nullptr;
+    SellController *sells = nullptr;
+    Analytics *analytics = nullptr;
+    // The photo searches' matcher, installed with the session.
+    ImageMatching *imageMatching = nullptr;
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    // The wait before each payment check (a test's clock, or the event
+    // loop's timer when empty).
+    std::function<QCoro::Task<>(std::chrono::milliseconds delay)> paymentWait;
+    // The link a share page shows: the long link, or the short-link
+    // service's when one is asked for and configured.
+    std::function<QCoro::Task<QString>(
+        QString description, QString image, QString title, QString link, bool shortLink)>
+        shareLink;
     // Start-up's registry: one object a type, kept to the end and started
     // now; a type put again gives back the first object.
     std::function<QObject *(ServiceRegistration)> putEager;
+    // The way to what start-up's registry holds, which a closure may keep.
+    RegistryLookup registry;
 
     template<class T> T *put(std::unique_ptr<T> object) const
     {
         return static_cast<T *>(putEager(ServiceRegistration::of(std::move(object))));
     }
+    template<class T> T *find() const { return registry.find<T>(); }
+};
+
+// When start-up runs an entry's wiring.
+enum class WiringPhase {
+    // With the buyer's lists, before the shop's back office: start-up's own
+    // wiring of the shop finds what these build.
+    BuyerLists,
+    // Once start-up's own areas are wired.
+    Last,
 };
 
 // What a feature declares of itself, in one header at its folder's root
@@ -90,8 +148,9 @@ struct FeatureEntry
     QStringList containers; // the key-value containers its state is kept in
     QList<Endpoint> endpoints = {}; // the rows its own providers call
     // Builds its controllers into start-up's registry and connects their
-    // sign-out resets; called once, in the entries' order.
+    // sign-out resets; called once, in its phase, in the entries' order.
     std::function<void(const FeatureWiring &)> wire = {};
+    WiringPhase wiringPhase = WiringPhase::Last;
     // Puts its services into the views' set (programServices()).
     std::function<void(ProgramServices &)> services = {};
 };

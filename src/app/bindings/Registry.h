@@ -64,6 +64,14 @@ public:
         return static_cast<T *>(built(it->second));
     }
 
+    // The instance of a type the caller erased (a feature's wiring,
+    // FeatureWiring::find()); null when it is not registered.
+    QObject *findIfRegistered(std::type_index type)
+    {
+        auto it = m_entries.find(type);
+        return it == m_entries.end() ? nullptr : built(it->second);
+    }
+
     template<class T> bool isRegistered() const { return m_entries.count(std::type_index(typeid(T))) > 0; }
 
     // Sign-out: drops the built instances of lazy registrations so the next
