@@ -22,6 +22,7 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/catalogue/pages/ImportProducts.h"
+#include "features/chat/ChatApp.h"
 #include "features/location/pages/MapPlacePicker.h"
 #include "features/location/pages/MapView.h"
 #include "features/printing/pages/PrinterSettings.h"
@@ -448,8 +449,8 @@ QCoro::Task<bool> StartUp::run()
     wireBuyerLists(wired);
     wireShop(wired);
     wireBasket(wired);
-    wireChat(wired);
     wirePlaces(wired);
+    ChatApp::wire(features);
     wireEntries(WiringPhase::Last);
 
     // 11. The first route: the stored one, else "/".

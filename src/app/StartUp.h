@@ -144,12 +144,12 @@ private:
     struct Wired;
     void step(const QString &name);
     // The controllers, area by area, in the order they are registered
-    // (StartUpSession.cpp, StartUpBuyer.cpp, StartUpShop.cpp, StartUpChat.cpp).
+    // (StartUpSession.cpp, StartUpBuyer.cpp, StartUpShop.cpp); the features'
+    // own are in their entries (FeatureEntry::wire), the chat's in ChatApp.
     void wireSession(Wired &w);
     void wireBuyerLists(Wired &w);
     void wireShop(Wired &w);
     void wireBasket(Wired &w);
-    void wireChat(Wired &w);
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link
     // service's when one is asked for and configured.

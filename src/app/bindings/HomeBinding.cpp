@@ -2,6 +2,7 @@
 
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/shop/ShopController.h"

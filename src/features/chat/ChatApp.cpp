@@ -9,11 +9,16 @@
 #include "features/chat/providers/ChatProvider.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "platform/kvstore/KvStore.h"
+#include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
+#include "services/LanguageService.h"
+#include "utils/FeatureEntry.h"
 #include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +147,21 @@ void ChatApp::saveGuest(
         loader.close();
     };
     startDetached(post(users, guest.toJson()), u"Saving the guest"_s);
+}
+
+void ChatApp::wire(const FeatureWiring &w)
+{
+    AuthController *session = w.session;
+    ChatController::Dependencies chat;
+    chat.box = w.store->container(QStringLiteral("chats"));
+    chat.session = [session = QPointer<AuthController>(session)] { return ChatSession::of(session); };
+    chat.messages = w.messages;
+    chat.uploads = &UploadProvider::instance();
+    QPointer<LanguageService> language(w.language);
+    chat.language = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
+    ChatController *chats = w.put(makeController(std::move(chat)));
+    connect(session, &AuthController::signedOut, chats, &ChatController::forget);
+    connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
 }
 
 void ChatApp::putServices(ProgramServices &set)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ProgramServices;
+struct FeatureWiring;
 
 // The chat's entry: its registration for the shell, the one call with
 // which any page opens the conversation about one of its records, the tap
@@ -21,6 +22,10 @@ class ChatApp : public QObject
 public:
     // What this part of the program puts in the set its views ask for services.
     static void putServices(ProgramServices &set);
+    // Its start-up wiring: the conversations, kept in "chats", which
+    // sign-out forgets. (Its entry, ChatEntry.h, is compiled below this
+    // library, so start-up calls this itself.)
+    static void wire(const FeatureWiring &w);
 
     explicit ChatApp(QObject *parent = nullptr);
     ~ChatApp() override;
