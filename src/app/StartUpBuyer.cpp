@@ -184,15 +184,6 @@ void StartUp::wirePlaces(Wired &)
 {
     KvStore *containers = m_store.get();
     {
-        // The saved addresses, and the places the forms offer: "country"
-        // opens when the countries are first read.
-        m_registry->putEager(
-            std::make_unique<AddressController>(m_store->container(QStringLiteral("address"))));
-        LocationController::Dependencies places;
-        places.location = m_store->container(QStringLiteral("location"));
-        places.country = [containers] { return containers->open(QStringLiteral("country")); };
-        places.server = &LocationProvider::instance();
-        m_registry->putEager(std::make_unique<LocationController>(std::move(places)));
         // The map picker and its geocoder, which opens its container and
         // registers when a map or a location field first needs it.
         NominatimSettings geocoding;
