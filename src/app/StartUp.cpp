@@ -448,7 +448,6 @@ QCoro::Task<bool> StartUp::run()
     wireEntries(WiringPhase::BuyerLists);
     wireBuyerLists(wired);
     wireShop(wired);
-    wireBasket(wired);
     wirePlaces(wired);
     ChatApp::wire(features);
     wireEntries(WiringPhase::Last);

@@ -149,7 +149,6 @@ private:
     void wireSession(Wired &w);
     void wireBuyerLists(Wired &w);
     void wireShop(Wired &w);
-    void wireBasket(Wired &w);
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link
     // service's when one is asked for and configured.
