@@ -49,12 +49,6 @@
 void StartUp::wireBuyerLists(Wired &w)
 {
     AuthController *session = w.session;
-    // The buyer's follows, wishes, wills and feed. "followes" and "feeds"
-    // are opened at their first use.
-    KvStore *containers = m_store.get();
-    FollowController *follows = m_registry->putEager(std::make_unique<FollowController>(
-        [containers] { return containers->open(QStringLiteral("followes")); }));
-    connect(session, &AuthController::followFiled, follows, &FollowController::addMyFollow);
     WishController *wishes = nullptr;
     {
         WishController::Dependencies wishUses;
@@ -72,18 +66,6 @@ void StartUp::wireBuyerLists(Wired &w)
     }
     WillController *wills
         = m_registry->putEager(std::make_unique<WillController>(m_store->container(QStringLiteral("will"))));
-    {
-        FeedController::Dependencies feedUses;
-        feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
-        feedUses.filter = m_store->container(QStringLiteral("filter"));
-        feedUses.store = [objects = m_objectBox] { return objects ? objects->store : nullptr; };
-        feedUses.server = &FeedProvider::instance();
-        feedUses.home = &HomeProvider::instance();
-        feedUses.views = &ViewProvider::instance();
-        // Installed with the session, before this.
-        feedUses.matching = m_imageMatching.get();
-        m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
-    }
     // The listing search, over the market's category choice.
     {
         FilterController::Dependencies searching;
