@@ -66,21 +66,6 @@ void StartUp::wireBuyerLists(Wired &w)
     }
     WillController *wills
         = m_registry->putEager(std::make_unique<WillController>(m_store->container(QStringLiteral("will"))));
-    // The listing search, over the market's category choice.
-    {
-        FilterController::Dependencies searching;
-        searching.filter = m_store->open(QStringLiteral("filter"));
-        searching.market = m_controllers.sells.get();
-        // The catalogue comes later (wireShop), and is found when a search
-        // brings products.
-        searching.productFound = [registry = m_registry.get()](const Product &found) {
-            registry->find<ProductController>()->addProduct(found);
-        };
-        searching.sellsServer = &SellProvider::instance();
-        searching.wishesServer = &WishProvider::instance();
-        searching.productsServer = &ProductProvider::instance();
-        m_registry->putEager(std::make_unique<FilterController>(std::move(searching)));
-    }
     w.wishes = wishes;
     w.wills = wills;
 }
