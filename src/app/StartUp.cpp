@@ -446,7 +446,6 @@ QCoro::Task<bool> StartUp::run()
                 e.wire(features);
     };
     wireEntries(WiringPhase::BuyerLists);
-    wireBuyerLists(wired);
     wireShop(wired);
     wirePlaces(wired);
     ChatApp::wire(features);

@@ -75,8 +75,9 @@ void StartUp::wireShop(Wired &w)
     AuthController *session = w.session;
     DataController *hub = w.hub;
     ContactController *friends = w.friends;
-    WishController *wishes = w.wishes;
-    WillController *wills = w.wills;
+    // Built with the buyer's lists, before this.
+    WishController *wishes = m_registry->find<WishController>();
+    WillController *wills = m_registry->find<WillController>();
     // The stock's branch filter, which the order form and its stock grid read.
     StockController *stocks
         = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,

@@ -13,8 +13,6 @@ class ContactController;
 class DataController;
 class OrderController;
 class SettingController;
-class WillController;
-class WishController;
 
 // The controllers the first areas build, which the later ones are handed.
 struct StartUp::Wired
@@ -25,8 +23,6 @@ struct StartUp::Wired
     AuthController *session = nullptr;
     DataController *hub = nullptr;
     ContactController *friends = nullptr;
-    WishController *wishes = nullptr;
-    WillController *wills = nullptr;
     OrderController *orders = nullptr;
 };
 
