@@ -17,9 +17,13 @@
 //
 // A service is found each time it is asked for, through what was put: a
 // controller start-up builds again after a sign-out is the one found next.
-// The message bars and the translator are not here: any line may call them
-// (`MessageService::instance()`), and the test harness puts them back between
-// cases.
+// The message bars, the language and the translator are not here: any line
+// may call them (`MessageService::instance()`), and the test harness puts
+// them back between cases. Taking them from the set is not a mechanical
+// change: the view models that fall back to them are also built by hand, in
+// tests that give them no set and read what the harness's bars were shown,
+// and the list controllers hook the translator's language change when they
+// start, where no set is at hand (their wiring would have to carry it).
 class ProgramServices
 {
 public:
