@@ -431,6 +431,7 @@ QCoro::Task<bool> StartUp::run()
     features.referenceData = wired.referenceData;
     features.hub = wired.hub;
     features.sells = m_controllers.sells.get();
+    features.contacts = wired.friends;
     features.analytics = m_analytics.get();
     features.imageMatching = m_imageMatching.get();
     features.objects = m_objectBox;
@@ -449,6 +450,7 @@ QCoro::Task<bool> StartUp::run()
     wireShop(wired);
     wirePlaces(wired);
     ChatApp::wire(features);
+    features.listUses = wired.listUses;
     wireEntries(WiringPhase::Last);
 
     // 11. The first route: the stored one, else "/".

@@ -233,7 +233,8 @@ void StartUp::wireShop(Wired &w)
         connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
         w.orders = orderLists;
         // The return and the delivery that the order card starts.
-        const auto workflowUses = [&](const QString &container) {
+        const auto workflowUses = [this, till, hub, shops, stocks, user, orderLists](
+                                      const QString &container) {
             ListDependencies uses;
             uses.now = m_options.clock;
             uses.till = till;
@@ -260,6 +261,7 @@ void StartUp::wireShop(Wired &w)
             uses.orders = orderLists;
             return uses;
         };
+        w.listUses = workflowUses;
         ReturnController *returns = m_registry->putEager(
             std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
         DeliveryController *deliveries = m_registry->putEager(

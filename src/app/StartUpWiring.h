@@ -9,10 +9,13 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class ContactController;
 class DataController;
 class OrderController;
 class SettingController;
+struct ListDependencies;
 
 // The controllers the first areas build, which the later ones are handed.
 struct StartUp::Wired
@@ -24,6 +27,8 @@ struct StartUp::Wired
     DataController *hub = nullptr;
     ContactController *friends = nullptr;
     OrderController *orders = nullptr;
+    // What the shop's list controllers use, over one of their containers.
+    std::function<ListDependencies(const QString &container)> listUses;
 };
 
 // What the notification handler asks of the session: start-up hands it the

@@ -16,6 +16,7 @@
 
 class Analytics;
 class AuthController;
+class ContactController;
 class DataController;
 class ImageMatching;
 class KvStore;
@@ -27,6 +28,7 @@ class SellController;
 class SettingController;
 class ShopController;
 struct CloudSettings;
+struct ListDependencies;
 namespace objectbox {
 class ObjectBox;
 }
@@ -94,6 +96,7 @@ struct FeatureWiring
     SettingController *referenceData = nullptr;
     DataController *hub = nullptr;
     SellController *sells = nullptr;
+    ContactController *contacts = nullptr;
     Analytics *analytics = nullptr;
     // The photo searches' matcher, installed with the session.
     ImageMatching *imageMatching = nullptr;
@@ -106,6 +109,10 @@ struct FeatureWiring
     std::function<QCoro::Task<QString>(
         QString description, QString image, QString title, QString link, bool shortLink)>
         shareLink;
+    // What the shop's list controllers use, over one of their containers:
+    // the till's tag, the stock's chosen branches, the orders. Made by
+    // start-up's wiring of the shop, so empty before the last phase.
+    std::function<ListDependencies(const QString &container)> listUses;
     // Start-up's registry: one object a type, kept to the end and started
     // now; a type put again gives back the first object.
     std::function<QObject *(ServiceRegistration)> putEager;
