@@ -288,8 +288,7 @@ void StartUp::wireShop(Wired &w)
                 });
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
-        // The expenses and the promotions.
-        m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
+        // The promotions.
         {
             auto promotions
                 = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));

@@ -4,7 +4,14 @@
 #include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's expenses: its routes, the containers its state is kept in and its services.
+// The shop's expenses, kept in "expenses".
+inline void wireExpenses(const FeatureWiring &w)
+{
+    w.put(std::make_unique<ExpenseController>(w.listUses(QStringLiteral("expenses"))));
+}
+
+// The entry of the shop's expenses: its routes, the containers its state is kept in, its wiring and its
+// services.
 inline FeatureEntry expensesEntry()
 {
     using namespace entry;
@@ -16,6 +23,7 @@ inline FeatureEntry expensesEntry()
                 "Expenses/ExpenseFormPage.qml"),
         },
         { QStringLiteral("expenses") } };
+    e.wire = &wireExpenses;
     e.services = [](ProgramServices &set) { set.putInstances<ExpenseController>(); };
     return e;
 }
