@@ -288,24 +288,6 @@ void StartUp::wireShop(Wired &w)
                 });
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
-        // The promotions.
-        {
-            auto promotions
-                = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));
-            LanguageService *language = m_language.get();
-            // A stored language the promotion's texts are not kept in (a
-            // device language) falls back to English, so that what is typed
-            // in the English fields names the promotion.
-            promotions->setLanguageSource([language, settings = QPointer<SettingController>(referenceData)] {
-                const QString code = language ? language->loadLanguageFromBox() : QString();
-                if (settings)
-                    for (const Language &offered : settings->languages())
-                        if (offered.code == code)
-                            return code;
-                return QStringLiteral("en");
-            });
-            m_registry->putEager(std::move(promotions));
-        }
         // The purchases from suppliers and the supplies received against them.
         PurchaseController *purchases = m_registry->putEager(
             std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
