@@ -288,10 +288,9 @@ void StartUp::wireShop(Wired &w)
                 });
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
-        // The purchases from suppliers and the supplies received against them.
+        // The purchases from suppliers.
         PurchaseController *purchases = m_registry->putEager(
             std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
-        m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
         // The shop's branches and staff.
         const auto allows
             = [](const QString &action, const QString &resource) { return can(action, resource); };

@@ -5,8 +5,14 @@
 #include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's batches: its routes, the containers its state is kept in, its endpoint rows and its
-// services.
+// The supplies received against the purchases, kept in "batches".
+inline void wireSupplies(const FeatureWiring &w)
+{
+    w.put(std::make_unique<BatchController>(w.listUses(QStringLiteral("batches"))));
+}
+
+// The entry of the shop's batches: its routes, the containers its state is kept in, its endpoint rows, its
+// wiring and its services.
 inline FeatureEntry suppliesEntry()
 {
     using namespace entry;
@@ -18,6 +24,7 @@ inline FeatureEntry suppliesEntry()
             route("/businesses/:shop_id/edit_batch/:batchId", "BatchFormPage", "Supplies/BatchFormPage.qml"),
         },
         { QStringLiteral("batches") }, suppliesEndpoints() };
+    e.wire = &wireSupplies;
     e.services = [](ProgramServices &set) { set.putInstances<BatchController>(); };
     return e;
 }
