@@ -291,19 +291,9 @@ void StartUp::wireShop(Wired &w)
         // The purchases from suppliers.
         PurchaseController *purchases = m_registry->putEager(
             std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
-        // The shop's branches and staff.
+        // The shop's staff.
         const auto allows
             = [](const QString &action, const QString &resource) { return can(action, resource); };
-        m_registry->putEager(
-            std::make_unique<WarehouseController>(WarehouseController::Dependencies { .data = hub,
-                .shops = shops,
-                .container = m_store->container(QStringLiteral("warehouses")),
-                .messages = MessageService::instance(),
-                .can = allows,
-                .location = m_store->container(QStringLiteral("location")),
-                .outbox = m_store->container(QStringLiteral("outbox")),
-                .branches = &WarehouseProvider::instance(),
-                .uploads = &UploadProvider::instance() }));
         m_registry->putEager(
             std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
                 .shops = shops,

@@ -2,10 +2,28 @@
 
 #include "features/branches/controllers/WarehouseController.h"
 #include "platform/ProgramServices.h"
+#include "platform/kvstore/KvStore.h"
+#include "providers/UploadProvider.h"
+#include "providers/WarehouseProvider.h"
 #include "utils/FeatureEntry.h"
+#include "utils/Permissions.h"
 
-// The entry of the shop's branches (warehouses): its routes, the containers its state is kept in and its
-// services.
+// The shop's branches, kept in "warehouses", their places in "location".
+inline void wireBranches(const FeatureWiring &w)
+{
+    w.put(std::make_unique<WarehouseController>(WarehouseController::Dependencies { .data = w.hub,
+        .shops = w.shops,
+        .container = w.store->container(QStringLiteral("warehouses")),
+        .messages = w.messages,
+        .can = [](const QString &action, const QString &resource) { return can(action, resource); },
+        .location = w.store->container(QStringLiteral("location")),
+        .outbox = w.store->container(QStringLiteral("outbox")),
+        .branches = &WarehouseProvider::instance(),
+        .uploads = &UploadProvider::instance() }));
+}
+
+// The entry of the shop's branches (warehouses): its routes, the containers its state is kept in, its wiring
+// and its services.
 inline FeatureEntry branchesEntry()
 {
     using namespace entry;
@@ -17,6 +35,7 @@ inline FeatureEntry branchesEntry()
                 "Warehouses/WarehouseFormPage.qml"),
         },
         { QStringLiteral("warehouses") } };
+    e.wire = &wireBranches;
     e.services = [](ProgramServices &set) { set.putInstances<WarehouseController>(); };
     return e;
 }
