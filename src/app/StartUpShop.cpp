@@ -74,7 +74,6 @@ void StartUp::wireShop(Wired &w)
     SettingController *referenceData = w.referenceData;
     AuthController *session = w.session;
     DataController *hub = w.hub;
-    ContactController *friends = w.friends;
     // Built with the buyer's lists, before this.
     WishController *wishes = m_registry->find<WishController>();
     WillController *wills = m_registry->find<WillController>();
@@ -291,25 +290,6 @@ void StartUp::wireShop(Wired &w)
         // The purchases from suppliers.
         PurchaseController *purchases = m_registry->putEager(
             std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
-        // The shop's staff.
-        const auto allows
-            = [](const QString &action, const QString &resource) { return can(action, resource); };
-        m_registry->putEager(
-            std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
-                .shops = shops,
-                .container = m_store->container(QStringLiteral("admin")),
-                .messages = MessageService::instance(),
-                .can = allows,
-                .showOrdersOf =
-                    [r = m_registry.get()](const Administrator &member) {
-                        if (OrderController *orders = r->find<OrderController>()) {
-                            orders->creators = { member };
-                            Q_EMIT orders->filtersChanged();
-                        }
-                    },
-                .settings = referenceData,
-                .contacts = friends,
-                .staff = &AdministratorProvider::instance() }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
         SupplierController *suppliers = m_registry->putEager(
