@@ -1,6 +1,8 @@
 // Start-up's wiring of the shop's back office: stock, the catalogue and its
-// collections, orders, returns, deliveries, expenses, promotions, purchases,
-// supplies, branches, staff, customers and suppliers, and the data import.
+// collections, orders, returns, deliveries, purchases and suppliers, and the
+// data import. (The expenses, promotions, supplies, branches, staff and
+// customers wire themselves in their entries, after this, over the list
+// uses it hands on.)
 
 #include "app/StartUp.h"
 
@@ -290,8 +292,7 @@ void StartUp::wireShop(Wired &w)
         // The purchases from suppliers.
         PurchaseController *purchases = m_registry->putEager(
             std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
-        // The shop's customers and suppliers.
-        m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
+        // The shop's suppliers.
         SupplierController *suppliers = m_registry->putEager(
             std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
         // A supplier's purchases: the purchases page filtered to that supplier.

@@ -4,7 +4,14 @@
 #include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's customers: its routes, the containers its state is kept in and its services.
+// The shop's customers, kept in "customers".
+inline void wireCustomers(const FeatureWiring &w)
+{
+    w.put(std::make_unique<CustomerController>(w.listUses(QStringLiteral("customers"))));
+}
+
+// The entry of the shop's customers: its routes, the containers its state is kept in, its wiring and its
+// services.
 inline FeatureEntry customersEntry()
 {
     using namespace entry;
@@ -16,6 +23,7 @@ inline FeatureEntry customersEntry()
                 "Customers/CustomerFormPage.qml"),
         },
         { QStringLiteral("customers") } };
+    e.wire = &wireCustomers;
     e.services = [](ProgramServices &set) { set.putInstances<CustomerController>(); };
     return e;
 }
