@@ -290,20 +290,7 @@ void StartUp::wireShop(Wired &w)
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The purchases from suppliers.
-        PurchaseController *purchases = m_registry->putEager(
-            std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
-        // The shop's suppliers.
-        SupplierController *suppliers = m_registry->putEager(
-            std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
-        // A supplier's purchases: the purchases page filtered to that supplier.
-        suppliers->setPurchaseFilter(
-            [purchases = QPointer<PurchaseController>(purchases)](const Supplier &record) {
-                if (!purchases)
-                    return;
-                purchases->resetFilters();
-                purchases->toggleFilter(
-                    QStringLiteral("suppliers"), double(record.id), double(record.id), record.name);
-            });
+        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
     }
     {
         // The data import sends each kind through its own controller's
