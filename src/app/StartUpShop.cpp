@@ -1,6 +1,6 @@
 // Start-up's wiring of the shop's back office: stock, the catalogue and its
-// collections, orders, returns, deliveries, purchases and suppliers, and the
-// data import. (The expenses, promotions, supplies, branches, staff and
+// collections, orders, returns and deliveries, and the data import. (The
+// expenses, promotions, purchases, supplies, suppliers, branches, staff and
 // customers wire themselves in their entries, after this, over the list
 // uses it hands on.)
 
@@ -289,8 +289,6 @@ void StartUp::wireShop(Wired &w)
                 });
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
-        // The purchases from suppliers.
-        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
     }
     {
         // The data import sends each kind through its own controller's

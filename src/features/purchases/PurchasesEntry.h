@@ -5,8 +5,14 @@
 #include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's purchases: its routes, the containers its state is kept in, its endpoint rows and
-// its services.
+// The purchases from suppliers, kept in "purchases".
+inline void wirePurchases(const FeatureWiring &w)
+{
+    w.put(std::make_unique<PurchaseController>(w.listUses(QStringLiteral("purchases"))));
+}
+
+// The entry of the shop's purchases: its routes, the containers its state is kept in, its endpoint rows, its
+// wiring and its services.
 inline FeatureEntry purchasesEntry()
 {
     using namespace entry;
@@ -19,6 +25,7 @@ inline FeatureEntry purchasesEntry()
                 "Purchases/PurchaseFormPage.qml"),
         },
         { QStringLiteral("purchases") }, purchasesEndpoints() };
+    e.wire = &wirePurchases;
     e.services = [](ProgramServices &set) { set.putInstances<PurchaseController>(); };
     return e;
 }
