@@ -12,6 +12,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeindex>
 
 class Analytics;
@@ -65,15 +67,19 @@ struct ServiceRegistration
     }
 };
 
-// The object of a type start-up's registry holds, null when it has none
-// (yet): what a feature's wiring finds of the others when it needs them.
+// What a feature's wiring finds of the others in start-up's registry when
+// it needs them: the object of a type; throws std::out_of_range naming the
+// type when the registry holds none (yet), as the registry's own find().
 struct RegistryLookup
 {
     std::function<QObject *(std::type_index)> findIfRegistered;
 
     template<class T> T *find() const
     {
-        return static_cast<T *>(findIfRegistered(std::type_index(typeid(T))));
+        QObject *found = findIfRegistered(std::type_index(typeid(T)));
+        if (!found)
+            throw std::out_of_range(std::string("not registered: ") + T::staticMetaObject.className());
+        return static_cast<T *>(found);
     }
 };
 
@@ -123,7 +129,6 @@ struct FeatureWiring
     {
         return static_cast<T *>(putEager(ServiceRegistration::of(std::move(object))));
     }
-    template<class T> T *find() const { return registry.find<T>(); }
 };
 
 // When start-up runs an entry's wiring.
