@@ -142,13 +142,7 @@ struct KnownFinding
 };
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
-const std::vector<KnownFinding> knownFindings {
-    // On the market at 390 px as the owner, a press made after a sheet the
-    // page opened was closed again leaves a category tile's cells reading a
-    // listing that is not there (tile.sells[index - 1] is null): TypeErrors
-    // at the cell's picture, title and reduction. No branch mends it yet.
-    { "Quorvel/Tiles/CategoryGrid.qml:", "the category tile's cells to follow its listings" },
-};
+const std::vector<KnownFinding> knownFindings {};
 
 bool known(const QString &finding)
 {

@@ -15,6 +15,11 @@ GridContainer {
 
     readonly property int sellCount: listings.sells.count
     readonly property var sells: listings.sells.values
+    // What a cell reads while it has no listing of its own: the category's
+    // own picture, and a cell whose index is being set or whose listing has
+    // just gone (its loader hands it the index after making it, and the list
+    // shrinks before the cell count does).
+    property sell noListing
 
     caption: category.name
     columns: sellCount > 1 ? 2 : 1
@@ -56,7 +61,7 @@ GridContainer {
             property int index: 0
             property int mosaicPlace: -1
             // The category's own picture first, then its listings.
-            readonly property var row: index > 0 ? tile.sells[index - 1] : null // qmllint disable unqualified
+            readonly property sell row: index > 0 && index <= tile.sells.length ? tile.sells[index - 1] : tile.noListing // qmllint disable unqualified
             Rectangle {
                 anchors.fill: parent
                 radius: 20
