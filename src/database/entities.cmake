@@ -5,7 +5,7 @@ target_sources(quorvel_database PRIVATE
   objectbox/City.h objectbox/Collection.h objectbox/Country.h objectbox/Customer.h
   objectbox/Delivery.h objectbox/DeliveryProduct.h objectbox/Discount.h objectbox/Expense.h
   objectbox/ExpenseCategory.h objectbox/Feature.h objectbox/FeatureValue.h objectbox/Feed.h
-  objectbox/Guest.h objectbox/History.h objectbox/KindList.h objectbox/Medium.h
+  objectbox/Guest.h objectbox/History.h objectbox/KindList.h objectbox/StoredModel.h objectbox/Medium.h
   objectbox/OrderChannel.h objectbox/OrderProduct.h objectbox/Payment.h objectbox/PeopleKinds.h
   objectbox/Photo.h objectbox/PlacesKinds.h objectbox/Point.h objectbox/ProcurementKinds.h
   objectbox/Product.h objectbox/ProductAttributeValue.h objectbox/ProductCollectionVariant.h objectbox/ProductFeatureValue.h

@@ -2,6 +2,7 @@
 
 // The stored form of a postal address of a user or shop.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -77,3 +78,35 @@ struct Address_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Address>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 1, 4117997618817968240u, "Address", 20 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 756921991484878141u, "id", 6, 1, 0, 0u },
+        { 2, 7293159909807939650u, "uid", 9, 34848, 1, 10735607253714751974u },
+        { 3, 13200581585838888542u, "placeId", 9, 0, 0, 0u },
+        { 4, 2895006672073574478u, "userId", 6, 0, 0, 0u },
+        { 5, 295251375002696140u, "formattedAddress", 9, 0, 0, 0u },
+        { 6, 3344332689452657683u, "adrAddress", 9, 0, 0, 0u },
+        { 7, 10038573669104131u, "name", 9, 0, 0, 0u },
+        { 8, 16677836569591592137u, "formattedPhoneNumber", 9, 0, 0, 0u },
+        { 9, 14589568059114657593u, "internationalPhoneNumber", 9, 0, 0, 0u },
+        { 10, 7315090768739884081u, "url", 9, 0, 0, 0u },
+        { 11, 12946586587232779308u, "cityName", 9, 0, 0, 0u },
+        { 12, 9571576656147899134u, "cityCode", 9, 0, 0, 0u },
+        { 13, 2212909353518990223u, "sublocality", 9, 0, 0, 0u },
+        { 14, 1926370535622265441u, "countryName", 9, 0, 0, 0u },
+        { 15, 17855112213852731927u, "countryCode", 9, 0, 0, 0u },
+        { 16, 10244558068217876676u, "region", 9, 0, 0, 0u },
+        { 17, 1449866458279731834u, "administrative_area_level_2", 9, 0, 0, 0u },
+        { 18, 1449865358768103623u, "administrative_area_level_1", 9, 0, 0, 0u },
+        { 19, 9155827521084101680u, "latitude", 8, 0, 0, 0u },
+        { 20, 6798919412842264677u, "longitude", 8, 0, 0, 0u },
+    };
+    // clang-format on
+};

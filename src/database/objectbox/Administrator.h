@@ -3,6 +3,7 @@
 // The stored form of a shop's staff member. Its store id is the member's server id, so storing a member again
 // replaces it; password holds only a salted hash (PasswordHash.h).
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -68,3 +69,27 @@ struct Administrator_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Administrator>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 38, 2698024517427065869u, "Administrator", 12 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 2575921160920339906u, "id", 6, 129, 0, 0u },
+        { 2, 6721835814985616575u, "userRolesNames", 30, 0, 0, 0u },
+        { 3, 2530432483059713976u, "roles", 27, 0, 0, 0u },
+        { 4, 15247354295354151801u, "status", 6, 0, 0, 0u },
+        { 5, 11499322208348952209u, "userId", 6, 0, 0, 0u },
+        { 6, 10536384394725491502u, "shopId", 6, 8, 38, 17251509120116703912u },
+        { 7, 2824978685034899502u, "productsCount", 6, 0, 0, 0u },
+        { 8, 9014192038398221843u, "uid", 6, 0, 0, 0u },
+        { 9, 2533842347264094711u, "warehouseId", 6, 0, 0, 0u },
+        { 10, 17668925459082374777u, "permissions", 30, 0, 0, 0u },
+        { 11, 1273470134994529783u, "username", 9, 0, 0, 0u },
+        { 12, 15584271942218937318u, "password", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of one value of an attribute.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -52,3 +53,22 @@ struct AttributeValue_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::AttributeValue>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 3, 12216122581872538209u, "AttributeValue", 7 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 6403558923780156290u, "id", 6, 1, 0, 0u },
+        { 2, 16231830068551675091u, "uid", 9, 34848, 3, 10735605054691495552u },
+        { 3, 16112917192543462924u, "name", 9, 0, 0, 0u },
+        { 4, 10997481430154470500u, "value", 9, 0, 0, 0u },
+        { 5, 1377634574572481568u, "attributeId", 6, 0, 0, 0u },
+        { 6, 9069152107006082542u, "shopId", 6, 0, 0, 0u },
+        { 7, 11928489883705731191u, "label", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a supply received into a branch.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -96,3 +97,38 @@ struct Batch_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Batch>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 4, 2727609901069500232u, "Batch", 23 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 9770010099411200601u, "id", 6, 1, 0, 0u },
+        { 2, 2232390770312787145u, "reference", 9, 34848, 4, 10735612751272893029u },
+        { 3, 6171548692868235031u, "paymentId", 6, 0, 0, 0u },
+        { 4, 6979539053202679582u, "status", 6, 0, 0, 0u },
+        { 5, 14057501856641730550u, "total", 8, 0, 0, 0u },
+        { 6, 15564365284500558698u, "totalAmount", 8, 0, 0, 0u },
+        { 7, 18225332985949599678u, "description", 9, 0, 0, 0u },
+        { 8, 17628687018824289831u, "paymentMethod", 9, 0, 0, 0u },
+        { 9, 867631692980746169u, "createdAt", 10, 0, 0, 0u },
+        { 10, 877466503877084093u, "arrivalDate", 10, 0, 0, 0u },
+        { 11, 16819773603845309690u, "userId", 6, 8, 39, 17251510219628332123u },
+        { 12, 13240187912235864553u, "creatorId", 6, 0, 0, 0u },
+        { 13, 2541263499223234959u, "validatorId", 6, 0, 0, 0u },
+        { 14, 4205805778420102941u, "processorId", 6, 0, 0, 0u },
+        { 15, 15447845421083156168u, "shipperId", 6, 0, 0, 0u },
+        { 16, 7895694835703119490u, "purchaseId", 6, 0, 0, 0u },
+        { 17, 10689608293622166389u, "shopId", 6, 8, 40, 17258125981093953135u },
+        { 18, 10812527711212081873u, "supplierId", 6, 0, 0, 0u },
+        { 19, 9664612301340466376u, "products", 27, 0, 0, 0u },
+        { 20, 5927126783820309153u, "photos", 27, 0, 0, 0u },
+        { 21, 16682083204065251610u, "warehouseId", 6, 0, 0, 0u },
+        { 22, 983411823227908884u, "indexes", 9, 0, 0, 0u },
+        { 23, 5618420937716230411u, "serverId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

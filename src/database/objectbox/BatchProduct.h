@@ -2,6 +2,7 @@
 
 // The stored form of a line of a supply.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -85,3 +86,35 @@ struct BatchProduct_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::BatchProduct>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 5, 9047364893503096663u, "BatchProduct", 20 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 6340153062764654488u, "id", 6, 1, 0, 0u },
+        { 2, 16203036965248653397u, "uid", 9, 0, 0, 0u },
+        { 3, 8876215715905470914u, "reference", 9, 0, 0, 0u },
+        { 4, 2963384012152548151u, "purchaseId", 6, 0, 0, 0u },
+        { 5, 5227626773902294116u, "purchaseItemId", 6, 0, 0, 0u },
+        { 6, 16018947054833548814u, "batchId", 6, 0, 0, 0u },
+        { 7, 14846240245024490103u, "userId", 6, 0, 0, 0u },
+        { 8, 11211883692028170768u, "quantity", 6, 0, 0, 0u },
+        { 9, 15101213097851923857u, "quantityLeft", 6, 0, 0, 0u },
+        { 10, 11673306698209082809u, "totalAmount", 8, 0, 0, 0u },
+        { 11, 15793979524115920343u, "status", 6, 0, 0, 0u },
+        { 12, 11528673840451103811u, "currencyCode", 9, 0, 0, 0u },
+        { 13, 14313001019589003525u, "type", 9, 0, 0, 0u },
+        { 14, 106671640464593088u, "typeId", 6, 0, 0, 0u },
+        { 15, 2857945834234589988u, "shopId", 6, 0, 0, 0u },
+        { 16, 13792937273051038584u, "stockId", 6, 0, 0, 0u },
+        { 17, 1417272253807904038u, "createdAt", 10, 0, 0, 0u },
+        { 18, 10888741944026046701u, "updatedAt", 10, 0, 0, 0u },
+        { 19, 7859178296697901460u, "expirationDate", 10, 0, 0, 0u },
+        { 20, 13860093374586357649u, "warehouseId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

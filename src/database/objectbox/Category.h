@@ -2,6 +2,7 @@
 
 // The stored form of a product category.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -68,3 +69,30 @@ struct Category_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Category>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 6, 3357491693305544104u, "Category", 15 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 13012355825492919341u, "id", 6, 1, 0, 0u },
+        { 2, 12219659064803691954u, "uid", 9, 34848, 6, 10735610552249636607u },
+        { 3, 2294559569047105587u, "name", 9, 0, 0, 0u },
+        { 4, 17247493408113315892u, "photo", 9, 0, 0, 0u },
+        { 5, 4042811949855217402u, "description", 9, 0, 0, 0u },
+        { 6, 5828840196426583186u, "status", 6, 0, 0, 0u },
+        { 7, 9108801237098169868u, "sellsCount", 6, 0, 0, 0u },
+        { 8, 9002019177713543670u, "childrenCount", 6, 0, 0, 0u },
+        { 9, 14545414424710568625u, "shopId", 6, 0, 0, 0u },
+        { 10, 12274336748243005869u, "parentId", 6, 0, 0, 0u },
+        { 11, 13759277831529864782u, "label", 9, 0, 0, 0u },
+        { 12, 14180188826254952684u, "info", 9, 0, 0, 0u },
+        { 13, 10138855619168935825u, "followsCount", 6, 0, 0, 0u },
+        { 14, 9119670101905420436u, "followed", 6, 0, 0, 0u },
+        { 15, 12900268402515811301u, "viewsCount", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -3,6 +3,7 @@
 // The stored form of a delivery of order lines to a receiver.
 // Property ids 11, 20 are retired: their slots stay empty and are never read.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -165,3 +166,72 @@ struct Delivery_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Delivery>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 51, 18141227496517262968u, "Delivery", 59 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 13856258133379223557u, "id", 6, 1, 0, 0u },
+        { 2, 7146374398125771669u, "reference", 9, 34848, 68, 17256168850396116005u },
+        { 3, 5981518831656731195u, "paymentId", 6, 0, 0, 0u },
+        { 4, 15578415159057723130u, "status", 6, 0, 0, 0u },
+        { 5, 4515200903875264578u, "total", 8, 0, 0, 0u },
+        { 6, 5669833242352812046u, "totalAmount", 8, 0, 0, 0u },
+        { 7, 2601290437537690322u, "description", 9, 0, 0, 0u },
+        { 8, 1663618557587972208u, "indexes", 9, 0, 0, 0u },
+        { 9, 11683461937861907819u, "paymentMethod", 9, 0, 0, 0u },
+        { 10, 11021560600745717837u, "createdAt", 10, 0, 0, 0u },
+        { 12, 15482007735232068502u, "userId", 6, 8, 69, 17256167750884487794u },
+        { 13, 6749613037067637093u, "creatorId", 6, 0, 0, 0u },
+        { 14, 2070217932807883131u, "validatorId", 6, 0, 0, 0u },
+        { 15, 3445431474437711993u, "processorId", 6, 0, 0, 0u },
+        { 16, 7442236504444833284u, "shipperId", 6, 0, 0, 0u },
+        { 17, 1309556535902680781u, "orderId", 6, 0, 0, 0u },
+        { 18, 6096428688033825478u, "warehouseId", 6, 0, 0, 0u },
+        { 19, 17430923063168165353u, "shopId", 6, 8, 70, 17255326624489095604u },
+        { 21, 17794968057490588860u, "products", 27, 0, 0, 0u },
+        { 22, 11224678013147880509u, "photos", 27, 0, 0, 0u },
+        { 23, 11272114683221707392u, "receiverId", 6, 0, 0, 0u },
+        { 24, 18427414119985177242u, "currencyCode", 9, 0, 0, 0u },
+        { 25, 8594814154724671956u, "deliveredDate", 10, 0, 0, 0u },
+        { 26, 15711213665730189908u, "expectedDeliveryDate", 10, 0, 0, 0u },
+        { 27, 11742688306982262392u, "deliveryType", 9, 0, 0, 0u },
+        { 28, 981840726140326909u, "transport", 8, 0, 0, 0u },
+        { 29, 13398013293472596927u, "relayFee", 8, 0, 0, 0u },
+        { 30, 7709325313901735091u, "distance", 8, 0, 0, 0u },
+        { 31, 9082490311990100409u, "transport_per_km_fee", 8, 0, 0, 0u },
+        { 32, 17984738226350564234u, "orderTotal", 8, 0, 0, 0u },
+        { 33, 10301930702737137320u, "totalWithoutReductionPrice", 8, 0, 0, 0u },
+        { 34, 2847699441055283137u, "reductionType", 9, 0, 0, 0u },
+        { 35, 4782880260435950281u, "reduction", 8, 0, 0, 0u },
+        { 36, 13902074229857499662u, "reductionPrice", 8, 0, 0, 0u },
+        { 37, 654241474551788083u, "customerName", 9, 0, 0, 0u },
+        { 38, 16938121803225702632u, "address", 9, 0, 0, 0u },
+        { 39, 11655317074589828904u, "latitude", 8, 0, 0, 0u },
+        { 40, 12553247239693631117u, "longitude", 8, 0, 0, 0u },
+        { 41, 17085809049548096000u, "contactPhone", 9, 0, 0, 0u },
+        { 42, 16662818534028686198u, "paymentPhone", 9, 0, 0, 0u },
+        { 43, 14416626837648678166u, "groupId", 6, 0, 0, 0u },
+        { 44, 2024388928783616763u, "cartId", 6, 0, 0, 0u },
+        { 45, 498102042510435873u, "customAddress", 1, 0, 0, 0u },
+        { 46, 15571835839803889514u, "advanced", 1, 0, 0, 0u },
+        { 47, 15356322501976276308u, "relayId", 6, 0, 0, 0u },
+        { 48, 18211828959927711889u, "quarterId", 6, 0, 0, 0u },
+        { 49, 8360192037676733930u, "cityId", 6, 0, 0, 0u },
+        { 50, 1753966109582334239u, "countryId", 6, 0, 0, 0u },
+        { 51, 6633913210803107039u, "rideId", 6, 0, 0, 0u },
+        { 52, 2118891878498765098u, "streetId", 6, 0, 0, 0u },
+        { 53, 2106084643932328909u, "deliveryAddressId", 6, 0, 0, 0u },
+        { 54, 7705013722305341767u, "points", 27, 0, 0, 0u },
+        { 55, 14974620075761609167u, "payments", 27, 0, 0, 0u },
+        { 56, 16842062033123743404u, "cashReceived", 8, 0, 0, 0u },
+        { 57, 4477266244453214312u, "cashReturned", 8, 0, 0, 0u },
+        { 58, 7288372430250799396u, "deliveryAgentId", 6, 0, 0, 0u },
+        { 59, 5804781880030569630u, "localId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a line of a delivery.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -91,3 +92,38 @@ struct DeliveryProduct_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::DeliveryProduct>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 52, 1940961113422488679u, "DeliveryProduct", 23 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 18175503246528563980u, "id", 6, 1, 0, 0u },
+        { 2, 15597659394058185785u, "uid", 9, 0, 0, 0u },
+        { 3, 1995000786723675942u, "reference", 9, 0, 0, 0u },
+        { 4, 2102765525880738902u, "orderId", 6, 0, 0, 0u },
+        { 5, 110231547346815903u, "orderProductId", 6, 0, 0, 0u },
+        { 6, 17391553143814139540u, "deliveryId", 6, 0, 0, 0u },
+        { 7, 354256021965157355u, "userId", 6, 0, 0, 0u },
+        { 8, 13928146279241670597u, "warehouseId", 6, 0, 0, 0u },
+        { 9, 9085235738847184380u, "quantity", 6, 0, 0, 0u },
+        { 10, 528267091877171821u, "quantityLeft", 6, 0, 0, 0u },
+        { 11, 15749795236003816005u, "totalAmount", 8, 0, 0, 0u },
+        { 12, 2805150360409876555u, "status", 6, 0, 0, 0u },
+        { 13, 2971340165511296527u, "currencyCode", 9, 0, 0, 0u },
+        { 14, 17420552135585401953u, "type", 9, 0, 0, 0u },
+        { 15, 10754190598693080596u, "typeId", 6, 0, 0, 0u },
+        { 16, 2575829612214606992u, "shopId", 6, 0, 0, 0u },
+        { 17, 2118288238231684084u, "stockId", 6, 0, 0, 0u },
+        { 18, 9284994651936659666u, "createdAt", 10, 0, 0, 0u },
+        { 19, 17514202189938224753u, "updatedAt", 10, 0, 0, 0u },
+        { 20, 1419975680424215544u, "expirationDate", 10, 0, 0, 0u },
+        { 21, 7888996694295996844u, "unitPrice", 8, 0, 0, 0u },
+        { 22, 6194980030360815035u, "productName", 9, 0, 0, 0u },
+        { 23, 11827489223718418049u, "productSku", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

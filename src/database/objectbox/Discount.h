@@ -2,6 +2,7 @@
 
 // The stored form of a discount proposal.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -63,3 +64,28 @@ struct Discount_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Discount>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 11, 5421987107329623755u, "Discount", 13 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 11190101244555125448u, "id", 6, 1, 0, 0u },
+        { 2, 15620430179031140613u, "uid", 9, 34848, 11, 17253344205023809621u },
+        { 3, 16020987628754351338u, "reductionType", 9, 0, 0, 0u },
+        { 4, 1803487531576246835u, "currencyCode", 9, 0, 0, 0u },
+        { 5, 12447019705099267114u, "reduction", 8, 0, 0, 0u },
+        { 6, 15939690419952436930u, "price", 8, 0, 0, 0u },
+        { 7, 16635731232534977467u, "originalPrice", 8, 0, 0, 0u },
+        { 8, 17888957462746878288u, "typeId", 6, 0, 0, 0u },
+        { 9, 935352314800212181u, "type", 9, 0, 0, 0u },
+        { 10, 16767926324609191430u, "comment", 9, 0, 0, 0u },
+        { 11, 16438319860482363303u, "status", 6, 0, 0, 0u },
+        { 12, 9676515364525459335u, "userId", 6, 0, 0, 0u },
+        { 13, 14426108492890816084u, "shopId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of an expense. Its ids may be chosen by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -87,3 +88,34 @@ struct Expense_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Expense>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 39, 7319405815169512132u, "Expense", 19 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 18438397102601528037u, "id", 6, 129, 0, 0u },
+        { 2, 10761537938787960971u, "reference_number", 9, 0, 0, 0u },
+        { 3, 829878539244065718u, "userId", 6, 0, 0, 0u },
+        { 4, 857547020178570885u, "creatorId", 6, 0, 0, 0u },
+        { 5, 1012839588766251163u, "validatorId", 6, 0, 0, 0u },
+        { 6, 724604719100543719u, "rejectorId", 6, 0, 0, 0u },
+        { 7, 603443331156412634u, "status", 6, 0, 0, 0u },
+        { 8, 1365721213173358394u, "currencyCode", 9, 0, 0, 0u },
+        { 9, 8683787190748003236u, "amount", 8, 0, 0, 0u },
+        { 10, 1495555036678038578u, "description", 9, 0, 0, 0u },
+        { 11, 5830024438924270637u, "categoryId", 6, 0, 0, 0u },
+        { 12, 6447001028655877259u, "paymentMethod", 9, 0, 0, 0u },
+        { 13, 4884329879093117293u, "createdAt", 10, 0, 0, 0u },
+        { 14, 3629286988705338284u, "date", 10, 0, 0, 0u },
+        { 15, 2517031305225121929u, "shopId", 6, 0, 0, 0u },
+        { 16, 18379361718346947797u, "supplierId", 6, 0, 0, 0u },
+        { 17, 14696450258956121629u, "photos", 30, 0, 0, 0u },
+        { 18, 15379903987429556890u, "uid", 6, 0, 0, 0u },
+        { 19, 10994923992453123430u, "warehouseId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

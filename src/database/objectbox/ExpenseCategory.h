@@ -2,6 +2,7 @@
 
 // The stored form of an expense category. Its ids may be chosen by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -58,3 +59,25 @@ struct ExpenseCategory_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ExpenseCategory>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 40, 1905907922165153052u, "ExpenseCategory", 10 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 3031171743668309645u, "id", 6, 129, 0, 0u },
+        { 2, 16143325586716110995u, "name", 9, 0, 0, 0u },
+        { 3, 3526234255581748244u, "photo", 9, 0, 0, 0u },
+        { 4, 16274527342064578010u, "description", 9, 0, 0, 0u },
+        { 5, 761844342461550578u, "status", 6, 0, 0, 0u },
+        { 6, 5864704453135013988u, "expensesCount", 6, 0, 0, 0u },
+        { 7, 15913208825857711313u, "shopId", 6, 0, 0, 0u },
+        { 8, 38018678998297134u, "label", 9, 0, 0, 0u },
+        { 9, 9581929295237584460u, "info", 9, 0, 0, 0u },
+        { 10, 6509324172058565522u, "uid", 9, 34848, 37, 17251508020605075701u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a product feature. Its ids may be chosen by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QList>
@@ -55,3 +56,23 @@ struct Feature_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Feature>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 12, 1735897562524583198u, "Feature", 8 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 17552135256986775215u, "id", 6, 129, 0, 0u },
+        { 2, 11432401012617825584u, "uid", 9, 34848, 12, 17253340906488924988u },
+        { 3, 10848773135055363497u, "name", 9, 0, 0, 0u },
+        { 4, 17911071081361961460u, "description", 9, 0, 0, 0u },
+        { 5, 47569846905634147u, "shopId", 6, 0, 0, 0u },
+        { 6, 823112313005308632u, "label", 9, 0, 0, 0u },
+        { 7, 1339498342894857082u, "info", 9, 0, 0, 0u },
+        { 8, 16106221283850680552u, "values", 27, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of one value of a feature.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -52,3 +53,22 @@ struct FeatureValue_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::FeatureValue>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 13, 16673038751670374175u, "FeatureValue", 7 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 1784666686088314144u, "id", 6, 1, 0, 0u },
+        { 2, 18111889469324156173u, "uid", 9, 34848, 13, 17253342006000553199u },
+        { 3, 15723072699719246054u, "name", 9, 0, 0, 0u },
+        { 4, 282516979414352074u, "value", 9, 0, 0, 0u },
+        { 5, 462013994363969576u, "featureId", 6, 0, 0, 0u },
+        { 6, 14300630201624773836u, "shopId", 6, 0, 0, 0u },
+        { 7, 1694676196537179677u, "label", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

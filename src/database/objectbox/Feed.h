@@ -2,6 +2,7 @@
 
 // The stored form of a timeline item.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -74,3 +75,33 @@ struct Feed_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Feed>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 55, 9128524242611710636u, "Feed", 18 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 3134616486548585453u, "id", 6, 1, 0, 0u },
+        { 2, 972227403184546418u, "uid", 9, 34848, 74, 17255322226442582760u },
+        { 3, 14550748143671301176u, "type", 9, 0, 0, 0u },
+        { 4, 6888982448085918469u, "typeId", 6, 0, 0, 0u },
+        { 5, 18220466118832296142u, "stock", 6, 0, 0, 0u },
+        { 6, 15751799795788817490u, "status", 6, 0, 0, 0u },
+        { 7, 9869636874377604078u, "unsaved", 6, 0, 0, 0u },
+        { 8, 15874661886887386397u, "price", 8, 0, 0, 0u },
+        { 9, 10932745558654118337u, "reduction", 8, 0, 0, 0u },
+        { 10, 14786960252178906474u, "costPrice", 8, 0, 0, 0u },
+        { 11, 12726010420284285353u, "reductionType", 9, 0, 0, 0u },
+        { 12, 11443006959840877986u, "currencyCode", 9, 0, 0, 0u },
+        { 13, 11373884093718096058u, "description", 9, 0, 0, 0u },
+        { 14, 14999422196180727752u, "indexes", 9, 0, 0, 0u },
+        { 15, 15915475250495236446u, "userId", 6, 0, 0, 0u },
+        { 16, 6021629950363251313u, "shopId", 6, 8, 75, 17255323325954210971u },
+        { 17, 9642182953864613797u, "viewsCount", 6, 0, 0, 0u },
+        { 18, 7385410461698800431u, "likesCount", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a stock movement. Its ids may be chosen by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -57,4 +58,31 @@ template<> struct objectstore::EntityDescription<objectbox::History>
         field<&C::createdAt>(14, "createdAt"),
         field<&C::updatedAt>(15, "updatedAt"),
     };
+};
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::History>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 15, 7010089717921078568u, "History", 15 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 13389400575540096477u, "id", 6, 129, 0, 0u },
+        { 2, 181758820019553698u, "status", 6, 0, 0, 0u },
+        { 3, 3114505870818647829u, "quantity", 8, 0, 0, 0u },
+        { 4, 94249808798737757u, "currentLevel", 8, 0, 0, 0u },
+        { 5, 4037909637901070685u, "previousLevel", 8, 0, 0, 0u },
+        { 6, 4135645046845700511u, "unitPrice", 8, 0, 0, 0u },
+        { 7, 7646043184770191227u, "totalPrice", 8, 0, 0, 0u },
+        { 8, 5874246818034725763u, "stockId", 6, 0, 0, 0u },
+        { 9, 1728392555639608648u, "type", 9, 0, 0, 0u },
+        { 10, 9197290032716031546u, "warehouseCode", 9, 0, 0, 0u },
+        { 11, 9752062887915280390u, "locationCode", 9, 0, 0, 0u },
+        { 12, 9321736335950034954u, "description", 9, 0, 0, 0u },
+        { 13, 1183449945947983265u, "shopId", 6, 0, 0, 0u },
+        { 14, 9288492343402796357u, "createdAt", 10, 0, 0, 0u },
+        { 15, 13695147274727866954u, "updatedAt", 10, 0, 0, 0u },
+    };
+    // clang-format on
 };

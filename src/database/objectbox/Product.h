@@ -3,6 +3,7 @@
 // The stored form of a product.
 // Property id 43 is retired: its slot stays empty and is never read.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QList>
@@ -147,3 +148,68 @@ struct Product_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Product>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 19, 1164720933322972895u, "Product", 54 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 7940903512378563660u, "id", 6, 1, 0, 0u },
+        { 2, 3344117594578707065u, "uid", 9, 34848, 18, 17253351901605207098u },
+        { 3, 9148342334301523461u, "title", 9, 0, 0, 0u },
+        { 4, 2430979003948335549u, "description", 9, 0, 0, 0u },
+        { 5, 749222844532551133u, "link", 9, 0, 0, 0u },
+        { 6, 4358926482067580458u, "youtubeLink", 9, 0, 0, 0u },
+        { 7, 18007938482777450371u, "phone", 9, 0, 0, 0u },
+        { 8, 9778104585457595246u, "price", 8, 0, 0, 0u },
+        { 9, 18140375130025601912u, "isService", 1, 0, 0, 0u },
+        { 10, 11362575075304715353u, "costPrice", 8, 0, 0, 0u },
+        { 11, 123167110814178327u, "originalPrice", 8, 0, 0, 0u },
+        { 12, 14467072288872030579u, "profit", 8, 0, 0, 0u },
+        { 13, 6213820533472237995u, "profitType", 9, 0, 0, 0u },
+        { 14, 9005455518716366878u, "reduction", 8, 0, 0, 0u },
+        { 15, 16482707423864746494u, "reductionType", 9, 0, 0, 0u },
+        { 16, 2965550934883864143u, "currencyCode", 9, 0, 0, 0u },
+        { 17, 11376684293617251644u, "quantity", 6, 0, 0, 0u },
+        { 18, 352888938733390913u, "stock", 6, 0, 0, 0u },
+        { 19, 13742170647412273730u, "collectionPrice", 8, 0, 0, 0u },
+        { 20, 9893578453705597067u, "status", 6, 0, 0, 0u },
+        { 21, 9066921776828879090u, "orderProductsCount", 6, 0, 0, 0u },
+        { 22, 10528626139764841337u, "wishesCount", 6, 0, 0, 0u },
+        { 23, 13557101539802499250u, "wish", 6, 0, 0, 0u },
+        { 24, 7386601885026819637u, "isNew", 1, 0, 0, 0u },
+        { 25, 7463443462361966329u, "hasVariants", 6, 0, 0, 0u },
+        { 26, 10392285139058002402u, "name", 9, 0, 0, 0u },
+        { 27, 9745933675449341329u, "info", 9, 0, 0, 0u },
+        { 28, 10397686203166943612u, "rating", 8, 0, 0, 0u },
+        { 29, 18027736249638065561u, "reviewsCount", 6, 0, 0, 0u },
+        { 30, 10596071878427200709u, "cod", 1, 0, 0, 0u },
+        { 31, 15854653180856438769u, "maxCod", 6, 0, 0, 0u },
+        { 32, 16819105825383719995u, "minCod", 6, 0, 0, 0u },
+        { 33, 7052794575896953131u, "userId", 6, 0, 0, 0u },
+        { 34, 17257548743332541767u, "variantId", 6, 0, 0, 0u },
+        { 35, 3184985237631391440u, "shopId", 6, 8, 43, 17258127080605581346u },
+        { 36, 16355582734477791011u, "cityId", 6, 0, 0, 0u },
+        { 37, 10489719829034273344u, "categoryId", 6, 0, 0, 0u },
+        { 38, 6096402716545341074u, "shops", 27, 0, 0, 0u },
+        { 39, 15309043417308157510u, "friends", 27, 0, 0, 0u },
+        { 40, 10064974255989388162u, "plugs", 27, 0, 0, 0u },
+        { 41, 9262752002665419316u, "vendors", 27, 0, 0, 0u },
+        { 42, 17378806430604942364u, "photos", 27, 0, 0, 0u },
+        { 44, 8259684715972540825u, "documents", 27, 0, 0, 0u },
+        { 45, 1987380031192924441u, "categories", 27, 0, 0, 0u },
+        { 46, 1987731641622846678u, "types", 27, 0, 0, 0u },
+        { 47, 7746245062069910054u, "cities", 27, 0, 0, 0u },
+        { 48, 9880393250588097968u, "attributes", 27, 0, 0, 0u },
+        { 49, 3757213130705255978u, "collections", 27, 0, 0, 0u },
+        { 50, 1385427314787534246u, "features", 27, 0, 0, 0u },
+        { 51, 1363853112741039448u, "unsavedPhotos", 30, 0, 0, 0u },
+        { 52, 2262353183854987166u, "sku", 9, 0, 0, 0u },
+        { 53, 12727596672725252342u, "stocks", 27, 0, 0, 0u },
+        { 54, 4721826139398385684u, "viewsCount", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of the link of a product (or variant) to an attribute value, with its price.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -74,3 +75,32 @@ struct ProductAttributeValue_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ProductAttributeValue>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 20, 3134147937738323930u, "ProductAttributeValue", 17 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 9570025951295356203u, "id", 6, 1, 0, 0u },
+        { 2, 17702912208492123004u, "uid", 9, 34848, 19, 17253353001116835309u },
+        { 3, 17916554643596969943u, "shopId", 6, 0, 0, 0u },
+        { 4, 11587107531472958925u, "fileId", 6, 0, 0, 0u },
+        { 5, 8296505378752390511u, "quantity", 6, 0, 0, 0u },
+        { 6, 11205195760508017863u, "price", 8, 0, 0, 0u },
+        { 7, 5207365319002300608u, "costPrice", 8, 0, 0, 0u },
+        { 8, 12456345472782194514u, "originalPrice", 8, 0, 0, 0u },
+        { 9, 11907909910460037764u, "profit", 8, 0, 0, 0u },
+        { 10, 9332689516472962092u, "currencyCode", 9, 0, 0, 0u },
+        { 11, 14245973722761196844u, "profitType", 9, 0, 0, 0u },
+        { 12, 14379254363769958059u, "reduction", 8, 0, 0, 0u },
+        { 13, 8477302304506671251u, "reductionType", 9, 0, 0, 0u },
+        { 14, 10536960647067756376u, "productId", 6, 0, 0, 0u },
+        { 15, 7615963425365981898u, "variantId", 6, 0, 0, 0u },
+        { 16, 5222004663558331567u, "attributeId", 6, 0, 0, 0u },
+        { 17, 7678150859244487194u, "valueId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -3,6 +3,7 @@
 // The stored form of the link of a product or variant to a collection, with a quantity. Its ids may be chosen
 // by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -53,3 +54,21 @@ struct ProductCollectionVariant_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ProductCollectionVariant>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 21, 5358296926121151408u, "ProductCollectionVariant", 6 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 15008756273790282753u, "id", 6, 129, 0, 0u },
+        { 2, 5333865463860832982u, "uid", 9, 34848, 20, 17252351346023724313u },
+        { 3, 4137644629863355406u, "productId", 6, 0, 0, 0u },
+        { 4, 16433140898822598904u, "variantId", 6, 0, 0, 0u },
+        { 5, 14180673168490799405u, "collectionId", 6, 0, 0, 0u },
+        { 6, 7611225599019109297u, "quantity", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

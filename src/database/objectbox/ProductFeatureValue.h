@@ -3,6 +3,7 @@
 // The stored form of the link of a product (or variant) to a feature value. Its ids may be chosen by the
 // program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -58,3 +59,24 @@ struct ProductFeatureValue_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ProductFeatureValue>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 22, 15991108689590017824u, "ProductFeatureValue", 9 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 16063999066918201313u, "id", 6, 129, 0, 0u },
+        { 2, 6527451640486057270u, "uid", 9, 34848, 21, 17252350246512096102u },
+        { 3, 3556573252525360905u, "typeId", 6, 0, 0, 0u },
+        { 4, 14438419593786885924u, "type", 9, 0, 0, 0u },
+        { 5, 15148315017110050103u, "fileId", 6, 0, 0, 0u },
+        { 6, 18378791890734755246u, "productId", 6, 0, 0, 0u },
+        { 7, 137630865260475416u, "variantId", 6, 0, 0, 0u },
+        { 8, 7884437174947514071u, "featureId", 6, 0, 0, 0u },
+        { 9, 12179538909149309344u, "valueId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

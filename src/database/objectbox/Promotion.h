@@ -2,6 +2,7 @@
 
 // The stored form of a promotion or flash sale.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -81,3 +82,34 @@ struct Promotion_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Promotion>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 42, 10738760839812530265u, "Promotion", 19 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 4290558111475260846u, "id", 6, 1, 0, 0u },
+        { 2, 4387327885047358703u, "uid", 9, 34848, 55, 17257139719163637093u },
+        { 3, 7575302623852417000u, "name", 9, 0, 0, 0u },
+        { 4, 5443423248507511351u, "description", 9, 0, 0, 0u },
+        { 5, 7600839571405047330u, "shopId", 6, 8, 56, 17257136420628752460u },
+        { 6, 5451705021080959095u, "isFlash", 1, 0, 0, 0u },
+        { 7, 15824747170417107245u, "startDate", 10, 0, 0, 0u },
+        { 8, 3463395313085848164u, "endDate", 10, 0, 0, 0u },
+        { 9, 3451471884097570667u, "label", 9, 0, 0, 0u },
+        { 10, 10991004640465213783u, "info", 9, 0, 0, 0u },
+        { 11, 4388023266945344477u, "photo", 9, 0, 0, 0u },
+        { 12, 5328355457079491061u, "status", 6, 0, 0, 0u },
+        { 13, 4219288240153168156u, "reduction", 8, 0, 0, 0u },
+        { 14, 9445531666930836308u, "reductionType", 9, 0, 0, 0u },
+        { 15, 3311069101180118532u, "onlyFollowers", 1, 0, 0, 0u },
+        { 16, 16037095017952218918u, "onlyCustomers", 1, 0, 0, 0u },
+        { 17, 12055325012190766295u, "followed", 6, 0, 0, 0u },
+        { 18, 4259756600685413926u, "followsCount", 6, 0, 0, 0u },
+        { 19, 8565193670124675126u, "viewsCount", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

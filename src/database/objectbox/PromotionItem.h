@@ -2,6 +2,7 @@
 
 // The stored form of one promoted item.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -56,3 +57,24 @@ struct PromotionItem_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::PromotionItem>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 43, 3928462282773383346u, "PromotionItem", 9 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 5813394749652168431u, "id", 6, 1, 0, 0u },
+        { 2, 11730123302211359600u, "uid", 9, 34848, 57, 17257137520140380671u },
+        { 3, 5434624399886797407u, "reduction", 8, 0, 0, 0u },
+        { 4, 7869660296515269447u, "reductionType", 9, 0, 0, 0u },
+        { 5, 12637001846809662414u, "promotionId", 6, 0, 0, 0u },
+        { 6, 16039984314201295523u, "shopId", 6, 0, 0, 0u },
+        { 7, 17244706905085493042u, "type", 9, 0, 0, 0u },
+        { 8, 4021094878950155679u, "typeId", 6, 0, 0, 0u },
+        { 9, 3524068622332197003u, "quantity", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a purchase from a supplier.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -155,3 +156,67 @@ struct Purchase_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Purchase>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 23, 7853037966951719947u, "Purchase", 52 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 8711485820423473772u, "id", 6, 1, 0, 0u },
+        { 2, 6466037074775365894u, "reference", 9, 34848, 22, 17252349147000467891u },
+        { 3, 16433461610562076566u, "cartId", 6, 0, 0, 0u },
+        { 4, 15146375916775825608u, "paymentId", 6, 0, 0, 0u },
+        { 5, 16072300110470141867u, "status", 6, 0, 0, 0u },
+        { 6, 9046893970508879919u, "currencyCode", 9, 0, 0, 0u },
+        { 7, 2148001405230091817u, "deliveryType", 9, 0, 0, 0u },
+        { 8, 17506047967919462174u, "transport", 8, 0, 0, 0u },
+        { 9, 6282147355557177014u, "relayFee", 8, 0, 0, 0u },
+        { 10, 18019394717442763782u, "distance", 8, 0, 0, 0u },
+        { 11, 12891499048827745132u, "transport_per_km_fee", 8, 0, 0, 0u },
+        { 12, 8646043766143039817u, "total", 8, 0, 0, 0u },
+        { 13, 16939861853293252453u, "totalAmount", 8, 0, 0, 0u },
+        { 14, 625312594208124661u, "totalWithoutReductionPrice", 8, 0, 0, 0u },
+        { 15, 16095688114999530078u, "reductionType", 9, 0, 0, 0u },
+        { 16, 4652180097019131070u, "reduction", 8, 0, 0, 0u },
+        { 17, 15048898624994257295u, "reductionPrice", 8, 0, 0, 0u },
+        { 18, 7068219188370664029u, "description", 9, 0, 0, 0u },
+        { 19, 11319845291583837430u, "supplierName", 9, 0, 0, 0u },
+        { 20, 6845713526367411511u, "address", 9, 0, 0, 0u },
+        { 21, 17395529697842693305u, "latitude", 8, 0, 0, 0u },
+        { 22, 26261535483739130u, "longitude", 8, 0, 0, 0u },
+        { 23, 2456800499367374397u, "contactPhone", 9, 0, 0, 0u },
+        { 24, 14710461401610219591u, "paymentPhone", 9, 0, 0, 0u },
+        { 25, 11979123093987438936u, "paymentMethod", 9, 0, 0, 0u },
+        { 26, 13985562415849187570u, "createdAt", 10, 0, 0, 0u },
+        { 27, 16244754447833287794u, "purchaseDate", 10, 0, 0, 0u },
+        { 28, 9370024200899271389u, "deliveryDate", 10, 0, 0, 0u },
+        { 29, 11800753107404193181u, "groupId", 6, 0, 0, 0u },
+        { 30, 7247804211577387178u, "customAddress", 1, 0, 0, 0u },
+        { 31, 6941732287126535051u, "userId", 6, 0, 0, 0u },
+        { 32, 3380761997051880790u, "creatorId", 6, 0, 0, 0u },
+        { 33, 16801896787016310000u, "validatorId", 6, 0, 0, 0u },
+        { 34, 668168984760250022u, "processorId", 6, 0, 0, 0u },
+        { 35, 5122951885034375919u, "shipperId", 6, 0, 0, 0u },
+        { 36, 11939474279755902499u, "relayId", 6, 0, 0, 0u },
+        { 37, 11244586816240778438u, "quarterId", 6, 0, 0, 0u },
+        { 38, 3642557545702942339u, "cityId", 6, 0, 0, 0u },
+        { 39, 16849199067748905678u, "rideId", 6, 0, 0, 0u },
+        { 40, 8107929402230051775u, "streetId", 6, 0, 0, 0u },
+        { 41, 13335823574071600466u, "deliveryAddressId", 6, 0, 0, 0u },
+        { 42, 9424786964354203312u, "shopId", 6, 8, 44, 17258121583047440291u },
+        { 43, 6065587258966703600u, "supplierId", 6, 0, 0, 0u },
+        { 44, 1675794025346187641u, "receiverId", 6, 0, 0, 0u },
+        { 45, 17323138849277263420u, "photos", 27, 0, 0, 0u },
+        { 46, 13944919681495022161u, "products", 27, 0, 0, 0u },
+        { 47, 1947914751080996535u, "batches", 27, 0, 0, 0u },
+        { 48, 4730886215911236706u, "points", 27, 0, 0, 0u },
+        { 49, 8639575227384902667u, "discounts", 27, 0, 0, 0u },
+        { 50, 10518137401004250649u, "uid", 6, 0, 0, 0u },
+        { 51, 11554180235939820517u, "warehouseId", 6, 8, 53, 17257133122093867827u },
+        { 52, 3566562435041071463u, "indexes", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

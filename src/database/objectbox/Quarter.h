@@ -2,6 +2,7 @@
 
 // The stored form of a quarter (district) of a city.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QList>
@@ -58,3 +59,25 @@ struct Quarter_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Quarter>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 25, 7637351566520591044u, "Quarter", 10 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 13960838824905033045u, "id", 6, 1, 0, 0u },
+        { 2, 1968369299850249866u, "uid", 9, 34848, 24, 17252355744070237157u },
+        { 3, 16516972397326957549u, "code", 9, 0, 0, 0u },
+        { 4, 6781106815641600971u, "name", 9, 0, 0, 0u },
+        { 5, 10593157609362151428u, "thumbnail", 9, 0, 0, 0u },
+        { 6, 7264438163399939559u, "homeDeliveries", 6, 0, 0, 0u },
+        { 7, 10533594837322092154u, "cityId", 6, 0, 0, 0u },
+        { 8, 12231444516615145487u, "countryId", 6, 0, 0, 0u },
+        { 9, 1143329917298284998u, "relays", 27, 0, 0, 0u },
+        { 10, 265933125055774199u, "zones", 27, 0, 0, 0u },
+    };
+    // clang-format on
+};

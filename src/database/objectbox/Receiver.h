@@ -2,6 +2,7 @@
 
 // The stored form of a delivery recipient of a shop.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -107,3 +108,45 @@ struct Receiver_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Receiver>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 53, 11163144098864994349u, "Receiver", 30 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 2266573590944789162u, "id", 6, 1, 0, 0u },
+        { 2, 2525473076347426987u, "uid", 9, 34848, 71, 17255327724000723815u },
+        { 3, 14047756429172917924u, "name", 9, 0, 0, 0u },
+        { 4, 15339898518369148986u, "contactName", 9, 0, 0, 0u },
+        { 5, 16203835985819307781u, "phone", 9, 0, 0, 0u },
+        { 6, 13883748933202294153u, "whatsapp", 9, 0, 0, 0u },
+        { 7, 4294337442051561749u, "email", 9, 0, 0, 0u },
+        { 8, 18237980599252746421u, "address", 9, 0, 0, 0u },
+        { 9, 6757301917465856444u, "website", 9, 0, 0, 0u },
+        { 10, 9684512719241367564u, "notes", 9, 0, 0, 0u },
+        { 11, 5308684438724166079u, "type", 9, 0, 0, 0u },
+        { 12, 2811879712742202450u, "typeId", 6, 0, 0, 0u },
+        { 13, 13292403275782016497u, "status", 6, 0, 0, 0u },
+        { 14, 3326745613691415153u, "ordersSum", 8, 0, 0, 0u },
+        { 15, 2695749786891166810u, "deliveriesSum", 8, 0, 0, 0u },
+        { 16, 4128608601261838181u, "expensesSum", 8, 0, 0, 0u },
+        { 17, 14285243042538970813u, "ordersCount", 6, 0, 0, 0u },
+        { 18, 14224072570351060534u, "deliveriesCount", 6, 0, 0, 0u },
+        { 19, 8177571734596025167u, "warehouseId", 6, 0, 0, 0u },
+        { 20, 27503206471033130u, "countryId", 6, 0, 0, 0u },
+        { 21, 13584439880724657797u, "cityId", 6, 0, 0, 0u },
+        { 22, 2742967312883951320u, "quarterId", 6, 0, 0, 0u },
+        { 23, 8314082646681131993u, "userId", 6, 0, 0, 0u },
+        { 24, 15101469592050830844u, "guestId", 6, 0, 0, 0u },
+        { 25, 12732879846951202230u, "shopId", 6, 8, 72, 17255328823512352026u },
+        { 26, 18263494127589995204u, "photoId", 6, 0, 0, 0u },
+        { 27, 17836827911451911588u, "businessId", 6, 0, 0, 0u },
+        { 28, 17782534918468589593u, "addresses", 27, 0, 0, 0u },
+        { 29, 15921416672109594380u, "createdAt", 10, 0, 0, 0u },
+        { 30, 15358985488415322963u, "updatedAt", 10, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a line of a return.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -85,3 +86,35 @@ struct ReturnProduct_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ReturnProduct>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 45, 9229739920609796365u, "ReturnProduct", 20 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 13284214706017939886u, "id", 6, 1, 0, 0u },
+        { 2, 16354169121212080367u, "uid", 9, 0, 0, 0u },
+        { 3, 9530545673437887912u, "reference", 9, 0, 0, 0u },
+        { 4, 4451964465469637124u, "condition", 9, 0, 0, 0u },
+        { 5, 1438003255640782208u, "orderId", 6, 0, 0, 0u },
+        { 6, 10167615585057995483u, "orderItemId", 6, 0, 0, 0u },
+        { 7, 766495122566301812u, "returnId", 6, 0, 0, 0u },
+        { 8, 1457401644577426141u, "userId", 6, 0, 0, 0u },
+        { 9, 7555984759357608547u, "warehouseId", 6, 0, 0, 0u },
+        { 10, 18161567918584143554u, "quantity", 6, 0, 0, 0u },
+        { 11, 13419703061686516367u, "quantityLeft", 6, 0, 0, 0u },
+        { 12, 5000894827950941991u, "totalAmount", 8, 0, 0, 0u },
+        { 13, 10704428307479580149u, "status", 6, 0, 0, 0u },
+        { 14, 14363341250305298309u, "currencyCode", 9, 0, 0, 0u },
+        { 15, 12521921180143114523u, "type", 9, 0, 0, 0u },
+        { 16, 942297780243154678u, "typeId", 6, 0, 0, 0u },
+        { 17, 12976912421805136418u, "shopId", 6, 0, 0, 0u },
+        { 18, 18008152815691311634u, "stockId", 6, 0, 0, 0u },
+        { 19, 12720959248827165400u, "createdAt", 10, 0, 0, 0u },
+        { 20, 12631940850403553959u, "updatedAt", 10, 0, 0, 0u },
+    };
+    // clang-format on
+};

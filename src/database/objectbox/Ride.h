@@ -2,6 +2,7 @@
 
 // The stored form of a transport ride.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -137,3 +138,64 @@ struct Ride_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Ride>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 27, 2432833064709797946u, "Ride", 49 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 11712595355492118347u, "id", 6, 1, 0, 0u },
+        { 2, 4663548469080049180u, "uid", 9, 34848, 26, 17252353545046980735u },
+        { 3, 16700585843338720440u, "status", 6, 0, 0, 0u },
+        { 4, 8375436058461725365u, "roundTrip", 1, 0, 0, 0u },
+        { 5, 17203819003614013093u, "toSelf", 1, 0, 0, 0u },
+        { 6, 5062527740123558543u, "quantity", 6, 0, 0, 0u },
+        { 7, 484583443167504555u, "packageId", 6, 0, 0, 0u },
+        { 8, 6072043721209075753u, "paymentId", 6, 0, 0, 0u },
+        { 9, 214281637286524164u, "divisionId", 6, 0, 0, 0u },
+        { 10, 16470217521764573569u, "dropDivisionId", 6, 0, 0, 0u },
+        { 11, 2619773685832388298u, "amount", 8, 0, 0, 0u },
+        { 12, 4110121385798575751u, "tax", 8, 0, 0, 0u },
+        { 13, 4964558710605921568u, "title", 9, 0, 0, 0u },
+        { 14, 10990956299527446260u, "rate", 8, 0, 0, 0u },
+        { 15, 17766011871591327912u, "description", 9, 0, 0, 0u },
+        { 16, 13755392847916465274u, "userComment", 9, 0, 0, 0u },
+        { 17, 11759233736179017191u, "riderComment", 9, 0, 0, 0u },
+        { 18, 7381440520220337853u, "zoneCode", 9, 0, 0, 0u },
+        { 19, 11423133885332224033u, "pickupLocation", 9, 0, 0, 0u },
+        { 20, 9418518429435469381u, "pickupLocationDescription", 9, 0, 0, 0u },
+        { 21, 3013399333483561132u, "dropLocation", 9, 0, 0, 0u },
+        { 22, 10579730381342383974u, "dropLocationDescription", 9, 0, 0, 0u },
+        { 23, 2808384475924024882u, "pickupLatitude", 8, 0, 0, 0u },
+        { 24, 11321192299119797511u, "pickupLongitude", 8, 0, 0, 0u },
+        { 25, 13560169813665793243u, "dropLatitude", 8, 0, 0, 0u },
+        { 26, 15248979720521758140u, "dropLongitude", 8, 0, 0, 0u },
+        { 27, 11773189116218639957u, "contactName", 9, 0, 0, 0u },
+        { 28, 16372977195369037638u, "contactPhone", 9, 0, 0, 0u },
+        { 29, 17573167206494017350u, "passcode", 9, 0, 0, 0u },
+        { 30, 18221133582627760838u, "type", 9, 0, 0, 0u },
+        { 31, 15318650823090768759u, "createdAt", 10, 0, 0, 0u },
+        { 32, 7993657408393814170u, "dateStart", 10, 0, 0, 0u },
+        { 33, 18332722678746929679u, "dateEnd", 10, 0, 0, 0u },
+        { 34, 11480397397676134688u, "paymentPhone", 9, 0, 0, 0u },
+        { 35, 3690983848757731021u, "paymentMethod", 9, 0, 0, 0u },
+        { 36, 2899165635532801811u, "transport", 8, 0, 0, 0u },
+        { 37, 5552369798640445533u, "distance", 8, 0, 0, 0u },
+        { 38, 1427866970857871294u, "weight", 8, 0, 0, 0u },
+        { 39, 6634746704103538387u, "transport_per_km_fee", 8, 0, 0, 0u },
+        { 40, 15691924471156165516u, "userId", 6, 0, 0, 0u },
+        { 41, 2531639344786335630u, "receiverId", 6, 0, 0, 0u },
+        { 42, 16973334775894900567u, "riderId", 6, 0, 0, 0u },
+        { 43, 9480672246892497915u, "quarterId", 6, 0, 0, 0u },
+        { 44, 10199025028809025316u, "dropQuarterId", 6, 0, 0, 0u },
+        { 45, 17742515353883430295u, "photos", 27, 0, 0, 0u },
+        { 46, 16845276859875587784u, "documents", 27, 0, 0, 0u },
+        { 47, 2921705624465228641u, "points", 27, 0, 0, 0u },
+        { 48, 15626805607910667236u, "cityId", 6, 0, 0, 0u },
+        { 49, 18235087565883075177u, "dropCityId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

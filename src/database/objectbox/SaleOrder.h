@@ -2,6 +2,7 @@
 
 // The stored form of an order.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -191,3 +192,82 @@ struct SaleOrder_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::SaleOrder>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 28, 6117328614058534701u, "SaleOrder", 67 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 267142069020923078u, "id", 6, 1, 0, 0u },
+        { 2, 12686592479650300592u, "reference", 9, 34848, 27, 17252352445535352524u },
+        { 3, 14791414296068012759u, "uid", 6, 0, 0, 0u },
+        { 4, 2167926259981941277u, "status", 6, 0, 0, 0u },
+        { 5, 6134090490188036605u, "currencyCode", 9, 0, 0, 0u },
+        { 6, 8338648058771053499u, "deliveryType", 9, 0, 0, 0u },
+        { 7, 5427104335009420976u, "transport", 8, 0, 0, 0u },
+        { 8, 5356080223610326096u, "relayFee", 8, 0, 0, 0u },
+        { 9, 4857917709876263876u, "distance", 8, 0, 0, 0u },
+        { 10, 8662848113845567906u, "transport_per_km_fee", 8, 0, 0, 0u },
+        { 11, 9510982042860522203u, "total", 8, 0, 0, 0u },
+        { 12, 16610586965258375125u, "orderTotal", 8, 0, 0, 0u },
+        { 13, 5578150502677808227u, "totalWithoutReductionPrice", 8, 0, 0, 0u },
+        { 14, 15429777529648024044u, "reductionType", 9, 0, 0, 0u },
+        { 15, 1015462676775589956u, "reduction", 8, 0, 0, 0u },
+        { 16, 10059367343842486897u, "reductionPrice", 8, 0, 0, 0u },
+        { 17, 8356246814651181327u, "description", 9, 0, 0, 0u },
+        { 18, 14232423534501693420u, "customerName", 9, 0, 0, 0u },
+        { 19, 10412011105384794953u, "address", 9, 0, 0, 0u },
+        { 20, 17659352045092129435u, "latitude", 8, 0, 0, 0u },
+        { 21, 17521866872246959740u, "longitude", 8, 0, 0, 0u },
+        { 22, 17516990618179848183u, "contactPhone", 9, 0, 0, 0u },
+        { 23, 6073862155304698845u, "paymentPhone", 9, 0, 0, 0u },
+        { 24, 3168098351880017462u, "paymentMethod", 9, 0, 0, 0u },
+        { 25, 13859865538089625679u, "groupId", 6, 0, 0, 0u },
+        { 26, 13253680600616118610u, "paymentId", 6, 0, 0, 0u },
+        { 27, 2143716890494094904u, "cartId", 6, 0, 0, 0u },
+        { 28, 6423210284139613352u, "customAddress", 1, 0, 0, 0u },
+        { 29, 11810957873920136752u, "createdAt", 10, 0, 0, 0u },
+        { 30, 10815398932811502133u, "userId", 6, 0, 0, 0u },
+        { 31, 16018333446118204308u, "creatorId", 6, 0, 0, 0u },
+        { 32, 13914239129304462194u, "validatorId", 6, 0, 0, 0u },
+        { 33, 17165343317937457672u, "processorId", 6, 0, 0, 0u },
+        { 34, 13720065533414257309u, "shipperId", 6, 0, 0, 0u },
+        { 35, 8592113408471050269u, "relayId", 6, 0, 0, 0u },
+        { 36, 5437123396532881636u, "quarterId", 6, 0, 0, 0u },
+        { 37, 15079652519553602601u, "cityId", 6, 0, 0, 0u },
+        { 38, 13557445621603590092u, "rideId", 6, 0, 0, 0u },
+        { 39, 18309188617192063457u, "streetId", 6, 0, 0, 0u },
+        { 40, 1870889349539190180u, "deliveryAddressId", 6, 0, 0, 0u },
+        { 41, 3538327642738989786u, "shopId", 6, 8, 45, 17258120483535812080u },
+        { 42, 8904438050148662114u, "customerId", 6, 0, 0, 0u },
+        { 43, 3568197884240202307u, "receiverId", 6, 0, 0, 0u },
+        { 44, 17001732086548448738u, "photos", 27, 0, 0, 0u },
+        { 45, 13856777882618971267u, "products", 27, 0, 0, 0u },
+        { 46, 10522358071667731937u, "batches", 27, 0, 0, 0u },
+        { 47, 6708754939444483904u, "points", 27, 0, 0, 0u },
+        { 48, 13688363372526350461u, "discounts", 27, 0, 0, 0u },
+        { 49, 18067577766521919403u, "warehouseId", 6, 8, 54, 17257138619652008882u },
+        { 50, 4724707638761858059u, "cashReceived", 8, 0, 0, 0u },
+        { 51, 17786805940572517207u, "cashReturned", 8, 0, 0, 0u },
+        { 52, 13784371402149242157u, "indexes", 9, 0, 0, 0u },
+        { 53, 4612941599292798250u, "promotionItemId", 6, 0, 0, 0u },
+        { 54, 6176048166445658629u, "promotionId", 6, 0, 0, 0u },
+        { 55, 274841659287781470u, "returns", 27, 0, 0, 0u },
+        { 56, 11815264226629652673u, "returnProducts", 27, 0, 0, 0u },
+        { 57, 2993383989493943460u, "payments", 27, 0, 0, 0u },
+        { 58, 10717101020223597029u, "advanced", 1, 0, 0, 0u },
+        { 59, 2053194753738638776u, "paymentCompleted", 1, 0, 0, 0u },
+        { 60, 5749878308842245817u, "mediumId", 6, 0, 0, 0u },
+        { 61, 14655151169460513619u, "sourceId", 6, 0, 0, 0u },
+        { 62, 3537243839033070624u, "campaignId", 6, 0, 0, 0u },
+        { 63, 18016209076774522467u, "deliveries", 27, 0, 0, 0u },
+        { 64, 4800543968748828606u, "deliverySpeed", 9, 0, 0, 0u },
+        { 65, 17669728749612296723u, "expressFee", 8, 0, 0, 0u },
+        { 66, 7454976719380687308u, "premiumFee", 8, 0, 0, 0u },
+        { 67, 6845907588329015940u, "normalFee", 8, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a published offer (listing).
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -77,3 +78,31 @@ struct Sell_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Sell>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 29, 7047601044251303468u, "Sell", 16 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 6308924719884922941u, "id", 6, 1, 0, 0u },
+        { 2, 11133907499065555266u, "uid", 9, 34848, 28, 17252360142116750001u },
+        { 3, 18126967547706625448u, "type", 9, 0, 0, 0u },
+        { 4, 10355180526018677877u, "typeId", 6, 0, 0, 0u },
+        { 5, 5037222201267569342u, "stock", 6, 0, 0, 0u },
+        { 6, 2376489974907315202u, "status", 6, 0, 0, 0u },
+        { 7, 12625563360692515326u, "unsaved", 6, 0, 0, 0u },
+        { 8, 2691488338066865101u, "price", 8, 0, 0, 0u },
+        { 9, 13110852430915008977u, "reduction", 8, 0, 0, 0u },
+        { 10, 14772465554134273114u, "costPrice", 8, 0, 0, 0u },
+        { 11, 12965646440048330073u, "reductionType", 9, 0, 0, 0u },
+        { 12, 13373525632022387058u, "currencyCode", 9, 0, 0, 0u },
+        { 13, 12880801963572710378u, "description", 9, 0, 0, 0u },
+        { 14, 8781338408325692238u, "userId", 6, 0, 0, 0u },
+        { 15, 3578300642878874305u, "shopId", 6, 8, 46, 17258123782070696713u },
+        { 16, 4577648119036859448u, "indexes", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a shop type.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -59,3 +60,26 @@ struct ShopType_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::ShopType>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 32, 14813717684118478356u, "ShopType", 11 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 16360463900287297473u, "id", 6, 1, 0, 0u },
+        { 2, 13009512399470172310u, "uid", 9, 34848, 31, 17251501423535306435u },
+        { 3, 3887584205443083847u, "name", 9, 0, 0, 0u },
+        { 4, 12428462507547730656u, "photo", 9, 0, 0, 0u },
+        { 5, 13396978239014056486u, "description", 9, 0, 0, 0u },
+        { 6, 7862232320235374262u, "status", 6, 0, 0, 0u },
+        { 7, 4186985268268972192u, "sellsCount", 6, 0, 0, 0u },
+        { 8, 2522355890478642010u, "childrenCount", 6, 0, 0, 0u },
+        { 9, 13476460982055928637u, "shopId", 6, 8, 47, 17258122682559068502u },
+        { 10, 8077128879093521018u, "label", 9, 0, 0, 0u },
+        { 11, 10660599028470865808u, "info", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of the stock of one item in one branch. Its ids may be chosen by the program.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -112,3 +113,46 @@ struct Stock_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Stock>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 33, 18231445229747430606u, "Stock", 31 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 5487144732261270023u, "id", 6, 129, 0, 0u },
+        { 2, 17097483776171010264u, "uid", 9, 34848, 32, 17251502523046934646u },
+        { 3, 17072561166712200892u, "stockableType", 9, 0, 0, 0u },
+        { 4, 12757156644862054617u, "stockableId", 6, 0, 0, 0u },
+        { 5, 16856118944601269684u, "status", 6, 0, 0, 0u },
+        { 6, 8198734954105606664u, "level", 6, 0, 0, 0u },
+        { 7, 11933953699951138310u, "amount", 6, 0, 0, 0u },
+        { 8, 15999444132204554094u, "alertLevel", 6, 0, 0, 0u },
+        { 9, 5614034651431664028u, "minLevel", 6, 0, 0, 0u },
+        { 10, 9229089308005642050u, "maxLevel", 6, 0, 0, 0u },
+        { 11, 5575685608139994083u, "stockIn", 6, 0, 0, 0u },
+        { 12, 15993286042135897808u, "stockOut", 6, 0, 0, 0u },
+        { 13, 7461127784291905456u, "locationCode", 9, 0, 0, 0u },
+        { 14, 4386268677847825696u, "warehouseCode", 9, 0, 0, 0u },
+        { 15, 13472942595225732703u, "sku", 9, 2048, 78, 8435068386211703487u },
+        { 16, 14730264418649200421u, "stockValue", 8, 0, 0, 0u },
+        { 17, 2230456204435384209u, "unitCost", 8, 0, 0, 0u },
+        { 18, 13688804705957181243u, "fifoUnitCost", 8, 0, 0, 0u },
+        { 19, 11868597698993836653u, "lifoUnitCost", 8, 0, 0, 0u },
+        { 20, 14633177678852041756u, "wacUnitCost", 8, 0, 0, 0u },
+        { 21, 18214884706228868606u, "sales", 8, 0, 0, 0u },
+        { 22, 321295130705793179u, "shopId", 6, 8, 48, 17258134777186978823u },
+        { 23, 17568090600846201771u, "createdAt", 10, 0, 0, 0u },
+        { 24, 18420861161800745512u, "updatedAt", 10, 0, 0, 0u },
+        { 25, 1636870526762937400u, "unsaved", 6, 0, 0, 0u },
+        { 26, 8877153355725548306u, "batchItems", 27, 0, 0, 0u },
+        { 27, 1426276270552532364u, "warehouseId", 6, 0, 0, 0u },
+        { 28, 17180747547940865974u, "indexes", 9, 0, 0, 0u },
+        { 29, 1888482087713292813u, "levelState", 9, 0, 0, 0u },
+        { 30, 194911846852059207u, "code", 9, 2048, 77, 17625648676995654885u },
+        { 31, 7346496186940590670u, "trackables", 27, 0, 0, 0u },
+    };
+    // clang-format on
+};

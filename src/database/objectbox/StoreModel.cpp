@@ -1,9 +1,20 @@
 #include "database/objectbox/StoreModel.h"
 
+#include "database/objectbox/CatalogueKinds.h"
+#include "database/objectbox/PeopleKinds.h"
+#include "database/objectbox/PlacesKinds.h"
+#include "database/objectbox/ProcurementKinds.h"
+#include "database/objectbox/SalesKinds.h"
+#include "database/objectbox/StaffKinds.h"
+
 #include <QCoro/QCoroTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <string>
 
 namespace objectbox {
 
@@ -14,53 +25,43 @@ using objectstore::PropertyType;
 
 namespace {
 
-// One row per line of the model data: an entity row opens a kind, the
-// property rows after it belong to that kind. Plain data read in a loop, so
-// the 1,300 lines cost no code.
-struct ModelRow
-{
-    bool entity;
-    std::uint32_t id;
-    std::uint64_t uid;
-    const char *name;
-    std::uint32_t typeOrLastPropertyId; // the type code of a property, the last property id of an entity
-    std::uint32_t flags;
-    std::uint32_t indexId;
-    std::uint64_t indexUid;
-};
-
-constexpr ModelRow modelRows[] = {
-#define ENTITY(ID, UID, NAME, LAST) { true, ID, UID, NAME, LAST, 0, 0, 0 },
-#define PROPERTY(ID, UID, NAME, TYPE, FLAGS, INDEX, INDEXUID)                                                \
-    { false, ID, UID, NAME, TYPE, FLAGS, INDEX, INDEXUID },
-#include "database/objectbox/ModelData.inc"
-#undef ENTITY
-#undef PROPERTY
-};
-
 std::shared_ptr<const std::vector<ModelEntity>> buildEntities()
 {
-    auto entities = std::make_shared<std::vector<ModelEntity>>();
-    for (const ModelRow &row : modelRows) {
-        if (row.entity) {
-            entities->push_back(ModelEntity {
-                IdUid { row.id, row.uid }, row.name, IdUid { row.typeOrLastPropertyId, 0 }, 0, {} });
-        } else {
-            entities->back().properties.push_back(ModelProperty { IdUid { row.id, row.uid }, row.name,
-                static_cast<PropertyType>(row.typeOrLastPropertyId), row.flags,
-                IdUid { row.indexId, row.indexUid } });
-        }
-    }
-    // The last property id of a kind carries the uid of that property, or of
-    // the retired one that held the id last (unknown here, so the kind's own).
-    for (auto &e : *entities) {
-        const ModelProperty *last = e.property(e.lastPropertyId.id);
-        e.lastPropertyId.uid = last ? last->id.uid : e.id.uid;
-    }
-    return entities;
+    std::vector<ModelEntity> entities;
+    addModelEntities(entities, SalesKinds {});
+    addModelEntities(entities, CatalogueKinds {});
+    addModelEntities(entities, ProcurementKinds {});
+    addModelEntities(entities, PlacesKinds {});
+    addModelEntities(entities, PeopleKinds {});
+    addModelEntities(entities, StaffKinds {});
+    return std::make_shared<const std::vector<ModelEntity>>(modelOfKinds(std::move(entities)));
 }
 
 } // namespace
+
+std::vector<ModelEntity> modelOfKinds(std::vector<ModelEntity> entities)
+{
+    std::ranges::sort(entities, {}, [](const ModelEntity &e) { return e.id.id; });
+    std::set<std::string> names;
+    std::map<std::uint32_t, std::string> indexes;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        const ModelEntity &e = entities[i];
+        if (i > 0 && entities[i - 1].id.id == e.id.id)
+            throw objectstore::ModelMismatchError("the store kinds " + entities[i - 1].name + " and " + e.name
+                + " both take entity id " + std::to_string(e.id.id));
+        if (!names.insert(e.name).second)
+            throw objectstore::ModelMismatchError("the store kind " + e.name + " is declared twice");
+        for (const ModelProperty &p : e.properties) {
+            if (!p.indexId.id)
+                continue;
+            const auto [at, fresh] = indexes.emplace(p.indexId.id, e.name + "." + p.name);
+            if (!fresh)
+                throw objectstore::ModelMismatchError("the indexes of " + at->second + " and " + e.name + "."
+                    + p.name + " both take index id " + std::to_string(p.indexId.id));
+        }
+    }
+    return entities;
+}
 
 const std::shared_ptr<const std::vector<ModelEntity>> &storeEntities()
 {
@@ -72,15 +73,16 @@ objectstore::ModelDefinition getObjectBoxModel()
 {
     objectstore::ModelDefinition definition;
     definition.model.entities = storeEntities();
-    definition.model.lastEntityId = IdUid { 55, storeEntities()->back().id.uid };
-    // The last index given: the stock's SKU (78).
-    constexpr std::uint32_t lastIndexId = 78;
-    const ModelProperty *lastIndex = nullptr;
+    // The last ids handed out: the highest entity id, and the highest index id
+    // of any kind (no index was retired above it).
+    const ModelEntity &lastEntity = storeEntities()->back();
+    definition.model.lastEntityId = IdUid { lastEntity.id.id, lastEntity.id.uid };
+    IdUid lastIndex;
     for (const auto &e : *storeEntities())
         for (const auto &p : e.properties)
-            if (p.indexId.id == lastIndexId)
-                lastIndex = &p;
-    definition.model.lastIndexId = IdUid { lastIndexId, lastIndex ? lastIndex->indexId.uid : 0 };
+            if (p.indexId.id > lastIndex.id)
+                lastIndex = p.indexId;
+    definition.model.lastIndexId = lastIndex;
     definition.model.lastRelationId = IdUid { 0, 0 };
     bindSalesKinds(definition);
     bindCatalogueKinds(definition);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The model of the local store: 55 entity kinds under fixed ids and uids, the
-// binding of every kind, and the opening of the store.
+// The model of the local store: the stored kinds under fixed ids and uids
+// (each kind's rows in its own header, StoredModel.h), the binding of every
+// kind, and the opening of the store.
 
 #include "platform/objectstore/Store.h"
 
@@ -13,12 +14,17 @@
 
 namespace objectbox {
 
-// The one entity list, built on first use and shared by every model
-// definition and query property.
+// The one entity list, built on first use from every stored kind's rows and
+// shared by every model definition and query property.
 const std::shared_ptr<const std::vector<objectstore::ModelEntity>> &storeEntities();
 
+// The kinds' entities in entity id order. Throws ModelMismatchError, naming
+// them, on two kinds with one entity id or one name, or two indexes with one
+// index id.
+std::vector<objectstore::ModelEntity> modelOfKinds(std::vector<objectstore::ModelEntity> entities);
+
 // A new model definition: the model info over the shared list and one binding
-// per kind, all 55 of them.
+// per kind.
 objectstore::ModelDefinition getObjectBoxModel();
 
 // The bindings of each group of kinds (one source file each, so that the

@@ -2,6 +2,7 @@
 
 // The stored form of a supplier of a shop.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -104,3 +105,43 @@ struct Supplier_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Supplier>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 34, 7994279596610212032u, "Supplier", 28 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 8078801719858256013u, "id", 6, 1, 0, 0u },
+        { 2, 14724753159545543058u, "uid", 9, 34848, 33, 17251503622558562857u },
+        { 3, 3962248091642628755u, "name", 9, 0, 0, 0u },
+        { 4, 776416393909227303u, "contactName", 9, 0, 0, 0u },
+        { 5, 10804827519807318924u, "phone", 9, 0, 0, 0u },
+        { 6, 7739842178713222166u, "whatsapp", 9, 0, 0, 0u },
+        { 7, 10298639913896096696u, "email", 9, 0, 0, 0u },
+        { 8, 14842237804967196816u, "address", 9, 0, 0, 0u },
+        { 9, 15879552265408112085u, "website", 9, 0, 0, 0u },
+        { 10, 7118914504145323309u, "notes", 9, 0, 0, 0u },
+        { 11, 7379595276424876760u, "type", 9, 0, 0, 0u },
+        { 12, 6869836655210229733u, "typeId", 6, 0, 0, 0u },
+        { 13, 9420586837671131634u, "status", 6, 0, 0, 0u },
+        { 14, 14480081629232479651u, "purchasesSum", 8, 0, 0, 0u },
+        { 15, 12815284559752997656u, "expensesSum", 8, 0, 0, 0u },
+        { 16, 17857442841117725991u, "purchasesCount", 6, 0, 0, 0u },
+        { 17, 10191773482827775367u, "countryId", 6, 0, 0, 0u },
+        { 18, 2314839482597724082u, "cityId", 6, 0, 0, 0u },
+        { 19, 3316842618612024009u, "quarterId", 6, 0, 0, 0u },
+        { 20, 9662221694504145982u, "userId", 6, 0, 0, 0u },
+        { 21, 9903015246415382445u, "guestId", 6, 0, 0, 0u },
+        { 22, 6125207247357740753u, "shopId", 6, 8, 49, 17258133677675350612u },
+        { 23, 5326309327331638329u, "photoId", 6, 0, 0, 0u },
+        { 24, 15351135074172792695u, "businessId", 6, 0, 0, 0u },
+        { 25, 17269351710453104116u, "addresses", 27, 0, 0, 0u },
+        { 26, 7645044997586928565u, "createdAt", 10, 0, 0, 0u },
+        { 27, 9541889416469808474u, "updatedAt", 10, 0, 0, 0u },
+        { 28, 13536480034836257310u, "warehouseId", 6, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of an individually tracked unit of a stock.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -67,3 +68,26 @@ struct Trackable_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Trackable>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 50, 16027695192430946707u, "Trackable", 11 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 1243374050922720996u, "id", 6, 1, 0, 0u },
+        { 2, 15318889195363277665u, "uid", 9, 34848, 64, 17256173248442628849u },
+        { 3, 12617937074797319388u, "stockId", 6, 8, 66, 17256171049419372427u },
+        { 4, 15933935775365046296u, "code", 9, 0, 0, 0u },
+        { 5, 973976197555386298u, "identifier", 9, 0, 0, 0u },
+        { 6, 2084774516113984397u, "warehouseId", 6, 8, 67, 17256169949907744216u },
+        { 7, 11133422932809373224u, "shopId", 6, 8, 65, 17256172148931000638u },
+        { 8, 10682086639138421395u, "status", 6, 0, 0, 0u },
+        { 9, 5785366332007461290u, "createdAt", 10, 0, 0, 0u },
+        { 10, 3991718013769873353u, "updatedAt", 10, 0, 0, 0u },
+        { 11, 7782406592545650485u, "description", 9, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a product variant.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QList>
@@ -84,3 +85,37 @@ struct Variant_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Variant>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 36, 18378962402191587489u, "Variant", 22 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 12828876897582012566u, "id", 6, 1, 0, 0u },
+        { 2, 18173251662011189159u, "uid", 9, 34848, 35, 17251505821581819279u },
+        { 3, 4503826113313628032u, "name", 9, 0, 0, 0u },
+        { 4, 16906250246121230143u, "description", 9, 0, 0, 0u },
+        { 5, 4358263882675292199u, "stock", 6, 0, 0, 0u },
+        { 6, 16649132286782623940u, "price", 8, 0, 0, 0u },
+        { 7, 18035888104861595299u, "costPrice", 8, 0, 0, 0u },
+        { 8, 2418483833005899917u, "originalPrice", 8, 0, 0, 0u },
+        { 9, 15272307682595714385u, "profit", 8, 0, 0, 0u },
+        { 10, 10616160293884246233u, "profitType", 9, 0, 0, 0u },
+        { 11, 1947735526837366868u, "reduction", 8, 0, 0, 0u },
+        { 12, 6259957858024938076u, "reductionType", 9, 0, 0, 0u },
+        { 13, 15194048233889625869u, "currencyCode", 9, 0, 0, 0u },
+        { 14, 12505295232059779443u, "label", 9, 0, 0, 0u },
+        { 15, 18044112674808874431u, "info", 9, 0, 0, 0u },
+        { 16, 13610784226634172127u, "productId", 6, 8, 50, 17257134221605496038u },
+        { 17, 7589876023716426410u, "shopId", 6, 8, 51, 17257135321117124249u },
+        { 18, 9332075707230734128u, "fileId", 6, 0, 0, 0u },
+        { 19, 3796725750085748534u, "attributes", 27, 0, 0, 0u },
+        { 20, 6600157107695730260u, "features", 27, 0, 0, 0u },
+        { 21, 14307748109744642804u, "sku", 9, 0, 0, 0u },
+        { 22, 912553910132647612u, "stocks", 27, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a view event.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -58,3 +59,25 @@ struct View_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::View>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 54, 5428226127855623745u, "View", 10 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 3742772448275860022u, "id", 6, 1, 0, 0u },
+        { 2, 13270206569962046663u, "uid", 9, 34848, 73, 17255329923023980237u },
+        { 3, 13938467769224438321u, "divisionId", 6, 0, 0, 0u },
+        { 4, 3898722674783814425u, "cityId", 6, 0, 0, 0u },
+        { 5, 10237756139203845550u, "countryId", 6, 0, 0, 0u },
+        { 6, 9571632386790949646u, "typeId", 6, 0, 0, 0u },
+        { 7, 7876024539821281251u, "type", 9, 0, 0, 0u },
+        { 8, 6557342627682903979u, "latitude", 8, 0, 0, 0u },
+        { 9, 2311863342787379340u, "longitude", 8, 0, 0, 0u },
+        { 10, 13139900878019042464u, "createdAt", 10, 0, 0, 0u },
+    };
+    // clang-format on
+};

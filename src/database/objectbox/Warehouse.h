@@ -2,6 +2,7 @@
 
 // The stored form of a shop's branch.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QDateTime>
@@ -99,3 +100,44 @@ struct Warehouse_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Warehouse>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 41, 2581777255132683731u, "Warehouse", 29 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 15992121352569574980u, "id", 6, 1, 0, 0u },
+        { 2, 5317184923982737473u, "uid", 9, 34848, 52, 17257132022582239616u },
+        { 3, 5075574005256827049u, "localId", 6, 0, 0, 0u },
+        { 4, 610585949521090367u, "divisionId", 6, 0, 0, 0u },
+        { 5, 7317735201252860616u, "shopId", 6, 0, 0, 0u },
+        { 6, 22864250756391503u, "address", 9, 0, 0, 0u },
+        { 7, 15963994299763950968u, "code", 9, 0, 0, 0u },
+        { 8, 12640476773099795306u, "name", 9, 0, 0, 0u },
+        { 9, 5205875497888140659u, "thumbnail", 9, 0, 0, 0u },
+        { 10, 540662107749157569u, "latitude", 8, 0, 0, 0u },
+        { 11, 235739333193489106u, "longitude", 8, 0, 0, 0u },
+        { 12, 5583656895900654155u, "ordersSum", 8, 0, 0, 0u },
+        { 13, 11038204118769140113u, "stocksSum", 8, 0, 0, 0u },
+        { 14, 3169562364417720398u, "todaySales", 8, 0, 0, 0u },
+        { 15, 1865901745901371851u, "weekSales", 8, 0, 0, 0u },
+        { 16, 7758820901472092579u, "monthSales", 8, 0, 0, 0u },
+        { 17, 15711564692935042712u, "yearSales", 8, 0, 0, 0u },
+        { 18, 12498452552973457227u, "phone", 9, 0, 0, 0u },
+        { 19, 14694362316486199939u, "whatsapp", 9, 0, 0, 0u },
+        { 20, 17375369754455954403u, "email", 9, 0, 0, 0u },
+        { 21, 6682877222730285555u, "status", 6, 0, 0, 0u },
+        { 22, 1726883951468236930u, "purchasesSum", 8, 0, 0, 0u },
+        { 23, 1224875258912255107u, "expensesSum", 8, 0, 0, 0u },
+        { 24, 16868828844789891502u, "purchasesCount", 6, 0, 0, 0u },
+        { 25, 13136206773078242320u, "countryId", 6, 0, 0, 0u },
+        { 26, 1205448653530301819u, "cityId", 6, 0, 0, 0u },
+        { 27, 13937823011914768334u, "quarterId", 6, 0, 0, 0u },
+        { 28, 11585902605909607882u, "createdAt", 10, 0, 0, 0u },
+        { 29, 9792535762648841961u, "updatedAt", 10, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -2,6 +2,7 @@
 
 // The stored form of a zone of a city.
 
+#include "database/objectbox/StoredModel.h"
 #include "platform/objectstore/Entity.h"
 
 #include <QString>
@@ -57,3 +58,25 @@ struct Zone_
 };
 
 } // namespace objectbox
+
+// Its place in the store's model: the entity (id, uid, name, last property
+// id) and its properties (id, uid, name, type code, flags, index id, index
+// uid). Ids and uids belong to the stored data: never change or reuse one.
+template<> struct objectbox::StoredModel<objectbox::Zone>
+{
+    // clang-format off
+    static constexpr ModelEntityRow entity { 37, 7149256646416411638u, "Zone", 10 };
+    static constexpr ModelPropertyRow properties[] = {
+        { 1, 6832981609832356959u, "id", 6, 1, 0, 0u },
+        { 2, 5333011365216992352u, "uid", 9, 34848, 36, 17251506921093447490u },
+        { 3, 9666646030423358536u, "divisionId", 6, 0, 0, 0u },
+        { 4, 4670127647661200512u, "cityId", 6, 0, 0, 0u },
+        { 5, 16096546302090023493u, "countryId", 6, 0, 0, 0u },
+        { 6, 17645062801328330623u, "code", 9, 0, 0, 0u },
+        { 7, 7329055870368705369u, "name", 9, 0, 0, 0u },
+        { 8, 9771295298509366074u, "thumbnail", 9, 0, 0, 0u },
+        { 9, 2201123298933155138u, "latitude", 8, 0, 0, 0u },
+        { 10, 2005098272734857879u, "longitude", 8, 0, 0, 0u },
+    };
+    // clang-format on
+};

@@ -91,6 +91,41 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
     EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
 }
 
+// Two kinds taking one entity id, one name or one index id would share
+// stored data: the model is refused, naming both.
+TEST(StoreModel, AKindOrIndexDeclaredTwiceIsRefusedByName)
+{
+    const auto kind = [](std::uint32_t id, const char *name, std::uint32_t index) {
+        ModelEntity e { IdUid { id, 1000u + id }, name, IdUid { 2, 0 }, 0, {} };
+        e.properties.push_back(ModelProperty { IdUid { 1, 1u }, "id", PropertyType::Long, 1, {} });
+        e.properties.push_back(
+            ModelProperty { IdUid { 2, 2u }, "uid", PropertyType::String, 0, IdUid { index, 10u + index } });
+        return e;
+    };
+    const struct
+    {
+        std::vector<ModelEntity> kinds;
+        std::vector<std::string> named;
+    } cases[] = {
+        { { kind(1, "Ride", 1), kind(1, "Relay", 2) }, { "Ride", "Relay", "entity id 1" } },
+        { { kind(1, "Ride", 1), kind(2, "Ride", 2) }, { "Ride", "declared twice" } },
+        { { kind(2, "Ride", 7), kind(1, "Relay", 7) }, { "Relay.uid", "Ride.uid", "index id 7" } },
+    };
+    for (const auto &c : cases) {
+        try {
+            objectbox::modelOfKinds(c.kinds);
+            ADD_FAILURE() << "accepted " << c.named.front();
+        } catch (const ModelMismatchError &e) {
+            for (const std::string &name : c.named)
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    const std::vector<ModelEntity> sorted
+        = objectbox::modelOfKinds({ kind(2, "Ride", 2), kind(1, "Relay", 1) });
+    ASSERT_EQ(sorted.size(), 2u);
+    EXPECT_EQ(sorted[0].name, "Relay");
+}
+
 namespace {
 
 Campaign campaign(const char *uid, const char *title, std::optional<std::int64_t> shopId)
