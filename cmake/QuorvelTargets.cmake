@@ -437,7 +437,7 @@ endfunction()
 # reads src/features/<feature>/controllers/CMakeLists.txt of every feature
 # that has one, which adds its sources to the layer's library;
 #   quorvel_features(VIEWS)
-# reads every part that is none of models/, providers/ and controllers/ and
+# reads every part that is none of models/, store/, providers/ and controllers/ and
 # has a CMakeLists.txt (a feature's pages/ and the like, each a QML module),
 # each after the parts whose targets it names.
 # A sub-application (a feature folder with a CMakeLists.txt of its own) is
@@ -478,7 +478,7 @@ function(quorvel_feature_views out)
   quorvel_feature_parts(all "*")
   set(views "")
   foreach(d IN LISTS all)
-    if(d MATCHES "/(models|providers|controllers)$")
+    if(d MATCHES "/(models|store|providers|controllers)$")
       continue()
     endif()
     list(APPEND views "${d}")

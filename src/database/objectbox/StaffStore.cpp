@@ -1,15 +1,9 @@
 #include "database/objectbox/StaffStore.h"
 
 #include "database/objectbox/PasswordHash.h"
-#include "database/objectbox/StaffKinds.h"
 #include "database/objectbox/StoreModel.h"
 
 namespace objectbox {
-
-void bindStaffKinds(objectstore::ModelDefinition &definition)
-{
-    bindKinds(definition, StaffKinds {});
-}
 
 std::optional<Shop> getShop(objectstore::Store &store, const QString &uid)
 {

@@ -1,12 +1,5 @@
 #include "database/objectbox/StoreModel.h"
 
-#include "database/objectbox/CatalogueKinds.h"
-#include "database/objectbox/PeopleKinds.h"
-#include "database/objectbox/PlacesKinds.h"
-#include "database/objectbox/ProcurementKinds.h"
-#include "database/objectbox/SalesKinds.h"
-#include "database/objectbox/StaffKinds.h"
-
 #include <QCoro/QCoroTimer>
 
 #include <algorithm>
@@ -28,12 +21,7 @@ namespace {
 std::shared_ptr<const std::vector<ModelEntity>> buildEntities()
 {
     std::vector<ModelEntity> entities;
-    addModelEntities(entities, SalesKinds {});
-    addModelEntities(entities, CatalogueKinds {});
-    addModelEntities(entities, ProcurementKinds {});
-    addModelEntities(entities, PlacesKinds {});
-    addModelEntities(entities, PeopleKinds {});
-    addModelEntities(entities, StaffKinds {});
+    addStoredEntities(entities);
     return std::make_shared<const std::vector<ModelEntity>>(modelOfKinds(std::move(entities)));
 }
 
@@ -84,12 +72,7 @@ objectstore::ModelDefinition getObjectBoxModel()
                 lastIndex = p.indexId;
     definition.model.lastIndexId = lastIndex;
     definition.model.lastRelationId = IdUid { 0, 0 };
-    bindSalesKinds(definition);
-    bindCatalogueKinds(definition);
-    bindProcurementKinds(definition);
-    bindPlacesKinds(definition);
-    bindPeopleKinds(definition);
-    bindStaffKinds(definition);
+    bindStoredKinds(definition);
     return definition;
 }
 

@@ -27,13 +27,13 @@ std::vector<objectstore::ModelEntity> modelOfKinds(std::vector<objectstore::Mode
 // per kind.
 objectstore::ModelDefinition getObjectBoxModel();
 
-// The bindings of each group of kinds (one source file each, so that the
-// entity headers compile in parallel).
-void bindSalesKinds(objectstore::ModelDefinition &definition);
-void bindCatalogueKinds(objectstore::ModelDefinition &definition);
-void bindProcurementKinds(objectstore::ModelDefinition &definition);
-void bindPlacesKinds(objectstore::ModelDefinition &definition);
-void bindPeopleKinds(objectstore::ModelDefinition &definition);
+// Every group of kinds (quorvel_store_kinds() in src/database/entities.cmake
+// and in each feature's store/CMakeLists.txt), written by the build: each
+// group's entities, and its bindings, one source file a group so that the
+// entity headers compile in parallel.
+void addStoredEntities(std::vector<objectstore::ModelEntity> &entities);
+void bindStoredKinds(objectstore::ModelDefinition &definition);
+// The staff's group alone (a test's store of staff members).
 void bindStaffKinds(objectstore::ModelDefinition &definition);
 
 // Opens the store in `directory` (created when missing). Errors are not caught:

@@ -2,13 +2,8 @@
 // generated from each kind's description are written and read back, stored
 // and fetched, keyed and self-assigned as the model says.
 
-#include "database/objectbox/CatalogueKinds.h"
-#include "database/objectbox/PeopleKinds.h"
-#include "database/objectbox/PlacesKinds.h"
-#include "database/objectbox/ProcurementKinds.h"
-#include "database/objectbox/SalesKinds.h"
-#include "database/objectbox/StaffKinds.h"
 #include "database/objectbox/StoreModel.h"
+#include "database/objectbox/StoredKinds.h"
 
 #include "support/TempDir.h"
 
@@ -127,14 +122,14 @@ template<typename... T, typename Check> void forKinds(KindList<T...>, Check &&ch
 {
     (check.template operator()<T>(), ...);
 }
+// Every group the build lists, a feature's own kinds too.
+template<typename... G, typename Check> void forGroups(KindList<G...>, Check &&check)
+{
+    (forKinds(G {}, check), ...);
+}
 template<typename Check> void forEveryKind(Check &&check)
 {
-    forKinds(SalesKinds {}, check);
-    forKinds(CatalogueKinds {}, check);
-    forKinds(ProcurementKinds {}, check);
-    forKinds(PlacesKinds {}, check);
-    forKinds(PeopleKinds {}, check);
-    forKinds(StaffKinds {}, check);
+    forGroups(StoredKindGroups {}, check);
 }
 
 StoreOptions fast()
