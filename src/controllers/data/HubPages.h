@@ -14,11 +14,16 @@
 #include <QPointer>
 #include <QtDebug>
 
+#include <functional>
 #include <type_traits>
 #include <vector>
 
 namespace hub {
 
+// A kind's `page`, `count` and `shared` are called with the store service
+// first: each a member of objectbox::ObjectBox, or a function taking it (a
+// feature's own kind reads its pages in its store/ header, as
+// `objectbox::ObjectBox::store` and ObjectBoxSupport.h let it).
 template<class T>
 concept Paged = requires
 {
@@ -74,9 +79,9 @@ QCoro::Task<std::vector<typename Kind<T>::Entity>> queryPage(const objectbox::Ob
     if constexpr (std::is_invocable_v<decltype(Kind<T>::page), const objectbox::ObjectBox &,
                       const typename Kind<T>::Filter &, std::int64_t, std::int64_t, const QString &,
                       const QString &>)
-        return (objects.*Kind<T>::page)(filter, page, rows, sorting.orderBy, sorting.direction);
+        return std::invoke(Kind<T>::page, objects, filter, page, rows, sorting.orderBy, sorting.direction);
     else
-        return (objects.*Kind<T>::page)(filter, page, rows);
+        return std::invoke(Kind<T>::page, objects, filter, page, rows);
 }
 
 // The records of `entities`: each conversion reads the entity's related
@@ -241,7 +246,7 @@ QCoro::Task<qint64> count(
 {
     auto work
         = [objects = owner->objects(), f = detail::scoped(std::move(filters), shopId, pagination.term)] {
-              return qint64(settledValue((detail::serviceOf(objects).*Kind<T>::count)(f)));
+              return qint64(settledValue(std::invoke(Kind<T>::count, detail::serviceOf(objects), f)));
           };
     QCoro::Task<qint64> counting = onWorker(std::move(work));
     const qint64 n = co_await std::move(counting);
@@ -285,7 +290,7 @@ template<Shared T> QCoro::Task<> loadShared(DataController *owner, qint64 shopId
     auto read = [objects = owner->objects(), shopId] {
         const objectbox::ObjectBox &service = detail::serviceOf(objects);
         QList<T> out;
-        for (const auto &entity : (service.*Kind<T>::shared)(shopId))
+        for (const auto &entity : std::invoke(Kind<T>::shared, service, shopId))
             out.append(detail::fromEntity<T>(*service.store, entity));
         return out;
     };
