@@ -49,44 +49,12 @@ namespace {
 // A server that keeps announcing a next page cannot keep a step going for ever.
 constexpr int kImportMostPages = 10000;
 
-struct ImportStepRow
-{
-    const char *title;
-    const char *path; // "" for the shop and the listings, which have rows of their own
-    int perPage;
-    bool tappable;
-};
-
-// In step order.
-constexpr ImportStepRow kImportSteps[DataImport::StepCount] = {
-    { "Shop", "", 20, false },
-    { "Attributes", "/attributes", 500, false },
-    { "Features", "/features", 500, false },
-    { "Categories", "/categories", 50, false },
-    { "Shop Categories", "/types", 50, false },
-    { "Countries", "/countries", 50, false },
-    { "Cities", "/cities", 50, false },
-    { "Customers", "/customers", 50, false },
-    { "Suppliers", "/suppliers", 50, false },
-    { "Products", "", 25, true },
-    { "Stocks", "/shop/stocks", 25, true },
-    { "Orders", "/orders", 30, true },
-    { "Purchases", "/purchases", 30, false },
-    { "Supplies", "/batches", 30, false },
-    { "Expense Categories", "/expense_categories", 30, false },
-    { "Expenses", "/expenses", 30, false },
-    { "Administrators", "/administrators", 30, false },
-    { "Branches", "/warehouses", 30, false },
-    { "Promotions", "/promotions", 30, false },
-    { "Deliveries", "/deliveries", 30, false },
-};
-
 // Page 1 of the step, its page size and the shop; the rest as a fresh
 // paging record has it ("to" 1, by id, newest first).
 Pagination importFirstPage(int step, qint64 shopId)
 {
     Pagination p;
-    p.perPage = kImportSteps[step].perPage;
+    p.perPage = DataImport::stepRow(step).perPage;
     p.shopId = shopId;
     return p;
 }
@@ -94,9 +62,9 @@ Pagination importFirstPage(int step, qint64 shopId)
 ImportModel importRowOf(int step, qint64 shopId)
 {
     ImportModel row;
-    row.title = QString::fromLatin1(kImportSteps[step].title);
+    row.title = QString::fromLatin1(DataImport::stepRow(step).title);
     row.meta = importFirstPage(step, shopId);
-    row.tappable = kImportSteps[step].tappable;
+    row.tappable = DataImport::stepRow(step).tappable;
     return row;
 }
 
@@ -424,14 +392,100 @@ void DataImport::summarise()
     Q_EMIT changed();
 }
 
+// ---- The steps --------------------------------------------------------------
+
+const DataImport::StepRow &DataImport::stepRow(int step)
+{
+    using D = DataImport;
+    // In step order, which is the pull's: parents before the kinds that name
+    // them. A kept kind is keyed (its stored form given), so that a record
+    // changed here and waiting to be sent is not written over.
+    static const StepRow rows[StepCount] = {
+        { "Shop", "", 20, false, [](D &d, int) { return d.pullShop(); } },
+        { "Attributes", "/attributes", 500, false,
+            [](D &d, int s) { return d.pullPages<Attribute, void>(s, false); } },
+        { "Features", "/features", 500, false,
+            [](D &d, int s) { return d.pullPages<Feature, void>(s, false); } },
+        { "Categories", "/categories", 50, false,
+            [](D &d, int s) { return d.pullPages<Category, void>(s, false); } },
+        { "Shop Categories", "/types", 50, false,
+            [](D &d, int s) { return d.pullPages<ShopType, void>(s, false); } },
+        { "Countries", "/countries", 50, false,
+            [](D &d, int s) { return d.pullPages<Country, void>(s, false); } },
+        { "Cities", "/cities", 50, false, [](D &d, int s) { return d.pullPages<City, void>(s, false); } },
+        // Nothing is cleared.
+        { "Customers", "/customers", 50, false,
+            [](D &d, int s) { return d.pullPages<Customer, objectbox::Customer>(s, false); },
+            [](D &d, int s) { return d.pushEach<Customer, objectbox::Customer>(s, d.m_uses.sendCustomer); },
+            "Saving customer", 1 },
+        { "Suppliers", "/suppliers", 50, false,
+            [](D &d, int s) { return d.pullPages<Supplier, void>(s, false); } },
+        // A tap on the row goes on from the page that failed, clearing nothing.
+        // Listings send their product or collection (texts of their own).
+        { "Products", "", 25, true,
+            [](D &d, int s) { return d.pullPages<Sell, objectbox::Sell>(s, d.m_running); },
+            [](D &d, int s) { return d.pushEach<Sell, objectbox::Sell>(s, {}); }, "", 8 },
+        { "Stocks", "/shop/stocks", 25, true,
+            [](D &d, int s) { return d.pullPages<Stock, objectbox::Stock>(s, true); },
+            [](D &d, int s) { return d.pushEach<Stock, objectbox::Stock>(s, d.m_uses.sendStock); },
+            "Saving stock", 7 },
+        { "Orders", "/orders", 30, true,
+            [](D &d, int s) { return d.pullPages<Order, objectbox::SaleOrder>(s, true); },
+            [](D &d, int s) { return d.pushEach<Order, objectbox::SaleOrder>(s, d.m_uses.sendOrder); },
+            "Saving order", 3 },
+        { "Purchases", "/purchases", 30, false,
+            [](D &d, int s) { return d.pullPages<Purchase, objectbox::Purchase>(s, true); },
+            [](D &d, int s) { return d.pushEach<Purchase, objectbox::Purchase>(s, d.m_uses.sendPurchase); },
+            "Saving purchase", 5 },
+        { "Supplies", "/batches", 30, false,
+            [](D &d, int s) { return d.pullPages<Batch, objectbox::Batch>(s, true); },
+            [](D &d, int s) { return d.pushEach<Batch, objectbox::Batch>(s, d.m_uses.sendSupply); },
+            "Saving supply", 9 },
+        { "Expense Categories", "/expense_categories", 30, false,
+            [](D &d, int s) { return d.pullPages<ExpenseCategory, void>(s, false); } },
+        { "Expenses", "/expenses", 30, false,
+            [](D &d, int s) { return d.pullPages<Expense, objectbox::Expense>(s, true); },
+            [](D &d, int s) { return d.pushEach<Expense, objectbox::Expense>(s, d.m_uses.sendExpense); },
+            "Saving expense", 6 },
+        { "Administrators", "/administrators", 30, false,
+            [](D &d, int s) {
+                qCDebug(lcImport, "Administrators");
+                return d.pullPages<Administrator, objectbox::Administrator>(s, true);
+            } },
+        { "Branches", "/warehouses", 30, false,
+            [](D &d, int s) {
+                qCDebug(lcImport, "Warehouses");
+                return d.pullPages<Warehouse, objectbox::Warehouse>(s, true);
+            },
+            [](D &d, int s) { return d.pushEach<Warehouse, objectbox::Warehouse>(s, d.m_uses.sendBranch); },
+            "Saving branch", 2 },
+        { "Promotions", "/promotions", 30, false,
+            [](D &d, int s) { return d.pullPages<Promotion, objectbox::Promotion>(s, true); },
+            [](D &d, int s) {
+                return d.pushEach<Promotion, objectbox::Promotion>(s, d.m_uses.sendPromotion);
+            },
+            "Saving promotion", 10 },
+        { "Deliveries", "/deliveries", 30, false,
+            [](D &d, int s) { return d.pullPages<Delivery, objectbox::Delivery>(s, true); },
+            [](D &d, int s) { return d.pushEach<Delivery, objectbox::Delivery>(s, d.m_uses.sendDelivery); },
+            "Saving deliveries", 4 },
+    };
+    return rows[step];
+}
+
 // ---- The push ---------------------------------------------------------------
 
 QCoro::Task<> DataImport::saveData()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    // Customers and branches first, as the records that follow may name them.
-    for (const int step : { Customers, Branches, Orders, Deliveries, Purchases, Expenses, Stocks, Products,
-             Supplies, Promotions }) {
+    // In the rows' push order: customers and branches first, as the records
+    // that follow may name them.
+    std::vector<int> order;
+    for (int step = 0; step < StepCount; ++step)
+        if (stepRow(step).push)
+            order.push_back(step);
+    std::ranges::stable_sort(order, {}, [](int step) { return stepRow(step).pushRank; });
+    for (const int step : order) {
         co_await pushKind(step);
         if (!*alive)
             co_return;
@@ -441,41 +495,10 @@ QCoro::Task<> DataImport::saveData()
 QCoro::Task<> DataImport::pushKind(int step)
 {
     const std::shared_ptr<bool> alive = m_alive;
-    Tally tally;
-    switch (step) {
-    case Orders:
-        tally = co_await pushEach<Order, objectbox::SaleOrder>(step, m_uses.sendOrder);
-        break;
-    case Deliveries:
-        tally = co_await pushEach<Delivery, objectbox::Delivery>(step, m_uses.sendDelivery);
-        break;
-    case Purchases:
-        tally = co_await pushEach<Purchase, objectbox::Purchase>(step, m_uses.sendPurchase);
-        break;
-    case Expenses:
-        tally = co_await pushEach<Expense, objectbox::Expense>(step, m_uses.sendExpense);
-        break;
-    case Stocks:
-        tally = co_await pushEach<Stock, objectbox::Stock>(step, m_uses.sendStock);
-        break;
-    case Products:
-        tally = co_await pushEach<Sell, objectbox::Sell>(step, {});
-        break;
-    case Supplies:
-        tally = co_await pushEach<Batch, objectbox::Batch>(step, m_uses.sendSupply);
-        break;
-    case Customers:
-        tally = co_await pushEach<Customer, objectbox::Customer>(step, m_uses.sendCustomer);
-        break;
-    case Branches:
-        tally = co_await pushEach<Warehouse, objectbox::Warehouse>(step, m_uses.sendBranch);
-        break;
-    case Promotions:
-        tally = co_await pushEach<Promotion, objectbox::Promotion>(step, m_uses.sendPromotion);
-        break;
-    default:
+    const auto push = stepRow(step).push;
+    if (!push)
         co_return;
-    }
+    const Tally tally = co_await push(*this, step);
     if (!*alive || (tally.sent == 0 && tally.refused == 0))
         co_return;
     m_rows.update(step, [&](ImportModel &row) {
@@ -545,18 +568,7 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             } else {
                 if (!send)
                     continue;
-                static const QHash<int, QString> texts {
-                    { Orders, QStringLiteral("Saving order") },
-                    { Deliveries, QStringLiteral("Saving deliveries") },
-                    { Purchases, QStringLiteral("Saving purchase") },
-                    { Expenses, QStringLiteral("Saving expense") },
-                    { Stocks, QStringLiteral("Saving stock") },
-                    { Supplies, QStringLiteral("Saving supply") },
-                    { Customers, QStringLiteral("Saving customer") },
-                    { Branches, QStringLiteral("Saving branch") },
-                    { Promotions, QStringLiteral("Saving promotion") },
-                };
-                setSaving(tr_(texts.value(step)));
+                setSaving(tr_(stepRow(step).saving));
                 sendIt = [send, record] { return send(record); };
             }
             QCoro::Task<bool> sending = sendIt();
@@ -635,80 +647,12 @@ QCoro::Task<> DataImport::loadData()
 QCoro::Task<> DataImport::pullStep(int step)
 {
     try {
-        switch (step) {
-        case ShopStep:
-            co_await pullShop();
-            break;
-        case Attributes:
-            co_await pullPages<Attribute, void>(step, false);
-            break;
-        case Features:
-            co_await pullPages<Feature, void>(step, false);
-            break;
-        case Categories:
-            co_await pullPages<Category, void>(step, false);
-            break;
-        case ShopCategories:
-            co_await pullPages<ShopType, void>(step, false);
-            break;
-        case Countries:
-            co_await pullPages<Country, void>(step, false);
-            break;
-        case Cities:
-            co_await pullPages<City, void>(step, false);
-            break;
-        case Customers:
-            // Keyed, so that a customer changed here and waiting to be sent
-            // is not written over; nothing is cleared.
-            co_await pullPages<Customer, objectbox::Customer>(step, false);
-            break;
-        case Suppliers:
-            co_await pullPages<Supplier, void>(step, false);
-            break;
-        case Products:
-            // A tap on the row goes on from the page that failed, clearing nothing.
-            co_await pullPages<Sell, objectbox::Sell>(step, m_running);
-            break;
-        case Stocks:
-            co_await pullPages<Stock, objectbox::Stock>(step, true);
-            break;
-        case Orders:
-            co_await pullPages<Order, objectbox::SaleOrder>(step, true);
-            break;
-        case Purchases:
-            co_await pullPages<Purchase, objectbox::Purchase>(step, true);
-            break;
-        case Supplies:
-            co_await pullPages<Batch, objectbox::Batch>(step, true);
-            break;
-        case ExpenseCategories:
-            co_await pullPages<ExpenseCategory, void>(step, false);
-            break;
-        case Expenses:
-            co_await pullPages<Expense, objectbox::Expense>(step, true);
-            break;
-        case Administrators:
-            qCDebug(lcImport, "Administrators");
-            co_await pullPages<Administrator, objectbox::Administrator>(step, true);
-            break;
-        case Branches:
-            qCDebug(lcImport, "Warehouses");
-            co_await pullPages<Warehouse, objectbox::Warehouse>(step, true);
-            break;
-        case Promotions:
-            co_await pullPages<Promotion, objectbox::Promotion>(step, true);
-            break;
-        case Deliveries:
-            co_await pullPages<Delivery, objectbox::Delivery>(step, true);
-            break;
-        default:
-            break;
-        }
+        co_await stepRow(step).pull(*this, step);
     } catch (const std::exception &e) {
         // A reply or a stored record that does not read: the step ends, says
         // so, and the run goes on with the next.
         qCWarning(lcImport).noquote()
-            << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
+            << QStringLiteral("import: step") << QString::fromLatin1(stepRow(step).title)
             << QStringLiteral("failed:") << e.what();
         m_rows.update(step, [](ImportModel &row) {
             row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
@@ -777,7 +721,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             = std::is_same_v<R, Sell> ? endpoints::sell::getSells : endpoints::home::getData;
         Provider::Request request { .payload = query };
         if constexpr (!std::is_same_v<R, Sell>)
-            request.path = QString::fromLatin1(kImportSteps[step].path);
+            request.path = QString::fromLatin1(stepRow(step).path);
         auto asking = Provider::send(endpoint, std::move(request));
         const ApiReply reply = co_await std::move(asking);
         if (!*alive)

@@ -196,6 +196,27 @@ private:
         int sent = 0;
         int refused = 0;
     };
+
+public:
+    // One step: what its row shows, where its pages come from (`path`: ""
+    // for the shop and the listings, which have rows of their own), its pull,
+    // and, for a kind kept here, its push with what the page says meanwhile
+    // and its place among the pushes (`pushRank`, lowest first).
+    struct StepRow
+    {
+        const char *title;
+        const char *path;
+        int perPage;
+        bool tappable;
+        QCoro::Task<> (*pull)(DataImport &, int step);
+        QCoro::Task<Tally> (*push)(DataImport &, int step) = nullptr;
+        const char *saving = "";
+        int pushRank = 0;
+    };
+    // The steps' table, in step order: a step is its row.
+    static const StepRow &stepRow(int step);
+
+private:
     QCoro::Task<> pushKind(int step);
     QCoro::Task<> pullStep(int step);
     template<class R, class E>
