@@ -257,6 +257,11 @@ QCoro::Task<bool> StartUp::run()
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
+    // The window's QML and all it imports are read by the engine's loader
+    // thread while the steps below run, the entries' check first; making the
+    // window waits only for what is left of that.
+    if (m_options.showWindow)
+        startReadingWindow();
     // The features' entries keep to their rules (no two routes match one
     // path, no container or endpoint row is declared twice), or nothing
     // starts.
@@ -282,11 +287,6 @@ QCoro::Task<bool> StartUp::run()
         m_secrets = std::make_unique<MemoryCredentialStore>();
     }
     step(QStringLiteral("binding"));
-    // The window's QML and all it imports are read by the engine's loader
-    // thread while the steps below run; making the window waits only for
-    // what is left of that.
-    if (m_options.showWindow)
-        startReadingWindow();
 
     // 2. The time-zone database, loaded off the UI thread.
     co_await QtConcurrent::run([] { return QTimeZone::availableTimeZoneIds().size(); });
