@@ -63,10 +63,12 @@ ItemDelegate {
                 text: row.done ? "✔" : "⤓"
                 color: row.done ? "green" : Material.foreground
             }
+            // The normal text colour over the bar too: white on its pale,
+            // half-transparent part read at under 2:1 on the light page.
             Label {
                 Layout.fillWidth: true
                 text: row.title
-                color: row.showsBar ? "white" : Material.foreground
+                color: Material.foreground
             }
         }
         Label {
