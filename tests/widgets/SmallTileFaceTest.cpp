@@ -1,8 +1,10 @@
-// The small card's painted price row and title against the items they were
-// drawn with (qml/SmallTileTextsProbe.qml), offscreen on the software scene
-// graph; run again at a pixel ratio of 2 (QT_SCALE_FACTOR, tiles.cmake).
+// The small card's painted price row, title and buy row against the items
+// they were drawn with (qml/SmallTileTextsProbe.qml), offscreen on the
+// software scene graph; run again at a pixel ratio of 2 (QT_SCALE_FACTOR,
+// tiles.cmake).
 
 #include "widgets/tiles/SmallTileFace.h"
+#include "models/Product.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -23,6 +25,9 @@ struct Texts
     QString original;
     bool reduced = false;
     QString title;
+    // The buy row: the cart shown, the product wished.
+    bool buys = true;
+    bool wished = false;
 };
 
 // The pixels of the painted half that differ from the items' half beside it.
@@ -56,7 +61,8 @@ QString differences(const QImage &shot)
 // One face handed card after card, as a cell the grid reuses is, paints each
 // as the items did, pixel for pixel, and ends where they ended: a plain and a
 // reduced price, a title of one line, of two, cut on its second, a word wider
-// than the card, right to left, and none.
+// than the card, right to left, French, and none; a buy row with and
+// without the cart, the heart empty and filled.
 TEST(SmallTileFace, PaintsEachCardItIsHandedAsTheItemsDid)
 {
     const QString longTitle = u"Pagne wax hollandais six yards, coton imprimé, motifs floraux bleus et or"_s;
@@ -68,13 +74,16 @@ TEST(SmallTileFace, PaintsEachCardItIsHandedAsTheItemsDid)
         { "a word wider than the card", u"300 FCFA"_s, QString(), false,
             u"Supercalifragilisticexpialidocious-extraordinaire"_s },
         { "right to left", u"4,250 FCFA"_s, QString(), false, u"عباءة مطرزة باليد من القطن الناعم جدا"_s },
+        { "French, wished", u"12 500 FCFA"_s, u"15 000 FCFA"_s, true,
+            u"Crème hydratante à l'huile de karité, édition élégante"_s, true, true },
+        { "nothing to buy", u"700 FCFA"_s, QString(), false, u"Épices grillées"_s, false },
         { "no title", u"100 FCFA"_s, QString(), false, QString() },
     };
     QmlHarness h;
     ASSERT_TRUE(h.load(
         QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/SmallTileTextsProbe.qml"))
                                 .absoluteFilePath()),
-        {}, QSize(374, 80)))
+        {}, QSize(374, 110)))
         << qPrintable(h.errors());
     auto *face = qobject_cast<SmallTileFace *>(h.item(u"paintedTexts"_s));
     ASSERT_NE(face, nullptr);
@@ -85,11 +94,18 @@ TEST(SmallTileFace, PaintsEachCardItIsHandedAsTheItemsDid)
         probe->setProperty("originalText", card.original);
         probe->setProperty("reduced", card.reduced);
         probe->setProperty("title", card.title);
+        probe->setProperty("buys", card.buys);
+        // Another product each time, as a reused cell is handed.
+        Product product;
+        product.id = qint64(&card - cards) + 1;
+        product.wish = card.wished ? 1 : 0;
+        probe->setProperty("record", QVariant::fromValue(product));
         WAIT_EQ(differences(h.window()->grabWindow()).toStdString(), std::string());
         EXPECT_DOUBLE_EQ(face->implicitHeight(), probe->property("itemsBottom").toDouble());
         EXPECT_EQ(face->shownOriginal(), card.reduced ? card.original : QString());
         EXPECT_LE(face->titleLines().size(), 2);
         EXPECT_EQ(face->titleLines().join(QString()).isEmpty(), card.title.isEmpty());
+        EXPECT_EQ(face->property("wished").toBool(), card.wished);
     }
     // The run asked for another pixel ratio compared at it.
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");

@@ -17,6 +17,9 @@ Rectangle {
     property bool showIcon: true
     property real labelSize: type === "small" ? 11 : 13
     property int labelWeight: Font.Normal
+    // The cart is painted by the card that holds the button, which takes
+    // its presses.
+    property bool painted: false
 
     readonly property bool down: press.pressed
     readonly property bool iconOnly: type === "icon"
@@ -47,7 +50,7 @@ Rectangle {
 
     // The cart, drawn once for every button of its colour.
     Image {
-        visible: buy.iconShown
+        visible: buy.iconShown && !buy.painted
         x: buy.iconOnly ? 4 : 8
         anchors.verticalCenter: parent.verticalCenter
         width: 18

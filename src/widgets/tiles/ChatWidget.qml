@@ -14,6 +14,9 @@ MouseArea {
     property bool small: false
     // The record itself, when the holder has it: the conversation shows it.
     property var record: null
+    // The bubble is painted by the card that holds the entry, which takes
+    // its taps.
+    property bool painted: false
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Chat")
@@ -21,6 +24,7 @@ MouseArea {
     implicitHeight: small ? 22 : 40
     onClicked: ChatWidgetOpener.open(chat.record, chat.itemId, chat.itemType)
     Text {
+        visible: !chat.painted
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2709"

@@ -3,9 +3,10 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The small card's content: the picture with the reduction badge (and the
-// quantity editor), then the price row and the title (one painted face),
-// the countdown, the stock row, the offer line, the review summary and the
-// buy row.
+// quantity editor), then the price row and the title, the countdown, the
+// stock row, the offer line, the review summary and the buy row. One painted
+// face under them draws the price row, the title and the buy row's cart,
+// heart and chat bubble; the buy row's controls take the taps there.
 //
 // Stacked by bindings rather than a positioner: a positioner places its
 // items at the next polish, so a cell that a grid reuses for another
@@ -67,21 +68,27 @@ Item {
         Accessible.name: face.spoken
         onClicked: layout.tile.open()
 
-        // The price row and the title, painted as one picture.
+        // The price row, the title and the buy row's marks, painted as one
+        // picture over the whole area; what follows the title starts under
+        // the title (its implicit height).
         SmallTileFace {
             id: face
             objectName: "smallFace"
             width: layout.width
-            height: implicitHeight
+            height: textArea.height
             priceText: layout.card.priceText
             originalText: layout.card.originalText
             reduced: layout.card.reduced
             title: layout.card.title
+            actionsTop: buyRow.y
+            buys: smallBuy.visible
+            wished: smallWish.wished
+            accent: Themes.primary
         }
         ProductTileSlot {
             id: countdown
             x: 4
-            y: layout.below(face)
+            y: face.implicitHeight + 2
             tile: layout.tile
             file: "ProductCountdown.qml"
             shown: layout.card.countdown
@@ -152,16 +159,20 @@ Item {
                 visible: layout.card.buys
                 onDownChanged: if (smallBuy.down) layout.tile.fillBuy(smallBuy)
                 type: "icon"
+                painted: true
             }
             Row {
                 id: smallActions
                 anchors.right: parent.right
                 WishWidget {
+                    id: smallWish
                     mode: "icon"
+                    painted: true
                     record: layout.tile.product
                 }
                 ChatWidget {
                     small: true
+                    painted: true
                     itemId: layout.card.id
                 }
             }

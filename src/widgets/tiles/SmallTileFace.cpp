@@ -1,9 +1,12 @@
 #include "widgets/tiles/SmallTileFace.h"
 
+#include "widgets/DrawnImages.h"
 #include "widgets/LaidOutLines.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -19,6 +22,14 @@ constexpr double kPriceSpacing = 4;
 Qt::LayoutDirection directionOf(const QString &text)
 {
     return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Where an item of `size` anchored to the middle of a box of `room` starts,
+// as anchors place it: whole pixels from the box's middle.
+double centred(double room, double size)
+{
+    const int whole = int(size);
+    return room / 2 - (whole % 2 ? (size + 1) / 2 : size / 2);
 }
 
 // The height of a line of `font` as a Text item of one line takes it.
@@ -37,10 +48,13 @@ SmallTileFace::SmallTileFace(QQuickItem *parent)
     m_originalFont.setPixelSize(12);
     m_originalFont.setWeight(QFont::Light);
     m_titleFont.setPixelSize(14);
+    m_heartFont.setPixelSize(24);
+    m_chatFont.setPixelSize(18);
     connect(this, &SmallTileFace::textsChanged, this, [this] {
         layOut();
         update();
     });
+    connect(this, &SmallTileFace::actionsChanged, this, [this] { update(); });
 }
 
 void SmallTileFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -149,4 +163,30 @@ void SmallTileFace::paint(QPainter *painter)
         line.paint(painter, QPointF(kInset, y));
         y += line.height;
     }
+    if (m_actionsTop >= 0)
+        paintActions(painter);
+}
+
+void SmallTileFace::paintActions(QPainter *painter) const
+{
+    const double left = kInset;
+    const double right = width() - kInset;
+    const double top = m_actionsTop;
+    if (m_buys) {
+        // The button's cart, drawn at the screen's pixels as the button's
+        // picture is read.
+        const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+        const int side = int(std::round(kCartIcon * ratio));
+        painter->drawImage(QRectF(left + 4, top + (kCartBox - kCartIcon) / 2, kCartIcon, kCartIcon),
+            DrawnImages::iconPicture(QStringLiteral("cart"), m_accent, QSize(side, side)));
+    }
+    painter->setPen(m_accent);
+    // The heart in the middle of its box, at the box's top; the chat bubble
+    // at the end of its box, in its middle.
+    const double wishLeft = right - kWishWidth - kChatBox;
+    const laidout::TextLine &heart
+        = laidout::textLine(m_heartFont, m_wished ? QStringLiteral("\u2665") : QStringLiteral("\u2661"));
+    heart.paint(painter, QPointF(wishLeft + centred(kWishWidth, heart.width), top));
+    const laidout::TextLine &chat = laidout::textLine(m_chatFont, QStringLiteral("\u2709"));
+    chat.paint(painter, QPointF(right - chat.width, top + centred(kChatBox, chat.height)));
 }

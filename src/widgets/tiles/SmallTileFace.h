@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -14,6 +15,12 @@
 // one picture where it drew three texts in a row. It draws what those items
 // drew, pixel for pixel, each line laid out as a Text item lays it out.
 //
+// Given `actionsTop`, it also paints the card's buy row where the row's
+// controls take the taps: the cart (when `buys`), the heart (filled when
+// `wished`) and the chat bubble, in the accent colour, as the buy button,
+// the wish toggle and the chat entry drew them at their sizes in that row.
+// The controls stay, drawing nothing of their own (`painted`).
+//
 // Its implicit height ends under the title's last line; its implicit width
 // is not set: it takes the card's.
 class SmallTileFace : public QQuickPaintedItem
@@ -25,6 +32,12 @@ class SmallTileFace : public QQuickPaintedItem
     Q_PROPERTY(QString originalText MEMBER m_originalText NOTIFY textsChanged FINAL)
     Q_PROPERTY(bool reduced MEMBER m_reduced NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY textsChanged FINAL)
+    // The top of the buy row in the face, or less than 0 for none; the row
+    // spans the face less an inset of kInset on each side.
+    Q_PROPERTY(double actionsTop MEMBER m_actionsTop NOTIFY actionsChanged FINAL)
+    Q_PROPERTY(bool buys MEMBER m_buys NOTIFY actionsChanged FINAL)
+    Q_PROPERTY(bool wished MEMBER m_wished NOTIFY actionsChanged FINAL)
+    Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY actionsChanged FINAL)
     // What is painted: the original price ("" when not shown) and the title's
     // lines as shown.
     Q_PROPERTY(QString shownOriginal READ shownOriginal NOTIFY textsChanged FINAL)
@@ -39,6 +52,14 @@ public:
     // and the title.
     static constexpr double kInset = 4;
     static constexpr double kGap = 2;
+    // The buy row's height, and the boxes of its controls: the cart's button
+    // at its start, the heart's and then the chat's at its end.
+    static constexpr double kActionsHeight = 32;
+    static constexpr double kCartBox = 32;
+    static constexpr double kCartIcon = 18;
+    static constexpr double kWishWidth = 32;
+    static constexpr double kWishHeight = 28;
+    static constexpr double kChatBox = 22;
 
     QString shownOriginal() const { return m_reduced ? m_originalText : QString(); }
     QStringList titleLines() const { return m_lines; }
@@ -49,6 +70,7 @@ public:
 Q_SIGNALS:
     void textsChanged();
     void laidOut();
+    void actionsChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -56,14 +78,21 @@ protected:
 private:
     // Lays the title out at the width it has, and the implicit height.
     void layOut();
+    void paintActions(QPainter *painter) const;
 
     QString m_priceText;
     QString m_originalText;
     bool m_reduced = false;
     QString m_title;
+    double m_actionsTop = -1;
+    bool m_buys = false;
+    bool m_wished = false;
+    QColor m_accent;
     QFont m_priceFont;
     QFont m_originalFont;
     QFont m_titleFont;
+    QFont m_heartFont;
+    QFont m_chatFont;
     // The title's lines as shown, and the top of the title.
     QStringList m_lines;
     double m_titleTop = 0;

@@ -23,6 +23,9 @@ Item {
     property string inactiveLabel: ""
     property real borderRadius: 0
     property real padding: 0
+    // The heart ("icon") is painted by the card that holds the toggle, which
+    // takes its taps.
+    property bool painted: false
     readonly property bool wished: toggle.on
     readonly property int count: toggle.count
     // A request of this toggle is on its way.
@@ -49,7 +52,7 @@ Item {
     }
     Column {
         id: side
-        visible: !widget.shade && !widget.row
+        visible: !widget.shade && !widget.row && !widget.painted
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2
         Text {
