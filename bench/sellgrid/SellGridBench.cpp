@@ -1,10 +1,14 @@
 // Scrolling the listings grid over 10,000 listings offscreen: the grid with
 // its real delegates beside the same grid with a floor delegate (one
 // picture, two texts), side by side in one run. A frame's cost is the time
-// from a scroll step to the rendered frame (polish, sync and render of the
-// software scene graph); the run reports the 95th percentile of each and
-// their ratio.
+// the thread ran from a scroll step to the rendered frame (polish, sync and
+// render of the software scene graph). Each side scrolls in passes, the two
+// in turns (a pass of the floor, one of the real grid, then the real grid
+// first), each pass with a fresh scene; a step's cost is its least over the
+// side's passes, and the run reports the 95th percentile of each side and
+// their ratio, and each pass's own ratio.
 #include "app/ProgramServiceList.h"
+#include "common/FrameCost.h"
 #include "common/Spread.h"
 #include "core/RecordListModel.h"
 #include "features/listings/controllers/SellController.h"
@@ -45,6 +49,10 @@ const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
     ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS")
     : 200;
 constexpr double kStep = 211; // pixels per frame, not a multiple of a cell
+// The passes of each side (QUORVEL_BENCH_PASSES).
+const int kPasses = qEnvironmentVariableIsSet("QUORVEL_BENCH_PASSES")
+    ? std::max(1, qEnvironmentVariableIntValue("QUORVEL_BENCH_PASSES"))
+    : 3;
 
 QList<Sell> listings()
 {
@@ -356,20 +364,19 @@ std::vector<double> scroll(Scene &scene, Reuse &reuse, Split &split)
     for (int i = 0; i < kSteps; ++i) {
         y += kStep;
         split.begin();
-        QElapsedTimer clock;
-        clock.start();
+        const double start = threadMilliseconds();
         scene.grid->setProperty("contentY", y);
         QCoreApplication::processEvents();
-        const qint64 moved = clock.nsecsElapsed();
+        const double moved = threadMilliseconds() - start;
         scene.window->grabWindow();
-        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
-        scene.moving.push_back(double(moved) / 1e6);
+        costs.push_back(threadMilliseconds() - start);
+        scene.moving.push_back(moved);
         split.end();
         const int madeBefore = reuse.made, reusedBefore = reuse.reused;
         reuse.look(scene);
         if (qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
             std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d%s\n", i, costs.back(),
-                double(moved) / 1e6, reuse.made - madeBefore, reuse.reused - reusedBefore,
+                moved, reuse.made - madeBefore, reuse.reused - reusedBefore,
                 split.on ? qPrintable(QStringLiteral("; sync %1 render %2 (%3 renders), %4 layers drawn")
                                           .arg(split.sync, 0, 'f', 3)
                                           .arg(split.render, 0, 'f', 3)
@@ -385,15 +392,16 @@ double p95(std::vector<double> v)
     return percentile(std::move(v), 0.95);
 }
 
-std::vector<double> g_real;
-std::vector<double> g_floor;
+// Each side's passes, each pass's costs in step order.
+std::vector<std::vector<double>> g_real;
+std::vector<std::vector<double>> g_floor;
 double g_realObjects = 0;
 double g_floorObjects = 0;
 double g_realReuse = 0;
 double g_floorReuse = 0;
 
-void runScroll(
-    benchmark::State &state, const char *file, std::vector<double> &out, double &objects, double &reused)
+void runScroll(benchmark::State &state, const char *file, std::vector<std::vector<double>> &passes,
+    double &objects, double &reused)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings());
@@ -419,7 +427,7 @@ void runScroll(
         std::fprintf(stderr, "%s: moving p50 %.3f p95 %.3f ms, drawing p50 %.3f p95 %.3f ms\n", file,
             percentile(scene.moving, 0.5), percentile(scene.moving, 0.95), percentile(drawing, 0.5),
             percentile(drawing, 0.95));
-        out.insert(out.end(), costs.begin(), costs.end());
+        passes.push_back(costs);
         state.SetIterationTime(p95(costs) / 1000.0);
     }
 }
@@ -437,31 +445,46 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
-    // Alternated in one run, so both meet the same machine load.
-    benchmark::RegisterBenchmark("SellGrid/floor_p95_ms",
-        [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SellGrid/real_p95_ms",
-        [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    // In turns in one run, the side that goes first changing each round, so
+    // that both meet the same machine load.
+    const auto floorPass
+        = [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); };
+    const auto realPass
+        = [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); };
+    for (int pass = 1; pass <= kPasses; ++pass) {
+        const bool floorFirst = pass % 2 == 1;
+        for (const bool floor : { floorFirst, !floorFirst })
+            benchmark::RegisterBenchmark(
+                (std::string(floor ? "SellGrid/floor_p95_ms" : "SellGrid/real_p95_ms")
+                    + "/pass:" + std::to_string(pass))
+                    .c_str(),
+                floor ? floorPass : realPass)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_real.empty() && !g_floor.empty()) {
-        const double real = p95(g_real);
-        const double floor = p95(g_floor);
-        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
+        const std::vector<double> realSteps = leastOfPasses(g_real);
+        const std::vector<double> floorSteps = leastOfPasses(g_floor);
+        const double real = p95(realSteps);
+        const double floor = p95(floorSteps);
+        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 1.50)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
+        std::vector<double> realPasses, floorPasses;
+        for (size_t i = 0; i < g_real.size() && i < g_floor.size(); ++i) {
+            realPasses.push_back(p95(g_real[i]));
+            floorPasses.push_back(p95(g_floor[i]));
+        }
+        printPasses(ratiosOfPasses(realPasses, floorPasses));
         std::printf("objects per shown cell: real %.1f, floor %.1f\n", g_realObjects, g_floorObjects);
         std::printf("cells reused as listings scroll in: real %.0f %%, floor %.0f %%\n", g_realReuse * 100,
             g_floorReuse * 100);
         // The quiet frames (few cells made) show what drawing the shown cells costs.
         std::printf("frame cost p10: real %.3f ms, floor %.3f ms; p50: real %.3f ms, floor %.3f ms\n",
-            percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50),
-            percentile(g_floor, 0.50));
+            percentile(realSteps, 0.10), percentile(floorSteps, 0.10), percentile(realSteps, 0.50),
+            percentile(floorSteps, 0.50));
     }
     return 0;
 }
