@@ -12,7 +12,8 @@
 // - sale to receipt: "Save" pressed and its confirmation accepted while the
 //   service cannot be reached, until the receipt's ESC/POS bytes have been
 //   read by a printer on loopback; beside writing the same order to the
-//   store and the same bytes to the same printer on a socket of its own.
+//   store, its body posted to the same closed port until refused, and the
+//   same bytes to the same printer on a socket of its own.
 //   Each side's median over 20 sales (QUORVEL_BENCH_SALES).
 //
 // The store is made once for each size into a folder beside the executable
@@ -50,6 +51,8 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -519,8 +522,10 @@ double saleOnPage(
     return ms;
 }
 
-// The floor's sale: the same order written to the store (as a new one) and
-// the same bytes sent to the same printer, until it has read them.
+// The floor's sale: the same order written to the store (as a new one), its
+// body posted to the same closed port until the refused connection comes
+// back (the page's sale posts the order once stored), and the same bytes
+// sent to the same printer, until it has read them.
 double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const QByteArray &receipt, int n)
 {
     order.id.reset();
@@ -530,6 +535,14 @@ double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const
     QElapsedTimer clock;
     clock.start();
     order.toObjectBox(*counter.objects->store);
+    QNetworkRequest post(QUrl(QStringLiteral("http://127.0.0.1:1/api/orders")));
+    post.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    QNetworkReply *posted = counter.network.post(post, order.toServerJson().dump());
+    if (!waitFor([posted] { return posted->isFinished(); }))
+        fail("the floor's post did not come back");
+    if (posted->error() != QNetworkReply::ConnectionRefusedError)
+        fail("the floor's post was not refused");
+    posted->deleteLater();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, printer.port().toUShort());
     if (!socket.waitForConnected(5000))
@@ -625,7 +638,8 @@ int main(int argc, char **argv)
     printPasses(passesOf(g_scans, 0.95, size_t(std::max(1, kScans / 5))));
     std::printf("scan to line p95 / %.0f ms frame: %.3f (goal <= 1.00)\n", kFrameMs, scan / kFrameMs);
     const double sale = median(g_sales.measured), saleFloor = median(g_sales.floor);
-    std::printf("sale to receipt median: order form %.3f ms, store write and socket %.3f ms, ratio %.2f "
+    std::printf("sale to receipt median: order form %.3f ms, store write, refused post and socket %.3f ms, "
+                "ratio %.2f "
                 "(goal <= 2.00)\n",
         sale, saleFloor, saleFloor > 0 ? sale / saleFloor : 0.0);
     printPasses(ratiosOfPasses(g_sales.measured, g_sales.floor));
