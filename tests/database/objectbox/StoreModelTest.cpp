@@ -2,17 +2,20 @@
 #include "SettleTask.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/Stock.h"
 
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace objectstore;
 using objectbox::Campaign;
@@ -59,13 +62,13 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
     EXPECT_EQ(types[PropertyType::StringVector], 7);
     EXPECT_EQ(flags[34848], 45);
     EXPECT_EQ(flags[32808], 1);
-    EXPECT_EQ(flags[8], 25);
+    EXPECT_EQ(flags[8], 26);
     EXPECT_EQ(flags[2048], 4);
-    EXPECT_EQ(indexes.size(), 75u);
+    EXPECT_EQ(indexes.size(), 76u);
     for (std::uint32_t unused : { 5u, 15u, 23u })
         EXPECT_FALSE(indexes.contains(unused));
-    EXPECT_EQ(*indexes.rbegin(), 78u);
-    EXPECT_EQ(uids.size(), 1377u); // all distinct, none 0
+    EXPECT_EQ(*indexes.rbegin(), 79u);
+    EXPECT_EQ(uids.size(), 1378u); // all distinct, none 0
     EXPECT_FALSE(uids.contains(0));
     EXPECT_EQ(selfAssigned,
         (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
@@ -85,7 +88,7 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
     const ModelDefinition b = objectbox::getObjectBoxModel();
     EXPECT_EQ(a.model.entities.get(), b.model.entities.get());
     EXPECT_EQ(a.model.lastEntityId.id, 55u);
-    EXPECT_EQ(a.model.lastIndexId.id, 78u);
+    EXPECT_EQ(a.model.lastIndexId.id, 79u);
     EXPECT_EQ(a.model.lastRelationId, IdUid {});
     EXPECT_NO_THROW(validateModel(a.model));
     EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
@@ -230,10 +233,10 @@ objectbox::OrderProduct line(const char *reference, const char *name, std::int64
 
 } // namespace
 
-// Order lines and stocks stored before the line's reference and the stock's
-// code and SKU had an index: the store opens with the indexes built from
-// them, reads them as before, and keeps the index exact through the next
-// writes.
+// Order lines, stocks and orders stored before the line's reference, the
+// stock's code and SKU and the order's date had an index: the store opens
+// with the indexes built from them, reads them as before, and keeps the index
+// exact through the next writes.
 TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
 {
     using objectbox::OrderProduct;
@@ -253,7 +256,7 @@ TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
                 p.indexId = IdUid {};
                 ++taken;
             }
-    ASSERT_EQ(taken, 3);
+    ASSERT_EQ(taken, 4);
     before.model.entities = entities;
     for (const auto &e : *entities)
         for (const auto &p : e.properties)
@@ -282,6 +285,28 @@ TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
             s.sku = QStringLiteral("SKU-%1").arg(i);
             old->box<Stock>().put(s);
         }
+        // The shop's orders, the newest last but one, and one without a date,
+        // over a hundred older ones: too many for the shop's index to name,
+        // the page walks the date's.
+        const QDateTime day(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+        for (const auto &[uid, shop, days] : { std::tuple { 1, 3, 1 }, std::tuple { 2, 3, 9 },
+                 std::tuple { 3, 4, 12 }, std::tuple { 4, 3, 5 }, std::tuple { 5, 3, -1 } }) {
+            objectbox::SaleOrder o;
+            o.uid = uid;
+            o.reference = QStringLiteral("O%1").arg(uid);
+            o.shopId = shop;
+            if (days >= 0)
+                o.createdAt = day.addDays(days);
+            old->box<objectbox::SaleOrder>().put(o);
+        }
+        for (int uid = 10; uid < 110; ++uid) {
+            objectbox::SaleOrder o;
+            o.uid = uid;
+            o.reference = QStringLiteral("O%1").arg(uid);
+            o.shopId = 3;
+            o.createdAt = day.addDays(-uid);
+            old->box<objectbox::SaleOrder>().put(o);
+        }
         old->close();
     }
 
@@ -307,6 +332,14 @@ TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
         ASSERT_EQ(found.size(), 1u) << code;
         EXPECT_EQ(found[0].uid, QString::fromUtf8(uid));
     }
+
+    // The first page of the shop's orders, newest first, off the date's index.
+    auto page = store->box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(3));
+    page.order(objectbox::SaleOrder_::createdAt, true).limit(2);
+    const auto newest = page.find();
+    ASSERT_EQ(newest.size(), 2u);
+    EXPECT_EQ(newest[0].uid, 2);
+    EXPECT_EQ(newest[1].uid, 4);
 
     // Writes after the opening keep it exact, inside a batch as outside.
     store->inOneTransaction([&] {
