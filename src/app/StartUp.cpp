@@ -29,6 +29,7 @@
 #include "features/printing/pages/PushPrinting.h"
 #include "features/shop/pages/PrintStation.h"
 #include "features/staff/controllers/AdministratorController.h"
+#include "features/stocks/StockApp.h"
 #include "models/Account.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
@@ -447,6 +448,7 @@ QCoro::Task<bool> StartUp::run()
                 e.wire(features);
     };
     wireEntries(WiringPhase::BuyerLists);
+    StockApp::wire(features);
     wireShop(wired);
     wirePlaces(wired);
     ChatApp::wire(features);

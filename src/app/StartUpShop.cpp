@@ -1,5 +1,6 @@
-// Start-up's wiring of the shop's back office: stock, the catalogue and its
-// collections, orders, returns and deliveries, and the data import. (The
+// Start-up's wiring of the shop's back office: the catalogue and its
+// collections, orders, returns and deliveries, and the data import, over the
+// stock that StockApp::wire built just before. (The
 // expenses, promotions, purchases, supplies, suppliers, branches, staff and
 // customers wire themselves in their entries, after this, over the list
 // uses it hands on.)
@@ -79,17 +80,8 @@ void StartUp::wireShop(Wired &w)
     // Built with the buyer's lists, before this.
     WishController *wishes = m_registry->find<WishController>();
     WillController *wills = m_registry->find<WillController>();
-    // The stock's branch filter, which the order form and its stock grid read.
-    StockController *stocks
-        = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
-            .shops = shops,
-            .serviceBase = m_settings.apiBase(),
-            .messages = MessageService::instance(),
-            .stocks = &StockProvider::instance() }));
-    shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
-        if (stocks)
-            stocks->chooseBranch(branch);
-    });
+    // Built by the stock's own wiring, first of the shop's.
+    StockController *stocks = m_registry->find<StockController>();
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

@@ -3,6 +3,8 @@
 #include "controllers/shop/ShopController.h"
 #include "features/stocks/controllers/StockController.h"
 #include "platform/ProgramServices.h"
+#include "platform/cloud/CloudSettings.h"
+#include "utils/FeatureEntry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,20 @@ QString StockApp::statusText(int status)
 QString StockApp::statusColor(int status)
 {
     return Trackable::getStatusColorByStatus(status);
+}
+
+void StockApp::wire(const FeatureWiring &w)
+{
+    StockController *stocks
+        = w.put(std::make_unique<StockController>(StockController::Dependencies { .data = w.hub,
+            .shops = w.shops,
+            .serviceBase = w.settings->apiBase(),
+            .messages = w.messages,
+            .stocks = &StockProvider::instance() }));
+    w.shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
+        if (stocks)
+            stocks->chooseBranch(branch);
+    });
 }
 
 void StockApp::putServices(ProgramServices &set)

@@ -14,6 +14,7 @@
 #include <utility>
 
 class ProgramServices;
+struct FeatureWiring;
 
 // The stock sub-application's entry: its registration for the shell, its
 // routes, and what the catalogue screens ask of it.
@@ -24,6 +25,12 @@ class StockApp : public QObject
 public:
     // What this part of the program puts in the set its views ask for services.
     static void putServices(ProgramServices &set);
+    // Its start-up wiring: the stock's branch filter, which the order form,
+    // its stock grid and the shop's list controllers read, and which the
+    // current shop's own-branch choice sets. (Its entry, StocksEntry.h, is
+    // compiled below this library, so start-up calls this itself, first of
+    // the shop's.)
+    static void wire(const FeatureWiring &w);
 
     explicit StockApp(QObject *parent = nullptr);
     ~StockApp() override;
