@@ -449,6 +449,8 @@ QCoro::Task<bool> StartUp::run()
     };
     wireEntries(WiringPhase::BuyerLists);
     StockApp::wire(features);
+    wireCatalogue(wired);
+    wireEntries(WiringPhase::ShopLists);
     wireShop(wired);
     wirePlaces(wired);
     ChatApp::wire(features);

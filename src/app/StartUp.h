@@ -147,6 +147,8 @@ private:
     // (StartUpSession.cpp, StartUpBuyer.cpp, StartUpShop.cpp); the features'
     // own are in their entries (FeatureEntry::wire), the chat's in ChatApp.
     void wireSession(Wired &w);
+    // The home tabs and the catalogue, over the stock (StartUpShop.cpp).
+    void wireCatalogue(Wired &w);
     void wireShop(Wired &w);
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link

@@ -1,5 +1,6 @@
-// Start-up's wiring of the shop's back office: the catalogue and its
-// collections, orders, returns and deliveries, and the data import, over the
+// Start-up's wiring of the shop's back office: the home tabs and the
+// catalogue, then (after the collections' entry) orders, returns and
+// deliveries, and the data import, over the
 // stock that StockApp::wire built just before. (The
 // expenses, promotions, purchases, supplies, suppliers, branches, staff and
 // customers wire themselves in their entries, after this, over the list
@@ -12,7 +13,6 @@
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
-#include "controllers/SettingController.h"
 #include "controllers/workflow/TillTag.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -21,7 +21,6 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/collections/controllers/CollectionController.h"
-#include "features/collections/providers/CollectionProvider.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/feeds/controllers/FeedController.h"
@@ -36,21 +35,18 @@
 #include "features/stocks/StockApp.h"
 #include "features/suppliers/controllers/SupplierController.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "features/wishes/controllers/WillController.h"
 #include "features/wishes/controllers/WishController.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/AdministratorProvider.h"
-#include "providers/StockProvider.h"
 #include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WarehouseProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
-#include "utils/RecordRoutes.h"
 #include "utils/ai/ProductFinderModel.h"
 
 #include <QPointer>
@@ -71,17 +67,13 @@ template<class C, class R> QCoro::Task<bool> resendThrough(C *controller, R reco
 
 } // namespace
 
-void StartUp::wireShop(Wired &w)
+void StartUp::wireCatalogue(Wired &w)
 {
     ShopController *shops = w.shops;
-    SettingController *referenceData = w.referenceData;
     AuthController *session = w.session;
     DataController *hub = w.hub;
     // Built with the buyer's lists, before this.
     WishController *wishes = m_registry->find<WishController>();
-    WillController *wills = m_registry->find<WillController>();
-    // Built by the stock's own wiring, first of the shop's.
-    StockController *stocks = m_registry->find<StockController>();
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.
@@ -145,53 +137,17 @@ void StartUp::wireShop(Wired &w)
             .products = catalogueController,
             .auth = session,
             .uploads = &UploadProvider::instance() });
-        // The collections: their lists live in "collections".
-        CollectionController::Dependencies collectionUses;
-        collectionUses.hub = hub;
-        collectionUses.shops = shops;
-        collectionUses.session = session;
-        collectionUses.products = catalogueController;
-        collectionUses.container = m_store->container(QStringLiteral("collections"));
-        collectionUses.messages = MessageService::instance();
-        collectionUses.collections = &CollectionProvider::instance();
-        collectionUses.views = &ViewProvider::instance();
-        collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
-            return RecordRoutes::collectionShareLink(host, id, language);
-        };
-        collectionUses.language
-            = [language] { return language ? language->loadLanguageFromBox() : QString(); };
-        collectionUses.languageCodes = [settings = QPointer<SettingController>(referenceData)] {
-            QStringList codes;
-            if (settings)
-                for (const Language &l : settings->languages())
-                    codes.append(l.code);
-            return codes;
-        };
-        collectionUses.buildLink = sharedLink;
-        collectionUses.sellCollectionChanged
-            = [market = QPointer<SellController>(m_controllers.sells.get())](const Collection &collection) {
-                  if (market)
-                      market->collectionChanged(collection);
-              };
-        collectionUses.wishCollectionChanged
-            = [wishes = QPointer<WishController>(wishes)](const Collection &collection) {
-                  if (wishes)
-                      wishes->collectionChanged(collection);
-              };
-        collectionUses.willCollectionChanged
-            = [wills = QPointer<WillController>(wills)](const Collection &collection) {
-                  if (wills)
-                      wills->collectionChanged(collection);
-              };
-        collectionUses.addMyWish = [wishes = QPointer<WishController>(wishes)](const Wish &wish) {
-            if (wishes)
-                wishes->addMyWish(wish);
-        };
-        CollectionController *collectionList
-            = m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
-        // A deleted collection's wishes leave the user's own.
-        connect(collectionList, &CollectionController::collectionDeleted, wishes,
-            &WishController::forgetCollection);
+    }
+}
+
+void StartUp::wireShop(Wired &w)
+{
+    ShopController *shops = w.shops;
+    AuthController *session = w.session;
+    DataController *hub = w.hub;
+    // Built by the stock's own wiring, first of the shop's.
+    StockController *stocks = m_registry->find<StockController>();
+    {
         // The orders: the counter's current order and the shop's order lists.
         // The tag that ends the references this till makes.
         const QString till = tillTag(m_store->container(QStringLiteral("settings")));

@@ -136,6 +136,11 @@ enum class WiringPhase {
     // With the buyer's lists, before the shop's back office: start-up's own
     // wiring of the shop finds what these build.
     BuyerLists,
+    // With the shop's lists, after start-up has wired the stock, the home
+    // tabs and the catalogue, in the entries' order (the collections, the
+    // orders, the returns, the deliveries): each finds the earlier ones in
+    // the registry, and start-up's data import finds them after.
+    ShopLists,
     // Once start-up's own areas are wired.
     Last,
 };
