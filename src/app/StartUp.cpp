@@ -12,6 +12,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "controllers/workflow/PagedTableModel.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
@@ -436,6 +437,8 @@ QCoro::Task<bool> StartUp::run()
     features.analytics = m_analytics.get();
     features.imageMatching = m_imageMatching.get();
     features.objects = m_objectBox;
+    features.now = m_options.clock;
+    features.beforeRestore = m_options.beforeRestore;
     features.paymentWait = m_options.paymentWait;
     features.shareLink = sharedLink;
     features.putEager
@@ -450,6 +453,9 @@ QCoro::Task<bool> StartUp::run()
     wireEntries(WiringPhase::BuyerLists);
     StockApp::wire(features);
     wireCatalogue(wired);
+    // The tag that ends the references this till makes.
+    wired.till = tillTag(m_store->container(QStringLiteral("settings")));
+    features.till = wired.till;
     wireEntries(WiringPhase::ShopLists);
     wireShop(wired);
     wirePlaces(wired);

@@ -13,8 +13,6 @@
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
-#include "controllers/workflow/TillTag.h"
-#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/branches/controllers/WarehouseController.h"
@@ -36,7 +34,6 @@
 #include "features/suppliers/controllers/SupplierController.h"
 #include "features/supplies/controllers/BatchController.h"
 #include "features/wishes/controllers/WishController.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
 #include "platform/review/ReviewPrompt.h"
@@ -148,38 +145,10 @@ void StartUp::wireShop(Wired &w)
     // Built by the stock's own wiring, first of the shop's.
     StockController *stocks = m_registry->find<StockController>();
     {
-        // The orders: the counter's current order and the shop's order lists.
-        // The tag that ends the references this till makes.
-        const QString till = tillTag(m_store->container(QStringLiteral("settings")));
-        OrderController::Dependencies orders;
-        orders.now = m_options.clock;
-        orders.till = till;
-        orders.data = hub;
-        orders.shops = shops;
-        orders.objects = m_objectBox;
-        orders.orders = m_store->container(QStringLiteral("orders"));
-        orders.outbox = m_store->container(QStringLiteral("outbox"));
-        orders.messages = MessageService::instance();
-        orders.isShopAdmin = [] { return hasRole(); };
+        // Built with the shop's lists, in the orders' entry.
+        const QString till = w.till;
         QPointer<AuthController> user(session);
-        orders.reloadUser = [user] {
-            if (user)
-                startDetached(user->loadUser(), QStringLiteral("Reloading the profile after a payment"));
-        };
-        orders.serviceBase = m_settings.apiBase();
-        orders.webHost = m_settings.webHost;
-        QPointer<RemoteConfig> config(m_remoteConfig.get());
-        orders.countTrackables
-            = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
-        orders.beforeRestore = m_options.beforeRestore;
-        // The order form hands its order back to whoever opened it.
-        Registry *formRegistry = m_registry.get();
-        orders.openForm = [formRegistry](QString route) {
-            return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
-        };
-        OrderController *orderLists
-            = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
-        connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
+        OrderController *orderLists = m_registry->find<OrderController>();
         w.orders = orderLists;
         // The return and the delivery that the order card starts.
         const auto workflowUses = [this, till, hub, shops, stocks, user, orderLists](

@@ -27,6 +27,8 @@ struct StartUp::Wired
     DataController *hub = nullptr;
     ContactController *friends = nullptr;
     OrderController *orders = nullptr;
+    // This till's tag (tillTag()), which ends the references made here.
+    QString till;
     // What the shop's list controllers use, over one of their containers.
     std::function<ListDependencies(const QString &container)> listUses;
 };

@@ -4,6 +4,7 @@
 #include "utils/RouteTable.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -107,6 +108,12 @@ struct FeatureWiring
     // The photo searches' matcher, installed with the session.
     ImageMatching *imageMatching = nullptr;
     std::shared_ptr<objectbox::ObjectBox> objects;
+    // The clock the shop's records are dated by (a test's, or the system's
+    // when empty), this till's tag that ends the references made here, and
+    // what runs before a stored list is read back (a test's hook, or none).
+    std::function<QDateTime()> now;
+    QString till;
+    std::function<void()> beforeRestore;
     // The wait before each payment check (a test's clock, or the event
     // loop's timer when empty).
     std::function<QCoro::Task<>(std::chrono::milliseconds delay)> paymentWait;
