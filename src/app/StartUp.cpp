@@ -12,7 +12,6 @@
 #include "controllers/SettingController.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "controllers/workflow/PagedTableModel.h"
-#include "controllers/workflow/TillTag.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
@@ -26,6 +25,7 @@
 #include "features/chat/ChatApp.h"
 #include "features/location/pages/MapPlacePicker.h"
 #include "features/location/pages/MapView.h"
+#include "features/orders/controllers/OrderController.h"
 #include "features/printing/pages/PrinterSettings.h"
 #include "features/printing/pages/PushPrinting.h"
 #include "features/shop/pages/PrintStation.h"
@@ -453,14 +453,13 @@ QCoro::Task<bool> StartUp::run()
     wireEntries(WiringPhase::BuyerLists);
     StockApp::wire(features);
     wireCatalogue(wired);
-    // The tag that ends the references this till makes.
-    wired.till = tillTag(m_store->container(QStringLiteral("settings")));
+    wireListUses(wired);
     features.till = wired.till;
+    features.listUses = wired.listUses;
     wireEntries(WiringPhase::ShopLists);
     wireShop(wired);
     wirePlaces(wired);
     ChatApp::wire(features);
-    features.listUses = wired.listUses;
     wireEntries(WiringPhase::Last);
 
     // 11. The first route: the stored one, else "/".
@@ -502,7 +501,7 @@ QCoro::Task<bool> StartUp::run()
     m_context = std::make_unique<AppRecordContext>(AppRecordContext::Dependencies { .shops = wired.shops,
         .data = wired.hub,
         .auth = wired.session,
-        .orders = wired.orders,
+        .orders = m_registry->find<OrderController>(),
         .settings = wired.referenceData,
         .theme = m_theme.get(),
         .remoteConfig = m_remoteConfig.get() });

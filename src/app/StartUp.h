@@ -149,6 +149,9 @@ private:
     void wireSession(Wired &w);
     // The home tabs and the catalogue, over the stock (StartUpShop.cpp).
     void wireCatalogue(Wired &w);
+    // The till's tag and what the shop's list controllers use, before the
+    // shop's lists (StartUpShop.cpp).
+    void wireListUses(Wired &w);
     void wireShop(Wired &w);
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link

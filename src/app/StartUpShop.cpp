@@ -13,6 +13,7 @@
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/branches/controllers/WarehouseController.h"
@@ -137,53 +138,58 @@ void StartUp::wireCatalogue(Wired &w)
     }
 }
 
-void StartUp::wireShop(Wired &w)
+void StartUp::wireListUses(Wired &w)
 {
     ShopController *shops = w.shops;
-    AuthController *session = w.session;
     DataController *hub = w.hub;
     // Built by the stock's own wiring, first of the shop's.
     StockController *stocks = m_registry->find<StockController>();
-    {
-        // Built with the shop's lists, in the orders' entry.
-        const QString till = w.till;
-        QPointer<AuthController> user(session);
-        OrderController *orderLists = m_registry->find<OrderController>();
-        w.orders = orderLists;
-        // The return and the delivery that the order card starts.
-        const auto workflowUses = [this, till, hub, shops, stocks, user, orderLists](
-                                      const QString &container) {
-            ListDependencies uses;
-            uses.now = m_options.clock;
-            uses.till = till;
-            uses.data = hub;
-            uses.shops = shops;
-            uses.objects = m_objectBox;
-            uses.container = m_store->container(container);
-            uses.outbox = m_store->container(QStringLiteral("outbox"));
-            uses.messages = MessageService::instance();
-            uses.isShopAdmin = [] { return hasRole(); };
-            uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
-            uses.serviceBase = m_settings.apiBase();
-            uses.webHost = m_settings.webHost;
-            uses.uploads = &UploadProvider::instance();
-            // The branches chosen with the stock pages' branch button: the
-            // partners' local pages and the forms' offline pickers read them.
-            uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
-                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
-            };
-            uses.language = [language = QPointer<LanguageService>(m_language.get())] {
-                return language ? language->loadLanguageFromBox() : QStringLiteral("en");
-            };
-            uses.signedInUserId = [user] { return user && user->isLogged() ? user->user().id : 0; };
-            uses.orders = orderLists;
-            return uses;
+    // The tag that ends the references this till makes.
+    w.till = tillTag(m_store->container(QStringLiteral("settings")));
+    QPointer<AuthController> user(w.session);
+    // What the shop's list controllers use, the return and the delivery
+    // that the order card starts first: the orders are those the orders'
+    // entry built, before any list controller.
+    Registry *r = m_registry.get();
+    w.listUses = [this, r, till = w.till, hub, shops, stocks, user](const QString &container) {
+        ListDependencies uses;
+        uses.now = m_options.clock;
+        uses.till = till;
+        uses.data = hub;
+        uses.shops = shops;
+        uses.objects = m_objectBox;
+        uses.container = m_store->container(container);
+        uses.outbox = m_store->container(QStringLiteral("outbox"));
+        uses.messages = MessageService::instance();
+        uses.isShopAdmin = [] { return hasRole(); };
+        uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
+        uses.serviceBase = m_settings.apiBase();
+        uses.webHost = m_settings.webHost;
+        uses.uploads = &UploadProvider::instance();
+        // The branches chosen with the stock pages' branch button: the
+        // partners' local pages and the forms' offline pickers read them.
+        uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
+            return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
         };
-        w.listUses = workflowUses;
-        ReturnController *returns = m_registry->putEager(
-            std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
+        uses.language = [language = QPointer<LanguageService>(m_language.get())] {
+            return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+        };
+        uses.signedInUserId = [user] { return user && user->isLogged() ? user->user().id : 0; };
+        uses.orders = r->find<OrderController>();
+        return uses;
+    };
+}
+
+void StartUp::wireShop(Wired &w)
+{
+    ShopController *shops = w.shops;
+    DataController *hub = w.hub;
+    {
+        // Built with the shop's lists, in their entries.
+        OrderController *orderLists = m_registry->find<OrderController>();
+        ReturnController *returns = m_registry->find<ReturnController>();
         DeliveryController *deliveries = m_registry->putEager(
-            std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+            std::make_unique<DeliveryController>(w.listUses(QStringLiteral("deliveries"))));
         {
             // The order pages start a return or a delivery through these,
             // and wait for what its form saved.

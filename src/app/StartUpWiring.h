@@ -13,7 +13,6 @@
 
 class ContactController;
 class DataController;
-class OrderController;
 class SettingController;
 struct ListDependencies;
 
@@ -26,7 +25,6 @@ struct StartUp::Wired
     AuthController *session = nullptr;
     DataController *hub = nullptr;
     ContactController *friends = nullptr;
-    OrderController *orders = nullptr;
     // This till's tag (tillTag()), which ends the references made here.
     QString till;
     // What the shop's list controllers use, over one of their containers.

@@ -124,7 +124,8 @@ struct FeatureWiring
         shareLink;
     // What the shop's list controllers use, over one of their containers:
     // the till's tag, the stock's chosen branches, the orders. Made by
-    // start-up's wiring of the shop, so empty before the last phase.
+    // start-up's wiring of the shop, so empty before the shop's lists; the
+    // orders in it are found when it is called, after the orders' entry.
     std::function<ListDependencies(const QString &container)> listUses;
     // Start-up's registry: one object a type, kept to the end and started
     // now; a type put again gives back the first object.

@@ -5,8 +5,15 @@
 #include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's returns: its routes, the containers its state is kept in, its endpoint rows and its
-// services.
+// The shop's returns, kept in "returns": the first of the list controllers,
+// which the order card starts.
+inline void wireReturns(const FeatureWiring &w)
+{
+    w.put(std::make_unique<ReturnController>(w.listUses(QStringLiteral("returns"))));
+}
+
+// The entry of the shop's returns: its routes, the containers its state is kept in, its endpoint rows, its
+// wiring (with the shop's lists, after the orders) and its services.
 inline FeatureEntry returnsEntry()
 {
     using namespace entry;
@@ -19,6 +26,8 @@ inline FeatureEntry returnsEntry()
                 "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
         },
         { QStringLiteral("returns") }, returnsEndpoints() };
+    e.wire = &wireReturns;
+    e.wiringPhase = WiringPhase::ShopLists;
     e.services = [](ProgramServices &set) { set.putInstances<ReturnController>(); };
     return e;
 }
