@@ -457,7 +457,7 @@ QCoro::Task<bool> StartUp::run()
     features.till = wired.till;
     features.listUses = wired.listUses;
     wireEntries(WiringPhase::ShopLists);
-    wireShop(wired);
+    wireImport();
     wirePlaces(wired);
     ChatApp::wire(features);
     wireEntries(WiringPhase::Last);

@@ -152,7 +152,8 @@ private:
     // The till's tag and what the shop's list controllers use, before the
     // shop's lists (StartUpShop.cpp).
     void wireListUses(Wired &w);
-    void wireShop(Wired &w);
+    // The shop's data import, after the shop's lists (StartUpShop.cpp).
+    void wireImport();
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link
     // service's when one is asked for and configured.

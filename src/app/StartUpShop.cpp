@@ -26,7 +26,6 @@
 #include "features/import/controllers/DataImport.h"
 #include "features/listings/controllers/SellController.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/orders/controllers/OrderFollowUps.h"
 #include "features/orders/controllers/ShipmentControllers.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/purchases/controllers/PurchaseController.h"
@@ -180,68 +179,32 @@ void StartUp::wireListUses(Wired &w)
     };
 }
 
-void StartUp::wireShop(Wired &w)
+void StartUp::wireImport()
 {
-    ShopController *shops = w.shops;
-    DataController *hub = w.hub;
-    {
-        // Built with the shop's lists, in their entries.
-        OrderController *orderLists = m_registry->find<OrderController>();
-        ReturnController *returns = m_registry->find<ReturnController>();
-        DeliveryController *deliveries = m_registry->putEager(
-            std::make_unique<DeliveryController>(w.listUses(QStringLiteral("deliveries"))));
-        {
-            // The order pages start a return or a delivery through these,
-            // and wait for what its form saved.
-            OrderFollowUps::Uses followUps;
-            followUps.data = hub;
-            followUps.shops = shops;
-            followUps.orders = orderLists;
-            followUps.returns = returns;
-            followUps.deliveries = deliveries;
-            followUps.returnForm = [returns = QPointer<ReturnController>(returns)](QString route) {
-                return ReturnController::openFormAndWait(returns, std::move(route));
-            };
-            followUps.deliveryForm = [deliveries = QPointer<DeliveryController>(deliveries)](QString route) {
-                return DeliveryController::openFormAndWait(deliveries, std::move(route));
-            };
-            OrderFollowUps::setProgramUses(std::move(followUps));
-            QObject::connect(
-                deliveries, &DeliveryController::updated, deliveries, [](const Delivery &delivery) {
-                    OrderFollowUps::deliveryUpdated(OrderFollowUps::programUses(), delivery);
-                });
-        }
-        m_registry->putEager(std::make_unique<ReceiverController>());
-    }
-    {
-        // The data import sends each kind through its own controller's
-        // re-send.
-        Registry *r = m_registry.get();
-        DataImport::Dependencies importing;
-        importing.store = m_objectBox->store;
-        importing.outbox = m_store->container(QStringLiteral("outbox"));
-        importing.sendOrder
-            = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
-        importing.sendDelivery
-            = [r](Delivery d) { return resendThrough(r->find<DeliveryController>(), std::move(d)); };
-        importing.sendPurchase
-            = [r](Purchase p) { return resendThrough(r->find<PurchaseController>(), std::move(p)); };
-        importing.sendExpense
-            = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
-        importing.sendProduct
-            = [r](Product p) { return resendThrough(r->find<ProductController>(), std::move(p)); };
-        importing.sendCollection
-            = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
-        importing.sendSupply
-            = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
-        importing.sendStock
-            = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
-        importing.sendCustomer
-            = [r](Customer c) { return resendThrough(r->find<CustomerController>(), std::move(c)); };
-        importing.sendBranch
-            = [r](Warehouse w) { return resendThrough(r->find<WarehouseController>(), std::move(w)); };
-        importing.sendPromotion
-            = [r](Promotion p) { return resendThrough(r->find<PromotionController>(), std::move(p)); };
-        m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
-    }
+    // The data import sends each kind through its own controller's
+    // re-send.
+    Registry *r = m_registry.get();
+    DataImport::Dependencies importing;
+    importing.store = m_objectBox->store;
+    importing.outbox = m_store->container(QStringLiteral("outbox"));
+    importing.sendOrder = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
+    importing.sendDelivery
+        = [r](Delivery d) { return resendThrough(r->find<DeliveryController>(), std::move(d)); };
+    importing.sendPurchase
+        = [r](Purchase p) { return resendThrough(r->find<PurchaseController>(), std::move(p)); };
+    importing.sendExpense
+        = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
+    importing.sendProduct
+        = [r](Product p) { return resendThrough(r->find<ProductController>(), std::move(p)); };
+    importing.sendCollection
+        = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
+    importing.sendSupply = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
+    importing.sendStock = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
+    importing.sendCustomer
+        = [r](Customer c) { return resendThrough(r->find<CustomerController>(), std::move(c)); };
+    importing.sendBranch
+        = [r](Warehouse w) { return resendThrough(r->find<WarehouseController>(), std::move(w)); };
+    importing.sendPromotion
+        = [r](Promotion p) { return resendThrough(r->find<PromotionController>(), std::move(p)); };
+    m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
 }
