@@ -1,10 +1,10 @@
-// Start-up's wiring of the shop's back office: the home tabs and the
-// catalogue, then (after the collections' entry) orders, returns and
-// deliveries, and the data import, over the
-// stock that StockApp::wire built just before. (The
+// Start-up's wiring of the shop's back office, around the entries that wire
+// the shop's lists (WiringPhase::ShopLists: the collections, the orders, the
+// returns, the deliveries and the order follow-ups): before them, over the
+// stock StockApp::wire built, the home tabs and the catalogue, the till's tag
+// and what the list controllers use; after them, the data import. (The
 // expenses, promotions, purchases, supplies, suppliers, branches, staff and
-// customers wire themselves in their entries, after this, over the list
-// uses it hands on.)
+// customers wire themselves in their entries, last, over the same list uses.)
 
 #include "app/StartUp.h"
 
