@@ -54,19 +54,25 @@ endfunction()
 
 # Writes `file`, the store's list of every group of kinds in the order the
 # calls named them: addStoredEntities() and bindStoredKinds(); and beside it
-# StoredKinds.h, whose StoredKindGroups is every group's KindList (for the
-# tests that go over every kind).
+# StoredKinds.h, whose StoredKindGroups is every group's KindList and
+# storedKindGroupNames their names (for the tests that go over every kind and
+# hold each group to its census).
 function(quorvel_write_store_kinds file)
   get_property(groups GLOBAL PROPERTY QUORVEL_STORE_KIND_GROUPS)
   set(includes "")
   set(lists "")
+  set(names "")
   foreach(g IN LISTS groups)
     string(APPEND includes "#include \"database/objectbox/${g}Kinds.h\"\n")
     list(APPEND lists "${g}Kinds")
+    list(APPEND names "\"${g}\"")
   endforeach()
   list(JOIN lists ", " lists)
+  list(JOIN names ", " names)
   set(header "// Made by quorvel_write_store_kinds(): every group of stored kinds.\n#pragma once\n\n${includes}\n")
-  string(APPEND header "namespace objectbox {\n\nusing StoredKindGroups = KindList<${lists}>;\n\n} // namespace objectbox\n")
+  string(APPEND header "namespace objectbox {\n\nusing StoredKindGroups = KindList<${lists}>;\n")
+  string(APPEND header "// The groups' names, in the order of StoredKindGroups.\n")
+  string(APPEND header "inline constexpr const char *storedKindGroupNames[] = { ${names} };\n\n} // namespace objectbox\n")
   get_filename_component(dir "${file}" DIRECTORY)
   file(CONFIGURE OUTPUT "${dir}/StoredKinds.h" CONTENT "${header}" @ONLY)
   set(declarations "")

@@ -2,6 +2,7 @@
 // generated from each kind's description are written and read back, stored
 // and fetched, keyed and self-assigned as the model says.
 
+#include "ExpectedCensus.h"
 #include "database/objectbox/StoreModel.h"
 #include "database/objectbox/StoredKinds.h"
 
@@ -155,8 +156,8 @@ TEST(AllKindsModel, EveryKindIsBoundOnceWithTheEntityIdOfItsName)
             p.note(ids.insert(bindingIn<T>(d).entityId).second, entityOf<T>().name, "entity id bound twice");
     });
     EXPECT_EQ(p.text, "");
-    EXPECT_EQ(ids.size(), 55u);
-    EXPECT_EQ(d.bindings.size(), 55u);
+    EXPECT_EQ(ids.size(), expectedKindCount());
+    EXPECT_EQ(d.bindings.size(), expectedKindCount());
 }
 
 TEST(AllKindsRecord, FilledAndNullFreeRecordsReadBackEqual)
@@ -230,7 +231,7 @@ TEST(AllKindsRecord, TheTwoIdFormsReadAMissingIdDifferently)
         p.note(recordId(back) == expected, entityOf<T>().name, "missing id");
     });
     EXPECT_EQ(p.text, "");
-    EXPECT_EQ(plain, (std::set<std::string> { "History", "Payment", "Service" }));
+    EXPECT_EQ(plain, expectedKinds(&GroupCensus::plainIds));
 }
 
 TEST(AllKindsRecord, RetiredSlotsAreIgnoredOnReadAndDroppedOnRewrite)
@@ -265,7 +266,11 @@ TEST(AllKindsRecord, RetiredSlotsAreIgnoredOnReadAndDroppedOnRewrite)
             p.note(!again.view().has(slot), entity.name, "retired slot rewritten");
     });
     EXPECT_EQ(p.text, "");
-    EXPECT_EQ(seen, (std::set<std::string> { "Delivery", "Product", "PurchaseProduct", "Return", "Shop" }));
+    std::set<std::string> retired;
+    for (const GroupCensus &c : expectedKindCensus())
+        for (const auto &[kind, ids] : c.retired)
+            retired.insert(kind);
+    EXPECT_EQ(seen, retired);
 }
 
 TEST(AllKindsRecord, SourcesAndMediaWithEqualValuesGiveTheSameBytes)
@@ -346,9 +351,7 @@ TEST_F(AllKinds, AKeyHeldByAnotherObjectReplacesItAndKeylessKindsKeepBoth)
         }
     });
     EXPECT_EQ(p.text, "");
-    EXPECT_EQ(keyless,
-        (std::set<std::string> { "Administrator", "BatchProduct", "DeliveryProduct", "Expense", "History",
-            "OrderProduct", "PurchaseProduct", "Return", "ReturnProduct" }));
+    EXPECT_EQ(keyless, expectedKinds(&GroupCensus::keyless));
 }
 
 TEST_F(AllKinds, OnlySelfAssignableKindsKeepAnIdTheyAreGiven)
@@ -379,8 +382,5 @@ TEST_F(AllKinds, OnlySelfAssignableKindsKeepAnIdTheyAreGiven)
         }
     });
     EXPECT_EQ(p.text, "");
-    EXPECT_EQ(kept,
-        (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
-            "ExpenseCategory", "Feature", "History", "Medium", "ProductCollectionVariant",
-            "ProductFeatureValue", "Source", "Stock", "User" }));
+    EXPECT_EQ(kept, expectedKinds(&GroupCensus::selfAssigned));
 }

@@ -1,9 +1,11 @@
 #include "database/objectbox/StoreModel.h"
+#include "ExpectedCensus.h"
 #include "SettleTask.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/OrderProduct.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/Stock.h"
+#include "database/objectbox/StoredKinds.h"
 
 #include "support/TempDir.h"
 
@@ -13,37 +15,101 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 using namespace objectstore;
 using objectbox::Campaign;
 
-TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
+namespace {
+
+const ModelEntity &censusEntity(std::uint32_t entityId)
+{
+    return (*objectbox::storeEntities())[entityId - 1];
+}
+
+template<typename T> void countKind(GroupCensus &c)
+{
+    const ModelEntity &e = censusEntity(EntityDescription<T>::entityId);
+    ++c.kinds;
+    if (e.idSelfAssignable())
+        c.selfAssigned.insert(e.name);
+    using Id = typename std::decay_t<decltype(objectstore::detail::idField<T>())>::Value;
+    if constexpr (std::is_same_v<Id, std::int64_t>)
+        c.plainIds.insert(e.name);
+    for (std::uint32_t id = 1; id <= e.lastPropertyId.id; ++id)
+        if (!e.property(id))
+            c.retired[e.name].push_back(id);
+    bool keyed = false;
+    for (const auto &p : e.properties) {
+        ++c.properties;
+        ++c.types[p.type];
+        ++c.flags[p.flags];
+        keyed = keyed || p.isUnique();
+        if (p.indexId.id)
+            ++c.indexes;
+    }
+    if (!keyed)
+        c.keyless.insert(e.name);
+}
+
+template<typename... T> GroupCensus censusOf(const char *group, objectbox::KindList<T...>)
+{
+    GroupCensus c;
+    c.group = group;
+    (countKind<T>(c), ...);
+    return c;
+}
+
+// Every group the build lists, with its name, in the build's order.
+template<typename... G> std::vector<GroupCensus> censusOfGroups(objectbox::KindList<G...>)
+{
+    std::size_t i = 0;
+    return { censusOf(objectbox::storedKindGroupNames[i++], G {})... };
+}
+
+} // namespace
+
+// Each group holds what its census expects; a group without one, a census
+// of no group, or one of two fails naming the group.
+TEST(StoreModel, EveryGroupHoldsTheKindsItsCensusExpects)
+{
+    const std::vector<GroupCensus> expected = expectedKindCensus();
+    const std::vector<GroupCensus> actual = censusOfGroups(objectbox::StoredKindGroups {});
+    std::set<std::string> named;
+    for (const GroupCensus &e : expected)
+        EXPECT_TRUE(named.insert(e.group).second) << "two censuses of the group " << e.group;
+    for (const GroupCensus &a : actual) {
+        const auto found = std::ranges::find(expected, a.group, &GroupCensus::group);
+        if (found == expected.end())
+            ADD_FAILURE() << "the group " << a.group << " has no census; it holds\n"
+                          << testing::PrintToString(a);
+        else
+            EXPECT_EQ(a, *found) << "the group " << a.group;
+        named.erase(a.group);
+    }
+    for (const std::string &g : named)
+        ADD_FAILURE() << "a census of the group " << g << ", which the build does not list";
+}
+
+// Over every group: the entity ids follow each other, the index ids too but
+// for the three given up, and no two ids share a uid.
+TEST(StoreModel, TheKindsTakeIdsAfterEachOtherAndUidsOfTheirOwn)
 {
     const auto &entities = *objectbox::storeEntities();
-    ASSERT_EQ(entities.size(), 55u);
+    ASSERT_EQ(entities.size(), expectedKindCount());
     std::size_t properties = 0;
-    std::map<PropertyType, int> types;
-    std::map<std::uint32_t, int> flags;
     std::set<std::uint32_t> indexes;
     std::set<std::uint64_t> uids;
-    std::set<std::string> selfAssigned;
-    std::map<std::string, std::vector<std::uint32_t>> retired;
     for (std::size_t i = 0; i < entities.size(); ++i) {
         const ModelEntity &e = entities[i];
         EXPECT_EQ(e.id.id, i + 1);
         uids.insert(e.id.uid);
-        if (e.idSelfAssignable())
-            selfAssigned.insert(e.name);
-        for (std::uint32_t id = 1; id <= e.lastPropertyId.id; ++id)
-            if (!e.property(id))
-                retired[e.name].push_back(id);
         for (const auto &p : e.properties) {
             ++properties;
-            ++types[p.type];
-            ++flags[p.flags];
             uids.insert(p.id.uid);
             if (p.indexId.id) {
                 EXPECT_TRUE(indexes.insert(p.indexId.id).second) << p.name;
@@ -51,33 +117,13 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
             }
         }
     }
-    // The supply's server id (Batch.serverId) is ours, on top of the kinds' own properties.
-    EXPECT_EQ(properties, 1247u);
-    EXPECT_EQ(types[PropertyType::Long], 515);
-    EXPECT_EQ(types[PropertyType::String], 387);
-    EXPECT_EQ(types[PropertyType::Double], 191);
-    EXPECT_EQ(types[PropertyType::LongVector], 78);
-    EXPECT_EQ(types[PropertyType::Date], 46);
-    EXPECT_EQ(types[PropertyType::Bool], 23);
-    EXPECT_EQ(types[PropertyType::StringVector], 7);
-    EXPECT_EQ(flags[34848], 45);
-    EXPECT_EQ(flags[32808], 1);
-    EXPECT_EQ(flags[8], 26);
-    EXPECT_EQ(flags[2048], 4);
-    EXPECT_EQ(indexes.size(), 76u);
-    for (std::uint32_t unused : { 5u, 15u, 23u })
-        EXPECT_FALSE(indexes.contains(unused));
-    EXPECT_EQ(*indexes.rbegin(), 79u);
-    EXPECT_EQ(uids.size(), 1378u); // all distinct, none 0
+    const std::set<std::uint32_t> unused { 5u, 15u, 23u };
+    for (std::uint32_t unusedId : unused)
+        EXPECT_FALSE(indexes.contains(unusedId));
+    ASSERT_FALSE(indexes.empty());
+    EXPECT_EQ(*indexes.rbegin(), indexes.size() + unused.size());
+    EXPECT_EQ(uids.size(), entities.size() + properties + indexes.size()); // all distinct, none 0
     EXPECT_FALSE(uids.contains(0));
-    EXPECT_EQ(selfAssigned,
-        (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
-            "ExpenseCategory", "Feature", "History", "Medium", "ProductCollectionVariant",
-            "ProductFeatureValue", "Source", "Stock", "User" }));
-    EXPECT_EQ(retired,
-        (std::map<std::string, std::vector<std::uint32_t>> { { "Product", { 43 } },
-            { "PurchaseProduct", { 23 } }, { "Shop", { 38, 39, 107, 117, 118 } }, { "Return", { 17 } },
-            { "Delivery", { 11, 20 } } }));
     EXPECT_EQ(entities[8].property("uid")->flags, 32808u); // Country's numeric key
     EXPECT_EQ(entities[48].name, "Campaign");
 }
@@ -87,8 +133,12 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
     const ModelDefinition a = objectbox::getObjectBoxModel();
     const ModelDefinition b = objectbox::getObjectBoxModel();
     EXPECT_EQ(a.model.entities.get(), b.model.entities.get());
-    EXPECT_EQ(a.model.lastEntityId.id, 55u);
-    EXPECT_EQ(a.model.lastIndexId.id, 79u);
+    EXPECT_EQ(a.model.lastEntityId.id, a.model.entities->size());
+    std::uint32_t lastIndex = 0;
+    for (const auto &e : *a.model.entities)
+        for (const auto &p : e.properties)
+            lastIndex = std::max(lastIndex, p.indexId.id);
+    EXPECT_EQ(a.model.lastIndexId.id, lastIndex);
     EXPECT_EQ(a.model.lastRelationId, IdUid {});
     EXPECT_NO_THROW(validateModel(a.model));
     EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
