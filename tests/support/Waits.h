@@ -37,17 +37,24 @@ template<class Condition> bool until(Condition condition, int timeoutMs = 5000)
     return condition();
 }
 
+// How long the checks below wait for what a test expects to happen. A
+// passing wait ends as soon as its condition holds, so this is only the time a
+// failing one takes; a reply decoded on a worker took over 5 s on a machine
+// running a dozen test programs beside builds.
+inline constexpr int patienceMs = 15000;
+
 } // namespace waits
 
 // Waiting for a condition in a test, reported to GoogleTest. Qt's own QTRY_
 // macros report to Qt Test, which this runner does not read: a condition that
 // never came true ended the test early and it passed.
-#define WAIT_FOR(condition) ASSERT_TRUE(waits::until([&] { return bool(condition); }, 5000)) << #condition
+#define WAIT_FOR(condition)                                                                                  \
+    ASSERT_TRUE(waits::until([&] { return bool(condition); }, waits::patienceMs)) << #condition
 
 // Waits until `actual` equals `expected`, then compares them, so that a
 // time-out shows both values.
 #define WAIT_EQ(actual, expected)                                                                            \
     do {                                                                                                     \
-        static_cast<void>(waits::until([&] { return bool((actual) == (expected)); }, 5000));                 \
+        static_cast<void>(waits::until([&] { return bool((actual) == (expected)); }, waits::patienceMs));    \
         ASSERT_EQ(actual, expected);                                                                         \
     } while (false)
