@@ -183,145 +183,92 @@ struct Will;
 struct Wish;
 struct Zone;
 
-extern template QCoro::Task<ApiResult<Done>> Provider::fetch<Done>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Administrator>> Provider::fetch<Administrator>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Attribute>> Provider::fetch<Attribute>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<AttributeValue>> Provider::fetch<AttributeValue>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Batch>> Provider::fetch<Batch>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Campaign>> Provider::fetch<Campaign>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Collection>> Provider::fetch<Collection>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Customer>> Provider::fetch<Customer>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Delivery>> Provider::fetch<Delivery>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Expense>> Provider::fetch<Expense>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<ExpenseCategory>> Provider::fetch<ExpenseCategory>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Feature>> Provider::fetch<Feature>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<FeatureValue>> Provider::fetch<FeatureValue>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Follow>> Provider::fetch<Follow>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Gift>> Provider::fetch<Gift>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<IncomeStatement>> Provider::fetch<IncomeStatement>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Medium>> Provider::fetch<Medium>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Order>> Provider::fetch<Order>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Product>> Provider::fetch<Product>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Promotion>> Provider::fetch<Promotion>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Purchase>> Provider::fetch<Purchase>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Return>> Provider::fetch<Return>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Sell>> Provider::fetch<Sell>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Shop>> Provider::fetch<Shop>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<ShopType>> Provider::fetch<ShopType>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Source>> Provider::fetch<Source>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Stock>> Provider::fetch<Stock>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Supplier>> Provider::fetch<Supplier>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Trackable>> Provider::fetch<Trackable>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<User>> Provider::fetch<User>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Variant>> Provider::fetch<Variant>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Warehouse>> Provider::fetch<Warehouse>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Will>> Provider::fetch<Will>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Wish>> Provider::fetch<Wish>(const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Administrator>>> Provider::fetch<Page<Administrator>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Attribute>>> Provider::fetch<Page<Attribute>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Batch>>> Provider::fetch<Page<Batch>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Campaign>>> Provider::fetch<Page<Campaign>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Category>>> Provider::fetch<Page<Category>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<City>>> Provider::fetch<Page<City>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Code>>> Provider::fetch<Page<Code>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Collection>>> Provider::fetch<Page<Collection>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Country>>> Provider::fetch<Page<Country>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Customer>>> Provider::fetch<Page<Customer>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Delivery>>> Provider::fetch<Page<Delivery>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Discount>>> Provider::fetch<Page<Discount>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Expense>>> Provider::fetch<Page<Expense>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<ExpenseCategory>>> Provider::fetch<Page<ExpenseCategory>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Feature>>> Provider::fetch<Page<Feature>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Feed>>> Provider::fetch<Page<Feed>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<History>>> Provider::fetch<Page<History>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Interest>>> Provider::fetch<Page<Interest>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Language>>> Provider::fetch<Page<Language>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Medium>>> Provider::fetch<Page<Medium>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Notification>>> Provider::fetch<Page<Notification>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Occasion>>> Provider::fetch<Page<Occasion>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Order>>> Provider::fetch<Page<Order>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<PaymentMethod>>> Provider::fetch<Page<PaymentMethod>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Product>>> Provider::fetch<Page<Product>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Promotion>>> Provider::fetch<Page<Promotion>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Purchase>>> Provider::fetch<Page<Purchase>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Quarter>>> Provider::fetch<Page<Quarter>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Receiver>>> Provider::fetch<Page<Receiver>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Return>>> Provider::fetch<Page<Return>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Role>>> Provider::fetch<Page<Role>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Sell>>> Provider::fetch<Page<Sell>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Shop>>> Provider::fetch<Page<Shop>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Slide>>> Provider::fetch<Page<Slide>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Source>>> Provider::fetch<Page<Source>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Stock>>> Provider::fetch<Page<Stock>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Supplier>>> Provider::fetch<Page<Supplier>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Tag>>> Provider::fetch<Page<Tag>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Trackable>>> Provider::fetch<Page<Trackable>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Transporter>>> Provider::fetch<Page<Transporter>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<User>>> Provider::fetch<Page<User>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Warehouse>>> Provider::fetch<Page<Warehouse>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Wish>>> Provider::fetch<Page<Wish>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<Page<Zone>>> Provider::fetch<Page<Zone>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<QList<Friend>>> Provider::fetch<QList<Friend>>(
-    const Endpoint &, Provider::Request);
-extern template QCoro::Task<ApiResult<QList<Photo>>> Provider::fetch<QList<Photo>>(
-    const Endpoint &, Provider::Request);
+// Those exchanges, one list for the declarations here and the
+// instantiations there.
+#define QUORVEL_SHARED_RECORD_FETCHES(X)                                                                     \
+    X(Done)                                                                                                  \
+    X(Administrator)                                                                                         \
+    X(Attribute)                                                                                             \
+    X(AttributeValue)                                                                                        \
+    X(Batch)                                                                                                 \
+    X(Campaign)                                                                                              \
+    X(Collection)                                                                                            \
+    X(Customer)                                                                                              \
+    X(Delivery)                                                                                              \
+    X(Expense)                                                                                               \
+    X(ExpenseCategory)                                                                                       \
+    X(Feature)                                                                                               \
+    X(FeatureValue)                                                                                          \
+    X(Follow)                                                                                                \
+    X(Gift)                                                                                                  \
+    X(IncomeStatement)                                                                                       \
+    X(Medium)                                                                                                \
+    X(Order)                                                                                                 \
+    X(Product)                                                                                               \
+    X(Promotion)                                                                                             \
+    X(Purchase)                                                                                              \
+    X(Return)                                                                                                \
+    X(Sell)                                                                                                  \
+    X(Shop)                                                                                                  \
+    X(ShopType)                                                                                              \
+    X(Source)                                                                                                \
+    X(Stock)                                                                                                 \
+    X(Supplier)                                                                                              \
+    X(Trackable)                                                                                             \
+    X(User)                                                                                                  \
+    X(Variant)                                                                                               \
+    X(Warehouse)                                                                                             \
+    X(Will)                                                                                                  \
+    X(Wish)
+#define QUORVEL_SHARED_PAGE_FETCHES(X)                                                                       \
+    X(Page<Administrator>)                                                                                   \
+    X(Page<Attribute>)                                                                                       \
+    X(Page<Batch>)                                                                                           \
+    X(Page<Campaign>)                                                                                        \
+    X(Page<Category>)                                                                                        \
+    X(Page<City>)                                                                                            \
+    X(Page<Code>)                                                                                            \
+    X(Page<Collection>)                                                                                      \
+    X(Page<Country>)                                                                                         \
+    X(Page<Customer>)                                                                                        \
+    X(Page<Delivery>)                                                                                        \
+    X(Page<Discount>)                                                                                        \
+    X(Page<Expense>)                                                                                         \
+    X(Page<ExpenseCategory>)                                                                                 \
+    X(Page<Feature>)                                                                                         \
+    X(Page<Feed>)                                                                                            \
+    X(Page<History>)                                                                                         \
+    X(Page<Interest>)                                                                                        \
+    X(Page<Language>)                                                                                        \
+    X(Page<Medium>)                                                                                          \
+    X(Page<Notification>)                                                                                    \
+    X(Page<Occasion>)                                                                                        \
+    X(Page<Order>)                                                                                           \
+    X(Page<PaymentMethod>)                                                                                   \
+    X(Page<Product>)                                                                                         \
+    X(Page<Promotion>)                                                                                       \
+    X(Page<Purchase>)                                                                                        \
+    X(Page<Quarter>)                                                                                         \
+    X(Page<Receiver>)                                                                                        \
+    X(Page<Return>)                                                                                          \
+    X(Page<Role>)                                                                                            \
+    X(Page<Sell>)                                                                                            \
+    X(Page<Shop>)                                                                                            \
+    X(Page<Slide>)                                                                                           \
+    X(Page<Source>)                                                                                          \
+    X(Page<Stock>)                                                                                           \
+    X(Page<Supplier>)                                                                                        \
+    X(Page<Tag>)                                                                                             \
+    X(Page<Trackable>)                                                                                       \
+    X(Page<Transporter>)                                                                                     \
+    X(Page<User>)                                                                                            \
+    X(Page<Warehouse>)                                                                                       \
+    X(Page<Wish>)                                                                                            \
+    X(Page<Zone>)                                                                                            \
+    X(QList<Friend>)                                                                                         \
+    X(QList<Photo>)
+#define QUORVEL_FETCH_OF(R) QCoro::Task<ApiResult<R>> Provider::fetch<R>(const Endpoint &, Provider::Request)
+#define QUORVEL_EXTERN_FETCH(R) extern template QUORVEL_FETCH_OF(R);
+QUORVEL_SHARED_RECORD_FETCHES(QUORVEL_EXTERN_FETCH)
+QUORVEL_SHARED_PAGE_FETCHES(QUORVEL_EXTERN_FETCH)
+#undef QUORVEL_EXTERN_FETCH
