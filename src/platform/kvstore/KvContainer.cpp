@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 KvContainer::KvContainer(KvStore *store, const QString &name, const QString &path)
     : m_store(store)
@@ -26,6 +27,12 @@ bool KvContainer::isLoaded() const
 {
     QMutexLocker lock(&m_mutex);
     return m_loaded;
+}
+
+void KvContainer::startLoading()
+{
+    QMutexLocker lock(&m_mutex);
+    startPendingLoad();
 }
 
 QByteArray KvContainer::read(const QString &key) const
@@ -68,9 +75,12 @@ bool KvContainer::write(const QString &key, const QByteArray &json)
     }
     {
         QMutexLocker lock(&m_mutex);
-        // While the file loads, the value goes over whatever it holds.
-        if (!m_loaded)
+        // While the file loads, the value goes over whatever it holds; the
+        // load begins now if it waited, so that the value is saved.
+        if (!m_loaded) {
             m_writtenWhileLoading.insert(key);
+            startPendingLoad();
+        }
         auto it = m_values.find(key);
         if (it != m_values.end()) {
             if (*it == value)
@@ -135,8 +145,16 @@ void KvContainer::scheduleSave()
 
 void KvContainer::waitLoaded() const
 {
+    startPendingLoad();
     while (!m_loaded)
         m_loadedCondition.wait(&m_mutex);
+}
+
+void KvContainer::startPendingLoad() const
+{
+    // Only queued on the loaders here, which never take this lock first.
+    if (m_pendingLoad)
+        std::exchange(m_pendingLoad, {})();
 }
 
 // A save writes "<name>.json.saving-XXXXXX" first; one cut short (the process

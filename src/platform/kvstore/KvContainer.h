@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -30,6 +31,8 @@ class KvStore;
 // A container the store loads in the background is usable at once: a read
 // waits for its file unless the key was written since, and a write made
 // meanwhile is kept over what the file holds and saved once it is loaded.
+// One opened to be read later waits for its first use (or startLoading())
+// before its file is read at all; from then on it is like the others.
 class KvContainer : public QObject
 {
     Q_OBJECT
@@ -40,9 +43,13 @@ public:
     QString name() const { return m_name; }
     QString filePath() const { return m_path; }
 
-    // False while the store still loads the file in the background; then
-    // `loaded` follows, in the container's thread.
+    // False while the store still loads the file in the background, or has
+    // not begun to; then `loaded` follows, in the container's thread.
     bool isLoaded() const;
+    // Begins reading the file of a container opened to be read later, on the
+    // store's loaders; nothing when it is loaded or on its way. A read, a
+    // write or a removal begins it too.
+    void startLoading();
 
     QByteArray read(const QString &key) const;
     bool hasData(const QString &key) const;
@@ -94,8 +101,11 @@ private:
     // Takes the parsed members of the file, or none when it could not be read
     // (`persist` false: the file stays as it is and nothing is saved over it).
     void takeLoaded(QList<QPair<QString, QByteArray>> members, bool persist);
-    // With m_mutex held: waits until the file is in.
+    // With m_mutex held: begins a load that waits for the container's first
+    // use, and waits until the file is in.
     void waitLoaded() const;
+    // With m_mutex held: begins a load that waits for the container's first use.
+    void startPendingLoad() const;
     // Writes the file whole or not at all; false (with a console line) when
     // the old file had to stay.
     bool save();
@@ -115,5 +125,8 @@ private:
     QSet<QString> m_writtenWhileLoading;
     bool m_saveAfterLoad = false;
     mutable QWaitCondition m_loadedCondition;
+    // Set while the container waits for its first use to begin its load:
+    // hands that load to the store's loaders.
+    mutable std::function<void()> m_pendingLoad;
     bool m_queued = false; // guarded by the writer's lock
 };

@@ -194,10 +194,10 @@ KvStore::~KvStore()
 
 KvContainer *KvStore::open(const QString &name)
 {
-    return openContainer(name, false);
+    return openContainer(name, Load::Now);
 }
 
-KvContainer *KvStore::openContainer(const QString &name, bool inBackground)
+KvContainer *KvStore::openContainer(const QString &name, Load load)
 {
     if (!isValidName(name)) {
         qCWarning(lcPlatform).noquote() << "Key-value store: refused container name" << name;
@@ -211,19 +211,27 @@ KvContainer *KvStore::openContainer(const QString &name, bool inBackground)
         return nullptr;
     }
     auto *container = new KvContainer(this, name, QDir(m_folder).filePath(name + QStringLiteral(".json")));
-    if (!(inBackground ? container->beginLoad() : container->load())) {
+    if (!(load == Load::Now ? container->load() : container->beginLoad())) {
         delete container;
         return nullptr;
     }
     if (container->thread() != thread())
         container->moveToThread(thread());
     m_containers.insert(name, container);
-    if (inBackground) {
-        m_loaders->start([container, hook = m_beforeLoad, name] {
+    if (load == Load::Now)
+        return container;
+    auto start = [loaders = m_loaders.get(), container, hook = m_beforeLoad, name] {
+        loaders->start([container, hook, name] {
             if (hook)
                 hook(name);
             container->finishLoad();
         });
+    };
+    if (load == Load::InBackground) {
+        start();
+    } else {
+        QMutexLocker waiting(&container->m_mutex);
+        container->m_pendingLoad = std::move(start);
     }
     return container;
 }
@@ -243,19 +251,26 @@ bool KvStore::openAll(const QStringList &names)
     return true;
 }
 
-bool KvStore::openAllInBackground(const QStringList &names)
+bool KvStore::openAllInBackground(const QStringList &names, const QStringList &readLater)
 {
     {
         QMutexLocker lock(&m_mutex);
         m_listOpened = true;
     }
-    if (!openContainer(defaultName(), true))
+    if (!openContainer(defaultName(), readLater.contains(defaultName()) ? Load::Later : Load::InBackground))
         return false;
     for (const QString &name : names) {
-        if (!openContainer(name, true))
+        if (!openContainer(name, readLater.contains(name) ? Load::Later : Load::InBackground))
             return false;
     }
     return true;
+}
+
+void KvStore::startLaterLoads()
+{
+    QMutexLocker lock(&m_mutex);
+    for (KvContainer *container : std::as_const(m_containers))
+        container->startLoading();
 }
 
 void KvStore::setBeforeLoad(std::function<void(const QString &name)> hook)

@@ -55,7 +55,14 @@ public:
     // read waits for its container's file; a write made meanwhile is kept
     // over it. False, as with openAll, for a bad name or a file that exists
     // but cannot be opened.
-    bool openAllInBackground(const QStringList &names);
+    // Those of `names` also in `readLater` have their files read only when
+    // first used (a read, a write, a removal), or at startLaterLoads(),
+    // whichever comes first: a big file nobody needs yet is neither read
+    // nor held meanwhile.
+    bool openAllInBackground(const QStringList &names, const QStringList &readLater = {});
+    // Begins reading the files of the containers opened to be read later
+    // whose first use has not begun it yet.
+    void startLaterLoads();
     // Runs on a loader thread before a container's file is read in the
     // background, with its name; tests hold a load with it.
     void setBeforeLoad(std::function<void(const QString &name)> hook);
@@ -66,8 +73,9 @@ public:
     // user forgot to declare, whose rows would then live in memory only.
     QStringList askedButNotOpen() const;
 
-    // Waits until every container is loaded and every change made so far is
-    // on disk. False on time-out and while a save keeps failing.
+    // Waits until every container whose load has begun is loaded and every
+    // change made so far is on disk. False on time-out and while a save
+    // keeps failing.
     bool flush(int timeoutMs = 10000);
 
 Q_SIGNALS:
@@ -80,7 +88,8 @@ Q_SIGNALS:
 private:
     friend class KvContainer;
     void scheduleSave(KvContainer *container);
-    KvContainer *openContainer(const QString &name, bool inBackground);
+    enum class Load { Now, InBackground, Later };
+    KvContainer *openContainer(const QString &name, Load load);
 
     QString m_folder;
     bool m_folderReady = false;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -392,6 +393,126 @@ TEST_F(KvStoreTest, WritesMadeWhileABackgroundLoadRunsWinOverTheFileAndAreSaved)
     const QStringList damagedFiles = filesOf(QStringLiteral("damaged"));
     ASSERT_EQ(damagedFiles.size(), 2) << damagedFiles.join(u' ').toStdString();
     EXPECT_TRUE(damagedFiles[1].startsWith(QStringLiteral("damaged.json.corrupt-")));
+}
+
+// A container read later leaves its file alone until its first use or the
+// store's startLaterLoads(): then it reads it once, and a use before the file
+// is in sees it whole (a read waits for it), never an empty container.
+TEST_F(KvStoreTest, AContainerReadLaterIsReadWholeAtItsFirstUse)
+{
+    const QByteArray file = R"({"a":[1],"b":[2]})";
+    struct Case
+    {
+        const char *use;
+        std::function<void(KvStore &, KvContainer &)> run;
+    };
+    const QList<Case> cases {
+        { "read", [](KvStore &, KvContainer &box) { EXPECT_EQ(box.read(QStringLiteral("b")), "[2]"); } },
+        { "hasData", [](KvStore &, KvContainer &box) { EXPECT_TRUE(box.hasData(QStringLiteral("a"))); } },
+        { "keys",
+            [](KvStore &, KvContainer &box) {
+                EXPECT_EQ(box.keys(), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+            } },
+        { "isEmpty", [](KvStore &, KvContainer &box) { EXPECT_FALSE(box.isEmpty()); } },
+        { "startLoading", [](KvStore &, KvContainer &box) { box.startLoading(); } },
+        { "startLaterLoads", [](KvStore &store, KvContainer &) { store.startLaterLoads(); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.use);
+        writeFile(filePath(QStringLiteral("lists.json")), file);
+        QMutex mutex;
+        QStringList begun;
+        KvStore store(path());
+        store.setBeforeLoad([&](const QString &name) {
+            QMutexLocker lock(&mutex);
+            begun.append(name);
+        });
+        ASSERT_TRUE(store.openAllInBackground(
+            { QStringLiteral("lists"), QStringLiteral("small") }, { QStringLiteral("lists") }));
+        KvContainer *lists = store.container(QStringLiteral("lists"));
+        ASSERT_NE(lists, nullptr);
+        QSignalSpy loaded(lists, &KvContainer::loaded);
+        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(lists->isLoaded());
+        {
+            QMutexLocker lock(&mutex);
+            QStringList sorted = begun;
+            sorted.sort();
+            EXPECT_EQ(sorted, (QStringList { KvStore::defaultName(), QStringLiteral("small") }));
+        }
+
+        c.run(store, *lists);
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(lists->isLoaded());
+        EXPECT_EQ(lists->read(QStringLiteral("a")), "[1]");
+        EXPECT_TRUE(waits::until([&] { return loaded.count() == 1; }));
+        store.startLaterLoads();
+        ASSERT_TRUE(store.flush());
+        QMutexLocker lock(&mutex);
+        EXPECT_EQ(begun.count(QStringLiteral("lists")), 1);
+        EXPECT_EQ(readFile(filePath(QStringLiteral("lists.json"))), file) << "nothing changed, nothing saved";
+    }
+}
+
+// What is written to a container read later before its file is in wins over
+// the file and is saved with the rest of it; an erase empties it; a damaged
+// file is set aside at the first use, and what is written then is saved to a
+// fresh one. A store that never used the container leaves its file alone.
+TEST_F(KvStoreTest, ChangesBeforeAContainerReadLaterIsInKeepTheFileAroundThem)
+{
+    const QString listsFile = filePath(QStringLiteral("lists.json"));
+    const QString damagedFile = filePath(QStringLiteral("damaged.json"));
+    const QByteArray lists = R"({"a":[1],"b":[2]})";
+    const QByteArray damaged = R"({"a":[1)";
+    const QStringList both { QStringLiteral("lists"), QStringLiteral("damaged") };
+    writeFile(listsFile, lists);
+    writeFile(damagedFile, damaged);
+    {
+        KvStore store(path());
+        ASSERT_TRUE(store.openAllInBackground(both, both));
+    }
+    EXPECT_EQ(readFile(listsFile), lists);
+    EXPECT_EQ(readFile(damagedFile), damaged);
+    EXPECT_EQ(filesOf(QStringLiteral("damaged")), QStringList { QStringLiteral("damaged.json") });
+
+    {
+        std::promise<void> gate;
+        std::shared_future<void> held = gate.get_future().share();
+        KvStore store(path());
+        store.setBeforeLoad([held](const QString &name) {
+            if (name == u"lists")
+                held.wait();
+        });
+        QSignalSpy aside(&store, &KvStore::setAside);
+        ASSERT_TRUE(store.openAllInBackground(both, both));
+        KvContainer *box = store.container(QStringLiteral("lists"));
+        ASSERT_TRUE(box->write(QStringLiteral("b"), "[20]"));
+        ASSERT_TRUE(box->write(QStringLiteral("c"), "[3]"));
+        EXPECT_EQ(box->read(QStringLiteral("b")), "[20]");
+        EXPECT_EQ(readFile(listsFile), lists) << "saved over a file not yet read";
+        gate.set_value();
+        EXPECT_EQ(box->read(QStringLiteral("a")), "[1]");
+
+        MessageLog log;
+        KvContainer *broken = store.container(QStringLiteral("damaged"));
+        EXPECT_TRUE(broken->isEmpty());
+        EXPECT_EQ(aside.count(), 1);
+        EXPECT_TRUE(log.all().contains(damagedFile)) << log.all().toStdString();
+        ASSERT_TRUE(broken->write(QStringLiteral("a"), "[10]"));
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(readFile(listsFile), QByteArrayLiteral(R"({"a":[1],"b":[20],"c":[3]})"));
+    EXPECT_EQ(readFile(damagedFile), QByteArrayLiteral(R"({"a":[10]})"));
+    const QStringList damagedFiles = filesOf(QStringLiteral("damaged"));
+    ASSERT_EQ(damagedFiles.size(), 2) << damagedFiles.join(u' ').toStdString();
+    EXPECT_EQ(readFile(filePath(damagedFiles[1])), damaged);
+
+    {
+        KvStore store(path());
+        ASSERT_TRUE(store.openAllInBackground(both, both));
+        store.container(QStringLiteral("lists"))->erase();
+    }
+    EXPECT_EQ(readFile(listsFile), QByteArrayLiteral("{}"));
 }
 
 // The child keeps rewriting one big value and says how far it got; the
