@@ -74,12 +74,17 @@
 #endif
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QTimer>
 #include <QtConcurrent>
 #include <QtDebug>
 
 #include <utility>
 
 namespace {
+
+// How long after the window's load the containers read later wait at most
+// for its first frame.
+constexpr std::chrono::seconds laterLoadsAtTheLatest { 3 };
 
 // The containers of the session and the shell, which no feature's entry
 // declares: the features' are in their entries (utils/FeatureEntry.h).
@@ -110,16 +115,26 @@ QList<FeatureEntry> entriesWithTheSession()
     return all;
 }
 
+// One list of the containers every entry names in `list`, in the entries' order.
+QStringList entriesContainers(QStringList FeatureEntry::*list)
+{
+    QStringList all;
+    for (const FeatureEntry &e : entriesWithTheSession())
+        all.append(e.*list);
+    return all;
+}
+
 } // namespace
 
 const QStringList &StartUp::containerNames()
 {
-    static const QStringList names = [] {
-        QStringList all;
-        for (const FeatureEntry &e : entriesWithTheSession())
-            all.append(e.containers);
-        return all;
-    }();
+    static const QStringList names = entriesContainers(&FeatureEntry::containers);
+    return names;
+}
+
+const QStringList &StartUp::containersReadLater()
+{
+    static const QStringList names = entriesContainers(&FeatureEntry::containersReadLater);
     return names;
 }
 
@@ -342,9 +357,10 @@ QCoro::Task<bool> StartUp::run()
     step(QStringLiteral("cloudApp"));
 
     // 6. The key-value containers: the default one, then the named ones in
-    // order, their files read and parsed on the store's loaders. The window
-    // does not wait for a big one (the cached product lists): whoever reads
-    // a container waits for its own file alone.
+    // order, their files read and parsed on the store's loaders. Whoever
+    // reads a container waits for its own file alone; the big ones (the
+    // cached product lists) are read once the first frame is on screen, so
+    // the window neither waits for them nor holds them before it shows.
     m_store = std::make_unique<KvStore>(m_folder);
     m_store->setBeforeLoad(m_options.beforeContainerLoad);
     // Said once for each run of failed saves, not for every retry.
@@ -358,7 +374,7 @@ QCoro::Task<bool> StartUp::run()
             tr_(QStringLiteral("Some saved settings were damaged. They have been kept aside and the program "
                                "starts without them.")));
     });
-    if (!m_store->openAllInBackground(containerNames())) {
+    if (!m_store->openAllInBackground(containerNames(), containersReadLater())) {
         qCWarning(lcApp) << "start-up: a key-value container cannot be opened";
         co_return false;
     }
@@ -568,6 +584,8 @@ QCoro::Task<bool> StartUp::run()
     if (m_options.showWindow && !loadWindow())
         co_return false;
     m_router->offAll(m_initialRoute);
+    if (!m_options.showWindow)
+        m_store->startLaterLoads();
     step(QStringLiteral("rootApp"));
     co_return true;
 }
@@ -662,9 +680,17 @@ bool StartUp::loadWindow()
         qCWarning(lcApp) << "start-up: the main window cannot be loaded";
         return false;
     }
+    // The containers read later are read after the first frame; a window
+    // that shows nothing for a while (started minimised) does not hold them
+    // back past a few seconds.
+    KvStore *store = m_store.get();
+    connect(this, &StartUp::firstFrame, store, &KvStore::startLaterLoads, Qt::SingleShotConnection);
+    QTimer::singleShot(laterLoadsAtTheLatest, store, &KvStore::startLaterLoads);
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
         connect(window, &QQuickWindow::frameSwapped, this, &StartUp::firstFrame, Qt::SingleShotConnection);
         window->requestUpdate();
+    } else {
+        store->startLaterLoads();
     }
     return true;
 }

@@ -90,6 +90,9 @@ public:
     // The containers opened at start, in order, after the default one: the
     // session's, then those every feature's entry declares.
     static const QStringList &containerNames();
+    // Those of them whose files are read once the window's first frame is
+    // on screen (or at their first use, if sooner): the entries' big lists.
+    static const QStringList &containersReadLater();
     // What breaks the rules of the features' entries (checkFeatureEntries(),
     // the session's containers among them), one line each; run() refuses to
     // start when there is any.

@@ -77,6 +77,10 @@ QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<
             else
                 containers.insert(c, e.name);
         }
+        for (const QString &c : e.containersReadLater)
+            if (!e.containers.contains(c))
+                problems.append(QStringLiteral("container \"%1\" (%2) is read later but not declared by it")
+                                    .arg(c, e.name));
         for (const Endpoint &row : e.endpoints) {
             const QString named = rowName(row);
             if (rows.contains(named))

@@ -178,6 +178,11 @@ struct FeatureEntry
     WiringPhase wiringPhase = WiringPhase::Last;
     // Puts its services into the views' set (programServices()).
     std::function<void(ProgramServices &)> services = {};
+    // Of `containers`, those holding big lists no first screen shows (the
+    // server's lists cached for the next start): their files are read once
+    // the window's first frame is on screen, or at their first use if that
+    // comes sooner.
+    QStringList containersReadLater = {};
 };
 
 namespace entry {
@@ -209,7 +214,8 @@ QList<Endpoint> programEndpoints();
 // What breaks the entries' rules, one line each naming it: a route whose
 // paths another route (of any entry, or `shellRoutes`) also matches, which
 // would make the table's order decide; a container two entries declare, or
-// one with a name the store refuses; an endpoint row (a provider's
+// one with a name the store refuses, or one to be read later that is not
+// among its entry's containers; an endpoint row (a provider's
 // operation) two entries, or an entry and `sharedEndpoints`, both declare.
 // Empty when all is well.
 QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes = {},

@@ -12,8 +12,9 @@ TEST(FeatureEntries, TheProgramsEntriesKeepToTheRules)
     EXPECT_FALSE(featureEntries().isEmpty());
 }
 
-// A route matching another's paths, and a container declared twice or
-// misnamed, are each named with the entries that declare them.
+// A route matching another's paths, and a container declared twice,
+// misnamed or read later by an entry that does not declare it, are each
+// named with the entries that declare them.
 TEST(FeatureEntries, ARouteOrContainerDeclaredTwiceIsNamed)
 {
     using entry::route;
@@ -33,6 +34,12 @@ TEST(FeatureEntries, ARouteOrContainerDeclaredTwiceIsNamed)
             u"container \"orders\" declared by orders and returns"_s,
             u"container \"bad name\" (returns) is no name the store opens"_s,
             u"route /:anything (shell) matches the paths of /login (the route table)"_s }));
+
+    // A container read later is one its own entry declares.
+    FeatureEntry lists { u"lists"_s, {}, { u"lists"_s } };
+    lists.containersReadLater = { u"lists"_s, u"orders"_s };
+    EXPECT_EQ(checkFeatureEntries({ lists }),
+        QStringList { u"container \"orders\" (lists) is read later but not declared by it"_s });
 
     // An endpoint row is one entry's, or the shared table's.
     const Endpoint row { "CartProvider", "getCodes", BaseService::Method::Get, "/codes", Sends::Query };

@@ -25,5 +25,8 @@ inline FeatureEntry catalogueEntry()
         },
         { QStringLiteral("products") }, catalogueEndpoints() };
     e.services = [](ProgramServices &set) { set.putInstances<ProductController, ProductProvider>(); };
+    // The product lists the last run cached (megabytes for a big shop): the
+    // controller restores them in the background, so the window need not wait.
+    e.containersReadLater = { QStringLiteral("products") };
     return e;
 }

@@ -10,15 +10,19 @@
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
+#include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -229,6 +233,101 @@ TEST_F(RestoredListsProgramTest, aListWrittenWhileItsContainerLoadsWinsOverTheFi
     EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 9 }));
     EXPECT_EQ(idsOf(ProductController::instance()->products()), (QList<qint64> { 1, 2, 3 }));
     EXPECT_EQ(idsOf(ProductController::instance()->popularProducts()), (QList<qint64> { 6 }));
+}
+
+// The cached product lists are neither read nor held before the window's
+// first frame; once it is up they are read and restored whole.
+TEST_F(RestoredListsProgramTest, theProductListsAreReadOnceTheFirstFrameIsUp)
+{
+    std::atomic<bool> begun = false;
+    StartUp::Options options = programOptions(path(), server);
+    options.beforeContainerLoad = [&begun](const QString &name) {
+        if (name == u"products"_s)
+            begun = true;
+    };
+    startUp = std::make_unique<StartUp>(options);
+    std::optional<bool> begunAtTheFrame;
+    QObject::connect(startUp.get(), &StartUp::firstFrame, [&] { begunAtTheFrame = bool(begun); });
+    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+    WAIT_FOR(begunAtTheFrame.has_value());
+    EXPECT_FALSE(*begunAtTheFrame);
+    catalogue = ProductController::instance();
+    WAIT_FOR(!catalogue->restoring());
+    EXPECT_EQ(idsOf(catalogue->products()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(idsOf(catalogue->myProducts()), (QList<qint64> { 4, 5 }));
+    EXPECT_EQ(idsOf(catalogue->popularProducts()), (QList<qint64> { 6 }));
+    EXPECT_EQ(catalogue->productsModel()->rowCount(), 3);
+}
+
+// A sign-out while the product lists' file is read loses none of them: they
+// outlive a session, and the next run restores them as stored.
+TEST_F(RestoredListsProgramTest, aSignOutDuringTheProductListsLoadLosesNothing)
+{
+    std::atomic<bool> begun = false;
+    StartUp::Options options = programOptions(path(), server);
+    options.beforeContainerLoad = [&begun, held = loadGate.get_future().share()](const QString &name) {
+        if (name != u"products"_s)
+            return;
+        begun = true;
+        held.wait();
+    };
+    startUp = std::make_unique<StartUp>(options);
+    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+    Shop shop;
+    shop.id = 12;
+    shop.title = u"Amina's"_s;
+    signInAsShopOwner(shop);
+    WAIT_FOR(begun);
+    AuthController *auth = AuthController::instance();
+    auth->signOut();
+    WAIT_FOR(!auth->isLogged());
+
+    releaseLoad();
+    catalogue = ProductController::instance();
+    WAIT_FOR(!catalogue->restoring());
+    EXPECT_EQ(idsOf(catalogue->products()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(idsOf(catalogue->myProducts()), (QList<qint64> { 4, 5 }));
+    EXPECT_EQ(idsOf(catalogue->popularProducts()), (QList<qint64> { 6 }));
+    KvContainer *products = startUp->store()->container(u"products"_s);
+    ASSERT_TRUE(startUp->store()->flush());
+    EXPECT_EQ(storedIds(products, u"myProducts"_s), (QList<qint64> { 4, 5 }));
+
+    startUp.reset();
+    StartUp again(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    WAIT_FOR(!ProductController::instance()->restoring());
+    EXPECT_EQ(idsOf(ProductController::instance()->products()), (QList<qint64> { 1, 2, 3 }));
+    EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 4, 5 }));
+}
+
+// A damaged product lists' file, read after the first frame, is set aside:
+// the lists start empty, the restore ends, and what the shop adds then is
+// saved for the next run.
+TEST_F(RestoredListsProgramTest, aDamagedProductListsFileIsSetAsideAndTheListsStartEmpty)
+{
+    {
+        QFile file(filePath(u"products.json"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"products":[{"id":1,"title":"Stor)");
+    }
+    startUp = std::make_unique<StartUp>(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+    catalogue = ProductController::instance();
+    WAIT_FOR(!catalogue->restoring());
+    EXPECT_TRUE(catalogue->products().isEmpty());
+    EXPECT_TRUE(catalogue->myProducts().isEmpty());
+    EXPECT_EQ(dir().entryList({ u"products.json.corrupt-*"_s }, QDir::Files).size(), 1);
+
+    Product mine;
+    mine.id = 9;
+    mine.title = u"Made after"_s;
+    catalogue->addProductToMy(mine);
+    ASSERT_TRUE(startUp->store()->flush());
+    startUp.reset();
+    StartUp again(programOptions(path(), server));
+    ASSERT_TRUE(QCoro::waitFor(again.run()));
+    WAIT_FOR(!ProductController::instance()->restoring());
+    EXPECT_EQ(idsOf(ProductController::instance()->myProducts()), (QList<qint64> { 9 }));
 }
 
 } // namespace
