@@ -179,9 +179,10 @@ static void removeUnfinishedSaves(const QString &path)
 namespace {
 
 // Far above the largest container the program writes (the cached product
-// lists): a file larger than this was not written by it, and reading it
-// whole would take several times its size in memory.
-constexpr qint64 maxFileBytes = qint64(64) << 20;
+// lists: about 100 MB for a shop of 100,000 products): a file larger than
+// this was not written by it, and reading it whole would take several times
+// its size in memory.
+constexpr qint64 maxFileBytes = qint64(256) << 20;
 
 // Why what stands at `path` cannot be a container's file, or "" when it can
 // (or nothing is there). Asked before any open: opening a pipe waits for a

@@ -296,8 +296,8 @@ TEST_F(KvStoreTest, AFileOfTheWrongKindIsSetAsideUnopenedAndTheContainerStartsEm
         { "huge",
             [](const QString &at) {
                 QFile file(at);
-                // Sparse: 200 MB on paper, nothing on the disk.
-                return file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20);
+                // Sparse: 300 MB on paper, nothing on the disk.
+                return file.open(QIODevice::WriteOnly) && file.resize(qint64(300) << 20);
             } },
     };
     for (const bool background : { false, true }) {
@@ -332,6 +332,26 @@ TEST_F(KvStoreTest, AFileOfTheWrongKindIsSetAsideUnopenedAndTheContainerStartsEm
             EXPECT_EQ(store.open(name)->read(QStringLiteral("token")), QByteArrayLiteral(R"({"id":5})"));
         }
     }
+}
+
+// The product lists of a big shop (100,000 products, about 100 MB) are the
+// program's own file: read back whole at the next start, never set aside.
+TEST_F(KvStoreTest, TheProgramsBiggestContainersAreReadBackWhole)
+{
+    const QByteArray big(qint64(100) << 20, 'p');
+    {
+        KvStore store(path());
+        ASSERT_TRUE(
+            store.open(QStringLiteral("products"))->write(QStringLiteral("products"), '"' + big + '"'));
+        ASSERT_TRUE(store.flush(60000));
+    }
+    KvStore store(path());
+    QSignalSpy aside(&store, &KvStore::setAside);
+    const QByteArray read = store.open(QStringLiteral("products"))->read(QStringLiteral("products"));
+    EXPECT_EQ(read.size(), big.size() + 2);
+    EXPECT_TRUE(read == '"' + big + '"');
+    EXPECT_EQ(aside.count(), 0);
+    EXPECT_EQ(filesOf(QStringLiteral("products")), QStringList { QStringLiteral("products.json") });
 }
 
 // Containers loaded in the background are there at once; what is written
