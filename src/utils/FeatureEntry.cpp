@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 QStringList segments(const QString &pattern)
@@ -15,10 +17,8 @@ QStringList segments(const QString &pattern)
 
 // Some path matches both: as many segments, and at each either the same
 // text or a parameter on one side.
-bool overlap(const QString &a, const QString &b)
+bool overlap(const QStringList &x, const QStringList &y)
 {
-    const QStringList x = segments(a);
-    const QStringList y = segments(b);
     if (x.size() != y.size())
         return false;
     for (qsizetype i = 0; i < x.size(); ++i) {
@@ -41,14 +41,16 @@ QList<Endpoint> programEndpoints()
 QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes,
     const QList<Endpoint> &sharedEndpoints)
 {
+    // Each route's segments are cut once: every route is held against every other.
     struct Declared
     {
         QString pattern;
         QString by;
+        QStringList segments;
     };
     QList<Declared> routes;
     for (const RouteEntry &r : shellRoutes)
-        routes.append({ r.pattern, QStringLiteral("the route table") });
+        routes.append({ r.pattern, QStringLiteral("the route table"), segments(r.pattern) });
     QStringList problems;
     QHash<QString, QString> containers;
     QHash<QString, QString> rows;
@@ -60,12 +62,13 @@ QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
     for (const FeatureEntry &e : entries) {
         for (const RouteEntry &r : e.routes) {
+            QStringList parts = segments(r.pattern);
             for (const Declared &d : std::as_const(routes)) {
-                if (overlap(d.pattern, r.pattern))
+                if (overlap(d.segments, parts))
                     problems.append(QStringLiteral("route %1 (%2) matches the paths of %3 (%4)")
                                         .arg(r.pattern, e.name, d.pattern, d.by));
             }
-            routes.append({ r.pattern, e.name });
+            routes.append({ r.pattern, e.name, std::move(parts) });
         }
         for (const QString &c : e.containers) {
             if (!name.match(c).hasMatch())
