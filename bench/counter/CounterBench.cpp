@@ -59,6 +59,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStringListModel>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -70,6 +72,13 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 
@@ -115,6 +124,25 @@ bool waitFor(const std::function<bool()> &done, int ms = 10000)
 {
     std::fprintf(stderr, "counter bench: %s\n", what);
     std::exit(1);
+}
+
+// Under callgrind (count-instructions.sh, collecting nothing at start) only
+// the timed part of each timed scan and sale is counted, each dumped under
+// its side's name. Nothing natively.
+bool g_counted = false;
+
+void countFrom()
+{
+    if (g_counted)
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+void countTo(const char *side)
+{
+    if (!g_counted)
+        return;
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(side);
 }
 
 // ---- The store ---------------------------------------------------------------
@@ -422,6 +450,7 @@ double scanIntoPage(Counter &counter, Window &page, int n)
     const qsizetype before = counter.lines();
     const QString line = QStringLiteral("line_%1").arg(before);
     QElapsedTimer clock;
+    countFrom();
     clock.start();
     typeAsAScanner(page.window.get(), codeOf(stockOfScan(n)));
     const double typed = wallMs(clock);
@@ -431,6 +460,7 @@ double scanIntoPage(Counter &counter, Window &page, int n)
     QCoreApplication::processEvents();
     page.window->grabWindow();
     const double ms = wallMs(clock);
+    countTo("scan page");
     // QUORVEL_BENCH_SPLIT: where each scan's time went.
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
         std::fprintf(stderr, "scan %d: keys and Enter %.2f ms, until the line %.2f ms, drawn %.2f ms\n", n,
@@ -446,6 +476,7 @@ double scanIntoPlainList(Counter &counter, Window &plain, QStringListModel &rows
 {
     const QString code = codeOf(stockOfScan(n));
     QElapsedTimer clock;
+    countFrom();
     clock.start();
     const auto found = counter.objects->stockBox
                            .query(objectstore::Condition::all({ objectbox::Stock_::shopId.equals(kShop),
@@ -458,11 +489,15 @@ double scanIntoPlainList(Counter &counter, Window &plain, QStringListModel &rows
     rows.setData(rows.index(at), QStringLiteral("%1  x1").arg(found->sku));
     QCoreApplication::processEvents();
     plain.window->grabWindow();
-    return wallMs(clock);
+    const double ms = wallMs(clock);
+    countTo("scan floor");
+    return ms;
 }
 
 void scansInTurns(Counter &counter, Window &page, Window &plain, QStringListModel &rows)
 {
+    g_counted = true;
+    const auto uncounted = qScopeGuard([] { g_counted = false; });
     for (int n = 0; n < kScans; ++n) {
         if (counter.lines() >= kBasket)
             startOrder(counter);
@@ -498,8 +533,26 @@ double saleOnPage(
     QObject *printing = printButton ? printButton->property("printing").value<QObject *>() : nullptr;
     if (!printing)
         fail("no print sheet model");
+    // The first sale is untimed.
+    const QScopedValueRollback counting(g_counted, n > 0);
     const int ended = printer.ended();
+    // QUORVEL_BENCH_SPLIT: the frames the window draws meanwhile, each from
+    // its animations' step to its swap.
+    const bool split = qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT");
+    int frames = 0;
+    double frameMs = 0;
+    QElapsedTimer frameClock;
+    QMetaObject::Connection frameStarts, frameEnds;
+    if (split) {
+        frameStarts = QObject::connect(
+            page.window.get(), &QQuickWindow::afterAnimating, [&frameClock] { frameClock.start(); });
+        frameEnds = QObject::connect(page.window.get(), &QQuickWindow::frameSwapped, [&] {
+            ++frames;
+            frameMs += frameClock.isValid() ? wallMs(frameClock) : 0;
+        });
+    }
     QElapsedTimer clock;
+    countFrom();
     clock.start();
     invoke(page.find(QStringLiteral("saveButton")), "no save button");
     // The confirmation, a dialog in the window's overlay.
@@ -514,9 +567,14 @@ double saleOnPage(
     if (!waitFor([&] { return printer.ended() > ended; }))
         fail("no receipt reached the printer");
     const double ms = wallMs(clock);
-    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
-        std::fprintf(stderr, "sale %d: to the confirmation %.2f ms, saved %.2f ms, printed %.2f ms\n", n,
-            asked, saved - asked, ms - saved);
+    countTo("sale page");
+    QObject::disconnect(frameStarts);
+    QObject::disconnect(frameEnds);
+    if (split)
+        std::fprintf(stderr,
+            "sale %d: to the confirmation %.2f ms, saved %.2f ms, printed %.2f ms; %d frames drawn in %.2f "
+            "ms\n",
+            n, asked, saved - asked, ms - saved, frames, frameMs);
     order = counter.orders->order();
     receipt = printer.last();
     return ms;
@@ -531,8 +589,10 @@ double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const
     order.id.reset();
     order.saleOrder.reset();
     order.reference = QStringLiteral("FLOOR-%1").arg(n);
+    const QScopedValueRollback counting(g_counted, n > 0);
     const int ended = printer.ended();
     QElapsedTimer clock;
+    countFrom();
     clock.start();
     order.toObjectBox(*counter.objects->store);
     QNetworkRequest post(QUrl(QStringLiteral("http://127.0.0.1:1/api/orders")));
@@ -552,6 +612,7 @@ double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const
     if (!waitFor([&] { return printer.ended() > ended; }))
         fail("the floor's bytes did not reach the printer");
     const double ms = wallMs(clock);
+    countTo("sale floor");
     if (printer.last() != receipt)
         fail("the printer read other bytes than the floor sent");
     return ms;
