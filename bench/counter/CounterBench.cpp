@@ -513,6 +513,29 @@ void scansInTurns(Counter &counter, Window &page, Window &plain, QStringListMode
     }
 }
 
+// QUORVEL_BENCH_SPLIT: what a frame of each window costs drawn whole (its
+// root's opacity changed at each, so that every pixel is drawn again), the
+// median of 50: a scan's frame draws most of the page again, as the rows
+// below the new line move.
+void wholeFrames(Window &page, Window &plain)
+{
+    for (Window *w : { &page, &plain }) {
+        std::vector<double> grabs;
+        for (int i = 0; i < 50; ++i) {
+            w->item()->setOpacity(i % 2 ? 1.0 : 0.999);
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            w->window->grabWindow();
+            grabs.push_back(wallMs(clock));
+        }
+        w->item()->setOpacity(1.0);
+        QCoreApplication::processEvents();
+        std::fprintf(stderr, "a frame of the %s drawn whole: median %.2f ms\n",
+            w == &page ? "order form" : "plain list", median(grabs));
+    }
+}
+
 void invoke(QQuickItem *button, const char *what)
 {
     if (!button)
@@ -690,6 +713,8 @@ int main(int argc, char **argv)
     scanIntoPage(counter, page, kStocks / 2);
     scanIntoPlainList(counter, plain, rows, kStocks / 2);
     scansInTurns(counter, page, plain, rows);
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+        wholeFrames(page, plain);
     salesInTurns(counter, page, printer);
 
     const double scan = percentile(g_scans.measured, 0.95), scanFloor = percentile(g_scans.floor, 0.95);

@@ -2,10 +2,12 @@
 # The counter's scan and sale counted in instructions rather than timed: the
 # bench run once under callgrind, collecting only the timed part of each timed
 # scan and sale (the page's and the floor's, each dumped apart), then each
-# side's median. A count does not move with the machine's load; what a frame
-# drawn meanwhile costs is counted too, and under valgrind's slowness more of
-# the page's animation frames land within a sale than natively, so the sale's
-# count weighs its frames more than its time does.
+# side's median, whole and without the frames drawn within it (their
+# polish, synchronising and rendering). A count does not move with the
+# machine's load, but how many of the page's animation frames land within a
+# sale follows the wall clock, and valgrind's slowness lets more land than
+# natively: the sale's count without its frames is the one to weigh a change
+# to the program's own work by.
 #
 # Usage, from the bench's build folder (build-bench/bench/counter), whose
 # store the bench made on an earlier run (a few minutes):
@@ -22,21 +24,44 @@ QUORVEL_BENCH_SCANS=${QUORVEL_BENCH_SCANS:-20} QUORVEL_BENCH_SALES=${QUORVEL_BEN
     --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/counted" "$exe" >"$out/log" 2>&1 \
     || { echo "the bench stopped under callgrind:" >&2; tail -5 "$out/log" >&2; exit 1; }
 
+for dump in "$out"/counted.*; do
+    callgrind_annotate --inclusive=yes --threshold=100 "$dump" >"$dump.txt" 2>/dev/null
+done
+
 python3 - "$out" <<'PY'
 import glob, re, statistics, sys
+# The frames drawn within a part, whose number follows the wall clock (and
+# valgrind's slowness) more than the work: counted apart.
+FRAME = ('QQuickWindowPrivate::polishItems() [', 'QQuickWindowPrivate::syncSceneGraph() [',
+         'QQuickWindowPrivate::renderSceneGraph(')
+def inclusive(text, marker):
+    most = 0
+    for line in text.splitlines():
+        if marker in line:
+            m = re.match(r'\s*([0-9,]+)', line)
+            if m:
+                most = max(most, int(m.group(1).replace(',', '')))
+    return most
 sides = {}
-for path in glob.glob(f'{sys.argv[1]}/counted.*'):
+for path in glob.glob(f'{sys.argv[1]}/counted.*.txt'):
+    raw = open(path[:-4], errors='replace').read()
+    side = re.search(r'^desc: Trigger: Client Request: (.+)$', raw, re.M)
+    total = re.search(r'^summary: (\d+)', raw, re.M)
+    if not side or not total:
+        continue
     text = open(path, errors='replace').read()
-    side = re.search(r'^desc: Trigger: Client Request: (.+)$', text, re.M)
-    total = re.search(r'^summary: (\d+)', text, re.M)
-    if side and total:
-        sides.setdefault(side.group(1), []).append(int(total.group(1)))
+    frames = sum(inclusive(text, marker) for marker in FRAME)
+    sides.setdefault(side.group(1), []).append((int(total.group(1)), int(total.group(1)) - frames))
 if not sides:
     sys.exit('callgrind dumped no timed part')
-print(f"{'thousand instructions, median':30} {'page':>9} {'floor':>9} {'ratio':>6}")
+print(f"{'thousand instructions, medians':44} {'page':>9} {'floor':>9} {'ratio':>6}")
 for row in ('scan', 'sale'):
     page, floor = sides.get(f'{row} page', []), sides.get(f'{row} floor', [])
-    if page and floor:
-        p, f = statistics.median(page), statistics.median(floor)
-        print(f"{row + f' ({len(page)} of each)':30} {p / 1e3:9.0f} {f / 1e3:9.0f} {p / f:6.2f}")
+    if not page or not floor:
+        continue
+    for i, what in ((0, 'all'), (1, 'without the frames drawn')):
+        p = statistics.median(x[i] for x in page)
+        f = statistics.median(x[i] for x in floor)
+        name = f'{row} ({len(page)} of each), {what}'
+        print(f"{name:44} {p / 1e3:9.0f} {f / 1e3:9.0f} {p / f if f else 0:6.2f}")
 PY
