@@ -973,10 +973,13 @@ Page {
                 text: qsTr("Cancel")
                 onClicked: confirmSave.reject()
             }
+            // Not turned off while the post is under way: the dialog closes as
+            // it is pressed, "Save" is off until the post ends and the order
+            // controller refuses a second save. Turned off and on again, the
+            // raised button would make its shadow's layer anew in every sale.
             Button {
                 objectName: "proceedSave"
                 highlighted: true
-                enabled: !form.saving
                 text: qsTr("Proceed")
                 onClicked: confirmSave.accept()
             }
