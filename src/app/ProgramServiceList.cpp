@@ -13,6 +13,8 @@
 #include "controllers/SettingController.h"
 #include "controllers/shop/ShopChoice.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
 #include "features/import/controllers/DataImport.h"
 #include "features/location/pages/MapPlacePicker.h"
 #include "features/printing/pages/BluetoothPrompt.h"
@@ -38,6 +40,7 @@
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "screens/NavController.h"
+#include "services/LanguageService.h"
 #include "utils/FeatureEntry.h"
 #include "utils/Router.h"
 
@@ -48,10 +51,10 @@ std::shared_ptr<ProgramServices> programServices()
     auto set = std::make_shared<ProgramServices>();
     set->putInstances<AuthController, BluetoothPrompt, CategoryCache, CodeReader, ContactController,
         DataController, DataImport, ExpenseProvider, FileCache, FileHandoff, Geolocation, HomeProvider,
-        ImageMatching, LinkPreviewFetcher, MapPlacePicker, MediaPicker, NavController, NotificationController,
-        OrderProvider, PlacePicker, PrinterSettings, RemoteConfig, Router, SellProvider, SettingController,
-        ShopChoice, ShopController, ShopProvider, SoundPlayer, StockProvider, UploadProvider, UserProvider,
-        VideoCompressor, ViewProvider>();
+        ImageMatching, LanguageService, LinkPreviewFetcher, MapPlacePicker, MediaPicker, MessageService,
+        NavController, NotificationController, OrderProvider, PlacePicker, PrinterSettings, RemoteConfig,
+        Router, SellProvider, SettingController, ShopChoice, ShopController, ShopProvider, SoundPlayer,
+        StockProvider, Translator, UploadProvider, UserProvider, VideoCompressor, ViewProvider>();
     ChatApp::putServices(*set);
     ReviewApp::putServices(*set);
     StockApp::putServices(*set);

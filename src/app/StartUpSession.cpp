@@ -118,7 +118,7 @@ void StartUp::wireSession(Wired &w)
             },
     };
     m_pushPrinting = std::make_unique<PushPrinting>(
-        m_printerSettings.get(),
+        m_printerSettings.get(), MessageService::instance(),
         [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); },
         std::move(pushedInto), BluetoothPrompt::instance());
     NotificationController::Dependencies notifications;

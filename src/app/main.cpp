@@ -1,6 +1,8 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/CloudSettings.h"
 #include "screens/HomeActions.h"
 #include "utils/Permissions.h"
@@ -61,6 +63,9 @@ int main(int argc, char *argv[])
     // The installed menu entry's name: the window system ties the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Quorvel"));
     QGuiApplication app(argc, argv);
+    // What an object outside the window's engine finds when it asks for
+    // the message bars, the language or the translator.
+    ProgramServices::handTo(&app, programServices());
     // What is left once Qt has taken its own options out must all be ours.
     const CommandLine line
         = CommandLine::parse(QCoreApplication::arguments(), CommandLine::Stage::QtOptionsTaken, context);

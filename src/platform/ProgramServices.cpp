@@ -1,5 +1,6 @@
 #include "platform/ProgramServices.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QVariant>
 
@@ -38,4 +39,18 @@ const ProgramServices &ProgramServices::of(const QObject *object)
                 return *held;
     }
     return none;
+}
+
+void ProgramServices::forEachSetOf(
+    const QObject *context, const std::function<bool(const ProgramServices &)> &visit)
+{
+    for (const QObject *o = context; o; o = o->parent()) {
+        if (auto held = heldBy(o); held && visit(*held))
+            return;
+        if (const QQmlEngine *engine = qmlEngine(o))
+            if (auto held = heldBy(engine); held && visit(*held))
+                return;
+    }
+    if (auto held = heldBy(QCoreApplication::instance()))
+        visit(*held);
 }

@@ -1,11 +1,15 @@
 #include "platform/ProgramServices.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -87,4 +91,50 @@ TEST(ProgramServicesTest, AServiceIsFoundWhenAskedFor)
     Shops fixed;
     set.put(&fixed);
     EXPECT_EQ(set.find<Shops>(), &fixed);
+}
+
+// What every object may need (the message bars, say) comes from the first
+// set on its way up that has it, the application's last; a type no set has
+// fails, naming it.
+TEST(ProgramServicesTest, AServiceAnObjectNeedsComesFromTheFirstSetThatHasIt)
+{
+    Shops programShops;
+    Orders programOrders;
+    auto program = std::make_shared<ProgramServices>();
+    program->put(&programShops);
+    program->put(&programOrders);
+    const std::shared_ptr<const ProgramServices> kept = ProgramServices::heldBy(QCoreApplication::instance());
+    ProgramServices::handTo(QCoreApplication::instance(), program);
+
+    Shops testShops;
+    auto test = std::make_shared<ProgramServices>();
+    test->put(&testShops);
+    test->put<Orders>(std::function<Orders *()>([] { return nullptr; }));
+    QQmlEngine engine;
+    ProgramServices::handTo(&engine, test);
+    std::unique_ptr<QObject> qmlMade = made(engine);
+    ASSERT_TRUE(qmlMade);
+    QObject loose;
+
+    EXPECT_EQ(&ProgramServices::needFor<Shops>(qmlMade.get()), &testShops);
+    // The engine's set has no orders now: the application's are found.
+    EXPECT_EQ(&ProgramServices::needFor<Orders>(qmlMade.get()), &programOrders);
+    EXPECT_EQ(&ProgramServices::needFor<Shops>(&loose), &programShops);
+    EXPECT_EQ(&ProgramServices::needFor<Shops>(nullptr), &programShops);
+    EXPECT_EQ(ProgramServices::findFor<Server>(qmlMade.get()), nullptr);
+
+    const auto failure = [](auto ask) -> std::string {
+        try {
+            ask();
+        } catch (const std::out_of_range &e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    EXPECT_NE(
+        failure([&] { ProgramServices::needFor<Server>(qmlMade.get()); }).find("Server"), std::string::npos);
+    EXPECT_NE(failure([&] { test->need<Orders>(); }).find("Orders"), std::string::npos);
+    EXPECT_EQ(&test->need<Shops>(), &testShops);
+
+    ProgramServices::handTo(QCoreApplication::instance(), kept);
 }

@@ -1,7 +1,10 @@
 #include "support/CaseReset.h"
 
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
+#include "services/LanguageService.h"
 
 void CaseReset::OnTestEnd(const testing::TestInfo &)
 {
@@ -11,4 +14,11 @@ void CaseReset::OnTestEnd(const testing::TestInfo &)
     MessageService::instance()->reset();
     MessageService::setInstance(nullptr);
     Navigation::install({});
+}
+
+std::shared_ptr<ProgramServices> harnessServices()
+{
+    auto set = std::make_shared<ProgramServices>();
+    set->putInstances<MessageService, LanguageService, Translator>();
+    return set;
 }

@@ -1,4 +1,5 @@
 #include "TestChild.h"
+#include "platform/ProgramServices.h"
 #include "support/CaseReset.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     {
         QQuickWindow first;
     }
+    ProgramServices::handTo(&app, harnessServices());
     if (const auto child = runTestChild(QCoreApplication::arguments()))
         return *child;
     testing::UnitTest::GetInstance()->listeners().Append(new CaseReset);

@@ -137,16 +137,18 @@ void ChatApp::saveGuest(
     UserProvider *users = services.find<UserProvider>();
     if (!users) {
         qCWarning(lcChat).noquote() << u"chat: no user provider to post the guest to"_s;
-        MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+        ProgramServices::needFor<MessageService>(context).showError(
+            tr_(u"An unknown error occurred. Please try again."_s));
         return;
     }
-    auto post = [](UserProvider *users, Json body) -> QCoro::Task<> {
-        LoaderHandle loader = MessageService::instance()->showLoader(true);
+    auto post = [](UserProvider *users, MessageService *bars, Json body) -> QCoro::Task<> {
+        LoaderHandle loader = bars->showLoader(true);
         auto posting = users->postGuest(std::move(body));
         co_await std::move(posting);
         loader.close();
     };
-    startDetached(post(users, guest.toJson()), u"Saving the guest"_s);
+    startDetached(post(users, &ProgramServices::needFor<MessageService>(context), guest.toJson()),
+        u"Saving the guest"_s);
 }
 
 void ChatApp::wire(const FeatureWiring &w)

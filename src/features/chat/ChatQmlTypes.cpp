@@ -170,9 +170,9 @@ QString ChatViews::webHost()
     return LinkOpener::hooks().webHost;
 }
 
-QString ChatViews::language()
+QString ChatViews::language() const
 {
-    const LanguageService *service = LanguageService::instance();
+    const LanguageService *service = ProgramServices::findFor<LanguageService>(this);
     return service ? service->loadLanguageFromBox() : u"en"_s;
 }
 

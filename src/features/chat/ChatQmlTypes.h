@@ -149,7 +149,7 @@ public:
     // The service's web host and the interface language, for the
     // invitation link.
     Q_INVOKABLE static QString webHost();
-    Q_INVOKABLE static QString language();
+    Q_INVOKABLE QString language() const;
     // The small mark drawn for a message kind's icon name ("" for none).
     Q_INVOKABLE static QString iconGlyph(const QString &name);
     // An amount as it will be charged.

@@ -81,10 +81,10 @@ double ReviewApp::reviewsCountOf(const QVariant &record)
     return 0;
 }
 
-QString ReviewApp::timeAgo(const QDateTime &at)
+QString ReviewApp::timeAgo(const QDateTime &at) const
 {
-    const QString language
-        = LanguageService::instance() ? LanguageService::instance()->loadLanguageFromBox() : u"en"_s;
+    const LanguageService *stored = ProgramServices::findFor<LanguageService>(this);
+    const QString language = stored ? stored->loadLanguageFromBox() : u"en"_s;
     return ::timeAgo(at, QDateTime::currentDateTime(), language);
 }
 

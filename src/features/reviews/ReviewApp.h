@@ -61,6 +61,7 @@ public:
     Q_INVOKABLE static double ratingOf(const QVariant &record);
     Q_INVOKABLE static double reviewsCountOf(const QVariant &record);
 
-    // How long ago, in the stored language.
-    Q_INVOKABLE static QString timeAgo(const QDateTime &at);
+    // How long ago, in the stored language of the language service this
+    // singleton's engine finds ("en" when none is set).
+    Q_INVOKABLE QString timeAgo(const QDateTime &at) const;
 };

@@ -49,7 +49,7 @@ DataController *FeatureModelForm::hub() const
 
 MessageService *FeatureModelForm::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 void FeatureModelForm::start(Feature feature, qint64 typeId, std::optional<Shop> shop)

@@ -92,10 +92,11 @@ QCoro::Task<Photo> noUpload()
     co_return none;
 }
 
-// The services of the set: an upload without an uploader gives a record
-// without id, as a failed one does.
-ImportProducts::Services programImportServices(const ProgramServices &set)
+// The services of the set of `form`: an upload without an uploader gives a
+// record without id, as a failed one does.
+ImportProducts::Services programImportServices(const ImportProducts *form)
 {
+    const ProgramServices &set = ProgramServices::of(form);
     return {
         .upload = [uploads = set.find<UploadProvider>()](
                       QString path, std::function<void(double)> progress) -> QCoro::Task<Photo> {
@@ -108,8 +109,8 @@ ImportProducts::Services programImportServices(const ProgramServices &set)
                set.find<DataController>())] { return data ? data->warehouses() : QList<Warehouse>(); },
         .messages = nullptr,
         .language =
-            [] {
-                const LanguageService *language = LanguageService::instance();
+            [form] {
+                const LanguageService *language = ProgramServices::findFor<LanguageService>(form);
                 return language ? language->loadLanguageFromBox() : QString();
             },
         .config = [config = QPointer<RemoteConfig>(set.find<RemoteConfig>())](
@@ -161,7 +162,7 @@ void ImportProducts::classBegin()
 {
     if (m_servicesGiven)
         return;
-    m_services = programImportServices(ProgramServices::of(this));
+    m_services = programImportServices(this);
     lookUpSamples();
 }
 
@@ -231,7 +232,8 @@ void ImportProducts::setBusy(bool busy, double progress)
 
 void ImportProducts::showError(const QString &text) const
 {
-    MessageService *messages = m_services.messages ? m_services.messages : MessageService::instance();
+    MessageService *messages
+        = m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
     if (messages)
         messages->showError(text);
 }
@@ -255,7 +257,8 @@ QCoro::Task<> ImportProducts::upload(QString path)
         co_return;
     }
     QPointer<ImportProducts> self(this);
-    MessageService *messages = m_services.messages ? m_services.messages : MessageService::instance();
+    MessageService *messages
+        = m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
     const int loader = messages ? messages->openLoader(true) : 0;
     setBusy(true);
     const auto progress = [self](double fraction) {
@@ -405,7 +408,8 @@ QCoro::Task<> ImportProducts::submit()
         co_return;
     }
     QPointer<ImportProducts> self(this);
-    MessageService *messages = m_services.messages ? m_services.messages : MessageService::instance();
+    MessageService *messages
+        = m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
     const int loader = messages ? messages->openLoader(true) : 0;
     setBusy(true);
     m_reply.errors.clear();

@@ -65,7 +65,7 @@ DataController *VariantAttributeForm::hub() const
 
 MessageService *VariantAttributeForm::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 Json VariantAttributeForm::unlinkBody(const Attribute &attribute, qint64 variantId)

@@ -83,13 +83,13 @@ void VariantForm::setLanguages(QList<Language> languages, QString interfaceLangu
 
 MessageService *VariantForm::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 void VariantForm::start(const Variant &variant, const Product &product, const Shop &shop)
 {
     if (m_interfaceLanguage.isEmpty()) {
-        const LanguageService *language = LanguageService::instance();
+        const LanguageService *language = ProgramServices::findFor<LanguageService>(this);
         m_interfaceLanguage = language ? language->loadLanguageFromBox() : enCode;
     }
     m_variant = variant;

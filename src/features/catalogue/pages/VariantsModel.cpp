@@ -43,7 +43,7 @@ void VariantsModel::classBegin()
 
 MessageService *VariantsModel::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 void VariantsModel::setProduct(const Product &product)

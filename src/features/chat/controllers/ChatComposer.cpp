@@ -26,11 +26,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A service the composer was not given: said on the console, and to the
-// person as any failed action is.
-void tellComposerMissing(const QString &what)
+// person (on the bars `composer` finds) as any failed action is.
+void tellComposerMissing(const QString &what, const QObject *composer)
 {
     qCWarning(lcChat).noquote() << u"chat: no "_s + what + u" here"_s;
-    MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+    ProgramServices::needFor<MessageService>(composer).showError(
+        tr_(u"An unknown error occurred. Please try again."_s));
 }
 
 } // namespace
@@ -69,7 +70,7 @@ MediaPicker *ChatComposer::picker() const
 {
     MediaPicker *found = ProgramServices::of(this).find<MediaPicker>();
     if (!found)
-        tellComposerMissing(u"media picker"_s);
+        tellComposerMissing(u"media picker"_s, this);
     return found;
 }
 
@@ -235,7 +236,7 @@ QCoro::Task<> ChatComposer::addVideo(PickedFile file)
         config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
     VideoCompressor *compressor = services.find<VideoCompressor>();
     if (!compressor) {
-        tellComposerMissing(u"video compressor"_s);
+        tellComposerMissing(u"video compressor"_s, this);
         co_return;
     }
     const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();
@@ -464,7 +465,7 @@ void ChatComposer::startOrStopRecording()
     if (!m_recorder->start(&error)) {
         // A recorder that did not start leaves the composer as it was.
         qCWarning(lcChat).noquote() << u"The recorder did not start:"_s << error;
-        MessageService::instance()->showError(
+        ProgramServices::needFor<MessageService>(this).showError(
             tr_(error.isEmpty() ? u"The recording could not start."_s : error));
         Q_EMIT changed();
         return;

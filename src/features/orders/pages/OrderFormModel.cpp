@@ -159,7 +159,7 @@ DataController *OrderFormModel::data() const
 
 MessageService *OrderFormModel::messages() const
 {
-    return m_services.messages ? m_services.messages : MessageService::instance();
+    return m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 SoundPlayer *OrderFormModel::sounds() const

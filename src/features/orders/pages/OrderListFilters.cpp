@@ -14,6 +14,7 @@
 #include "features/promotions/providers/PromotionsEndpoints.h"
 #include "features/stocks/StockApp.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 #include "services/LanguageService.h"
@@ -30,9 +31,9 @@ namespace {
 const QString kLightBlue = u"#03A9F4"_s;
 const QString kBlue = u"#2196F3"_s;
 
-QString orderListLanguage()
+QString orderListLanguage(const QObject *context)
 {
-    LanguageService *language = LanguageService::instance();
+    LanguageService *language = ProgramServices::findFor<LanguageService>(context);
     return language ? language->loadLanguageFromBox() : u"en"_s;
 }
 
@@ -202,7 +203,7 @@ QVariantList OrderListModel::chips() const
         out.append(chip(u"payment"_s, i, Order::getPaymentMethodFromCode(methods.at(i)), kBlue,
             paymentLogo(methods.at(i))));
     if (const_cast<OrderController &>(c).filterByDate()) {
-        const QString lang = orderListLanguage();
+        const QString lang = orderListLanguage(this);
         out.append(chip(u"date"_s, 0,
             formatDateToLocale(dateStart(), lang, false) + u" - "_s
                 + formatDateToLocale(dateEnd(), lang, false),
@@ -350,7 +351,7 @@ QVariantList OrderListModel::tiles() const
             u"promotion"_s, tr_(u"Select a promotion"_s), tr_(u"Tap here to select a promotion"_s), false));
     } else {
         const Promotion &first = c.promotions.first();
-        const QString lang = orderListLanguage();
+        const QString lang = orderListLanguage(this);
         out.append(tile(u"promotion"_s, first.name,
             formatDateToLocale(first.dateStart(), lang) + u" - "_s
                 + formatDateToLocale(first.dateEnd(), lang),

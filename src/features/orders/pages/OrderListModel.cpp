@@ -26,13 +26,13 @@ QString cardKeyOf(const Order &order)
 
 // The folded card as the shop sees it: the amount due, the payment logos,
 // the reference, date and title, the status and the customer's picture.
-OrderCard cardOf(const Order &order)
+OrderCard cardOf(const Order &order, const QObject *context)
 {
     OrderCard card;
     card.reference = order.reference;
     card.key = cardKeyOf(order);
     card.title = formatPrice(order.currencyCode, order.orderTotal);
-    card.subtitle = OrderCardModel::subtitleOf(order);
+    card.subtitle = OrderCardModel::subtitleOf(order, context);
     card.logos = OrderCardModel::logosOf(order);
     card.statusText = order.getStatusText();
     card.statusColor = order.getStatusColor();
@@ -218,7 +218,7 @@ void OrderListModel::rebuildCards()
     const QList<Order> shown = m_orders->getOrders(cardShopId());
     cards.reserve(shown.size());
     for (const Order &order : shown)
-        cards.append(cardOf(order));
+        cards.append(cardOf(order, this));
     m_cards.assign(cards);
     ++m_cardsRevision;
     Q_EMIT cardsRebuilt();

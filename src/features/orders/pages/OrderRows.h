@@ -27,10 +27,12 @@ inline QString paymentLogoOf(const QString &code)
     return QStringLiteral("qrc:/Quorvel/assets/images/logos/logo.png");
 }
 
-// The language cards write dates in ("en" when none is set), and one
-// OrderPaymentLine per payment, amounts in `currencyCode`.
-QString cardLanguage();
-QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode);
+// The language the cards of `context` write dates in, their translator's
+// ("en" when none is set), and one OrderPaymentLine per payment, amounts in
+// `currencyCode`.
+QString cardLanguage(const QObject *context);
+QVariantList paymentLinesOf(
+    const QList<Payment> &payments, const QString &currencyCode, const QObject *context);
 
 // A cell of the wide order table that its page draws itself: the text the
 // table shows and what the drawing needs beside it. Each column fills only

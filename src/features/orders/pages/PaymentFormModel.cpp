@@ -22,7 +22,7 @@ void PaymentFormModel::classBegin()
 
 MessageService *PaymentFormModel::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 double PaymentFormModel::leftToPay(const Order &order)

@@ -34,9 +34,9 @@ std::optional<double> printSizeOf(const QString &text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-QString printLanguage()
+QString printLanguage(const QObject *context)
 {
-    LanguageService *language = LanguageService::instance();
+    LanguageService *language = ProgramServices::findFor<LanguageService>(context);
     return language ? language->loadLanguageFromBox() : QStringLiteral("en");
 }
 
@@ -69,7 +69,7 @@ PrinterSettings *PrintOrderModel::settings() const
 
 MessageService *PrintOrderModel::messages() const
 {
-    return m_services.messages ? m_services.messages : MessageService::instance();
+    return m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 double PrintOrderModel::pageHeightFor(const Order &order)
@@ -333,7 +333,7 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
         // A Bluetooth printer without a device asks for one over this sheet.
         const PrintOptions options { .service = m_services.printing,
             .pick = m_services.prompt ? m_services.prompt->pickerFor(this) : PickBluetoothPrinter(),
-            .language = printLanguage() };
+            .language = printLanguage(this) };
         if (labels && office) {
             // The PDF labels open in the preview; nothing is sent.
             const StockLabel sheet(toLabel, used);

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QDebug>
 #include <QFile>
@@ -132,7 +133,7 @@ bool PrintPreviewModel::printDocument()
         return false;
     QPdfDocument pdf;
     if (pdf.load(m_source.toLocalFile()) != QPdfDocument::Error::None || pdf.pageCount() == 0) {
-        MessageService::instance()->showError(tr_(u"The document could not be built."_s));
+        ProgramServices::needFor<MessageService>(this).showError(tr_(u"The document could not be built."_s));
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -143,7 +144,8 @@ bool PrintPreviewModel::printDocument()
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        MessageService::instance()->showError(tr_(u"The printer did not take the document."_s));
+        ProgramServices::needFor<MessageService>(this).showError(
+            tr_(u"The printer did not take the document."_s));
         return false;
     }
     for (int page = 0; page < pdf.pageCount(); ++page) {
@@ -164,7 +166,8 @@ bool PrintPreviewModel::saveTo(const QUrl &target)
     if (!ready() || !target.isLocalFile())
         return false;
     if (!writeFileBytes(target.toLocalFile(), m_preview.bytes)) {
-        MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+        ProgramServices::needFor<MessageService>(this).showError(
+            tr_(u"An unknown error occurred. Please try again."_s));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "features/printing/pages/PushPrinting.h"
 
 #include "controllers/DataController.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
@@ -30,14 +31,14 @@ template<class T> T pushedRecord(const Json &json)
 
 // Tells the person how the print went wrong; success stays quiet. A
 // Bluetooth printer picked on the way becomes the record's own.
-QCoro::Task<> reportPushPrint(
-    QCoro::Task<PrintOutcome> printing, Printer record, QPointer<PrinterSettings> settings)
+QCoro::Task<> reportPushPrint(QCoro::Task<PrintOutcome> printing, Printer record,
+    QPointer<PrinterSettings> settings, QPointer<MessageService> messages)
 {
     const PrintOutcome outcome = co_await printing;
     if (outcome.sent && settings)
         settings->keepPickedPrinter(std::move(record), *outcome.sent);
-    if (outcome.sent && !outcome.sent->result.ok())
-        MessageService::instance()->showError(printErrorMessage(*outcome.sent->result.error));
+    if (outcome.sent && !outcome.sent->result.ok() && messages)
+        messages->showError(printErrorMessage(*outcome.sent->result.error));
 }
 
 // A pushed record into its list; one that does not read is left out.
@@ -54,27 +55,29 @@ void addPushed(const Json &json, const std::function<void(const T &)> &add, cons
     }
 }
 
-void startPushPrint(const Json &printer, PrinterSettings *settings,
+void startPushPrint(const Json &printer, PrinterSettings *settings, MessageService *messages,
     const std::function<QCoro::Task<PrintOutcome>(Printer &)> &print)
 {
     try {
         Printer record = pushedRecord<Printer>(printer);
         const Printer asStored = record;
-        startDetached(reportPushPrint(print(record), asStored, settings), u"printing a pushed request"_s);
+        startDetached(
+            reportPushPrint(print(record), asStored, settings, messages), u"printing a pushed request"_s);
     } catch (const PrintError &error) {
         qCWarning(lcPages).noquote() << u"A pushed print was not built:"_s << error.what();
-        MessageService::instance()->showError(printErrorMessage(error));
+        messages->showError(printErrorMessage(error));
     } catch (const JsonError &error) {
         qCWarning(lcPages).noquote() << u"A pushed print could not be read:"_s << error.what();
-        MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+        messages->showError(tr_(u"An unknown error occurred. Please try again."_s));
     }
 }
 
 } // namespace
 
-PushPrinting::PushPrinting(
-    PrinterSettings *settings, std::function<QString()> language, Lists lists, BluetoothPrompt *prompt)
+PushPrinting::PushPrinting(PrinterSettings *settings, MessageService *messages,
+    std::function<QString()> language, Lists lists, BluetoothPrompt *prompt)
     : m_settings(settings)
+    , m_messages(required(messages, "PushPrinting::messages"))
     , m_prompt(prompt)
     , m_language(std::move(language))
     , m_lists(std::move(lists))
@@ -111,7 +114,7 @@ std::optional<Json> PushPrinting::printerSettings(const QString &group) const
 void PushPrinting::printOrder(const Json &printer, const Json &order)
 {
     const QString language = m_language ? m_language() : u"en"_s;
-    startPushPrint(printer, m_settings, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
+    startPushPrint(printer, m_settings, m_messages, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
         const Order toPrint = pushedRecord<Order>(order);
         return record.printOrder(toPrint, options(language));
     });
@@ -119,7 +122,7 @@ void PushPrinting::printOrder(const Json &printer, const Json &order)
 
 void PushPrinting::printStock(const Json &printer, const QList<Json> &stocks)
 {
-    startPushPrint(printer, m_settings, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
+    startPushPrint(printer, m_settings, m_messages, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
         QList<Stock> list;
         for (const Json &stock : stocks)
             list.append(pushedRecord<Stock>(stock));

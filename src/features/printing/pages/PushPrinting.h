@@ -12,6 +12,7 @@
 #include <functional>
 
 class BluetoothPrompt;
+class MessageService;
 class PrinterSettings;
 struct Order;
 struct Stock;
@@ -29,11 +30,12 @@ class PushPrinting final : public RemotePrintTarget
 public:
     using Lists = PushPrintLists;
 
-    // `language` gives the stored language for the documents' dates;
-    // `prompt` asks the window for a Bluetooth printer when a record names
-    // none (without it such a print fails, told).
-    PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists = {},
-        BluetoothPrompt *prompt = nullptr);
+    // `messages` tells the failures (required); `language` gives the stored
+    // language for the documents' dates; `prompt` asks the window for a
+    // Bluetooth printer when a record names none (without it such a print
+    // fails, told).
+    PushPrinting(PrinterSettings *settings, MessageService *messages, std::function<QString()> language,
+        Lists lists = {}, BluetoothPrompt *prompt = nullptr);
 
     // The record joins the shop's list (replacing its copy); one that does
     // not read is left out with a console line.
@@ -47,6 +49,7 @@ private:
     PrintOptions options(QString language = QStringLiteral("en")) const;
 
     PrinterSettings *m_settings;
+    MessageService *m_messages;
     QPointer<BluetoothPrompt> m_prompt;
     std::function<QString()> m_language;
     Lists m_lists;

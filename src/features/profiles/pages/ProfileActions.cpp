@@ -65,7 +65,7 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
     // The locale, "language" in its own container and the reference data
     // in the new language; the profile once the server has the user's new
     // language.
-    QPointer<LanguageService> language(LanguageService::instance());
+    QPointer<LanguageService> language(ProgramServices::findFor<LanguageService>(this));
     if (language)
         language->switchLanguageBeforeSending(code);
     const Json user = auth && auth->isLogged() ? auth->user().toJson() : User().toJson();
@@ -80,14 +80,16 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
 
 void ProfileActions::logout()
 {
-    startDetached(logoutNow(m_session, m_nav), u"Signing out"_s);
+    startDetached(
+        logoutNow(m_session, m_nav, &ProgramServices::needFor<MessageService>(this)), u"Signing out"_s);
 }
 
-QCoro::Task<> ProfileActions::logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav)
+QCoro::Task<> ProfileActions::logoutNow(
+    QPointer<AuthController> auth, QPointer<NavController> nav, MessageService *bars)
 {
     if (!auth)
         co_return;
-    LoaderHandle loader = MessageService::instance()->showLoader(true);
+    LoaderHandle loader = bars->showLoader(true);
     auto leaving = auth->logout();
     co_await leaving;
     loader.close();
@@ -104,7 +106,7 @@ QCoro::Task<bool> ProfileActions::deleteAccountNow()
 {
     QPointer<AuthController> auth = m_session;
     QPointer<NavController> nav = m_nav;
-    MessageService *bars = MessageService::instance();
+    MessageService *bars = &ProgramServices::needFor<MessageService>(this);
     LoaderHandle loader = bars->showLoader(false);
     // Without the server, no answer: said as a reply that never came.
     ApiResult<Done> reply;
@@ -119,7 +121,7 @@ QCoro::Task<bool> ProfileActions::deleteAccountNow()
                 : reply.errorMessage(tr_(u"An unknown error occurred. Please try later"_s)));
         co_return false;
     }
-    auto leaving = logoutNow(auth, nav);
+    auto leaving = logoutNow(auth, nav, bars);
     co_await leaving;
     co_return true;
 }
@@ -147,7 +149,7 @@ QCoro::Task<bool> ProfileActions::saveNow()
     if (!auth)
         co_return false;
     const User user = auth->user();
-    MessageService *bars = MessageService::instance();
+    MessageService *bars = &ProgramServices::needFor<MessageService>(this);
     if (const QString why = invalidReason(user.name, user.firstname, user.phone); !why.isEmpty()) {
         bars->showError(why);
         co_return false;

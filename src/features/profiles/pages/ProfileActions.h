@@ -10,6 +10,7 @@
 
 class AuthController;
 class LocationController;
+class MessageService;
 class NavController;
 class ProgramServices;
 class QJSEngine;
@@ -64,8 +65,9 @@ public:
 
 private:
     // Reaches nothing of the actions: a deleted account is signed out even
-    // when they went meanwhile.
-    static QCoro::Task<> logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav);
+    // when they went meanwhile. The loader shows on `bars`.
+    static QCoro::Task<> logoutNow(
+        QPointer<AuthController> auth, QPointer<NavController> nav, MessageService *bars);
 
     QPointer<AuthController> m_session;
     QPointer<UserController> m_users;

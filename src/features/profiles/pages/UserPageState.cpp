@@ -86,7 +86,7 @@ QCoro::Task<> UserPageState::loadNow(bool fromServer)
     if (!found) {
         // A refused refresh keeps the person shown and says why.
         if (!first) {
-            MessageService::instance()->showError(users->error());
+            ProgramServices::needFor<MessageService>(this).showError(users->error());
             co_return;
         }
         fail(users->error().isEmpty()

@@ -30,7 +30,7 @@ ReviewForm::~ReviewForm() = default;
 
 MessageService *ReviewForm::messages() const
 {
-    return m_messages ? m_messages : MessageService::instance();
+    return m_messages ? m_messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 void ReviewForm::setReview(const Review &review)

@@ -680,9 +680,9 @@ namespace {
 
 // The profile is asked for again only once the server has the new
 // language: asked beside the send, it could come back first, in the old one.
-QCoro::Task<> sendLanguageThenReloadProfile(UserProvider *server, Json user)
+QCoro::Task<> sendLanguageThenReloadProfile(
+    UserProvider *server, QPointer<LanguageService> language, Json user)
 {
-    QPointer<LanguageService> language(LanguageService::instance());
     // Without the server the profile is reloaded as after a refused send.
     if (server) {
         auto posting = server->postUser(std::move(user));
@@ -698,7 +698,8 @@ void ShopBoard::chooseLanguage(const QString &code)
 {
     if (code != u"en" && code != u"fr")
         return;
-    if (LanguageService *language = LanguageService::instance())
+    LanguageService *language = ProgramServices::findFor<LanguageService>(this);
+    if (language)
         language->switchLanguageBeforeSending(code);
     AuthController *auth = shops() ? shops()->authController() : m_session.data();
     if (!auth || !auth->isLogged())
@@ -707,7 +708,8 @@ void ShopBoard::chooseLanguage(const QString &code)
     user.lang = code;
     auth->setUser(user);
     auth->notifyListeners();
-    startDetached(sendLanguageThenReloadProfile(m_users, user.toJson()), u"Sending the chosen language"_s);
+    startDetached(
+        sendLanguageThenReloadProfile(m_users, language, user.toJson()), u"Sending the chosen language"_s);
 }
 
 namespace {

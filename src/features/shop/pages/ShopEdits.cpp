@@ -24,10 +24,10 @@ void editShop(ShopController &shops, bool current, const std::function<void(Shop
     shops.notifyListeners();
 }
 
-QCoro::Task<std::optional<Photo>> uploadShopPicture(UploadProvider *uploads, Photo held)
+QCoro::Task<std::optional<Photo>> uploadShopPicture(UploadProvider *uploads, MessageService &bars, Photo held)
 {
     if (!uploads) {
-        MessageService::instance()->showError(tr_("image not sent uploaded"));
+        bars.showError(tr_("image not sent uploaded"));
         co_return std::nullopt;
     }
     const QString description = held.description;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class MessageService;
 class ShopController;
 class UploadProvider;
 struct Photo;
@@ -17,5 +18,6 @@ const Shop &editedShop(const ShopController &shops, bool current);
 void editShop(ShopController &shops, bool current, const std::function<void(Shop &)> &change);
 // A picture of a shop (its logo, its receipt template) held here, sent to the
 // shops' folder; what the server keeps of it, or none once the failure was
-// said (also without an uploader).
-QCoro::Task<std::optional<Photo>> uploadShopPicture(UploadProvider *uploads, Photo held);
+// said on `bars` (also without an uploader).
+QCoro::Task<std::optional<Photo>> uploadShopPicture(
+    UploadProvider *uploads, MessageService &bars, Photo held);

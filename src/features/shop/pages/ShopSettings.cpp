@@ -6,6 +6,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
 #include "features/location/controllers/LocationController.h"
 #include "features/shop/pages/ShopEdits.h"
 #include "features/shop/pages/ShopPlace.h"
@@ -93,9 +94,10 @@ void putReceiptFooter(ShopController *s, const Photo &photo)
 
 // The edited template sent; the server's copy then kept and the shop saved.
 // A failed upload has said so and leaves the edited picture, unsaved.
-QCoro::Task<> uploadReceiptFooter(QPointer<ShopController> shops, UploadProvider *uploads, Photo held)
+QCoro::Task<> uploadReceiptFooter(
+    QPointer<ShopController> shops, UploadProvider *uploads, MessageService &bars, Photo held)
 {
-    QCoro::Task<std::optional<Photo>> upload = uploadShopPicture(uploads, std::move(held));
+    QCoro::Task<std::optional<Photo>> upload = uploadShopPicture(uploads, bars, std::move(held));
     const std::optional<Photo> stored = co_await std::move(upload);
     if (!stored || !shops)
         co_return;
@@ -597,5 +599,7 @@ void ShopSettings::takeReceiptFooter(const Photo &edited)
     if (!edited.bytes)
         return;
     putReceiptFooter(m_shops, edited);
-    startDetached(uploadReceiptFooter(m_shops, m_uploads, edited), u"Sending the receipt template"_s);
+    startDetached(
+        uploadReceiptFooter(m_shops, m_uploads, ProgramServices::needFor<MessageService>(this), edited),
+        u"Sending the receipt template"_s);
 }

@@ -38,11 +38,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A name map's text for the interface language, else "en", else "fr"; a
-// language present with an empty text counts.
-QString displayName(const Json &names)
+// A name map's text for the interface language (of `languages`), else
+// "en", else "fr"; a language present with an empty text counts.
+QString displayName(const Json &names, const LanguageService *languages)
 {
-    const LanguageService *languages = LanguageService::instance();
     const QString language = languages ? languages->loadLanguageFromBox() : QString();
     for (const QString &code : { language, u"en"_s, u"fr"_s })
         if (!code.isEmpty() && names.contains(code))
@@ -305,7 +304,7 @@ public:
         } else {
             Q_UNUSED(code);
         }
-        shownName(record) = displayName(names);
+        shownName(record) = displayName(names, services.language);
         record.label = names;
         record.info = descriptions;
         if (find(key))
@@ -650,6 +649,7 @@ void SetupList::classBegin()
     m_services.home = set.find<HomeProvider>();
     m_services.expenses = set.find<ExpenseProvider>();
     m_services.products = set.find<ProductProvider>();
+    m_services.language = ProgramServices::findFor<LanguageService>(this);
     if (m_entries)
         m_entries->services = m_services;
     if (ShopController *shops = m_services.shops)

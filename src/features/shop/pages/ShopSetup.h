@@ -19,6 +19,7 @@ class AuthController;
 class DataController;
 class ExpenseProvider;
 class HomeProvider;
+class LanguageService;
 class ProductProvider;
 class SettingController;
 class SetupEntriesBase;
@@ -34,6 +35,8 @@ struct SetupServices
     HomeProvider *home = nullptr;
     ExpenseProvider *expenses = nullptr;
     ProductProvider *products = nullptr;
+    // Whose stored language names an entry kept on this machine only.
+    QPointer<LanguageService> language = {};
 };
 
 // One value of an attribute or a feature, as its values sheet lists it.

@@ -45,12 +45,12 @@ bool hasSomeName(const SettingController *settings, const Json &names)
     return false;
 }
 
-// A request's end as the forms show it: the server's refusal said, no
-// reply said nothing.
-bool said(const SetupOutcome &outcome)
+// A request's end as the forms show it: the server's refusal said on the
+// bars of `form`, no reply said nothing.
+bool said(const SetupOutcome &outcome, const QObject *form)
 {
     if (!outcome.ok && !outcome.offline)
-        MessageService::instance()->showError(outcome.message);
+        ProgramServices::needFor<MessageService>(form).showError(outcome.message);
     return outcome.ok;
 }
 
@@ -194,11 +194,11 @@ QCoro::Task<bool> SetupEntryForm::save()
     std::shared_ptr<SetupEntriesBase> entries = m_list->sharedEntries();
     const SetupKindInfo info = entries->info();
     if (info.code && m_code.isEmpty()) {
-        MessageService::instance()->showError(tr_(u"Please provide a code"_s));
+        ProgramServices::needFor<MessageService>(this).showError(tr_(u"Please provide a code"_s));
         co_return false;
     }
     if (!named()) {
-        MessageService::instance()->showError(info.nameMessage);
+        ProgramServices::needFor<MessageService>(this).showError(info.nameMessage);
         co_return false;
     }
     const qint64 shopId = m_list->shopId();
@@ -214,13 +214,13 @@ QCoro::Task<bool> SetupEntryForm::save()
     if (!self)
         co_return outcome.ok;
     setBusy(false);
-    if (!said(outcome))
+    if (!said(outcome, this))
         co_return false;
     // A second save of this form sends the id the server gave.
     m_key = outcome.key;
     Q_EMIT entryChanged();
     Q_EMIT closeRequested();
-    MessageService::instance()->showSuccess(tr_(u"Success"_s));
+    ProgramServices::needFor<MessageService>(this).showSuccess(tr_(u"Success"_s));
     co_return true;
 }
 
@@ -278,13 +278,14 @@ QCoro::Task<bool> SetupValueForm::saving()
         co_return false;
     std::shared_ptr<SetupEntriesBase> entries = m_list->sharedEntries();
     if (m_value.isEmpty()) {
-        MessageService::instance()->showError(m_list->kind() == u"features"
+        ProgramServices::needFor<MessageService>(this).showError(m_list->kind() == u"features"
                 ? tr_(u"Please select a feature value"_s)
                 : tr_(u"Please select a attribute value"_s));
         co_return false;
     }
     if (!named()) {
-        MessageService::instance()->showError(tr_(u"Please provide a name in at least one language"_s));
+        ProgramServices::needFor<MessageService>(this).showError(
+            tr_(u"Please provide a name in at least one language"_s));
         co_return false;
     }
     co_return co_await sending(
@@ -308,7 +309,7 @@ QCoro::Task<bool> SetupValueForm::sending(std::function<QCoro::Task<SetupOutcome
     if (!self)
         co_return outcome.ok;
     setBusy(false);
-    if (said(outcome))
+    if (said(outcome, this))
         Q_EMIT done();
     co_return outcome.ok;
 }

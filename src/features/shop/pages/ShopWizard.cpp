@@ -255,11 +255,11 @@ QString ShopWizard::currentLanguage() const
 {
     // The language the program shows: the stored code where it names one of
     // the two, else that of the locale in force.
-    const LanguageService *language = LanguageService::instance();
+    const LanguageService *language = ProgramServices::findFor<LanguageService>(this);
     const QString stored = language ? language->loadLanguageFromBox() : QString();
     if (stored == u"en" || stored == u"fr")
         return stored;
-    const QString locale = Translator::instance()->localeName();
+    const QString locale = ProgramServices::needFor<Translator>(this).localeName();
     return locale.startsWith(u"fr") ? u"fr"_s : u"en"_s;
 }
 
@@ -406,7 +406,7 @@ QCoro::Task<bool> ShopWizard::finishShop(int windowWidth)
         co_return false;
     const Gap gap = finishGap(edited());
     if (!gap.message.isEmpty()) {
-        MessageService::instance()->showError(tr_(gap.message));
+        ProgramServices::needFor<MessageService>(this).showError(tr_(gap.message));
         Q_EMIT jumpRequested(gap.page);
         co_return false;
     }
@@ -455,11 +455,11 @@ QCoro::Task<bool> ShopWizard::requestInfo()
         co_return false;
     const Shop asking = edited();
     if (asking.photos.value_or(QList<Photo>()).isEmpty()) {
-        MessageService::instance()->showError(tr_(kWizardNoPhoto));
+        ProgramServices::needFor<MessageService>(this).showError(tr_(kWizardNoPhoto));
         co_return false;
     }
     if (asking.title.trimmed().isEmpty()) {
-        MessageService::instance()->showError(tr_(kWizardNoName));
+        ProgramServices::needFor<MessageService>(this).showError(tr_(kWizardNoName));
         co_return false;
     }
     m_busy = true;
@@ -706,7 +706,8 @@ void ShopWizard::takeLogo(const Photo &edited)
     if (!edited.bytes)
         return;
     auto run = [](QPointer<ShopWizard> self, Photo held) -> QCoro::Task<> {
-        auto upload = uploadShopPicture(self->m_uploads, std::move(held));
+        auto upload = uploadShopPicture(
+            self->m_uploads, ProgramServices::needFor<MessageService>(self), std::move(held));
         const std::optional<Photo> photo = co_await upload;
         if (!self)
             co_return;

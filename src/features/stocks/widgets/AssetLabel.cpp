@@ -38,7 +38,7 @@ StockProvider *AssetLabel::stocks() const
 
 MessageService *AssetLabel::messages() const
 {
-    return m_services.messages ? m_services.messages : MessageService::instance();
+    return m_services.messages ? m_services.messages : &ProgramServices::needFor<MessageService>(this);
 }
 
 void AssetLabel::printLabel(const Trackable &asset)

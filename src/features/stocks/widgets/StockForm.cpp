@@ -29,7 +29,7 @@ void StockForm::setController(StockController *controller)
 
 MessageService *StockForm::messages() const
 {
-    return m_messages ? m_messages.data() : MessageService::instance();
+    return m_messages ? m_messages.data() : &ProgramServices::needFor<MessageService>(this);
 }
 
 StockController *StockForm::controller() const

@@ -80,7 +80,7 @@ QCoro::Task<bool> GiftFinderForm::send()
     }
     m_sending = true;
     QPointer<GiftFinderForm> self(this);
-    LoaderHandle loader = MessageService::instance()->showLoader();
+    LoaderHandle loader = ProgramServices::needFor<MessageService>(this).showLoader();
     auto posting = m_gifts->postGift(m_gift.toJson());
     const ApiResult<Gift> reply = co_await posting;
     loader.close();
@@ -91,7 +91,7 @@ QCoro::Task<bool> GiftFinderForm::send()
         // Only the server's own word is shown, or that its answer could not
         // be read; the request stays as typed.
         if (reply.refusal().message || reply.refusal().unreadable)
-            MessageService::instance()->showError(reply.errorMessage());
+            ProgramServices::needFor<MessageService>(this).showError(reply.errorMessage());
         co_return false;
     }
     m_gift = *reply;

@@ -122,7 +122,7 @@ protected:
 TEST_F(PushedBluetoothPrint, ARecordWithoutAPrinterAsksTheWindowAndAClosedPickerIsTold)
 {
     PushPrinting push(
-        settings.get(), [] { return u"en"_s; }, {}, BluetoothPrompt::instance());
+        settings.get(), &messages, [] { return u"en"_s; }, {}, BluetoothPrompt::instance());
     Printer pocket;
     pocket.code = u"order"_s; // a fresh record is BLUETOOTH, without a printer
     settings->store(pocket);

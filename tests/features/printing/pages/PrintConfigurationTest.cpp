@@ -286,7 +286,7 @@ TEST_F(PrintConfigurationTest, APushedOrderOrStockJoinsTheShopsListsAndAnUnreada
     QStringList orders;
     QList<qint64> stocks;
     PushPrinting push(
-        settings.get(), [] { return u"en"_s; },
+        settings.get(), MessageService::instance(), [] { return u"en"_s; },
         PushPrinting::Lists {
             .addOrder = [&](const Order &order) { orders.append(order.reference); },
             .addStock = [&](const Stock &stock) { stocks.append(stock.id); },
@@ -307,7 +307,7 @@ TEST_F(PrintConfigurationTest, APushedOrderOrStockJoinsTheShopsListsAndAnUnreada
 // prints with the printer set up here.
 TEST_F(PrintConfigurationTest, TheTemplateSetUpLastIsTheGroupsPrinter)
 {
-    PushPrinting push(settings.get(), [] { return u"en"_s; });
+    PushPrinting push(settings.get(), MessageService::instance(), [] { return u"en"_s; });
     auto model = openModel(u"stock"_s);
     chooseAndLoad(*model, u"stock-labels"_s);
     EXPECT_FALSE(push.printerSettings(u"stock"_s)) << "nothing stored before a change";
@@ -322,7 +322,7 @@ TEST_F(PrintConfigurationTest, TheTemplateSetUpLastIsTheGroupsPrinter)
 
 TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
 {
-    PushPrinting push(settings.get(), [] { return u"en"_s; });
+    PushPrinting push(settings.get(), MessageService::instance(), [] { return u"en"_s; });
     EXPECT_FALSE(push.printerSettings(u"order"_s)) << "nothing stored";
     Printer office;
     office.code = u"order"_s;

@@ -56,7 +56,7 @@ QStringList DeliveryCardModel::logos() const
 
 QVariantList DeliveryCardModel::payments() const
 {
-    return paymentLinesOf(m_record.payments, m_record.currencyCode);
+    return paymentLinesOf(m_record.payments, m_record.currencyCode, this);
 }
 
 QString DeliveryCardModel::paidText() const

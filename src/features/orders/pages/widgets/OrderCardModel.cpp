@@ -189,15 +189,15 @@ QStringList OrderCardModel::logosOf(const Order &order)
 
 QString OrderCardModel::subtitle() const
 {
-    return subtitleOf(m_order);
+    return subtitleOf(m_order, this);
 }
 
-QString OrderCardModel::subtitleOf(const Order &order)
+QString OrderCardModel::subtitleOf(const Order &order, const QObject *context)
 {
     QStringList parts;
     if (!order.reference.isEmpty()) {
         const QDateTime created = order.createdDate().dateTime;
-        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, cardLanguage()));
+        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, cardLanguage(context)));
     }
     const QString title = order.getTitle();
     if (!title.isEmpty())
@@ -252,7 +252,7 @@ bool OrderCardModel::showLinesHeader() const
 
 QString OrderCardModel::longDate() const
 {
-    return formatDateToLocale(m_order.createdDate().dateTime, cardLanguage());
+    return formatDateToLocale(m_order.createdDate().dateTime, cardLanguage(this));
 }
 
 QVariantList OrderCardModel::deliveries() const
@@ -289,18 +289,19 @@ QVariantList OrderCardModel::returnRecords() const
     return out;
 }
 
-QString cardLanguage()
+QString cardLanguage(const QObject *context)
 {
-    const Translator *t = Translator::instance();
+    const Translator *t = ProgramServices::findFor<Translator>(context);
     const QString locale = t ? t->localeName() : QString();
     const QString language = locale.section(QLatin1Char('_'), 0, 0);
     return language.isEmpty() ? QStringLiteral("en") : language;
 }
 
-QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode)
+QVariantList paymentLinesOf(
+    const QList<Payment> &payments, const QString &currencyCode, const QObject *context)
 {
     QVariantList out;
-    const QString language = cardLanguage();
+    const QString language = cardLanguage(context);
     for (const Payment &p : payments)
         out.append(QVariant::fromValue(OrderPaymentLine { .logo = paymentLogoOf(p.operator_),
             .amount = formatPrice(currencyCode, p.amount),
@@ -311,7 +312,7 @@ QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &curre
 
 QVariantList OrderCardModel::payments() const
 {
-    return paymentLinesOf(m_order.payments, m_order.currencyCode);
+    return paymentLinesOf(m_order.payments, m_order.currencyCode, this);
 }
 
 bool OrderCardModel::showAddPayment() const
@@ -457,7 +458,7 @@ QString OrderCardModel::summaryMessage() const
             { QStringLiteral("name"), name },
             { QStringLiteral("shop"), shop },
             { QStringLiteral("ref"), o.reference },
-            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, cardLanguage()) },
+            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, cardLanguage(this)) },
             { QStringLiteral("total"), price(o.orderTotal) },
             { QStringLiteral("status"), o.getStatusText() },
             { QStringLiteral("message"), o.getStatusDescription() },

@@ -122,10 +122,11 @@ public:
 
     // The picture of a payment method or operator code.
     Q_INVOKABLE static QString logoOf(const QString &code);
-    // The header row's logos and subtitle, for lists that draw the row
-    // without a card model.
+    // The header row's logos and subtitle (its date in the language of the
+    // translator `context` finds), for lists that draw the row without a
+    // card model.
     static QStringList logosOf(const Order &order);
-    static QString subtitleOf(const Order &order);
+    static QString subtitleOf(const Order &order, const QObject *context);
     // The message the shop sends its customer about the order, and the
     // number it goes to.
     Q_INVOKABLE QString summaryMessage() const;
