@@ -7,6 +7,7 @@
 // apart from it the page's refresh (the selection and the list models made
 // the rows). The run reports the 95th percentile of each and their ratios.
 #include "common/Scale.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/returns/controllers/ReturnController.h"
@@ -105,6 +106,7 @@ struct Hub
         ListDependencies uses;
         uses.data = shop.data.get();
         uses.shops = &shop.shops;
+        uses.translator = Translator::instance();
         uses.isShopAdmin = [] { return true; };
         returns = std::make_unique<ReturnController>(uses);
         deliveries = std::make_unique<DeliveryController>(uses);

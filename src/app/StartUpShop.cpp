@@ -14,6 +14,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/workflow/TillTag.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/branches/controllers/WarehouseController.h"
@@ -160,6 +161,7 @@ void StartUp::wireListUses(Wired &w)
         uses.container = m_store->container(container);
         uses.outbox = m_store->container(QStringLiteral("outbox"));
         uses.messages = MessageService::instance();
+        uses.translator = Translator::instance();
         uses.isShopAdmin = [] { return hasRole(); };
         uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
         uses.serviceBase = m_settings.apiBase();

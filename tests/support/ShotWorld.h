@@ -6,6 +6,7 @@
 // reach it by.
 
 #include "controllers/workflow/ListController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "providers/UploadProvider.h"
@@ -24,6 +25,7 @@ template<class Hub> ListDependencies shotUses(Hub &hub)
     out.shops = hub.shops.get();
     out.objects = hub.objects;
     out.messages = MessageService::instance();
+    out.translator = Translator::instance();
     out.isShopAdmin = [] { return true; };
     out.uploads = &UploadProvider::instance();
     return out;

@@ -25,6 +25,7 @@ class KvContainer;
 class MessageService;
 class OrderController;
 class ShopController;
+class Translator;
 class UploadProvider;
 namespace objectbox {
 class ObjectBox;
@@ -42,6 +43,9 @@ struct ListDependencies
     // (ImportOutbox); none: saves mark nothing.
     KvContainer *outbox = nullptr;
     MessageService *messages = nullptr;
+    // The translator whose language change tells the cards again; required
+    // by the kinds whose cards are told in words.
+    Translator *translator = nullptr;
     // The current moment (date windows, references).
     std::function<QDateTime()> now = {};
     // This till's tag (tillTag), which ends the references made here; none:

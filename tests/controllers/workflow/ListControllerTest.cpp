@@ -7,6 +7,7 @@
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/deliveries/controllers/DeliveryController.h"
@@ -37,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -441,6 +444,7 @@ protected:
         uses.shops = &shops;
         uses.objects = objects;
         uses.messages = &messages;
+        uses.translator = Translator::instance();
         uses.now = [this] { return clock; };
         uses.till = till;
         uses.isShopAdmin = [this] { return admin; };
@@ -1246,6 +1250,25 @@ TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatus
 
 // ---- What only one kind does -------------------------------------------------------
 
+// The kinds whose cards are told in words do not start without the
+// translator whose language change tells them again, and say so.
+TEST(WorkflowListUses, theKindsToldInWordsRefuseToStartWithoutTheTranslator)
+{
+    const auto refusal = [](auto build) -> std::string {
+        try {
+            build();
+        } catch (const std::invalid_argument &e) {
+            return e.what();
+        }
+        return "started";
+    };
+    for (const std::string &why : { refusal([] { ReturnController c { ListDependencies {} }; }),
+             refusal([] { DeliveryController c { ListDependencies {} }; }),
+             refusal([] { PurchaseController c { ListDependencies {} }; }),
+             refusal([] { BatchController c { ListDependencies {} }; }) })
+        EXPECT_NE(why.find("translator"), std::string::npos) << why;
+}
+
 using DeliveryListTest = WorkflowListTest<DeliveryController>;
 
 TEST_F(DeliveryListTest, referencesAreUniqueOnThisMachineFromTheListAndFromAnOrder)
@@ -1321,6 +1344,7 @@ TEST_F(DeliveryListTest, theReceptionIsTheSignedInReceiversOrNeedsTheUpdateRight
     uses.data = data.get();
     uses.shops = &shops;
     uses.messages = &messages;
+    uses.translator = Translator::instance();
     uses.can
         = [&mayUpdate](const QString &action, const QString &) { return mayUpdate && action == u"update"; };
     uses.signedInUserId = [&signedIn] { return signedIn; };

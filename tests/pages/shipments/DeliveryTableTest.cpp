@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/deliveries/controllers/DeliveryController.h"
@@ -44,6 +45,7 @@ protected:
         uses.shops = &shops;
         uses.objects = objects;
         uses.messages = &messages;
+        uses.translator = Translator::instance();
         uses.isShopAdmin = [] { return true; };
         uses.can = [this](const QString &action, const QString &) { return rights.contains(action); };
         deliveries = std::make_unique<DeliveryController>(std::move(uses));

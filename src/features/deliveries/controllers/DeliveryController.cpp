@@ -6,6 +6,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/Required.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "features/deliveries/providers/DeliveriesEndpoints.h"
@@ -251,10 +252,11 @@ DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
                   .amount = amountText(d) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] {
-        m_deliveries.retell();
-        retellCharts();
-    });
+    connect(required(m_list->uses().translator, "DeliveryController::translator"),
+        &Translator::languageChanged, this, [this] {
+            m_deliveries.retell();
+            retellCharts();
+        });
     // The tabs follow the filters and the places' counts as they come.
     connect(this, &WorkflowController::filtersChanged, this, &DeliveryController::retellCharts);
     connect(this, &DeliveryController::placesChanged, this, &DeliveryController::retellCharts);

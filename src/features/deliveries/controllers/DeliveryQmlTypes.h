@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/qml/AppQml.h"
+#include "core/i18n/Translator.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 
 #include <QQmlEngine>
@@ -17,7 +18,8 @@ public:
     {
         if (DeliveryController *c = AppQml::fromSet<DeliveryController>(engine))
             return c;
-        return new DeliveryController(ListDependencies {});
+        return new DeliveryController(
+            ListDependencies { .translator = &ProgramServices::needFor<Translator>(engine) });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "features/purchases/providers/PurchasesEndpoints.h"
@@ -214,7 +215,8 @@ PurchaseController::PurchaseController(ListDependencies uses, QObject *parent)
                   .amount = amountText(p) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_purchases.retell(); });
+    connect(required(m_list->uses().translator, "PurchaseController::translator"),
+        &Translator::languageChanged, this, [this] { m_purchases.retell(); });
     attach(*m_list, [this] { Q_EMIT purchaseChanged(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/qml/AppQml.h"
+#include "core/i18n/Translator.h"
 #include "features/purchases/controllers/PurchaseController.h"
 
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ public:
     {
         if (PurchaseController *c = AppQml::fromSet<PurchaseController>(engine))
             return c;
-        return new PurchaseController(ListDependencies {});
+        return new PurchaseController(
+            ListDependencies { .translator = &ProgramServices::needFor<Translator>(engine) });
     }
 };

@@ -8,6 +8,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "features/returns/providers/ReturnsEndpoints.h"
 #include "models/Customer.h"
@@ -192,7 +193,8 @@ ReturnController::ReturnController(ListDependencies uses, QObject *parent)
                   .amount = amountText(r) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_returns.retell(); });
+    connect(required(m_list->uses().translator, "ReturnController::translator"), &Translator::languageChanged,
+        this, [this] { m_returns.retell(); });
     attach(*m_list, [this] { Q_EMIT orderReturnChanged(); });
     connect(this, &ReturnController::orderReturnChanged, this, &ReturnController::currentReturnChanged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/qml/AppQml.h"
+#include "core/i18n/Translator.h"
 #include "features/returns/controllers/ReturnController.h"
 
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ public:
     {
         if (ReturnController *c = AppQml::fromSet<ReturnController>(engine))
             return c;
-        return new ReturnController(ListDependencies {});
+        return new ReturnController(
+            ListDependencies { .translator = &ProgramServices::needFor<Translator>(engine) });
     }
 };

@@ -6,6 +6,7 @@
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "features/supplies/providers/SuppliesEndpoints.h"
@@ -158,7 +159,8 @@ BatchController::BatchController(ListDependencies uses, QObject *parent)
                   .amount = amountText(b) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_batches.retell(); });
+    connect(required(m_list->uses().translator, "BatchController::translator"), &Translator::languageChanged,
+        this, [this] { m_batches.retell(); });
     attach(*m_list, [this] { Q_EMIT batchChanged(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/qml/AppQml.h"
+#include "core/i18n/Translator.h"
 #include "features/supplies/controllers/BatchController.h"
 
 #include <QQmlEngine>
@@ -18,6 +19,7 @@ public:
     {
         if (BatchController *c = AppQml::fromSet<BatchController>(engine))
             return c;
-        return new BatchController(ListDependencies {});
+        return new BatchController(
+            ListDependencies { .translator = &ProgramServices::needFor<Translator>(engine) });
     }
 };

@@ -4,6 +4,7 @@
 #include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Navigation.h"
 #include "features/orders/controllers/ShipmentControllers.h"
@@ -410,8 +411,8 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     Navigation::Hooks hooks;
     hooks.to = [&routes](const QString &route) { routes.append(route); };
     Navigation::install(hooks);
-    DeliveryController deliveries;
-    ReturnController returns;
+    DeliveryController deliveries(ListDependencies { .translator = Translator::instance() });
+    ReturnController returns(ListDependencies { .translator = Translator::instance() });
     context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
     context.userShops = { shop, shops.currentShop() };
     OrderCardModel card;
@@ -440,8 +441,8 @@ TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)
     orders->setOrder(order);
     context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
     QStringList routes;
-    ReturnController returns;
-    DeliveryController deliveries;
+    ReturnController returns(ListDependencies { .translator = Translator::instance() });
+    DeliveryController deliveries(ListDependencies { .translator = Translator::instance() });
     OrderCardModel card;
     card.setController(orders.get());
     Delivery saved;

@@ -8,6 +8,7 @@
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
+#include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -937,8 +938,8 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     open.stockId = 8;
     order.products = QList<OrderProduct> { delivered, open };
     QStringList routes;
-    ReturnController returns;
-    DeliveryController deliveries;
+    ReturnController returns(ListDependencies { .translator = Translator::instance() });
+    DeliveryController deliveries(ListDependencies { .translator = Translator::instance() });
     orders->setOrder(order);
     OrderTableModel table(orders.get());
     Delivery saved;

@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/branches/controllers/WarehouseController.h"
@@ -109,6 +110,7 @@ struct ImportWorld
         listing.objects = objects;
         listing.outbox = outbox;
         listing.messages = &messages;
+        listing.translator = Translator::instance();
         listing.uploads = &UploadProvider::instance();
         customers = std::make_unique<CustomerController>(listing);
         promotions = std::make_unique<PromotionController>(listing);

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Shop.h"
@@ -110,6 +111,8 @@ template<class Uses> Uses shopShotUses(const ShopShotWorld &world)
     out.shops = world.shops.get();
     out.objects = world.objects;
     out.messages = MessageService::instance();
+    if constexpr (requires { out.translator; })
+        out.translator = Translator::instance();
     out.isShopAdmin = [] { return true; };
     return out;
 }
