@@ -148,6 +148,7 @@ StartUp::StartUp(Options options, QObject *parent)
     , m_options(std::move(options))
     , m_notificationSession(std::make_unique<SessionOfNotifications>())
     , m_registry(std::make_unique<Registry>())
+    , m_services(programServices())
 {
     m_folder = m_options.dataFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -459,6 +460,7 @@ QCoro::Task<bool> StartUp::run()
     features.shareLink = sharedLink;
     features.putEager
         = [this](ServiceRegistration service) { return m_registry->putEager(std::move(service)); };
+    features.services = m_services;
     features.registry.findIfRegistered
         = [this](std::type_index type) { return m_registry->findIfRegistered(type); };
     const auto wireEntries = [&features](WiringPhase phase) {
@@ -522,7 +524,7 @@ QCoro::Task<bool> StartUp::run()
         .theme = m_theme.get(),
         .remoteConfig = m_remoteConfig.get() });
     RecordContext::install(m_context.get());
-    HomeBinding::dependencies(*m_registry, m_controllers);
+    HomeBinding::dependencies(*m_registry, m_controllers, *m_services);
     KvContainer *routes = m_store->container(Containers::routes);
     // A page that needs a right opens only for someone who has it, whether
     // a button, a link or a typed route leads there.
@@ -538,7 +540,7 @@ QCoro::Task<bool> StartUp::run()
     m_router = std::make_unique<Router>(
         Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },
             [routes] { return storedString(routes, ContainerKeys::current); }, allows });
-    m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
+    m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers, *m_services); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
     // The hooks hold the router built here, not whatever instance() says.
@@ -674,7 +676,7 @@ bool StartUp::loadWindow()
     m_pictures->install(*m_engine);
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     // What the window's own objects find when they ask for a service.
-    ProgramServices::handTo(m_engine.get(), programServices());
+    ProgramServices::handTo(m_engine.get(), m_services);
     m_engine->load(QUrl(m_options.mainQml));
     if (m_engine->rootObjects().isEmpty()) {
         qCWarning(lcApp) << "start-up: the main window cannot be loaded";

@@ -42,6 +42,7 @@ class LanguageService;
 class InstanceGuard;
 class QNetworkAccessManager;
 class PictureCache;
+class ProgramServices;
 class QQmlApplicationEngine;
 class Registry;
 class RemoteConfig;
@@ -192,6 +193,9 @@ private:
     // Read by the contact controller, which the registry holds.
     std::unique_ptr<AddressBook> m_addressBook;
     std::unique_ptr<Registry> m_registry;
+    // The services the views and the features' wiring find, handed to the
+    // window's engine.
+    std::shared_ptr<const ProgramServices> m_services;
     // Built and wired at the session step; each moves into the registry at
     // its binding.
     HomeBinding::Controllers m_controllers;

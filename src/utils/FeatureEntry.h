@@ -87,7 +87,8 @@ struct RegistryLookup
 // What start-up has built when it wires a feature (FeatureEntry::wire), after
 // the session: the store whose containers the entries declared, the session
 // and its controllers, the message bars, the remote settings, the stored
-// language, the service's addresses, and the way into its registry.
+// language, the service's addresses, the way into its registry, and the
+// views' service set.
 struct FeatureWiring
 {
     KvStore *store = nullptr;
@@ -132,6 +133,10 @@ struct FeatureWiring
     std::function<QObject *(ServiceRegistration)> putEager;
     // The way to what start-up's registry holds, which a closure may keep.
     RegistryLookup registry;
+    // The set start-up hands the views (programServices()): the providers
+    // and platform services a controller is handed, each found with
+    // `services->need<T>()`, which throws naming T when the set has none.
+    std::shared_ptr<const ProgramServices> services;
 
     template<class T> T *put(std::unique_ptr<T> object) const
     {

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "app/InstanceGuard.h"
+#include "app/ProgramServiceList.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -19,6 +20,7 @@
 #include "features/profiles/controllers/UserController.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -288,7 +290,7 @@ TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
 
     // The bindings evaluated again (a stock route) keep every instance.
     HomeBinding::Controllers none;
-    HomeBinding::dependencies(registry, none);
+    HomeBinding::dependencies(registry, none, *programServices());
     EXPECT_EQ(registry.find<AuthController>(), auth);
     EXPECT_EQ(registry.find<ShopController>(), shops);
     EXPECT_EQ(registry.find<UserController>(), users);

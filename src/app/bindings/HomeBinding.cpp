@@ -13,6 +13,7 @@
 #include "features/search/controllers/ShopSearchController.h"
 #include "features/shop/controllers/ViewController.h"
 #include "features/stocks/StockApp.h"
+#include "platform/ProgramServices.h"
 
 HomeBinding::Controllers::Controllers() = default;
 HomeBinding::Controllers::~Controllers() = default;
@@ -31,7 +32,7 @@ template<class T> void bindBuilt(Registry &registry, std::unique_ptr<T> &built, 
 
 } // namespace
 
-QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
+QStringList HomeBinding::dependencies(Registry &registry, Controllers &built, const ProgramServices &services)
 {
     // Start-up registers the data hub (it needs the object store), the
     // session and contacts controllers before this list; their entries keep
@@ -48,7 +49,7 @@ QStringList HomeBinding::dependencies(Registry &registry, Controllers &built)
     bindBuilt(registry, built.categories, order);
     bindBuilt(registry, built.shopSearch, order);
     order << ChatApp::bindings(registry);
-    order << StockApp::bindings(registry);
-    order << ReviewApp::bindings(registry);
+    order << StockApp::bindings(registry, services);
+    order << ReviewApp::bindings(registry, services);
     return order;
 }

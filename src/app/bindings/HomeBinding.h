@@ -8,6 +8,7 @@ class AuthController;
 class CategoryCache;
 class ContactController;
 class DataController;
+class ProgramServices;
 class Registry;
 class SellController;
 class ShopController;
@@ -47,5 +48,5 @@ public:
 
     // Performs the registrations in order; returns the type names in the
     // order they were evaluated.
-    static QStringList dependencies(Registry &registry, Controllers &built);
+    static QStringList dependencies(Registry &registry, Controllers &built, const ProgramServices &services);
 };

@@ -18,8 +18,8 @@ inline void wireBranches(const FeatureWiring &w)
         .can = [](const QString &action, const QString &resource) { return can(action, resource); },
         .location = w.store->container(QStringLiteral("location")),
         .outbox = w.store->container(QStringLiteral("outbox")),
-        .branches = &WarehouseProvider::instance(),
-        .uploads = &UploadProvider::instance() }));
+        .branches = &w.services->need<WarehouseProvider>(),
+        .uploads = &w.services->need<UploadProvider>() }));
 }
 
 // The entry of the shop's branches (warehouses): its routes, the containers its state is kept in, its wiring
@@ -36,6 +36,8 @@ inline FeatureEntry branchesEntry()
         },
         { QStringLiteral("warehouses") } };
     e.wire = &wireBranches;
-    e.services = [](ProgramServices &set) { set.putInstances<WarehouseController>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<UploadProvider, WarehouseController, WarehouseProvider>();
+    };
     return e;
 }

@@ -29,12 +29,6 @@ ChatApp::ChatApp(QObject *parent)
 
 ChatApp::~ChatApp() = default;
 
-std::unique_ptr<ChatController> ChatApp::makeController(ChatController::Dependencies uses)
-{
-    uses.chats = &ChatProvider::instance();
-    return std::make_unique<ChatController>(std::move(uses));
-}
-
 void ChatApp::installEntries()
 {
     ChatWidgetOpener::install(
@@ -158,15 +152,16 @@ void ChatApp::wire(const FeatureWiring &w)
     chat.box = w.store->container(QStringLiteral("chats"));
     chat.session = [session = QPointer<AuthController>(session)] { return ChatSession::of(session); };
     chat.messages = w.messages;
-    chat.uploads = &UploadProvider::instance();
+    chat.uploads = &w.services->need<UploadProvider>();
+    chat.chats = &w.services->need<ChatProvider>();
     QPointer<LanguageService> language(w.language);
     chat.language = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
-    ChatController *chats = w.put(makeController(std::move(chat)));
+    ChatController *chats = w.put(std::make_unique<ChatController>(std::move(chat)));
     connect(session, &AuthController::signedOut, chats, &ChatController::forget);
     connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
 }
 
 void ChatApp::putServices(ProgramServices &set)
 {
-    set.putInstances<ChatController>();
+    set.putInstances<ChatController, ChatProvider>();
 }

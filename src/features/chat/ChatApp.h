@@ -39,10 +39,6 @@ public:
         return { QString::fromLatin1(ChatController::staticMetaObject.className()) };
     }
 
-    // The run's ChatController, over what start-up hands it and the chat's
-    // own provider.
-    static std::unique_ptr<ChatController> makeController(ChatController::Dependencies uses);
-
     // The chat entries of the shared widgets open conversations here.
     static void installEntries();
 

@@ -33,8 +33,8 @@ inline void wireCollections(const FeatureWiring &w)
     collectionUses.products = w.registry.find<ProductController>();
     collectionUses.container = w.store->container(QStringLiteral("collections"));
     collectionUses.messages = w.messages;
-    collectionUses.collections = &CollectionProvider::instance();
-    collectionUses.views = &ViewProvider::instance();
+    collectionUses.collections = &w.services->need<CollectionProvider>();
+    collectionUses.views = &w.services->need<ViewProvider>();
     collectionUses.shareLink = [host = w.settings->webHost](qint64 id, const QString &language) {
         return RecordRoutes::collectionShareLink(host, id, language);
     };
@@ -90,6 +90,8 @@ inline FeatureEntry collectionsEntry()
         { QStringLiteral("collections") }, collectionsEndpoints() };
     e.wire = &wireCollections;
     e.wiringPhase = WiringPhase::ShopLists;
-    e.services = [](ProgramServices &set) { set.putInstances<CollectionController, CollectionProvider>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<CollectionController, CollectionProvider, ViewProvider>();
+    };
     return e;
 }

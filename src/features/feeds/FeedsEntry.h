@@ -24,9 +24,9 @@ inline void wireFeeds(const FeatureWiring &w)
     feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
     feedUses.filter = w.store->container(QStringLiteral("filter"));
     feedUses.store = [objects = w.objects] { return objects ? objects->store : nullptr; };
-    feedUses.server = &FeedProvider::instance();
-    feedUses.home = &HomeProvider::instance();
-    feedUses.views = &ViewProvider::instance();
+    feedUses.server = &w.services->need<FeedProvider>();
+    feedUses.home = &w.services->need<HomeProvider>();
+    feedUses.views = &w.services->need<ViewProvider>();
     // Installed with the session, before this.
     feedUses.matching = w.imageMatching;
     w.put(std::make_unique<FeedController>(std::move(feedUses)));
@@ -44,6 +44,8 @@ inline FeatureEntry feedsEntry()
         { QStringLiteral("filter") }, feedsEndpoints() };
     e.wire = &wireFeeds;
     e.wiringPhase = WiringPhase::BuyerLists;
-    e.services = [](ProgramServices &set) { set.putInstances<FeedController, FollowController>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<FeedController, FeedProvider, FollowController, HomeProvider, ViewProvider>();
+    };
     return e;
 }

@@ -18,7 +18,7 @@ inline void wireLocation(const FeatureWiring &w)
     LocationController::Dependencies places;
     places.location = w.store->container(QStringLiteral("location"));
     places.country = [containers] { return containers->open(QStringLiteral("country")); };
-    places.server = &LocationProvider::instance();
+    places.server = &w.services->need<LocationProvider>();
     w.put(std::make_unique<LocationController>(std::move(places)));
 }
 
@@ -33,6 +33,8 @@ inline FeatureEntry locationEntry()
         },
         { QStringLiteral("location"), QStringLiteral("address") }, locationEndpoints() };
     e.wire = &wireLocation;
-    e.services = [](ProgramServices &set) { set.putInstances<AddressController, LocationController>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<AddressController, LocationController, LocationProvider>();
+    };
     return e;
 }

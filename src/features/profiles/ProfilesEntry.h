@@ -22,7 +22,7 @@ inline void wireProfiles(const FeatureWiring &w)
     WithdrawController::Dependencies withdrawing;
     withdrawing.box = w.store->container(QStringLiteral("withdraw"));
     withdrawing.messages = w.messages;
-    withdrawing.withdrawals = &WithdrawProvider::instance();
+    withdrawing.withdrawals = &w.services->need<WithdrawProvider>();
     QPointer<AuthController> earner(w.session);
     withdrawing.available
         = [earner] { return earner ? earner->user().referralBalance + earner->user().salesBalance : 0.0; };
@@ -55,7 +55,8 @@ inline FeatureEntry profilesEntry()
         },
         { QStringLiteral("withdraw") }, profilesEndpoints() };
     e.wire = &wireProfiles;
-    e.services
-        = [](ProgramServices &set) { set.putInstances<AdController, UserController, WithdrawController>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<AdController, UserController, WithdrawController, WithdrawProvider>();
+    };
     return e;
 }

@@ -3,6 +3,7 @@
 #include "features/reviews/controllers/ReviewController.h"
 #include "features/reviews/models/Review.h"
 #include "features/reviews/providers/ReviewProvider.h"
+#include "platform/ProgramServices.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,7 +15,6 @@
 #include <utility>
 
 class AuthController;
-class ProgramServices;
 
 // The reviews sub-application's entry: its registrations and routes for
 // the shell, and what other screens use of it: opening the reviews of a
@@ -33,12 +33,12 @@ public:
     // Registers the one ReviewController of the run with the shell's
     // registry (a type registered already keeps its first instance). The
     // provider holds nothing and is not registered: the controller is
-    // handed it.
-    template<class Registry> static QStringList bindings(Registry &registry)
+    // handed the one `services` finds.
+    template<class Registry> static QStringList bindings(Registry &registry, const ProgramServices &services)
     {
         if (!registry.template isRegistered<ReviewController>())
             registry.putEager(std::make_unique<ReviewController>(
-                ReviewController::Dependencies { .reviews = &ReviewProvider::instance() }));
+                ReviewController::Dependencies { .reviews = &services.need<ReviewProvider>() }));
         return { QString::fromLatin1(ReviewController::staticMetaObject.className()) };
     }
 

@@ -21,9 +21,9 @@ inline void wireSearch(const FeatureWiring &w)
     searching.productFound = [registry = w.registry](const Product &found) {
         registry.find<ProductController>()->addProduct(found);
     };
-    searching.sellsServer = &SellProvider::instance();
-    searching.wishesServer = &WishProvider::instance();
-    searching.productsServer = &ProductProvider::instance();
+    searching.sellsServer = &w.services->need<SellProvider>();
+    searching.wishesServer = &w.services->need<WishProvider>();
+    searching.productsServer = &w.services->need<ProductProvider>();
     w.put(std::make_unique<FilterController>(std::move(searching)));
 }
 
@@ -44,6 +44,9 @@ inline FeatureEntry searchEntry()
         {} };
     e.wire = &wireSearch;
     e.wiringPhase = WiringPhase::BuyerLists;
-    e.services = [](ProgramServices &set) { set.putInstances<FilterController, ShopSearchController>(); };
+    e.services = [](ProgramServices &set) {
+        set.putInstances<FilterController, ProductProvider, SellProvider, ShopSearchController,
+            WishProvider>();
+    };
     return e;
 }

@@ -26,7 +26,7 @@ inline void wireStaff(const FeatureWiring &w)
             },
         .settings = w.referenceData,
         .contacts = w.contacts,
-        .staff = &AdministratorProvider::instance() }));
+        .staff = &w.services->need<AdministratorProvider>() }));
 }
 
 // The entry of the shop's administrators: its routes, the containers its state is kept in, its wiring and its
@@ -43,6 +43,7 @@ inline FeatureEntry staffEntry()
         },
         { QStringLiteral("admin") } };
     e.wire = &wireStaff;
-    e.services = [](ProgramServices &set) { set.putInstances<AdministratorController>(); };
+    e.services
+        = [](ProgramServices &set) { set.putInstances<AdministratorController, AdministratorProvider>(); };
     return e;
 }

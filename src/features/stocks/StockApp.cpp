@@ -75,7 +75,7 @@ void StockApp::wire(const FeatureWiring &w)
             .shops = w.shops,
             .serviceBase = w.settings->apiBase(),
             .messages = w.messages,
-            .stocks = &StockProvider::instance() }));
+            .stocks = &w.services->need<StockProvider>() }));
     w.shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
         if (stocks)
             stocks->chooseBranch(branch);

@@ -3,6 +3,7 @@
 #include "controllers/DataController.h"
 #include "core/messages/MessageService.h"
 #include "features/stocks/controllers/StockController.h"
+#include "platform/ProgramServices.h"
 #include "providers/StockProvider.h"
 
 #include <QList>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <utility>
 
-class ProgramServices;
 struct FeatureWiring;
 
 // The stock sub-application's entry: its registration for the shell, its
@@ -37,15 +37,15 @@ public:
 
     // Keeps the StockController start-up made (the order form reads it from
     // the first screen on); registers one only when none is. The provider
-    // holds nothing and is not registered.
-    template<class Registry> static QStringList bindings(Registry &registry)
+    // holds nothing and is not registered: `services` finds it and the bars.
+    template<class Registry> static QStringList bindings(Registry &registry, const ProgramServices &services)
     {
         if (!registry.template isRegistered<StockController>())
             registry.putEager(std::make_unique<StockController>(StockController::Dependencies { .data
                 = registry.template isRegistered<DataController>() ? registry.template find<DataController>()
                                                                    : nullptr,
-                .messages = MessageService::instance(),
-                .stocks = &StockProvider::instance() }));
+                .messages = &services.need<MessageService>(),
+                .stocks = &services.need<StockProvider>() }));
         return { QString::fromLatin1(StockController::staticMetaObject.className()) };
     }
 

@@ -28,7 +28,7 @@ inline void wireWishes(const FeatureWiring &w)
     QPointer<LanguageService> language(w.language);
     wishUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
     wishUses.buildLink = w.shareLink;
-    wishUses.wishes = &WishProvider::instance();
+    wishUses.wishes = &w.services->need<WishProvider>();
     WishController *wishes = w.put(std::make_unique<WishController>(std::move(wishUses)));
     QObject::connect(w.session, &AuthController::signedOut, wishes, &WishController::forgetWishes);
     QObject::connect(w.session, &AuthController::wishFiled, wishes, &WishController::addMyWish);
@@ -51,7 +51,7 @@ inline FeatureEntry wishesEntry()
     e.wire = &wireWishes;
     e.wiringPhase = WiringPhase::BuyerLists;
     e.services = [](ProgramServices &set) {
-        set.putInstances<GiftProvider, WillController, WillProvider, WishController>();
+        set.putInstances<GiftProvider, WillController, WillProvider, WishController, WishProvider>();
     };
     return e;
 }
