@@ -73,9 +73,9 @@ public:
     {
         if (ChatController *c = AppQml::fromSet<ChatController>(engine))
             return c;
-        return new ChatController({ .messages = MessageService::instance(),
-            .chats = &ChatProvider::instance(),
-            .uploads = &UploadProvider::instance() });
+        return new ChatController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .chats = AppQml::found<ChatProvider>(engine),
+            .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };
 

@@ -23,6 +23,6 @@ public:
         const ProgramServices &services = ProgramServices::of(engine);
         return new LensoraApp({ .auth = services.find<AuthController>(),
             .feed = services.find<FeedController>(),
-            .messages = MessageService::instance() });
+            .messages = &ProgramServices::needFor<MessageService>(engine) });
     }
 };

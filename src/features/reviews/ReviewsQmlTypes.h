@@ -47,7 +47,7 @@ public:
     {
         if (ReviewController *c = AppQml::fromSet<ReviewController>(engine))
             return c;
-        return new ReviewController({ .reviews = &ReviewProvider::instance() });
+        return new ReviewController({ .reviews = AppQml::found<ReviewProvider>(engine) });
     }
 };
 

@@ -93,9 +93,10 @@ public:
     {
         if (StockController *c = AppQml::fromSet<StockController>(engine))
             return c;
-        return new StockController(StockController::Dependencies { .data = DataController::instance(),
-            .messages = MessageService::instance(),
-            .stocks = &StockProvider::instance() });
+        return new StockController(
+            StockController::Dependencies { .data = AppQml::found<DataController>(engine),
+                .messages = &ProgramServices::needFor<MessageService>(engine),
+                .stocks = AppQml::found<StockProvider>(engine) });
     }
 };
 

@@ -21,8 +21,8 @@ public:
     {
         if (WarehouseController *c = AppQml::fromSet<WarehouseController>(engine))
             return c;
-        return new WarehouseController({ .messages = MessageService::instance(),
-            .branches = &WarehouseProvider::instance(),
-            .uploads = &UploadProvider::instance() });
+        return new WarehouseController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .branches = AppQml::found<WarehouseProvider>(engine),
+            .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };

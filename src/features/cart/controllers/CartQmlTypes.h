@@ -22,7 +22,7 @@ public:
     {
         if (GroupController *c = AppQml::fromSet<GroupController>(engine))
             return c;
-        return new GroupController({ .messages = MessageService::instance() });
+        return new GroupController({ .messages = &ProgramServices::needFor<MessageService>(engine) });
     }
 };
 
@@ -54,6 +54,6 @@ public:
     {
         if (PaymentController *c = AppQml::fromSet<PaymentController>(engine))
             return c;
-        return new PaymentController({ .messages = MessageService::instance() });
+        return new PaymentController({ .messages = &ProgramServices::needFor<MessageService>(engine) });
     }
 };

@@ -24,10 +24,11 @@ public:
     {
         if (ProductController *c = AppQml::fromSet<ProductController>(engine))
             return c;
-        ProductController::Dependencies uses { .messages = MessageService::instance() };
-        uses.products = &ProductProvider::instance();
-        uses.views = &ViewProvider::instance();
-        uses.reviewPrompt = &ReviewPrompt::instance();
+        ProductController::Dependencies uses { .messages
+            = &ProgramServices::needFor<MessageService>(engine) };
+        uses.products = AppQml::found<ProductProvider>(engine);
+        uses.views = AppQml::found<ViewProvider>(engine);
+        uses.reviewPrompt = AppQml::found<ReviewPrompt>(engine);
         return new ProductController(std::move(uses));
     }
 };

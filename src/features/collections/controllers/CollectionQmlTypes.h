@@ -22,8 +22,8 @@ public:
     {
         if (CollectionController *c = AppQml::fromSet<CollectionController>(engine))
             return c;
-        return new CollectionController({ .messages = MessageService::instance(),
-            .collections = &CollectionProvider::instance(),
-            .views = &ViewProvider::instance() });
+        return new CollectionController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .collections = AppQml::found<CollectionProvider>(engine),
+            .views = AppQml::found<ViewProvider>(engine) });
     }
 };

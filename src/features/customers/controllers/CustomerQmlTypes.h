@@ -20,7 +20,8 @@ public:
     {
         if (CustomerController *c = AppQml::fromSet<CustomerController>(engine))
             return c;
-        return new CustomerController(ListDependencies {
-            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
+        return new CustomerController(
+            ListDependencies { .messages = &ProgramServices::needFor<MessageService>(engine),
+                .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };

@@ -24,9 +24,10 @@ public:
     {
         if (FeedController *c = AppQml::fromSet<FeedController>(engine))
             return c;
-        return new FeedController(FeedController::Dependencies { .server = &FeedProvider::instance(),
-            .home = &HomeProvider::instance(),
-            .views = &ViewProvider::instance() });
+        return new FeedController(
+            FeedController::Dependencies { .server = AppQml::found<FeedProvider>(engine),
+                .home = AppQml::found<HomeProvider>(engine),
+                .views = AppQml::found<ViewProvider>(engine) });
     }
 };
 

@@ -22,7 +22,7 @@ public:
         if (LocationController *c = AppQml::fromSet<LocationController>(engine))
             return c;
         return new LocationController(
-            LocationController::Dependencies { .server = &LocationProvider::instance() });
+            LocationController::Dependencies { .server = AppQml::found<LocationProvider>(engine) });
     }
 };
 

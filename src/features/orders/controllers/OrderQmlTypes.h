@@ -19,6 +19,7 @@ public:
     {
         if (OrderController *c = AppQml::fromSet<OrderController>(engine))
             return c;
-        return new OrderController(OrderController::Dependencies { .messages = MessageService::instance() });
+        return new OrderController(
+            OrderController::Dependencies { .messages = &ProgramServices::needFor<MessageService>(engine) });
     }
 };

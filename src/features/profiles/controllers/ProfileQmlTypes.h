@@ -22,9 +22,9 @@ public:
     {
         if (UserController *c = AppQml::fromSet<UserController>(engine))
             return c;
-        return new UserController({ .auth = AuthController::instance(),
-            .users = &UserProvider::instance(),
-            .uploads = &UploadProvider::instance() });
+        return new UserController({ .auth = AppQml::found<AuthController>(engine),
+            .users = AppQml::found<UserProvider>(engine),
+            .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };
 
@@ -46,8 +46,8 @@ public:
     {
         if (WithdrawController *c = AppQml::fromSet<WithdrawController>(engine))
             return c;
-        return new WithdrawController(
-            { .messages = MessageService::instance(), .withdrawals = &WithdrawProvider::instance() });
+        return new WithdrawController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .withdrawals = AppQml::found<WithdrawProvider>(engine) });
     }
 };
 

@@ -20,7 +20,8 @@ public:
     {
         if (PromotionController *c = AppQml::fromSet<PromotionController>(engine))
             return c;
-        return new PromotionController(ListDependencies {
-            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
+        return new PromotionController(
+            ListDependencies { .messages = &ProgramServices::needFor<MessageService>(engine),
+                .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };

@@ -29,13 +29,13 @@ public:
             return c;
         return new FilterController(FilterController::Dependencies { .productFound
             =
-                [](const Product &found) {
-                    if (ProductController *catalogue = ProductController::instance())
+                [engine](const Product &found) {
+                    if (ProductController *catalogue = AppQml::found<ProductController>(engine))
                         catalogue->addProduct(found);
                 },
-            .sellsServer = &SellProvider::instance(),
-            .wishesServer = &WishProvider::instance(),
-            .productsServer = &ProductProvider::instance() });
+            .sellsServer = AppQml::found<SellProvider>(engine),
+            .wishesServer = AppQml::found<WishProvider>(engine),
+            .productsServer = AppQml::found<ProductProvider>(engine) });
     }
 };
 
@@ -53,10 +53,10 @@ public:
     {
         if (ShopSearchController *c = AppQml::fromSet<ShopSearchController>(engine))
             return c;
-        return new ShopSearchController({ .shops = ShopController::instance(),
-            .shopProvider = &ShopProvider::instance(),
-            .searchRadius = [] {
-                const RemoteConfig *config = RemoteConfig::instance();
+        return new ShopSearchController({ .shops = AppQml::found<ShopController>(engine),
+            .shopProvider = AppQml::found<ShopProvider>(engine),
+            .searchRadius = [engine] {
+                const RemoteConfig *config = AppQml::found<RemoteConfig>(engine);
                 return config ? config->getDouble(QStringLiteral("max_search_radius")) : 0.0;
             } });
     }

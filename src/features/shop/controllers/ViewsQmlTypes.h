@@ -20,7 +20,8 @@ public:
     {
         if (ViewController *c = AppQml::fromSet<ViewController>(engine))
             return c;
-        return new ViewController(ViewController::Dependencies { .visits = &ViewProvider::instance() });
+        return new ViewController(
+            ViewController::Dependencies { .visits = AppQml::found<ViewProvider>(engine) });
     }
 };
 

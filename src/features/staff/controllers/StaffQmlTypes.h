@@ -19,7 +19,7 @@ public:
     {
         if (AdministratorController *c = AppQml::fromSet<AdministratorController>(engine))
             return c;
-        return new AdministratorController(
-            { .messages = MessageService::instance(), .staff = &AdministratorProvider::instance() });
+        return new AdministratorController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .staff = AppQml::found<AdministratorProvider>(engine) });
     }
 };

@@ -20,7 +20,8 @@ public:
     {
         if (SupplierController *c = AppQml::fromSet<SupplierController>(engine))
             return c;
-        return new SupplierController(ListDependencies {
-            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
+        return new SupplierController(
+            ListDependencies { .messages = &ProgramServices::needFor<MessageService>(engine),
+                .uploads = AppQml::found<UploadProvider>(engine) });
     }
 };

@@ -21,7 +21,8 @@ public:
     {
         if (WishController *c = AppQml::fromSet<WishController>(engine))
             return c;
-        return new WishController(WishController::Dependencies { .wishes = &WishProvider::instance() });
+        return new WishController(
+            WishController::Dependencies { .wishes = AppQml::found<WishProvider>(engine) });
     }
 };
 
