@@ -22,7 +22,8 @@
 #include <QQmlEngine>
 
 // The controllers and the shell's services as QML singletons (see
-// AppQml.h). The theme and the language, like the message bars, are the
+// AppQml.h). The language, like the message bars, is the one the engine's
+// set finds (else the application's); the theme, which no set holds, the
 // program's one instance wherever asked.
 
 struct ThemeServiceForeign
@@ -49,9 +50,9 @@ struct LanguageServiceForeign
     QML_SINGLETON
 
 public:
-    static LanguageService *create(QQmlEngine *, QJSEngine *)
+    static LanguageService *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (LanguageService *s = AppQml::handOver(LanguageService::instance()))
+        if (LanguageService *s = AppQml::handOver(ProgramServices::findFor<LanguageService>(engine)))
             return s;
         return new LanguageService(nullptr);
     }
@@ -69,10 +70,10 @@ public:
     {
         if (AuthController *c = AppQml::fromSet<AuthController>(engine))
             return c;
-        return new AuthController({ .messages = MessageService::instance(),
-            .users = &UserProvider::instance(),
-            .shopsServer = &ShopProvider::instance(),
-            .follows = &FollowProvider::instance() });
+        return new AuthController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .users = AppQml::found<UserProvider>(engine),
+            .shopsServer = AppQml::found<ShopProvider>(engine),
+            .follows = AppQml::found<FollowProvider>(engine) });
     }
 };
 
@@ -107,10 +108,10 @@ public:
     {
         if (NotificationController *c = AppQml::fromSet<NotificationController>(engine))
             return c;
-        return new NotificationController({ .messages = MessageService::instance(),
-            .server = &NotificationProvider::instance(),
-            .orders = &OrderProvider::instance(),
-            .home = &HomeProvider::instance() });
+        return new NotificationController({ .messages = &ProgramServices::needFor<MessageService>(engine),
+            .server = AppQml::found<NotificationProvider>(engine),
+            .orders = AppQml::found<OrderProvider>(engine),
+            .home = AppQml::found<HomeProvider>(engine) });
     }
 };
 
@@ -127,10 +128,10 @@ public:
     {
         if (SettingController *c = AppQml::fromSet<SettingController>(engine))
             return c;
-        auto *made = new SettingController({ .home = &HomeProvider::instance() });
-        made->setDataController(DataController::instance());
-        made->setAuthController(AuthController::instance());
-        made->setCategoryCache(CategoryCache::instance());
+        auto *made = new SettingController({ .home = AppQml::found<HomeProvider>(engine) });
+        made->setDataController(AppQml::found<DataController>(engine));
+        made->setAuthController(AppQml::found<AuthController>(engine));
+        made->setCategoryCache(AppQml::found<CategoryCache>(engine));
         return made;
     }
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 
 #include <QQmlEngine>
 
-// Views reach the one message service as the singleton `MessageService`.
+// Views reach the message bars as the singleton `MessageService`: those the
+// engine's set finds (else the application's), owned by C++.
 struct MessageServiceForeign
 {
     Q_GADGET
@@ -13,9 +15,9 @@ struct MessageServiceForeign
     QML_SINGLETON
 
 public:
-    static MessageService *create(QQmlEngine *, QJSEngine *)
+    static MessageService *create(QQmlEngine *engine, QJSEngine *)
     {
-        MessageService *service = MessageService::instance();
+        MessageService *service = &ProgramServices::needFor<MessageService>(engine);
         QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
         return service;
     }

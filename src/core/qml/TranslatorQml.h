@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/i18n/Translator.h"
+#include "platform/ProgramServices.h"
 
 #include <QQmlEngine>
 
-// Views reach the one translator as the singleton `Translator`. Plain texts use
+// Views reach the translator the engine's set finds (else the
+// application's) as the singleton `Translator`. Plain texts use
 // qsTr("key"); texts with placeholders keep the qsTr() so that a language switch
 // re-translates them: Translator.fillText(qsTr("Order #@ref"), {ref: order.ref}).
 struct TranslatorForeign
@@ -15,9 +17,9 @@ struct TranslatorForeign
     QML_SINGLETON
 
 public:
-    static Translator *create(QQmlEngine *, QJSEngine *)
+    static Translator *create(QQmlEngine *engine, QJSEngine *)
     {
-        Translator *translator = Translator::instance();
+        Translator *translator = &ProgramServices::needFor<Translator>(engine);
         QQmlEngine::setObjectOwnership(translator, QQmlEngine::CppOwnership);
         return translator;
     }
