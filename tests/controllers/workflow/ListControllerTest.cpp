@@ -35,11 +35,11 @@
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -1254,19 +1254,13 @@ TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatus
 // translator whose language change tells them again, and say so.
 TEST(WorkflowListUses, theKindsToldInWordsRefuseToStartWithoutTheTranslator)
 {
-    const auto refusal = [](auto build) -> std::string {
-        try {
-            build();
-        } catch (const std::invalid_argument &e) {
-            return e.what();
-        }
-        return "started";
-    };
-    for (const std::string &why : { refusal([] { ReturnController c { ListDependencies {} }; }),
-             refusal([] { DeliveryController c { ListDependencies {} }; }),
-             refusal([] { PurchaseController c { ListDependencies {} }; }),
-             refusal([] { BatchController c { ListDependencies {} }; }) })
-        EXPECT_NE(why.find("translator"), std::string::npos) << why;
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    const auto namesTheTranslator = ThrowsMessage<std::invalid_argument>(HasSubstr("translator"));
+    EXPECT_THAT([] { ReturnController c { ListDependencies {} }; }, namesTheTranslator);
+    EXPECT_THAT([] { DeliveryController c { ListDependencies {} }; }, namesTheTranslator);
+    EXPECT_THAT([] { PurchaseController c { ListDependencies {} }; }, namesTheTranslator);
+    EXPECT_THAT([] { BatchController c { ListDependencies {} }; }, namesTheTranslator);
 }
 
 using DeliveryListTest = WorkflowListTest<DeliveryController>;
