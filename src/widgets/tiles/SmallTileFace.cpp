@@ -1,5 +1,6 @@
 #include "widgets/tiles/SmallTileFace.h"
 
+#include "widgets/DrawnCache.h"
 #include "widgets/DrawnImages.h"
 #include "widgets/LaidOutLines.h"
 
@@ -11,6 +12,8 @@
 #include <QTextOption>
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,18 +53,63 @@ SmallTileFace::SmallTileFace(QQuickItem *parent)
     m_titleFont.setPixelSize(14);
     m_heartFont.setPixelSize(24);
     m_chatFont.setPixelSize(18);
-    connect(this, &SmallTileFace::textsChanged, this, [this] {
-        layOut();
-        update();
-    });
+    measureRow();
+    layOutTitle();
+    fitHeight();
     connect(this, &SmallTileFace::actionsChanged, this, [this] { update(); });
+}
+
+void SmallTileFace::setPriceText(const QString &text)
+{
+    if (text == m_priceText)
+        return;
+    m_priceText = text;
+    retext(true, false);
+}
+
+void SmallTileFace::setOriginalText(const QString &text)
+{
+    if (text == m_originalText)
+        return;
+    m_originalText = text;
+    retext(m_reduced, false);
+}
+
+void SmallTileFace::setReduced(bool reduced)
+{
+    if (reduced == m_reduced)
+        return;
+    m_reduced = reduced;
+    retext(true, false);
+}
+
+void SmallTileFace::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    retext(false, true);
+}
+
+void SmallTileFace::retext(bool row, bool title)
+{
+    if (row)
+        measureRow();
+    if (title)
+        layOutTitle();
+    if (row || title) {
+        fitHeight();
+        update();
+    }
+    Q_EMIT textsChanged();
 }
 
 void SmallTileFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) {
-        layOut();
+        layOutTitle();
+        fitHeight();
         update();
     }
 }
@@ -75,7 +123,7 @@ QString SmallTileFace::spoken() const
     return parts.join(u'\n');
 }
 
-void SmallTileFace::layOut()
+void SmallTileFace::measureRow()
 {
     // The price row is as high as its higher text; the original price
     // counts only when shown.
@@ -83,7 +131,15 @@ void SmallTileFace::layOut()
     if (m_reduced)
         row = std::max(row, lineHeight(m_originalFont, m_originalText));
     m_titleTop = kInset + row + kGap;
+}
 
+void SmallTileFace::fitHeight()
+{
+    setImplicitHeight(m_titleTop + std::ceil(m_titleHeight));
+}
+
+void SmallTileFace::layOutTitle()
+{
     // The title wrapped at words (within a word where one is wider than the
     // room), its last line shown taking the rest of the text, elided.
     const double room = width() - 2 * kInset;
@@ -127,9 +183,15 @@ void SmallTileFace::layOut()
         lines.append(m_title);
         height = laidout::textLine(m_titleFont, QStringLiteral(" ")).height;
     }
+    m_titleHeight = height;
+    // Laid out for painting as a Text item lays out each line.
+    const Qt::LayoutDirection direction = directionOf(m_title);
+    m_laidLines.clear();
+    m_laidLines.reserve(lines.size());
+    for (const QString &text : std::as_const(lines))
+        m_laidLines.append(laidout::TextLine(text, m_titleFont, direction, room));
     const bool moved = lines != m_lines;
     m_lines = lines;
-    setImplicitHeight(m_titleTop + std::ceil(height));
     if (moved)
         Q_EMIT laidOut();
 }
@@ -155,11 +217,8 @@ void SmallTileFace::paint(QPainter *painter)
     }
 
     painter->setPen(QColor(Qt::black));
-    const double room = width() - 2 * kInset;
-    const Qt::LayoutDirection direction = directionOf(m_title);
     double y = m_titleTop;
-    for (const QString &text : std::as_const(m_lines)) {
-        const laidout::TextLine line(text, m_titleFont, direction, room);
+    for (const laidout::TextLine &line : std::as_const(m_laidLines)) {
         line.paint(painter, QPointF(kInset, y));
         y += line.height;
     }
@@ -175,10 +234,15 @@ void SmallTileFace::paintActions(QPainter *painter) const
     if (m_buys) {
         // The button's cart, drawn at the screen's pixels as the button's
         // picture is read.
+        // Drawn once for every face of its colour and size: filling the
+        // outline cost more than the rest of a face's painting.
+        static DrawnCache carts(64 * 1024);
         const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
         const int side = int(std::round(kCartIcon * ratio));
-        painter->drawImage(QRectF(left + 4, top + (kCartBox - kCartIcon) / 2, kCartIcon, kCartIcon),
-            DrawnImages::iconPicture(QStringLiteral("cart"), m_accent, QSize(side, side)));
+        const QImage cart = carts.take(u"smallcart/"_s + QString::number(m_accent.rgba(), 16),
+            QSize(side, side),
+            [&] { return DrawnImages::iconPicture(QStringLiteral("cart"), m_accent, QSize(side, side)); });
+        painter->drawImage(QRectF(left + 4, top + (kCartBox - kCartIcon) / 2, kCartIcon, kCartIcon), cart);
     }
     painter->setPen(m_accent);
     // The heart in the middle of its box, at the box's top; the chat bubble

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "widgets/LaidOutLines.h"
+
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QStringList>
@@ -27,11 +30,11 @@ class SmallTileFace : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString priceText MEMBER m_priceText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY textsChanged FINAL)
     // Painted only for a reduced product.
-    Q_PROPERTY(QString originalText MEMBER m_originalText NOTIFY textsChanged FINAL)
-    Q_PROPERTY(bool reduced MEMBER m_reduced NOTIFY textsChanged FINAL)
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString originalText READ originalText WRITE setOriginalText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY textsChanged FINAL)
     // The top of the buy row in the face, or less than 0 for none; the row
     // spans the face less an inset of kInset on each side.
     Q_PROPERTY(double actionsTop MEMBER m_actionsTop NOTIFY actionsChanged FINAL)
@@ -61,6 +64,15 @@ public:
     static constexpr double kWishHeight = 28;
     static constexpr double kChatBox = 22;
 
+    QString priceText() const { return m_priceText; }
+    void setPriceText(const QString &text);
+    QString originalText() const { return m_originalText; }
+    void setOriginalText(const QString &text);
+    bool reduced() const { return m_reduced; }
+    void setReduced(bool reduced);
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
     QString shownOriginal() const { return m_reduced ? m_originalText : QString(); }
     QStringList titleLines() const { return m_lines; }
     QString spoken() const;
@@ -76,8 +88,15 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    // Lays the title out at the width it has, and the implicit height.
-    void layOut();
+    // The price row's height, and with it where the title starts.
+    void measureRow();
+    // Lays the title out at the width it has.
+    void layOutTitle();
+    // The implicit height, from the row and the title.
+    void fitHeight();
+    // A text changed: what it moves (the row, the title) is measured again,
+    // then painted.
+    void retext(bool row, bool title);
     void paintActions(QPainter *painter) const;
 
     QString m_priceText;
@@ -93,7 +112,11 @@ private:
     QFont m_titleFont;
     QFont m_heartFont;
     QFont m_chatFont;
-    // The title's lines as shown, and the top of the title.
+    // The title's lines as shown, laid out for painting, their height, and
+    // the top of the title. A cell handed another product lays its title out
+    // once, however many of its texts change.
     QStringList m_lines;
+    QList<laidout::TextLine> m_laidLines;
+    double m_titleHeight = 0;
     double m_titleTop = 0;
 };
