@@ -33,8 +33,9 @@ Item {
         readAtBoxSize: true
         borderRadius: 5
         zoomable: false
-        name: picture.card.title
-        onTapped: picture.tapped()
+        // Neither named nor pressed: the picture is the card's button named
+        // above, whose tap area lies over it and takes its presses.
+        tappable: false
         errorWidget: Component {
             NotFoundWidget {}
         }

@@ -107,8 +107,9 @@ Item {
                 level: layout.card.stock
                 stockableId: layout.card.id
                 shopId: layout.card.stockShopId
-                title: layout.card.title
-                photo: layout.card.thumbnail
+                // The text kind opens the stocks alone: it takes no title
+                // or photo, which would be copied again for every product
+                // a reused cell is handed.
             }
             Text {
                 id: variants
