@@ -60,7 +60,8 @@ QString differences(const QImage &shot)
 
 // One face handed card after card, as a cell the grid reuses is, paints each
 // as the items did, pixel for pixel, and ends where they ended: a plain and a
-// reduced price, a title of one line, of two, cut on its second, a word wider
+// reduced price (and the same title reduced, its price row alone changed), a
+// title of one line, of two, cut on its second, a word wider
 // than the card, right to left, French, and none; a buy row with and
 // without the cart, the heart empty and filled.
 TEST(SmallTileFace, PaintsEachCardItIsHandedAsTheItemsDid)
@@ -68,6 +69,7 @@ TEST(SmallTileFace, PaintsEachCardItIsHandedAsTheItemsDid)
     const QString longTitle = u"Pagne wax hollandais six yards, coton imprimé, motifs floraux bleus et or"_s;
     const Texts cards[] = {
         { "plain", u"2,000 FCFA"_s, u"2,000 FCFA"_s, false, u"Boubou brodé"_s },
+        { "the same title, now reduced", u"1,800 FCFA"_s, u"2,000 FCFA"_s, true, u"Boubou brodé"_s },
         { "reduced", u"900 FCFA"_s, u"1,000 FCFA"_s, true, u"Pagne wax"_s },
         { "two lines", u"15,500 FCFA"_s, QString(), false, u"Chemise en bazin riche brodée main"_s },
         { "cut on the second line", u"1,200 FCFA"_s, u"1,500 FCFA"_s, true, longTitle },
