@@ -13,6 +13,8 @@ QtObject {
         required property color card
         required property color text
         required property color icon
+        // The primary blue as a text on the look's background and cards.
+        required property color primaryText
         required property color divider
         required property color sheet
     }
@@ -37,17 +39,27 @@ QtObject {
         const lb = luminance(b) + 0.05
         return la > lb ? la / lb : lb / la
     }
-    // The text on a box of that colour: white where it reads (4.5:1), else
-    // near-black, whichever reads better. The box keeps its colour.
-    function inkOn(box: color): color {
+    // A colour given as a colour or by its name ("orange", "#FF5252", as
+    // the records give their statuses' colours): a name handed to a
+    // parameter typed `color` reads as black.
+    function colourOf(c): color {
+        return Qt.color(String(c))
+    }
+    // The text on a box of that colour (or colour name): white where it
+    // reads (4.5:1), else near-black, whichever reads better. The box keeps
+    // its colour.
+    function inkOn(given): color {
+        const box = colourOf(given)
         const white = Qt.color("#FFFFFF")
         const black = Qt.color("#212121")
         return contrast(white, box) >= 4.5 || contrast(white, box) >= contrast(black, box) ? white : black
     }
-    // A text in a colour of its own (a status, a figure in green) on the
-    // page: the same hue darkened on the light look, lightened on the dark,
-    // until it reads at 4.5:1 on the look's cards and background.
-    function ink(c: color, dark: bool): color {
+    // A text in a colour of its own (a status, a figure in green; a colour
+    // or its name) on the page: the same hue darkened on the light look,
+    // lightened on the dark, until it reads at 4.5:1 on the look's cards and
+    // background.
+    function ink(given, dark: bool): color {
+        const c = colourOf(given)
         const on = dark ? this.dark.card : Qt.color("#FFFFFF")
         let shown = Qt.rgba(c.r, c.g, c.b, 1)
         for (let step = 0; step < 20 && contrast(shown, on) < 4.5; ++step)
@@ -61,6 +73,7 @@ QtObject {
         card: "#FFFFFF"
         text: "#000000"
         icon: "#1976D2"
+        primaryText: "#1976D2"
         divider: "#E0E0E0"
         sheet: "#FFFFFF"
     }
@@ -70,6 +83,7 @@ QtObject {
         card: "#424242"
         text: "#FFFFFF"
         icon: "#64B5F6"
+        primaryText: "#64B5F6"
         divider: "#707070"
         sheet: "#424242"
     }
@@ -79,6 +93,7 @@ QtObject {
         card: "#212121"
         text: "#FFFFFF"
         icon: "#64B5F6"
+        primaryText: "#64B5F6"
         divider: "#707070"
         sheet: "transparent"
     }

@@ -304,6 +304,36 @@ TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
     }
 }
 
+// A status's colour reaches the inks by its name, as the records give it,
+// and comes back as that hue made to read on the look; a dialog's row of
+// buttons reads on the dialog in either look.
+TEST(Themes, InksNamedColoursAndDialogButtonsToReadInEitherLook)
+{
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QmlHarness h;
+        QQmlComponent probe(h.engine());
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Controls.Material\n"
+                               "import Quorvel.Widgets\nItem {\n Material.theme: "
+            + QByteArray(dark ? "Material.Dark" : "Material.Light")
+            + "\n readonly property bool dark: Material.theme === Material.Dark"
+              "\n property color orange: Themes.ink(\"orange\", dark)"
+              "\n property color onYellow: Themes.inkOn(\"#FFEB3B\")"
+              "\n property real orangeReads: Themes.contrast(orange, Themes.look(dark).card)"
+              "\n property real buttonsRead: Themes.contrast(box.Material.foreground, "
+              "box.Material.dialogColor)"
+              "\n DialogButtons { id: box; Button { text: \"Cancel\"; flat: true } } }";
+        probe.setData(qml, QUrl());
+        std::unique_ptr<QObject> root(probe.create());
+        ASSERT_TRUE(root) << qPrintable(probe.errorString());
+        const QColor orange = root->property("orange").value<QColor>();
+        EXPECT_GT(orange.red(), orange.blue()) << qPrintable(orange.name());
+        EXPECT_GE(root->property("orangeReads").toDouble(), 4.5);
+        EXPECT_EQ(root->property("onYellow").value<QColor>().name(), u"#212121"_s);
+        EXPECT_GE(root->property("buttonsRead").toDouble(), 4.5);
+    }
+}
+
 // The waiting page's four arrows each turn in a strip of their own, towards
 // the spinner: down from above, right from the left, and back the other way.
 TEST(LoadingPage, TurnsEachArrowInAStripOfItsOwn)

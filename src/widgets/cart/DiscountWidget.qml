@@ -109,7 +109,7 @@ ColumnLayout {
             width: 280
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "codeCancel"
                 flat: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The owner's "Delete" entry of a collection. It asks first; "Confirm" is
 // off while the deletion runs, and the collection leaves the lists (and the
@@ -41,7 +42,7 @@ ItemDelegate {
         modal: true
         title: qsTr("Confirm delete")
         Label { text: qsTr("Are you sure to delete?") }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "collectionDeleteCancel"
                 flat: true

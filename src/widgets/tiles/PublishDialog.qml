@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 // The question before a product or collection is published or
 // unpublished: "Continue" asks the server and the dialog closes once it
@@ -33,7 +34,7 @@ Dialog {
               : (dialog.published ? qsTr("Are you sure you want to unpublish this product?")
                                   : qsTr("Are you sure you want to publish this product?"))
     }
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         Button {
             objectName: "publishCancel"
             flat: true

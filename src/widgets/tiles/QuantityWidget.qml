@@ -79,7 +79,7 @@ Item {
                 }
             }
         }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "quantityCancel"
                 flat: true

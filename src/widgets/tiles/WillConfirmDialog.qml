@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 // The question before an offer is made or withdrawn; "Continue" closes it
 // and goes on.
@@ -21,7 +22,7 @@ Dialog {
         wrapMode: Text.Wrap
         text: dialog.offered ? qsTr("Do you want to cancel your offer?") : qsTr("Tap 'Continue' to confirm your offer")
     }
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         Button {
             objectName: "willCancel"
             flat: true

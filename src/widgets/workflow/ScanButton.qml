@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Widgets
+import QtQuick.Controls.Material
 
 // The QR scan of the workflow lists and the home's "Select action" sheet: a program path under "/businesses/"
 // opens that route; a web address opens only once the user agrees; a cancel
@@ -50,6 +51,9 @@ ToolButton {
         modal: true
         title: qsTr("Open this link?")
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // Its flat buttons are drawn in the accent: lightened on the dark look
+        // until they read on its dialog colour.
+        Material.accent: Themes.ink(Themes.accent, confirm.Material.theme === Material.Dark)
         Label {
             text: confirm.address
             wrapMode: Text.WrapAnywhere

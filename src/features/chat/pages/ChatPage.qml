@@ -226,7 +226,7 @@ Page {
                 text: qsTr("If you continue, all your messages in this chat will no longer be linked to you, and you will be removed from this chat.")
             }
         }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "chatDeleteContinue"
                 text: qsTr("Continue")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Chat
+import Quorvel.Widgets
 
 // The discount proposal of a cart or group conversation: "Amount" or "%",
 // the reduction, a comment, the price and the new price as they will be
@@ -99,7 +100,7 @@ ColumnLayout {
         modal: true
         title: qsTr("Confirm")
         Label { text: qsTr("Are you sure you want to propose this discount?"); wrapMode: Text.Wrap }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "discountContinue"
                 text: qsTr("Continue")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Chat
 import Quorvel.Controllers
+import Quorvel.Widgets
 
 // "Welcome!": a guest leaves a name, a username and a phone before
 // chatting; "Save" posts the guest.
@@ -35,7 +36,7 @@ Dialog {
         TextField { id: username; objectName: "guestUsername"; Layout.fillWidth: true; placeholderText: qsTr("Username") }
         TextField { id: tel; objectName: "guestTel"; Layout.fillWidth: true; placeholderText: qsTr("Phone") }
     }
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         Button {
             objectName: "guestNotNow"
             text: qsTr("Not now")

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Chat
+import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A text with its web and e-mail addresses as blue links. A tapped link
 // opens only as http(s) or mailto; one off the service's own host is
@@ -49,6 +51,9 @@ Label {
             text: linkify.pendingLink
         }
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // Its flat buttons are drawn in the accent: lightened on the dark look
+        // until they read on its dialog colour.
+        Material.accent: Themes.ink(Themes.accent, confirm.Material.theme === Material.Dark)
         onAccepted: ChatViews.openMessageLink(linkify.pendingLink)
     }
 }

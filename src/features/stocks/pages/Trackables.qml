@@ -202,6 +202,9 @@ Popup {
         modal: true
         title: qsTr("Confirm delete")
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // Its flat buttons are drawn in the accent: lightened on the dark look
+        // until they read on its dialog colour.
+        Material.accent: Themes.ink(Themes.accent, confirm.Material.theme === Material.Dark)
         Label {
             text: qsTr("Are you sure to delete?")
         }

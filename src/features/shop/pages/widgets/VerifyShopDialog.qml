@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Tiles
+import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // Asks for the promoter's code, then submits the current shop for
 // verification with it (an empty code is sent as such).
@@ -13,6 +15,9 @@ Dialog {
     modal: true
     title: qsTr("Do you have a promoter's code?")
     standardButtons: Dialog.Cancel | Dialog.Ok
+    // Its flat buttons are drawn in the accent: lightened on the dark look
+    // until they read on its dialog colour.
+    Material.accent: Themes.ink(Themes.accent, dialog.Material.theme === Material.Dark)
     onAboutToShow: promoterCode.text = ""
     onAccepted: ShopController.submitVerification(promoterCode.text)
     ColumnLayout {
