@@ -83,7 +83,11 @@ Item {
                     width: implicitWidth
                     leftPadding: tabsWidget.labelPadding
                     rightPadding: tabsWidget.labelPadding
-                    Material.foreground: checked ? Themes.primary : Qt.rgba(112 / 255, 112 / 255, 112 / 255, 1)
+                    // The chosen tab in the primary blue, the others in grey,
+                    // each lightened on the dark look until it reads there.
+                    readonly property bool dark: tabsWidget.Material.theme === Material.Dark
+                    Material.foreground: tabButton.checked ? Themes.look(tabButton.dark).primaryText
+                                                 : Themes.ink(Qt.rgba(112 / 255, 112 / 255, 112 / 255, 1), tabButton.dark)
                     onClicked: tabsWidget.change(index)
                     // The selected tab's mark: a dot under its label.
                     Rectangle {

@@ -110,7 +110,7 @@ Page {
                     text: "QUORVEL"
                     font.pixelSize: 32
                     font.bold: true
-                    color: Themes.primary
+                    color: Themes.look(Material.theme === Material.Dark).primaryText
                 }
 
                 Rectangle {

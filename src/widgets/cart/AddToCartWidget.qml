@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Core
@@ -163,7 +164,7 @@ ColumnLayout {
                 objectName: "stockLine"
                 visible: cartModel.stock < 6
                 text: qsTr("@quantity in stock").replace("@quantity", cartModel.stock)
-                color: cartModel.stock <= 0 ? "red" : "green"
+                color: Themes.ink(cartModel.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -182,7 +183,7 @@ ColumnLayout {
                 objectName: "flashSaleLine"
                 visible: cartModel.flashQuantity > 0
                 text: Translator.fillText(qsTr("@count available for flash sales"), { count: cartModel.flashLeft })
-                color: cartModel.flashLeft < 1 ? "red" : "green"
+                color: Themes.ink(cartModel.flashLeft < 1 ? "red" : "green", Material.theme === Material.Dark)
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -362,7 +363,7 @@ ColumnLayout {
                             Label {
                                 visible: vendorRow.modelData.stock < 6
                                 text: qsTr("@quantity in stock").replace("@quantity", vendorRow.modelData.stock)
-                                color: vendorRow.modelData.stock <= 0 ? "red" : "green"
+                                color: Themes.ink(vendorRow.modelData.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
                             }
                         }
                         Label { text: Helpers.formatPrice(vendorRow.modelData.currencyCode, vendorRow.modelData.getPriceWithReduction()) }
@@ -400,7 +401,7 @@ ColumnLayout {
                         Label {
                             visible: variantRow.modelData.stock < 6
                             text: qsTr("@quantity in stock").replace("@quantity", variantRow.modelData.stock)
-                            color: variantRow.modelData.stock <= 0 ? "red" : "green"
+                            color: Themes.ink(variantRow.modelData.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
                         }
                         Label { text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) } // qmllint disable unqualified
                     }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
+import QtQuick.Controls.Material
 
 // One shop's cart of the basket: the shop, its lines (each removable), the
 // amount due, the discounts agreed for the cart, the promo codes of the shop
@@ -125,7 +126,7 @@ Pane {
                         objectName: "lineCashOnDelivery"
                         visible: GroupController.lineCanCod(row.line)
                         text: "\u2714 " + qsTr("Payment On Delivery")
-                        color: "green"
+                        color: Themes.ink("green", Material.theme === Material.Dark)
                         font.pixelSize: 12
                     }
                 }
@@ -216,7 +217,7 @@ Pane {
             text: qsTr("Are you sure you want to empty the carts?")
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "clearCancel"
                 flat: true

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
@@ -54,7 +55,7 @@ ColumnLayout {
                     visible: FeedController.searchMatchedHere(panel.search)
                     text: qsTr("Matched on this device")
                     font.pixelSize: 12
-                    color: Themes.primary
+                    color: Themes.look(Material.theme === Material.Dark).primaryText
                 }
             }
         }

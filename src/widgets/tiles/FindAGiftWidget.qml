@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -27,7 +28,7 @@ Column {
         text: qsTr("Looking for a gift?")
         font.pixelSize: 18
         font.bold: true
-        color: Themes.primary
+        color: Themes.look(Material.theme === Material.Dark).primaryText
     }
     Label {
         width: block.width
@@ -35,7 +36,7 @@ Column {
         wrapMode: Text.Wrap
         text: qsTr("Let us help you find it!")
         font.pixelSize: 18
-        color: Themes.primary
+        color: Themes.look(Material.theme === Material.Dark).primaryText
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -2,6 +2,7 @@ import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // One home section, as every section of the home page works:
 // - after the first frame it is shown in, it asks its controller to load
@@ -27,7 +28,10 @@ Item {
     // The listing search's section ("popular", "new", "promotion", "top").
     property string sectionCode: ""
     property string viewType: ""
-    property color stripColor: "black"
+    readonly property bool dark: section.Material.theme === Material.Dark
+    // The strip's title, on the look's card: a colour of its own is
+    // lightened on the dark look until it reads there.
+    property color stripColor: Themes.look(section.dark).text
     property var rows: null
     property string kind: "sell"
     property int tileLimit: 7
@@ -109,7 +113,7 @@ Item {
         width: section.width - 16
         implicitHeight: stripLoader.height
         radius: 8
-        color: "white"
+        color: Themes.look(section.dark).card
         Loader {
             id: stripLoader
             width: parent.width
@@ -127,7 +131,7 @@ Item {
             sells: section.rows // qmllint disable unqualified
             title: section.title // qmllint disable unqualified
             actionLabel: qsTr("See all")
-            color: section.stripColor // qmllint disable unqualified
+            color: section.dark ? Themes.ink(section.stripColor, true) : section.stripColor // qmllint disable unqualified
             onMore: section.openListingSearch() // qmllint disable unqualified
         }
     }
@@ -150,7 +154,7 @@ Item {
                     height: 100
                     radius: 5
                     color: Qt.rgba(0, 0, 0, 0.06)
-                    Text {
+                    Label {
                         anchors.centerIn: parent
                         text: "..."
                     }

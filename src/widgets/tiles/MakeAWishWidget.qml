@@ -45,7 +45,7 @@ Column {
                 text: qsTr("Make a wish")
                 font.pixelSize: 30
                 font.bold: true
-                color: Themes.primary
+                color: Themes.look(Material.theme === Material.Dark).primaryText
             }
             Label {
                 width: card.availableWidth
@@ -53,7 +53,7 @@ Column {
                 wrapMode: Text.Wrap
                 text: qsTr("and let us help you!")
                 font.pixelSize: 30
-                color: Themes.primary
+                color: Themes.look(Material.theme === Material.Dark).primaryText
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

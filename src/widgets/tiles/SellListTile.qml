@@ -3,6 +3,7 @@ import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
+import QtQuick.Controls.Material
 
 // The list row of a listing: its picture (when pictures are on; from the
 // device for a listing not on the server yet), the title, the price rounded
@@ -143,7 +144,7 @@ Item {
                 id: cod
                 anchors.centerIn: parent
                 text: "✔ " + qsTr("Payment On Delivery")
-                color: "green"
+                color: Themes.ink("green", Material.theme === Material.Dark)
                 font.pixelSize: 14
             }
         }

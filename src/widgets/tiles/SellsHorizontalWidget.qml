@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Tiles
@@ -13,7 +14,8 @@ HorizontalListWidget {
     objectName: "sellsHorizontal"
 
     property alias sells: strip.model
-    property color color: "black"
+    // The title's colour; the prices are in the look's text colour.
+    property color color: Material.foreground
 
     signal more()
 
@@ -61,6 +63,7 @@ HorizontalListWidget {
             width: 150
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.formatPrice(card.record.getCurrency(), card.record.getPriceWithReduction())
+            color: card.Material.foreground
             font.pixelSize: 14
         }
         Text {
@@ -68,6 +71,7 @@ HorizontalListWidget {
             width: 150
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.formatPrice(card.record.getCurrency(), card.record.price)
+            color: card.Material.foreground
             font.pixelSize: 12
             font.weight: Font.Light
             font.strikeout: true

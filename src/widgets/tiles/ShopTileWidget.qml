@@ -3,6 +3,7 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // The card of one shop: its photos in a carousel, its name in capitals over
@@ -29,7 +30,7 @@ Rectangle {
     implicitHeight: 180
     radius: 5
     clip: true
-    color: "white"
+    color: Themes.look(card.Material.theme === Material.Dark).card
     // The faint outline stands for the card's slight elevation.
     border.color: Qt.rgba(0, 0, 0, 0.05)
 

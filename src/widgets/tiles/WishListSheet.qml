@@ -2,6 +2,7 @@ import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Records
 
 // The "Add products" entry of a collection card shown through a wish, and
@@ -96,14 +97,14 @@ BottomWidget {
                             width: row.width - 100
                             text: row.record.title
                             elide: Text.ElideRight
-                            color: row.ticked ? Themes.primary : "black"
+                            color: row.ticked ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                         }
                         Text {
                             objectName: "wishProductTick"
                             anchors.verticalCenter: parent.verticalCenter
                             visible: row.ticked
                             text: "\u2713"
-                            color: Themes.primary
+                            color: Themes.look(Material.theme === Material.Dark).primaryText
                         }
                     }
                 }

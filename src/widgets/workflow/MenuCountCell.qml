@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Quorvel.Widgets
 
 // The first cell of a workflow table's row: the row menu's button, then
@@ -33,7 +34,7 @@ TableCell {
             objectName: act.countName + act.row
             Layout.fillWidth: true
             text: act.display
-            color: Themes.primary
+            color: Themes.look(Material.theme === Material.Dark).primaryText
             font.underline: true
             TapHandler {
                 onTapped: act.countTapped(act.row)

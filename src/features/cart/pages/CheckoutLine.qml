@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // One line of a checkout block: a title, a subtitle and a mark (a green
 // check when the value is set, an amber warning when not); a tap asks for
@@ -40,7 +42,7 @@ ItemDelegate {
         Label {
             objectName: "lineMark"
             text: line.done ? "\u2714" : "\u26A0"
-            color: line.done ? "green" : "#FFA000"
+            color: Themes.ink(line.done ? "green" : "#FFA000", Material.theme === Material.Dark)
             font.pixelSize: 18
         }
     }

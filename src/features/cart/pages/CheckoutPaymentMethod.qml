@@ -73,7 +73,7 @@ Pane {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: card.record.code
                             font.pixelSize: 9
-                            color: card.highlighted ? "white" : "black"
+                            color: card.highlighted ? "white" : Material.foreground
                         }
                     }
                     onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code) // qmllint disable unqualified

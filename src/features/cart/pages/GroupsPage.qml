@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
@@ -15,17 +16,12 @@ Page {
 
     property var params: ({})
 
+    // The status's colour, made to read on the look's background.
     function statusColor(status) {
-        switch (status) {
-        case -2: return "orange"
-        case -1: return "red"
-        case 0: return "orange"
-        case 1: return "orange"
-        case 2: return "green"
-        case 3: return "blue"
-        case 4: return "purple"
-        }
-        return "black"
+        const named = { "-2": "orange", "-1": "red", "0": "orange", "1": "orange", "2": "green", "3": "blue", "4": "purple" }
+        const name = named[String(status)]
+        return name === undefined ? page.Material.foreground
+                                  : Themes.ink(name, page.Material.theme === Material.Dark)
     }
 
     // After the first frame, as on every pull.

@@ -56,7 +56,9 @@ Page {
                      : code === "CASH" ? "assets/images/CASH.png" : "assets/images/logos/logo.png"
             }
             function statusColor(status) {
-                return status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : "black"
+                // Made to read on the look's background.
+                const named = status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : ""
+                return named === "" ? body.Material.foreground : Themes.ink(named, body.Material.theme === Material.Dark)
             }
 
             header: ToolBar {

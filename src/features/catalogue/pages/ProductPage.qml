@@ -80,7 +80,9 @@ Page {
                 objectName: "deleteButton"
                 visible: page.details.productId >= 1 && page.editable
                 text: qsTr("Delete")
-                Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
+                // Red on the light look; on the dark look's bar, whose blue
+                // shows through the button, white reads and red does not.
+                Material.foreground: Material.theme === Material.Dark ? "white" : Themes.ink(Material.color(Material.Red), false)
                 onClicked: confirm.open()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Quorvel.Chat
 import Quorvel.Reviews
 import Quorvel.Widgets
@@ -98,6 +99,9 @@ Item {
                     Layout.preferredHeight: content.implicitHeight + 20
                     radius: 20
                     color: bubble.own ? "#E3F2FD" : "#EEEEEE"
+                    // A light bubble in either look: what it holds reads in
+                    // the light look's colours.
+                    Material.theme: Material.Light
                     ColumnLayout {
                         id: content
                         anchors.fill: parent
@@ -211,7 +215,7 @@ Item {
                 : qsTr("Are you sure you want to decline the discount?")
             wrapMode: Text.Wrap
         }
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "discountAnswerContinue"
                 text: qsTr("Continue")

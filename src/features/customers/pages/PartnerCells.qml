@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Material
 import Quorvel.Widgets
 
 // The cells of the customers' and the suppliers' tables that draw more than
@@ -47,7 +48,7 @@ QtObject {
                 anchors.leftMargin: 8
                 verticalAlignment: Text.AlignVCenter
                 text: link.display
-                color: Themes.primary
+                color: Themes.look(Material.theme === Material.Dark).primaryText
                 font.underline: true
                 TapHandler {
                     onTapped: cells.linkTapped(link.row) // qmllint disable unqualified
@@ -64,7 +65,7 @@ QtObject {
                 anchors.leftMargin: 8
                 verticalAlignment: Text.AlignVCenter
                 text: status.display
-                color: status.value ? status.value.color : "black"
+                color: status.value ? Themes.ink(status.value.color, Material.theme === Material.Dark) : Material.foreground
                 font.bold: true
             }
         }

@@ -470,7 +470,7 @@ Page {
                             objectName: "orderPaymentPaid"
                             visible: Boolean(payment.modelData.paid)
                             text: "\u2714"
-                            color: "green"
+                            color: Themes.ink("green", Material.theme === Material.Dark)
                             font.pixelSize: 18
                         }
                     }

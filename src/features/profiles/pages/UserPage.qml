@@ -123,6 +123,10 @@ Page {
         height: parent ? parent.height * 0.9 : 600
         modal: true
         padding: 0
+        // The grid's bar and title are drawn in white, as over the blurred
+        // window of its dialog: dark in either look.
+        Material.theme: Material.Dark
+        background: Rectangle { color: Themes.dark.background }
         Loader {
             anchors.fill: parent
             active: collections.visible

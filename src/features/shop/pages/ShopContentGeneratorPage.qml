@@ -204,7 +204,7 @@ Page {
                             padding: 6
                             text: qsTr("Select a another option")
                             font.bold: true
-                            color: Themes.primary
+                            color: Themes.look(Material.theme === Material.Dark).primaryText
                             background: Rectangle {
                                 radius: 6
                                 color: Themes.lightBlue

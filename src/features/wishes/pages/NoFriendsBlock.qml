@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Widgets
 
@@ -27,7 +28,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: Themes.primary
+        color: Themes.look(Material.theme === Material.Dark).primaryText
         font.pixelSize: 18
         text: qsTr("You currently have no Quorvel pals.")
     }

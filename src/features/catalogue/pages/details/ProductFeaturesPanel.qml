@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Products
@@ -45,14 +46,17 @@ ColumnLayout {
             formHolder.opener = addButton
         }
         Rectangle {
+            id: addFrame
+            // Blue, lightened on the dark look until it reads there.
+            readonly property color ink: Themes.ink(Qt.color("blue"), panel.Material.theme === Material.Dark)
             anchors.fill: parent
             radius: 12
             color: "transparent"
-            border.color: "blue"
+            border.color: addFrame.ink
             Label {
                 anchors.centerIn: parent
                 text: qsTr("Add a feature")
-                color: "blue"
+                color: addFrame.ink
             }
         }
     }

@@ -206,7 +206,7 @@ ExpandableCard {
                     onClicked: detailsSheet.open() // qmllint disable unqualified
                     contentItem: Label {
                         text: qsTr("Details") + "  \u203A"
-                        color: Themes.primary
+                        color: Themes.look(Material.theme === Material.Dark).primaryText
                         font.bold: true
                         font.pixelSize: 16
                     }
@@ -226,7 +226,7 @@ ExpandableCard {
                     objectName: "deliveryCancel"
                     visible: DeliveryController.canCancel(card.record, card.shownOnItsPage) // qmllint disable unqualified
                     text: qsTr("Cancel")
-                    Material.foreground: Material.Red
+                    Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
                     onClicked: card.ask("cancel") // qmllint disable unqualified
                 }
                 Button {

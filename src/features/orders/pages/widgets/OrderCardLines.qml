@@ -138,7 +138,7 @@ ColumnLayout {
                         }
                         contentItem: Label {
                             text: qsTr("Assets:") + " " + line.modelData.assets.length
-                            color: Themes.primary
+                            color: Themes.look(Material.theme === Material.Dark).primaryText
                         }
                     }
                 }

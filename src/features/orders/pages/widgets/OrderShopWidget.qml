@@ -295,7 +295,7 @@ ColumnLayout {
                         onClicked: details.open()
                         contentItem: Label {
                             text: qsTr("Details") + "  \u203A"
-                            color: Themes.primary
+                            color: Themes.look(Material.theme === Material.Dark).primaryText
                             font.bold: true
                             font.pixelSize: 16
                         }

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // One kind of the data import: waiting (a download mark), under way (a
 // spinner, and the share fetched once the server gave a total), done (a
@@ -61,7 +62,7 @@ ItemDelegate {
             Label {
                 visible: !row.loading
                 text: row.done ? "✔" : "⤓"
-                color: row.done ? "green" : Material.foreground
+                color: row.done ? Themes.ink("green", Material.theme === Material.Dark) : Material.foreground
             }
             // The normal text colour over the bar too: white on its pale,
             // half-transparent part read at under 2:1 on the light page.

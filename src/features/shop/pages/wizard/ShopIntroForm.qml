@@ -54,6 +54,9 @@ Flickable {
             implicitHeight: shortcut.implicitHeight + 32
             radius: 8
             color: Themes.lightBlue
+            // A light box in either look: what it holds reads in the light
+            // look's colours.
+            Material.theme: Material.Light
             ColumnLayout {
                 id: shortcut
                 x: 16

@@ -28,7 +28,7 @@ ColumnLayout {
         objectName: "batchLineBranch_" + row.index
         Layout.fillWidth: true
         text: BatchController.branchName(row.line)
-        color: Themes.primary
+        color: Themes.look(Material.theme === Material.Dark).primaryText
         elide: Text.ElideRight
         TapHandler {
             onTapped: row.branchAsked(row.index)
