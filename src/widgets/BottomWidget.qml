@@ -26,6 +26,8 @@ Item {
     // holds only an icon is named by its user (Accessible.name).
     Accessible.role: Accessible.Button
     Accessible.name: heldText(holder)
+    // A screen reader's press does what a tap does.
+    Accessible.onPressAction: trigger.open()
     function heldText(item: Item): string {
         for (let i = 0; i < item.children.length; ++i) {
             const child = item.children[i]

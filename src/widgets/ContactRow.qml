@@ -39,6 +39,7 @@ Flow {
         signal clicked()
         Accessible.role: Accessible.Button
         Accessible.name: name
+        Accessible.onPressAction: button.clicked()
         width: 48
         height: 48
         RoundIcon {

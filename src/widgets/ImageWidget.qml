@@ -72,6 +72,8 @@ Item {
     property string name: zoomable ? qsTr("Show the picture") : ""
     Accessible.role: zoomable || name !== "" ? Accessible.Button : Accessible.Graphic
     Accessible.name: name
+    // A screen reader's press does what a tap does.
+    Accessible.onPressAction: if (widget.tappable) widget.tap()
 
     // A record keeps the text "null" for a picture it has not: no address.
     readonly property string address: url.trim() !== "null" ? url.trim() : ""

@@ -179,11 +179,15 @@ Page {
                 }
 
                 Label {
+                    id: poweredBy
                     objectName: "poweredBy"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Powered by Ostrel Networks"
                     MouseArea {
                         anchors.fill: parent
+                        Accessible.role: Accessible.Link
+                        Accessible.name: poweredBy.text
+                        Accessible.onPressAction: Helpers.openLink(UserScreens.makerSite, false, true)
                         onClicked: Helpers.openLink(UserScreens.makerSite, false, true)
                     }
                 }

@@ -43,6 +43,11 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Buy")
+    // A screen reader's press does what a tap does.
+    Accessible.onPressAction: {
+        buy.clicked()
+        buy.openSheet()
+    }
     implicitWidth: iconOnly ? 32 : label.x + label.implicitWidth + 8
     implicitHeight: type === "small" ? 26 : 32
     radius: 6

@@ -12,8 +12,11 @@ Item {
     property real imageHeight: 100
     signal tapped()
 
+    // The button a screen reader reads and presses; the press area under
+    // it is read as it.
     Accessible.role: Accessible.Button
     Accessible.name: picture.card.title
+    Accessible.onPressAction: picture.tapped()
 
     Image {
         anchors.fill: parent

@@ -24,6 +24,8 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
+    // A screen reader's press does what a tap does.
+    Accessible.onPressAction: tile.tapped()
 
     color: "white"
     radius: 5
