@@ -24,6 +24,8 @@ Item {
     property Component itemBuilder: null
     property var items: []
     property string title: ""
+    // The title's colour: white, as over a dimmed window.
+    property color titleColor: "white"
     required property string kind
     property string searchPath: ""
     property var query: ({})
@@ -103,7 +105,7 @@ Item {
                 title: grid.title
                 subtitle: grid.title
                 indent: 10
-                textColor: "white"
+                textColor: grid.titleColor
                 t: Math.min(1, grid.scrolled / 114)
             }
             Loader {

@@ -105,14 +105,16 @@ Item {
                             }
                         }
                     }
-                    // Inside the bar when it fits, else above its end.
+                    // Inside the bar when it fits, else above its end; white
+                    // on the bar only while it is drawn whole: on a bar faded
+                    // beside the chosen one it reads in the chart's ink.
                     Text {
                         objectName: "chartBarText" + bar.index
                         anchors.horizontalCenter: parent.horizontalCenter
                         readonly property bool inside: fill.height > height + 6
                         y: inside ? fill.y + 4 : fill.y - height - 2
                         font.pixelSize: 11
-                        color: inside ? "white" : root.ink
+                        color: inside && fill.opacity >= 1 ? "white" : root.ink
                         text: String(bar.modelData.text)
                     }
                     Text {

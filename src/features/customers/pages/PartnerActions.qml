@@ -30,7 +30,8 @@ Item {
         objectName: actions.namePrefix + "ActionButton"
         anchors.fill: parent
         text: qsTr("Action")
-        Material.background: Material.Pink
+        // The shade the light look gives, in either look: white reads on it.
+        Material.background: Material.color(Material.Pink)
         Material.foreground: "white"
         font.pixelSize: 14
         onClicked: sheet.open()

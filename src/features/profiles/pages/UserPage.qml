@@ -123,10 +123,6 @@ Page {
         height: parent ? parent.height * 0.9 : 600
         modal: true
         padding: 0
-        // The grid's bar and title are drawn in white, as over the blurred
-        // window of its dialog: dark in either look.
-        Material.theme: Material.Dark
-        background: Rectangle { color: Themes.dark.background }
         Loader {
             anchors.fill: parent
             active: collections.visible
@@ -134,6 +130,8 @@ Page {
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
                 user: person.user // qmllint disable unqualified
+                // On the popup's own box, not over a dimmed window.
+                ink: collections.Material.foreground // qmllint disable unqualified
             }
         }
     }

@@ -13,12 +13,16 @@ CustomGridsWidget {
     objectName: "userCollections"
 
     required property user user
+    // The colour of the bar's title and follow toggle: white, as over the
+    // dimmed window of its dialog; the text colour on a box of its own.
+    property color ink: "white"
     readonly property bool isOwner: Shell.signedIn && UserController.user.idValue === grid.user.idValue
 
     kind: "wish"
     searchPath: "/v1/wishes"
     query: ({ "user": String(grid.user.idValue) })
     title: grid.isOwner ? qsTr("Wishlists") : grid.user.name
+    titleColor: grid.ink
     pinTitle: false
     pinSearch: true
     crossAxisCount: 2
@@ -31,6 +35,7 @@ CustomGridsWidget {
         UserToolBar {
             user: grid.user // qmllint disable unqualified
             showPhoto: true
+            tint: grid.ink // qmllint disable unqualified
         }
     }
     itemBuilder: Component {

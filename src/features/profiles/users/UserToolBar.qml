@@ -14,6 +14,8 @@ Item {
 
     required property user user
     property bool showPhoto: true
+    // The follow toggle's colour: white, as over a dimmed window.
+    property color tint: "white"
 
     implicitHeight: strip.height
     implicitWidth: strip.implicitWidth + 40
@@ -43,6 +45,7 @@ Item {
                 allowed: !bar.user.canEdit()
                 type: "user"
                 record: bar.user
+                tint: bar.tint
             }
             ChatButton {
                 record: bar.user

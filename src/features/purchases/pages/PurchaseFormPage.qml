@@ -175,7 +175,8 @@ RecordFormPage {
             Layout.fillWidth: true
             visible: page.editable // qmllint disable unqualified
             text: qsTr("Add item")
-            Material.background: Material.Pink
+            // The shade the light look gives, in either look: white reads on it.
+            Material.background: Material.color(Material.Pink)
             Material.foreground: "white"
             onClicked: offerPicker.open() // qmllint disable unqualified
         }

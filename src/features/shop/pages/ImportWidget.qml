@@ -51,7 +51,8 @@ Page {
             Button {
                 objectName: "importStop"
                 visible: DataImport.running
-                Material.background: Material.Red
+                // The shade the light look gives, in either look: white reads on it.
+                Material.background: Material.color(Material.Red)
                 Material.foreground: "white"
                 text: qsTr("Stop")
                 onClicked: DataImport.stop()

@@ -171,7 +171,8 @@ RecordFormPage {
             Layout.fillWidth: true
             visible: page.linked && BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
             text: qsTr("Add item")
-            Material.background: Material.Pink
+            // The shade the light look gives, in either look: white reads on it.
+            Material.background: Material.color(Material.Pink)
             Material.foreground: "white"
             onClicked: linePicker.open() // qmllint disable unqualified
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // The light-blue box under a shop's categories that invites the person to
@@ -16,6 +17,9 @@ Rectangle {
     Layout.preferredHeight: hint.implicitHeight + 24
     radius: 8
     color: "#e3f2fd"
+    // A light box in either look: what it holds reads in the light look's
+    // colours.
+    Material.theme: Material.Light
     RowLayout {
         id: hint
         anchors.fill: parent
