@@ -21,6 +21,9 @@ Item {
     implicitHeight: Math.max(62, lines.implicitHeight + 12)
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: row.shown.title
+        Accessible.onPressAction: ListingClicks.openSell(row, row.sell)
         onClicked: ListingClicks.openSell(row, row.sell)
     }
     Item {

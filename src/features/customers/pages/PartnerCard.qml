@@ -86,6 +86,8 @@ Pane {
                     id: row
                     required property var modelData
                     objectName: card.namePrefix + "CardRow_" + String(row.modelData.label) // qmllint disable unqualified
+                    // What a screen reader reads; the row draws its own content.
+                    text: String(row.modelData.label)
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {
@@ -95,7 +97,7 @@ Pane {
                         }
                         Label {
                             text: String(row.modelData.value)
-                            color: row.modelData.color ? row.modelData.color : Material.foreground
+                            color: row.modelData.color ? Themes.ink(row.modelData.color, Material.theme === Material.Dark) : Material.foreground
                             font.bold: true
                             elide: Text.ElideRight
                         }

@@ -590,6 +590,9 @@ Rectangle {
                 objectName: "tileShare"
                 width: 40
                 height: 40
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Share")
+                Accessible.onPressAction: tile.share(false) // qmllint disable unqualified
                 Icon { anchors.centerIn: parent; name: "share"; color: "white" }
                 TapHandler {
                     onTapped: tile.share(false) // qmllint disable unqualified

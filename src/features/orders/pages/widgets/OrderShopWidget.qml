@@ -48,6 +48,8 @@ ColumnLayout {
         ItemDelegate {
             objectName: "linesHeader"
             visible: cardModel.showLinesHeader
+            // What a screen reader reads; the row draws its own content.
+            text: "#" + card.order.reference
             Layout.fillWidth: true
             onClicked: cardModel.viewOrder()
             contentItem: RowLayout {
