@@ -162,9 +162,18 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
 // below its children's. An item that clips paints nothing beyond its
 // bounds: the rows of a list scrolled past its end, under a bar below it,
 // are not what the bar's texts are read on.
+// The style's shadow under a raised box (a popup's, a menu's, a card's):
+// it draws around the box and the box over itself, through a copy of its
+// own drawing. At a point of the box what shows is the box's paint, read
+// from the box itself, not a picture hiding it.
+bool isStyleShadow(const QQuickItem *item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("ElevationEffect_QML");
+}
+
 std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, int depth = 0)
 {
-    if (!item->isVisible() || depth > 12)
+    if (!item->isVisible() || depth > 12 || isStyleShadow(item))
         return std::nullopt;
     if (item->clip() && !item->contains(item->mapFromScene(scenePoint)))
         return std::nullopt;
@@ -224,15 +233,40 @@ QColor backgroundOf(const QQuickItem *text)
     return Qt::white;
 }
 
-QString attachedName(const QObject *object)
+const QObject *accessibleOf(const QObject *object)
 {
     if (!object)
-        return {};
+        return nullptr;
     for (const QObject *child : object->children()) {
         if (child->inherits("QQuickAccessibleAttached"))
-            return child->property("name").toString().trimmed();
+            return child;
     }
-    return {};
+    return nullptr;
+}
+
+QString attachedName(const QObject *object)
+{
+    const QObject *accessible = accessibleOf(object);
+    return accessible ? accessible->property("name").toString().trimmed() : QString();
+}
+
+// QObject::isSignalConnected() is protected: reached through a member
+// pointer named in a subclass.
+struct SignalPeek : QObject
+{
+    static bool connected(const QObject *object, const char *signal)
+    {
+        const int at = object->metaObject()->indexOfSignal(signal);
+        return at >= 0 && (object->*(&SignalPeek::isSignalConnected))(object->metaObject()->method(at));
+    }
+};
+
+// Whether a screen reader's press of the item does something: its
+// Accessible answers the press action.
+bool answersPress(const QObject *item)
+{
+    const QObject *accessible = accessibleOf(item);
+    return accessible && SignalPeek::connected(accessible, "pressAction()");
 }
 
 // The first shown text with words under an item.
@@ -253,11 +287,28 @@ QString textUnder(const QQuickItem *item, int depth = 0)
     return {};
 }
 
+bool declaredByUs(const QString &where)
+{
+    return where.startsWith(u"src/") || where.startsWith(u"file:");
+}
+
 QString describe(QQuickItem *item, const QString &text)
 {
     QString out = pressables::declaredAt(item);
     if (!item->objectName().isEmpty())
         out += u' ' + item->objectName();
+    // A text Qt's style made (a button's label) is ours to mend where our
+    // control holding it is declared.
+    if (!declaredByUs(out)) {
+        for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+            if (const QString where = pressables::declaredAt(above); declaredByUs(where)) {
+                out += u" in "_s + where;
+                if (!above->objectName().isEmpty())
+                    out += u' ' + above->objectName();
+                break;
+            }
+        }
+    }
     if (!text.isEmpty())
         out += u" \""_s + text.left(80) + u'"';
     return out;
@@ -413,7 +464,11 @@ QString spokenName(QObject *control)
     // A button reads its own text; a tapped area reads the texts it covers.
     if (name.isEmpty() && item && !control->inherits("QQuickAbstractButton"))
         name = textUnder(item);
-    if (name.isEmpty() && item && control->inherits("QQuickMouseArea") && item->parentItem())
+    // A press area is read as the item it sits on only when a screen
+    // reader's press of that item reaches what the area does: read, but
+    // pressed to no effect, it names nothing a person can use.
+    if (name.isEmpty() && item && control->inherits("QQuickMouseArea") && item->parentItem()
+        && answersPress(item->parentItem()))
         name = attachedName(item->parentItem());
     return name;
 }

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "support/Waits.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,55 @@ Rectangle {
 }
 )";
 
+// A menu whose items draw their own content, a text in a row of it, one
+// faint and one that reads; and press areas a screen reader names, or not:
+// one named itself, one named by its holder, which a screen reader presses
+// to no effect, and one whose holder answers that press.
+const char menuPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Menu {
+        id: menu
+        objectName: "rowMenu"
+        MenuItem {
+            text: "Cancel"
+            contentItem: Row {
+                spacing: 12
+                Label { text: "x"; color: "#212121" }
+                Label { objectName: "faintEntry"; text: "Cancel"; color: "#E0E0E0" }
+            }
+        }
+        MenuItem {
+            text: "Print"
+            contentItem: Label { objectName: "readableEntry"; text: "Print"; color: "#212121" }
+        }
+    }
+    Item {
+        y: 100; width: 100; height: 100
+        Accessible.role: Accessible.Button
+        Accessible.name: "Kente cloth"
+        MouseArea { objectName: "heldArea"; anchors.fill: parent; onClicked: menu.open() }
+    }
+    Item {
+        y: 200; width: 100; height: 100
+        MouseArea {
+            objectName: "namedArea"; anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: "Kente cloth"
+            onClicked: menu.open()
+        }
+    }
+    Item {
+        y: 300; width: 100; height: 100
+        Accessible.role: Accessible.Button
+        Accessible.name: "Kente cloth"
+        Accessible.onPressAction: menu.open()
+        MouseArea { objectName: "answeredArea"; anchors.fill: parent; onClicked: menu.open() }
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -208,6 +258,32 @@ TEST_F(Looks, JudgesTheTextsShownOnTheBoxTheyAreDrawnOn)
     EXPECT_FALSE(found.contains(u"atTheDarkEnd"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"overACopy"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"belowAClippedList"_s)) << found.toStdString();
+}
+
+// A faint text in a menu item's own content is found once the menu is
+// open, over the menu's raised box; a press area is named by its own name,
+// or by the item holding it when a screen reader's press of that item does
+// what the area does.
+TEST_F(Looks, ReadsAMenuItemsOwnContentAndAPressAreasOwnName)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), menuPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    QQuickItem *root = harness.window()->contentItem();
+    const QString names = looks::look(root).join(u"\n"_s);
+    EXPECT_TRUE(names.contains(u"no name to read"_s) && names.contains(u"heldArea"_s)) << names.toStdString();
+    EXPECT_FALSE(names.contains(u"namedArea"_s)) << names.toStdString();
+    EXPECT_FALSE(names.contains(u"answeredArea"_s)) << names.toStdString();
+
+    QObject *menu = harness.find(u"rowMenu"_s);
+    QMetaObject::invokeMethod(menu, "open");
+    WAIT_FOR(menu->property("opened").toBool());
+    ASSERT_TRUE(looks::fadesSettle(root));
+    QQuickItem *popup = qvariant_cast<QQuickItem *>(menu->property("contentItem"))->parentItem();
+    const QString found = looks::look(popup).join(u"\n"_s);
+    EXPECT_TRUE(found.contains(u"faintEntry"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"readableEntry"_s)) << found.toStdString();
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
