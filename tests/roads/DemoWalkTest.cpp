@@ -24,6 +24,7 @@
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
 #include "models/Sell.h"
+#include "services/ThemeService.h"
 #include "utils/RouteTable.h"
 
 #include <QElapsedTimer>
@@ -110,15 +111,17 @@ struct Walk
     int shards;
     bool oneLevelIn = false;
     bool french = false;
+    bool dark = false;
 };
 
 std::vector<Walk> walks()
 {
     std::vector<Walk> out;
-    const auto add = [&](const char *account, int width, int shards, bool in, bool french) {
-        for (int s = 0; s < shards; ++s)
-            out.push_back({ account, width, s, shards, in, french });
-    };
+    const auto add
+        = [&](const char *account, int width, int shards, bool in, bool french, bool dark = false) {
+              for (int s = 0; s < shards; ++s)
+                  out.push_back({ account, width, s, shards, in, french, dark });
+          };
     for (const int width : { 390, 1440 }) {
         add("owner", width, 4, false, false);
         add("cashier", width, 1, false, false);
@@ -130,6 +133,9 @@ std::vector<Walk> walks()
     add("owner", 390, 4, false, true);
     add("owner", 390, 24, true, false);
     add("buyer", 390, 16, true, false);
+    // The pages in the dark look, as the theme button shows them.
+    add("owner", 390, 2, false, false, true);
+    add("buyer", 390, 1, false, false, true);
     return out;
 }
 
@@ -203,13 +209,16 @@ protected:
 
     // The program started at `width` and the account signed in at the
     // login screen, its address book question answered.
-    void startAs(const DemoAccount &account, int width, bool french)
+    void startAs(const DemoAccount &account, int width, bool french, bool dark = false)
     {
         ASSERT_NO_FATAL_FAILURE(startProgram([&](StartUp::Options &o) {
             if (french)
                 o.deviceLocale = QLocale(u"fr_FR"_s);
         }));
         window->resize(width, width < 600 ? 844 : 900);
+        // The dark look, as the theme button switches it on.
+        if (dark != ThemeService::instance()->isDark())
+            ThemeService::instance()->switchTheme();
         ASSERT_NO_FATAL_FAILURE(signInAs(account));
     }
     void signInAs(const DemoAccount &account)
@@ -362,10 +371,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     const DemoAccount &account = accountOf(w.account);
     const double cpuAtStart = cpuSeconds();
     const QmlWarnings printedWarnings;
-    ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french));
+    ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french, w.dark));
     QmlWarnings::take();
     const QString where = u" at "_s + QString::number(w.width) + u" px as "_s
-        + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString());
+        + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString())
+        + (w.dark ? u" in the dark look"_s : QString());
 
     QStringList findings;
     QStringList waiting;
@@ -471,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
     DemoShop, DemoWalk, ::testing::ValuesIn(walks()), [](const ::testing::TestParamInfo<Walk> &info) {
         const Walk &w = info.param;
         return w.account + "_width" + std::to_string(w.width) + (w.french ? "_fr" : "")
-            + (w.oneLevelIn ? "_in" : "") + "_shard" + std::to_string(w.shard);
+            + (w.dark ? "_dark" : "") + (w.oneLevelIn ? "_in" : "") + "_shard" + std::to_string(w.shard);
     });
 
 namespace {
