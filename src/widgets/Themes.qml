@@ -41,15 +41,21 @@ QtObject {
     }
     // A colour given as a colour or by its name ("orange", "#FF5252", as
     // the records give their statuses' colours): a name handed to a
-    // parameter typed `color` reads as black.
-    function colourOf(c): color {
-        return Qt.color(String(c))
+    // parameter typed `color` reads as black. Null for a name that is no
+    // colour (an empty one).
+    function colourOf(c) {
+        try {
+            return Qt.color(String(c))
+        } catch (notAColour) {
+            return null
+        }
     }
     // The text on a box of that colour (or colour name): white where it
     // reads (4.5:1), else near-black, whichever reads better. The box keeps
     // its colour.
     function inkOn(given): color {
-        const box = colourOf(given)
+        const named = colourOf(given)
+        const box = named === null ? Qt.color("#000000") : named
         const white = Qt.color("#FFFFFF")
         const black = Qt.color("#212121")
         return contrast(white, box) >= 4.5 || contrast(white, box) >= contrast(black, box) ? white : black
@@ -60,6 +66,9 @@ QtObject {
     // background.
     function ink(given, dark: bool): color {
         const c = colourOf(given)
+        // No colour of its own: the look's text.
+        if (c === null)
+            return look(dark).text
         const on = dark ? this.dark.card : Qt.color("#FFFFFF")
         let shown = Qt.rgba(c.r, c.g, c.b, 1)
         for (let step = 0; step < 20 && contrast(shown, on) < 4.5; ++step)

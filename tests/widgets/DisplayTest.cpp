@@ -305,8 +305,9 @@ TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
 }
 
 // A status's colour reaches the inks by its name, as the records give it,
-// and comes back as that hue made to read on the look; a dialog's row of
-// buttons reads on the dialog in either look.
+// and comes back as that hue made to read on the look (no colour, an empty
+// name, as the look's text); a dialog's row of buttons reads on the dialog
+// in either look.
 TEST(Themes, InksNamedColoursAndDialogButtonsToReadInEitherLook)
 {
     for (const bool dark : { false, true }) {
@@ -319,6 +320,7 @@ TEST(Themes, InksNamedColoursAndDialogButtonsToReadInEitherLook)
             + "\n readonly property bool dark: Material.theme === Material.Dark"
               "\n property color orange: Themes.ink(\"orange\", dark)"
               "\n property color onYellow: Themes.inkOn(\"#FFEB3B\")"
+              "\n property color none: Themes.ink(\"\", dark)"
               "\n property real orangeReads: Themes.contrast(orange, Themes.look(dark).card)"
               "\n property real buttonsRead: Themes.contrast(box.Material.foreground, "
               "box.Material.dialogColor)"
@@ -330,6 +332,7 @@ TEST(Themes, InksNamedColoursAndDialogButtonsToReadInEitherLook)
         EXPECT_GT(orange.red(), orange.blue()) << qPrintable(orange.name());
         EXPECT_GE(root->property("orangeReads").toDouble(), 4.5);
         EXPECT_EQ(root->property("onYellow").value<QColor>().name(), u"#212121"_s);
+        EXPECT_EQ(root->property("none").value<QColor>().name(), dark ? u"#ffffff"_s : u"#000000"_s);
         EXPECT_GE(root->property("buttonsRead").toDouble(), 4.5);
     }
 }
