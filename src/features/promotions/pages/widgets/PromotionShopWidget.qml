@@ -62,7 +62,7 @@ ExpandableCard {
                     objectName: "promotionDelete"
                     visible: PromotionController.can("create") && card.record.id > 0 // qmllint disable unqualified
                     text: qsTr("Delete")
-                    Material.foreground: Material.Red
+                    Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
                     onClicked: card.deleteAsked(card.record) // qmllint disable unqualified
                 }
             }
