@@ -3,6 +3,7 @@
 #   -D exe=<test executable> -D out=<file to write> -D workdir=<folder the tests run in>
 #   -D chunk=<most cases per process> -D timeout=<seconds per case>
 #   [-D labels=<CTest labels of every test written>]
+#   [-D cost=<about the seconds a case takes, for ctest's order>]
 #
 # Starting a test process (Qt, the QML modules, the fixtures) costs more than
 # most cases take, so a process runs up to `chunk` cases of one suite, in the
@@ -71,11 +72,16 @@ macro(flush_suite)
         set(skip "")
       endif()
       math(EXPR seconds "${timeout} * ${in_part}")
+      set(cost_property "")
+      if(cost)
+        math(EXPR weight "${cost} * ${in_part}")
+        set(cost_property " COST ${weight}")
+      endif()
       string(APPEND script
         "add_test([==[${test_name}]==] [==[${exe}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${test_name}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] "
         "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material]==] "
-        "TIMEOUT ${seconds} ${skip}${label_property})\n")
+        "TIMEOUT ${seconds} ${skip}${label_property}${cost_property})\n")
       math(EXPR index "${last} + 1")
     endwhile()
   endif()
