@@ -15,7 +15,7 @@ HorizontalListWidget {
 
     property alias sells: strip.model
     // The title's colour; the prices are in the look's text colour.
-    property color color: Material.foreground
+    property color color: Themes.look(Material.theme === Material.Dark).text
 
     signal more()
 
@@ -63,7 +63,7 @@ HorizontalListWidget {
             width: 150
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.formatPrice(card.record.getCurrency(), card.record.getPriceWithReduction())
-            color: card.Material.foreground
+            color: Themes.look(card.Material.theme === Material.Dark).text
             font.pixelSize: 14
         }
         Text {
@@ -71,7 +71,7 @@ HorizontalListWidget {
             width: 150
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.formatPrice(card.record.getCurrency(), card.record.price)
-            color: card.Material.foreground
+            color: Themes.look(card.Material.theme === Material.Dark).text
             font.pixelSize: 12
             font.weight: Font.Light
             font.strikeout: true

@@ -1398,7 +1398,11 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     // The bundle's own price is what the buyer is charged: shown, and sent
     // as the basket line's.
     EXPECT_EQ(hands.textOf(u"priceTotal"_s), formatPrice(u"XAF"_s, 2000));
-    EXPECT_EQ(find(u"flashSaleLine"_s)->property("color").value<QColor>(), QColor(u"red"_s));
+    // In red, as dark as it takes to read at 4.5:1 on the white card.
+    const QColor flashColour = find(u"flashSaleLine"_s)->property("color").value<QColor>();
+    EXPECT_GE(flashColour.red(), 0xC0);
+    EXPECT_EQ(flashColour.green(), 0);
+    EXPECT_EQ(flashColour.blue(), 0);
     ASSERT_NE(find(u"collectionProductsTab"_s), nullptr);
     // Its tabs speak the person's language.
     Translator::instance()->setLanguage(u"fr_FR"_s);
