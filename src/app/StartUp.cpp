@@ -75,7 +75,7 @@
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtDebug>
 
 #include <utility>

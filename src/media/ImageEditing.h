@@ -11,7 +11,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <QCoro/QCoroTask>
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <optional>

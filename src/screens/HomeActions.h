@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqml.h>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 

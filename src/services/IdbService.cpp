@@ -2,7 +2,7 @@
 #include "platform/Log.h"
 
 #include <QDir>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 #include <QtDebug>
 #include <sqlite3.h>
 

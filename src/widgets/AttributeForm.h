@@ -11,7 +11,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class HomeProvider;
 class KvContainer;

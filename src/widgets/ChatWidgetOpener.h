@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 

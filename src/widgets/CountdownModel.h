@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QTimer>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The time a countdown reads. By default the machine's; a `fixed` time
 // stops it there (tests, the widget gallery), and moving `fixed` moves it.

@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class HomeProvider;
 

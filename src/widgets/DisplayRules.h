@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The small text rules the display widgets share, for views and tests.
 class DisplayRules : public QObject

@@ -7,7 +7,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <QCoro/QCoroTask>
 

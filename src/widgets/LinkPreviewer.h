@@ -7,7 +7,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class KvContainer;
 class LinkPreviewFetcher;

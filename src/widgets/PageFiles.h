@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Whether a page of the module is built yet, so that a slot for a page of a
 // feature still to come can show a stand-in instead of a load error.

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What a person only reads on a product's full-page tile, painted over the
 // photos: as `Prices`, the reduction badge over the price tag (its implicit

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Turns a text into the modules of a QR code (error correction level L, the
 // smallest symbol version that holds the text as UTF-8), for views to paint.

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // A text taken as it stands once its window's items are laid out, just
 // before the frame is drawn. A binding that follows a layout sees it settle

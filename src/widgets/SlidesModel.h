@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The service's slides for the slide show: asked from the server once per
 // run, by the first slide show shown, and shared by every later one through

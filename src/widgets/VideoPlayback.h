@@ -8,7 +8,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <memory>

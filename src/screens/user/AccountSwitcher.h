@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "models/Account.h"
 #include "models/Shop.h"

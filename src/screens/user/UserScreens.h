@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What the sign-in screens read besides the session: remote switches and
 // addresses, and the maker's web site. Without a remote configuration every

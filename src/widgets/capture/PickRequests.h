@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class ViewMediaPicker;
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class CodeReader;
 class QVideoFrame;

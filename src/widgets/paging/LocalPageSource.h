@@ -5,7 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Where a paged picker reads its pages when the program works offline: the
 // local store, through the form that opened the picker. The picker hands it

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // A view model's own rule for which held records a paged list shows, for a
 // rule that depends on more than the record and the search text (the

@@ -11,7 +11,7 @@
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class AuthController;
 class CollectionController;

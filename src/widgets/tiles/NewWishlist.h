@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class CollectionController;
 class ViewProvider;

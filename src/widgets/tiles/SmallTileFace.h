@@ -8,7 +8,7 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The texts of a small product card painted as one picture: the price with
 // the original price struck through in red beside it (a reduced product),

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What a code scanned on a workflow list opens. A program path under
 // "/businesses/" opens through the router, which applies the route table and

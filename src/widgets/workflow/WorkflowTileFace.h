@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The folded top of a workflow list's row painted as one picture: the
 // title over the second line on the left, the status chip over the amount

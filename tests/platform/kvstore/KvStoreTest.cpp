@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <functional>
 #include <future>

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <algorithm>
 #include <climits>

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqml.h>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class MessageService;
 class ProductProvider;

@@ -16,7 +16,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class AuthController;
 class CollectionController;

@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Places as rows: their one-line text and their point.
 class PickedPlaceList : public QAbstractListModel

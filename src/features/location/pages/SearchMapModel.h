@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QTimer>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

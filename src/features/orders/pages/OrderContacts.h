@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class OrderController;
 

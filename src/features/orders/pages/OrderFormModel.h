@@ -20,7 +20,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

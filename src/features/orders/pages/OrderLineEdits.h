@@ -10,7 +10,7 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class OrderController;
 struct OrderProduct;

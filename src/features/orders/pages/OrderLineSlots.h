@@ -6,7 +6,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // What the phone row of a line shows of it, from the line alone.
 OrderLineInfo orderLineInfoOf(const OrderProduct &line);

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class DataController;
 class OrderController;

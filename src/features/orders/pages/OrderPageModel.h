@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class OrderController;
 class ViewProvider;

@@ -12,7 +12,7 @@
 #include <QQuickItem>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class DataController;
 class OrderController;

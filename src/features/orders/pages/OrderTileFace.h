@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QStringList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The folded row of a shop's order list painted as one picture: the
 // picture's circle with a person in it, the amount due, the reference and

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class MessageService;
 class OrderProvider;

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class BluetoothPrompt;
 class MessageService;

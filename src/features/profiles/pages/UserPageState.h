@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <memory>
 

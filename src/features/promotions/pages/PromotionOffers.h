@@ -3,7 +3,7 @@
 #include "widgets/paging/PagingFilter.h"
 
 #include <QObject>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The offer picker of the promotion form. Its search splits the typed text
 // at every single space and shows an offer whose title holds any one of

@@ -12,7 +12,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class BatchController;
 class PurchaseController;

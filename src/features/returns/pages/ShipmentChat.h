@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // Opens the conversation about a return, a delivery, a purchase or a supply
 // from its page.

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class SupplierController;
 

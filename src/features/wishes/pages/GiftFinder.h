@@ -8,7 +8,7 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class GiftProvider;
 class SellController;

@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QtQml/qqml.h>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The rows the product details page draws: its features, its tiles (a
 // collection of the product or a shop that sells it), the slides of its

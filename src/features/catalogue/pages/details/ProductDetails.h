@@ -13,7 +13,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include "widgets/AttributeForm.h"
 #include "widgets/PhotosManager.h"

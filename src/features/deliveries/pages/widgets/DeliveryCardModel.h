@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class DataController;
 class DeliveryController;

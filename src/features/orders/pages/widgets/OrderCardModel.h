@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQmlIntegration>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 class OrderController;
 
