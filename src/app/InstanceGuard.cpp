@@ -162,3 +162,5 @@ void InstanceGuard::askRunningToRaise(const QString &name)
     socket.waitForBytesWritten(kConnectMs);
     socket.disconnectFromServer();
 }
+
+#include "moc_InstanceGuard.cpp"

@@ -696,3 +696,5 @@ bool StartUp::loadWindow()
     }
     return true;
 }
+
+#include "moc_StartUp.cpp"

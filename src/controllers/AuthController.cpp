@@ -979,3 +979,5 @@ void AuthController::addShop(const Shop &shop)
     setShops(shops);
     notifyListeners();
 }
+
+#include "moc_AuthController.cpp"

@@ -28,3 +28,5 @@ void appendStaff(QVariantList &rows, const Nullable<User> &creator, const Nullab
 }
 
 } // namespace cardrows
+
+#include "moc_CardInfoRow.cpp"

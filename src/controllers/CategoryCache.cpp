@@ -43,3 +43,5 @@ void CategoryCache::put(const QList<Category> &categories)
     }
     Q_EMIT changed();
 }
+
+#include "moc_CategoryCache.cpp"

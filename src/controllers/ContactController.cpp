@@ -296,3 +296,5 @@ void ContactController::updateContacts(const QList<Friend> &answers)
     }
     changed();
 }
+
+#include "moc_ContactController.cpp"

@@ -226,3 +226,5 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(
     }
 QUORVEL_HUB_KINDS(QUORVEL_HUB_WRITE)
 #undef QUORVEL_HUB_WRITE
+
+#include "moc_DataController.cpp"

@@ -536,3 +536,5 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     else
         printing->printStock(*printer, QList<Json>(1, record));
 }
+
+#include "moc_NotificationController.cpp"

@@ -98,3 +98,5 @@ QString PartnerController::dateRangeText() const
     return formatDateToLocale(frame().dateStart, language, false) + QStringLiteral(" - ")
         + formatDateToLocale(frame().dateEnd, language, false);
 }
+
+#include "moc_PartnerController.cpp"

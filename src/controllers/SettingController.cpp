@@ -392,3 +392,5 @@ void SettingController::keepPrinters()
     startDetached(
         keeping(QPointer<SettingController>(this), m_printers, ticket), u"settings: keeping the printers"_s);
 }
+
+#include "moc_SettingController.cpp"

@@ -44,3 +44,5 @@ QMetaProperty RecordListModelBase::propertyOf(int role) const
         return {};
     return m_record.property(m_record.propertyOffset() + i);
 }
+
+#include "moc_RecordListModel.cpp"

@@ -478,3 +478,5 @@ QString ImageEditing::preview() const
     PhotoImages::installFor(this);
     return PhotoImages::address(bytes);
 }
+
+#include "moc_ImageEditing.cpp"

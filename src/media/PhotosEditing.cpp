@@ -100,3 +100,5 @@ QCoro::Task<> PhotosEditing::choosePictures()
             co_return;
     }
 }
+
+#include "moc_PhotosEditing.cpp"

@@ -77,3 +77,5 @@ QString Account::getPhoto() const
         return !shop->image.isEmpty() ? shop->image : shop->getPhotoUrl();
     return {};
 }
+
+#include "moc_Account.cpp"

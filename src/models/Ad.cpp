@@ -32,3 +32,5 @@ Json Ad::toJson() const
 {
     return writeFields(*this, adFields, Full);
 }
+
+#include "moc_Ad.cpp"

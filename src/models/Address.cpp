@@ -105,3 +105,5 @@ Address Address::fromObjectBox(const objectbox::Address &entity)
     fromStore(entity, a, addressFields);
     return a;
 }
+
+#include "moc_Address.cpp"

@@ -172,3 +172,5 @@ AdministratorGrant Administrator::grant() const
 {
     return { userId, shopId, permissions, userRolesNames };
 }
+
+#include "moc_Administrator.cpp"

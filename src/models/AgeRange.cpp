@@ -11,3 +11,5 @@ Json AgeRange::toJson() const
 {
     return writeGiftCriterion(*this);
 }
+
+#include "moc_AgeRange.cpp"

@@ -186,3 +186,5 @@ Attribute Attribute::fromObjectBox(objectstore::Store &store, const objectbox::A
     }
     return a;
 }
+
+#include "moc_Attribute.cpp"

@@ -46,3 +46,5 @@ AttributeValue AttributeValue::fromObjectBox(const objectbox::AttributeValue &e)
     value.id = idOfStoreKey(e.uid);
     return value;
 }
+
+#include "moc_AttributeValue.cpp"

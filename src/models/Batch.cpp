@@ -344,3 +344,5 @@ bool Batch::isAdmin() const
 {
     return RecordContext::current().ownsShop(shopId);
 }
+
+#include "moc_Batch.cpp"

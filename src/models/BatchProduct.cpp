@@ -192,3 +192,5 @@ QString BatchProduct::expirationColor() const
 {
     return expirationColor(QDateTime::currentDateTime());
 }
+
+#include "moc_BatchProduct.cpp"

@@ -39,3 +39,5 @@ Campaign Campaign::fromObjectBox(objectstore::Store &store, const objectbox::Cam
 {
     return readChannel<Campaign>(store, entity, campaignFields, &Campaign::title);
 }
+
+#include "moc_Campaign.cpp"

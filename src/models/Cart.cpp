@@ -74,3 +74,5 @@ qint64 Cart::cartQuantity() const
     }
     return count;
 }
+
+#include "moc_Cart.cpp"

@@ -95,3 +95,5 @@ Json CartProduct::toServerJson() const
         .whole(u"shop_id", shopId)
         .take();
 }
+
+#include "moc_CartProduct.cpp"

@@ -77,3 +77,5 @@ Category Category::fromObjectBox(const objectbox::Category &e)
     category.id = optionalIdOfStoreKey(e.uid);
     return category;
 }
+
+#include "moc_Category.cpp"

@@ -87,3 +87,5 @@ City City::rebuild(objectstore::Store &store, const objectbox::City &entity, boo
     }
     return c;
 }
+
+#include "moc_City.cpp"

@@ -39,3 +39,5 @@ Json Code::toJson() const
 {
     return writeFields(*this, codeFields, Full);
 }
+
+#include "moc_Code.cpp"

@@ -352,3 +352,5 @@ Collection Collection::fromObjectBoxSimple(objectstore::Store &store, const obje
     c.photo = storedPicture(c.photos);
     return c;
 }
+
+#include "moc_Collection.cpp"

@@ -84,3 +84,5 @@ Country Country::fromObjectBox(objectstore::Store &store, const objectbox::Count
         c.cities.append(City::rebuild(store, city, false));
     return c;
 }
+
+#include "moc_Country.cpp"

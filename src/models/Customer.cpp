@@ -242,3 +242,5 @@ QString Customer::getStatusColorByStatus(qint64 status)
     };
     return statusColour::of(colours, status, [] { return QStringLiteral("#FF000000"); });
 }
+
+#include "moc_Customer.cpp"

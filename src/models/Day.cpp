@@ -75,3 +75,5 @@ Json Day::toJson() const
 {
     return writeFields(*this, dayFields, Full);
 }
+
+#include "moc_Day.cpp"

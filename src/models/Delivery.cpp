@@ -551,3 +551,5 @@ bool Delivery::isAdmin() const
 {
     return RecordContext::current().ownsShop(shopId);
 }
+
+#include "moc_Delivery.cpp"

@@ -205,3 +205,5 @@ QString DeliveryProduct::getPhoto() const
         return attribute && attribute->photo ? attribute->photo->url.value_or(QString()) : QString();
     return otherKindText(*this);
 }
+
+#include "moc_DeliveryProduct.cpp"

@@ -60,3 +60,5 @@ Discount Discount::fromObjectBox(const objectbox::Discount &entity)
             QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + entity.uid);
     return d;
 }
+
+#include "moc_Discount.cpp"

@@ -27,3 +27,5 @@ Json Division::toJson() const
 {
     return writeFields(*this, divisionFields, Full);
 }
+
+#include "moc_Division.cpp"

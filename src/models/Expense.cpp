@@ -239,3 +239,5 @@ QString Expense::getActionUrl() const
         return u"-"_s;
     return u"/expense/action/validate/"_s + QString::number(id.value_or(0));
 }
+
+#include "moc_Expense.cpp"

@@ -58,3 +58,5 @@ ExpenseCategory ExpenseCategory::fromObjectBox(const objectbox::ExpenseCategory 
     category.id = optionalIdOfStoreKey(e.uid);
     return category;
 }
+
+#include "moc_ExpenseCategory.cpp"

@@ -124,3 +124,5 @@ Feature Feature::fromObjectBox(objectstore::Store &store, const objectbox::Featu
     f.valueId = link->valueId;
     return f;
 }
+
+#include "moc_Feature.cpp"

@@ -45,3 +45,5 @@ FeatureValue FeatureValue::fromObjectBox(const objectbox::FeatureValue &e)
     value.id = idOfStoreKey(e.uid);
     return value;
 }
+
+#include "moc_FeatureValue.cpp"

@@ -303,3 +303,5 @@ QString Feed::getIndexes() const
     return getTitle() + u' ' + getDescription() + u' ' + decimalText(getPriceWithReduction()) + u' '
         + decimalText(reduction);
 }
+
+#include "moc_Feed.cpp"

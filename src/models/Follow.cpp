@@ -81,3 +81,5 @@ QString Follow::getPhoto() const
         return followedUser->avatar;
     return {};
 }
+
+#include "moc_Follow.cpp"

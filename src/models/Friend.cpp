@@ -47,3 +47,5 @@ User Friend::asUser() const
     user.phone = phone;
     return user;
 }
+
+#include "moc_Friend.cpp"

@@ -101,3 +101,5 @@ Json Gift::toServerJson() const
     writeFields(out, *this, giftListFields, Server);
     return out.take();
 }
+
+#include "moc_Gift.cpp"

@@ -181,3 +181,5 @@ QList<PaymentMethod> Group::getPaymentMethods()
     }
     return offer(false);
 }
+
+#include "moc_Group.cpp"

@@ -52,3 +52,5 @@ Guest Guest::fromObjectBox(const objectbox::Guest &entity)
     fromStore(entity, g, guestFields);
     return g;
 }
+
+#include "moc_Guest.cpp"

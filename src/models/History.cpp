@@ -77,3 +77,5 @@ Stock History::stockRecord() const
 {
     return stock ? *stock : Stock {};
 }
+
+#include "moc_History.cpp"

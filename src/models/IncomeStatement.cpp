@@ -99,3 +99,5 @@ MicroDateTime IncomeStatement::endDate() const
 {
     return boundDate(periodEnd);
 }
+
+#include "moc_IncomeStatement.cpp"

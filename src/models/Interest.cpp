@@ -11,3 +11,5 @@ Json Interest::toJson() const
 {
     return writeGiftCriterion(*this);
 }
+
+#include "moc_Interest.cpp"

@@ -26,3 +26,5 @@ Json Label::toJson() const
 {
     return writeFields(*this, labelFields, Full);
 }
+
+#include "moc_Label.cpp"

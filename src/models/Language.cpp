@@ -25,3 +25,5 @@ Json Language::toJson() const
 {
     return writeFields(*this, languageFields, Full);
 }
+
+#include "moc_Language.cpp"

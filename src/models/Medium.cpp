@@ -35,3 +35,5 @@ Medium Medium::fromObjectBox(objectstore::Store &store, const objectbox::Medium 
 {
     return readChannel<Medium>(store, entity, mediumFields, &Medium::name);
 }
+
+#include "moc_Medium.cpp"

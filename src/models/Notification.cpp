@@ -53,3 +53,5 @@ Json Notification::toJson() const
         .boolean(u"read", read);
     return out.take();
 }
+
+#include "moc_Notification.cpp"

@@ -11,3 +11,5 @@ Json Occasion::toJson() const
 {
     return writeGiftCriterion(*this);
 }
+
+#include "moc_Occasion.cpp"

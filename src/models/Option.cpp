@@ -33,3 +33,5 @@ Json Option::toJson() const
 {
     return writeFields(*this, optionFields, Full);
 }
+
+#include "moc_Option.cpp"

@@ -427,3 +427,5 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
     o.receiver = storedUserOf(store, o.receiverId);
     return o;
 }
+
+#include "moc_Order.cpp"

@@ -335,3 +335,5 @@ QList<Stock> OrderProduct::getStocks() const
         return variant->stocks;
     return {};
 }
+
+#include "moc_OrderProduct.cpp"

@@ -187,3 +187,5 @@ QList<Ordinal> Ordinal::countsOf(const JsonIn &rows, const QString &groupBy, con
     }
     return points;
 }
+
+#include "moc_Ordinal.cpp"

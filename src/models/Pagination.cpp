@@ -72,3 +72,5 @@ Pagination Pagination::following(const std::optional<Pagination> &reply) const
     next.shopId = shopId;
     return next;
 }
+
+#include "moc_Pagination.cpp"

@@ -113,3 +113,5 @@ QString Payment::getStatusText() const
         return tr_("-");
     }
 }
+
+#include "moc_Payment.cpp"

@@ -29,3 +29,5 @@ Json PaymentMethod::toJson() const
 {
     return writeFields(*this, methodFields, Full);
 }
+
+#include "moc_PaymentMethod.cpp"

@@ -138,3 +138,5 @@ QList<Photo> photoListOf(const QVariantList &values)
     }
     return out;
 }
+
+#include "moc_Photo.cpp"

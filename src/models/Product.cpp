@@ -509,3 +509,5 @@ Product Product::fromObjectBox(objectstore::Store &store, const objectbox::Produ
     }
     return p;
 }
+
+#include "moc_Product.cpp"

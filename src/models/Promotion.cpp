@@ -301,3 +301,5 @@ Promotion Promotion::fromObjectBox(objectstore::Store &store, const objectbox::P
         p.shop = Shop::fromObjectBoxSimple(store, *stored);
     return p;
 }
+
+#include "moc_Promotion.cpp"

@@ -138,3 +138,5 @@ PromotionProduct PromotionProduct::fromObjectBox(const objectbox::PromotionItem 
     item.quantityLeft = 0;
     return item;
 }
+
+#include "moc_PromotionProduct.cpp"

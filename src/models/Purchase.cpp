@@ -516,3 +516,5 @@ void Purchase::calculateTotals()
     if (status < PurchaseStatus::Validated)
         totalAmount = total;
 }
+
+#include "moc_Purchase.cpp"

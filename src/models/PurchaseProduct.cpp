@@ -221,3 +221,5 @@ QString PurchaseProduct::getSku() const
         return variant ? variant->sku : QString();
     return {};
 }
+
+#include "moc_PurchaseProduct.cpp"

@@ -126,3 +126,5 @@ QString Receiver::getPhoto() const
 {
     return linked::photoOf(*this);
 }
+
+#include "moc_Receiver.cpp"

@@ -58,3 +58,5 @@ Relay Relay::fromObjectBox(const objectbox::Relay &entity)
     fromStore(entity, r, relayFields);
     return r;
 }
+
+#include "moc_Relay.cpp"

@@ -429,3 +429,5 @@ QString Return::getActionUrl() const
     return QStringLiteral("/return/action/") + QString::fromLatin1(verb) + u'/'
         + (id ? QString::number(*id) : QStringLiteral("null"));
 }
+
+#include "moc_Return.cpp"

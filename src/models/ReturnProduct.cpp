@@ -206,3 +206,5 @@ MicroDateTime ReturnProduct::expiration() const
     }
     return MicroDateTime::currentLocal();
 }
+
+#include "moc_ReturnProduct.cpp"

@@ -173,3 +173,5 @@ Ride Ride::fromObjectBox(objectstore::Store &store, const objectbox::Ride &entit
     r.rider = storedUserOf(store, r.riderId);
     return r;
 }
+
+#include "moc_Ride.cpp"

@@ -27,3 +27,5 @@ Json Role::toJson() const
 {
     return writeFields(*this, roleFields, Full);
 }
+
+#include "moc_Role.cpp"

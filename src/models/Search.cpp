@@ -32,3 +32,5 @@ Json Search::toJson() const
 {
     return writeFields(*this, searchFields, Full);
 }
+
+#include "moc_Search.cpp"

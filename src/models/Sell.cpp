@@ -252,3 +252,5 @@ Sell Sell::fromObjectBox(objectstore::Store &store, const objectbox::Sell &e)
     }
     return s;
 }
+
+#include "moc_Sell.cpp"

@@ -26,3 +26,5 @@ Json Service::toJson() const
 {
     return writeFields(*this, serviceFields, Full);
 }
+
+#include "moc_Service.cpp"

@@ -23,3 +23,5 @@ Json Setting::toJson() const
 {
     return writeFields(*this, settingFields, Full);
 }
+
+#include "moc_Setting.cpp"

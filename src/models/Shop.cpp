@@ -515,3 +515,5 @@ Shop Shop::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Shop 
     QSet<QString> seen;
     return readStored(store, entity, false, seen);
 }
+
+#include "moc_Shop.cpp"

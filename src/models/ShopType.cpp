@@ -55,3 +55,5 @@ ShopType ShopType::fromObjectBox(const objectbox::ShopType &e)
     type.id = optionalIdOfStoreKey(e.uid);
     return type;
 }
+
+#include "moc_ShopType.cpp"

@@ -33,3 +33,5 @@ Json Slide::toJson() const
 {
     return writeFields(*this, slideFields, Full);
 }
+
+#include "moc_Slide.cpp"

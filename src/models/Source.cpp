@@ -35,3 +35,5 @@ Source Source::fromObjectBox(objectstore::Store &store, const objectbox::Source 
 {
     return readChannel<Source>(store, entity, sourceFields, &Source::name);
 }
+
+#include "moc_Source.cpp"

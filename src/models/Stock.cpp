@@ -391,3 +391,5 @@ QString Stock::getIndexes() const
 {
     return codeAndSku(*this) + u' ' + getTitle();
 }
+
+#include "moc_Stock.cpp"

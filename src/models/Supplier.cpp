@@ -168,3 +168,5 @@ bool Supplier::canChat() const
 {
     return linked::hasAccount(*this);
 }
+
+#include "moc_Supplier.cpp"

@@ -28,3 +28,5 @@ Json Tag::toJson() const
 {
     return writeFields(*this, tagFields, Full);
 }
+
+#include "moc_Tag.cpp"

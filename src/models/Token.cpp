@@ -26,3 +26,5 @@ Json Token::toJson() const
 {
     return writeFields(*this, tokenFields, Full);
 }
+
+#include "moc_Token.cpp"

@@ -154,3 +154,5 @@ QString Trackable::branchCode() const
 {
     return warehouse ? warehouse->code : QString();
 }
+
+#include "moc_Trackable.cpp"

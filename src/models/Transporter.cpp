@@ -29,3 +29,5 @@ Json Transporter::toJson() const
 {
     return writeFields(*this, transporterFields, Full);
 }
+
+#include "moc_Transporter.cpp"

@@ -209,3 +209,5 @@ bool User::canEdit() const
     const RecordContext &context = RecordContext::current();
     return context.isSignedIn() && id == context.signedInUserId();
 }
+
+#include "moc_User.cpp"

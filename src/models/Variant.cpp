@@ -194,3 +194,5 @@ Variant Variant::fromObjectBoxSimple(objectstore::Store &store, const objectbox:
 {
     return readStoredVariant(store, entity, false);
 }
+
+#include "moc_Variant.cpp"

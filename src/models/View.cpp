@@ -51,3 +51,5 @@ QString View::formatDate() const
     const QTime t = parsed->dateTime.time();
     return u"%1/%2/%3 %4:%5"_s.arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute());
 }
+
+#include "moc_View.cpp"

@@ -94,3 +94,5 @@ QString Warehouse::cityName() const
 }
 
 bool Warehouse::operator==(const Warehouse &) const = default;
+
+#include "moc_Warehouse.cpp"

@@ -41,3 +41,5 @@ Json Will::toJson() const
     writeFields(out, *this, willTailFields, Full);
     return out.take();
 }
+
+#include "moc_Will.cpp"

@@ -69,3 +69,5 @@ double Wish::getRating() const
         return collection->rating;
     return 0;
 }
+
+#include "moc_Wish.cpp"

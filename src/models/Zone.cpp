@@ -60,3 +60,5 @@ Zone Zone::fromObjectBox(const objectbox::Zone &entity)
     fromStore(entity, z, zoneFields);
     return z;
 }
+
+#include "moc_Zone.cpp"

@@ -223,3 +223,5 @@ QString HomeActions::start(const QString &key) const
         prepare(key);
     return route;
 }
+
+#include "moc_HomeActions.cpp"

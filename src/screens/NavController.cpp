@@ -239,3 +239,5 @@ void NavController::openLink(const QString &link)
 {
     startDetached(loadFromUrl(link), u"Opening a link"_s);
 }
+
+#include "moc_NavController.cpp"

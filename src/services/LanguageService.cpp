@@ -46,3 +46,5 @@ void LanguageService::reloadProfile()
     if (m_reloadProfile && m_isLogged && m_isLogged())
         m_reloadProfile();
 }
+
+#include "moc_LanguageService.cpp"

@@ -33,3 +33,5 @@ void ThemeService::switchTheme()
     Q_EMIT themeChanged();
     saveThemeToBox(!stored);
 }
+
+#include "moc_ThemeService.cpp"

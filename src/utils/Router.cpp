@@ -121,3 +121,5 @@ QString Router::frame() const
 {
     return m_stack.isEmpty() ? QString() : RouteTable::frameName(m_stack.last().entry.frame);
 }
+
+#include "moc_Router.cpp"

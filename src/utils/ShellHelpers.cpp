@@ -80,3 +80,5 @@ void ShellHelpers::dismissPopups(QObject *leaving) const
         QMetaObject::invokeMethod(popup, "close");
     }
 }
+
+#include "moc_ShellHelpers.cpp"

@@ -259,3 +259,5 @@ QCoro::Task<> AttributeForm::sendDelete()
     else
         messages()->showError(reply.errorMessage());
 }
+
+#include "moc_AttributeForm.cpp"

@@ -37,3 +37,5 @@ void ChatWidgetOpener::openCountedAs(
     }
     hook()(this, record, id, type, viewId);
 }
+
+#include "moc_ChatWidgetOpener.cpp"

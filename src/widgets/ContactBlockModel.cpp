@@ -152,3 +152,5 @@ void ContactBlockModel::contactClick(const QString &type) const
     if (m_shops)
         m_shops->contactClick(type, double(m_shop.id));
 }
+
+#include "moc_ContactBlockModel.cpp"

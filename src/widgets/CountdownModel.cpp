@@ -136,3 +136,5 @@ QString CountdownModel::seconds() const
 {
     return twoDigits(m_left / 1000 % 60);
 }
+
+#include "moc_CountdownModel.cpp"

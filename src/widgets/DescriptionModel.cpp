@@ -125,3 +125,5 @@ QCoro::Task<> DescriptionModel::openMention(QString name)
     else if (found->shop)
         Navigation::to(RecordRoutes::shop(found->shop->id));
 }
+
+#include "moc_DescriptionModel.cpp"

@@ -60,3 +60,5 @@ double DisplayRules::idOf(const QVariant &record)
         return 0;
     return meta->property(index).readOnGadget(record.constData()).toDouble();
 }
+
+#include "moc_DisplayRules.cpp"

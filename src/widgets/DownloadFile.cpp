@@ -112,3 +112,5 @@ void DownloadFile::doubleTap()
 {
     startDetached(fetchAndHand(true), QStringLiteral("download again"));
 }
+
+#include "moc_DownloadFile.cpp"

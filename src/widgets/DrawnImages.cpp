@@ -589,3 +589,5 @@ QString DrawnImages::shade()
 {
     return QStringLiteral("image://") + QLatin1String(kShadeProvider) + QStringLiteral("/radial");
 }
+
+#include "moc_DrawnImages.cpp"

@@ -115,3 +115,5 @@ QString ImageTools::localPath(const QUrl &url)
 {
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
+
+#include "moc_ImageTools.cpp"

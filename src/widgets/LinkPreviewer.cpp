@@ -115,3 +115,5 @@ QCoro::Task<> LinkPreviewer::fetchLink()
     }
     Q_EMIT changed();
 }
+
+#include "moc_LinkPreviewer.cpp"

@@ -274,3 +274,5 @@ void LocationField::takePickedPlace(const PickedPlace &place)
     address.administrative_area_level_1 = place.state;
     give(place.point, address, false);
 }
+
+#include "moc_LocationField.cpp"

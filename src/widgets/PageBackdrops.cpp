@@ -441,3 +441,5 @@ QString PageBackdrops::tile(const QString &source)
     return QStringLiteral("image://") + QLatin1String(kProvider) + QStringLiteral("/tile/")
         + encodedSource(source);
 }
+
+#include "moc_PageBackdrops.cpp"

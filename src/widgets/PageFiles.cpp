@@ -8,3 +8,5 @@ bool PageFiles::exists(const QUrl &url)
         return QFile::exists(u':' + url.path());
     return url.isLocalFile() && QFile::exists(url.toLocalFile());
 }
+
+#include "moc_PageFiles.cpp"

@@ -197,3 +197,5 @@ QHash<int, QByteArray> PagerRows::roleNames() const
         return list->roleNames();
     return m_records ? m_records->roleNames() : QHash<int, QByteArray>();
 }
+
+#include "moc_PagerRows.cpp"

@@ -347,3 +347,5 @@ QList<Photo> PhotosManager::photosOf(const QVariantList &values)
 {
     return photoListOf(values);
 }
+
+#include "moc_PhotosManager.cpp"

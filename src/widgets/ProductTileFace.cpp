@@ -350,3 +350,5 @@ void ProductTileFace::paint(QPainter *painter)
         laidout::paint(painter, m_smallFont, Qt::white, m_categoriesRect.left(), m_categoriesRect.top(),
             m_shownCategories);
 }
+
+#include "moc_ProductTileFace.cpp"

@@ -39,3 +39,5 @@ QVariantMap QrCodeEncoder::encode(const QString &text)
     const Symbol s = symbol(text);
     return { { u"size"_s, s.size }, { u"modules"_s, s.modules } };
 }
+
+#include "moc_QrCodeEncoder.cpp"

@@ -70,3 +70,5 @@ QString QrCodeImages::source(const QString &text)
     return QStringLiteral("image://") + QLatin1String(kProvider) + QLatin1Char('/')
         + QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
+
+#include "moc_QrCodeImages.cpp"

@@ -49,3 +49,5 @@ void SettledText::settle()
     m_settled = m_text;
     Q_EMIT settledChanged();
 }
+
+#include "moc_SettledText.cpp"

@@ -99,3 +99,5 @@ QCoro::Task<> SlidesModel::fetch()
         Q_EMIT self->slidesChanged();
     }
 }
+
+#include "moc_SlidesModel.cpp"

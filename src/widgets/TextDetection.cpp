@@ -320,3 +320,5 @@ QString TextFieldHelper::usageText(double count)
 {
     return count > 0 ? shortNumber(count) : QString();
 }
+
+#include "moc_TextDetection.cpp"

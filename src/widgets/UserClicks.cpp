@@ -33,3 +33,5 @@ void UserClicks::userClick(
     }
     Navigation::to(QStringLiteral("/profile/") + QString::number(record.id));
 }
+
+#include "moc_UserClicks.cpp"

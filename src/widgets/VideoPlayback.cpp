@@ -142,3 +142,5 @@ void VideoPlayback::tapped()
     m_hide.start();
     Q_EMIT stateChanged();
 }
+
+#include "moc_VideoPlayback.cpp"

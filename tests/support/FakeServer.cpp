@@ -352,3 +352,5 @@ void FakeServer::answer(const QHttpServerRequest &request, QTcpSocket *socket)
     else
         send();
 }
+
+#include "moc_FakeServer.cpp"

@@ -40,3 +40,5 @@ void ShopChoice::finish(const QVariantList &shops)
     m_initial = chosen;
     Q_EMIT finished(chosen);
 }
+
+#include "moc_ShopChoice.cpp"

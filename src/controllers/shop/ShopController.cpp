@@ -243,3 +243,5 @@ bool ShopController::isStaffOf(qint64 shopId) const
                 return true;
     return false;
 }
+
+#include "moc_ShopController.cpp"

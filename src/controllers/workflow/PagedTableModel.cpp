@@ -368,3 +368,5 @@ Pagination PagedTableModel::pagingFor(
     paging.my = false;
     return paging;
 }
+
+#include "moc_PagedTableModel.cpp"

@@ -246,3 +246,5 @@ QVariantList WorkflowController::chosenBranchIds() const
             out.append(double(id));
     return out;
 }
+
+#include "moc_WorkflowController.cpp"

@@ -23,3 +23,5 @@ void WorkflowTableModel::reload()
     if (m_pagedTable)
         m_pagedTable->refresh();
 }
+
+#include "moc_WorkflowTableModel.cpp"

@@ -306,3 +306,5 @@ QString trPlural_(const QString &singularKey, const QString &pluralKey, int numb
 {
     return Translator::instance()->plural(singularKey, pluralKey, number, params);
 }
+
+#include "moc_Translator.cpp"

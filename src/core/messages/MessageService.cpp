@@ -167,3 +167,5 @@ QVariant MessageService::data(const QModelIndex &index, int role) const
         return at(index.row()).message;
     return RecordListModel::data(index, role);
 }
+
+#include "moc_MessageService.cpp"

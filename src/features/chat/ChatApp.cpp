@@ -165,3 +165,5 @@ void ChatApp::putServices(ProgramServices &set)
 {
     set.putInstances<ChatController, ChatProvider>();
 }
+
+#include "moc_ChatApp.cpp"

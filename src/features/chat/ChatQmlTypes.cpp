@@ -262,3 +262,5 @@ QString ChatViews::ownFileUrl(const QString &path)
         return {};
     return QUrl::fromLocalFile(path).toString();
 }
+
+#include "moc_ChatQmlTypes.cpp"

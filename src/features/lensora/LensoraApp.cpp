@@ -69,3 +69,5 @@ void LensoraApp::acceptTerms()
     m_auth->setLensoraTerms(true);
     m_auth->notifyListeners();
 }
+
+#include "moc_LensoraApp.cpp"

@@ -92,3 +92,5 @@ void ReviewApp::putServices(ProgramServices &set)
 {
     set.putInstances<ReviewController, ReviewProvider>();
 }
+
+#include "moc_ReviewApp.cpp"

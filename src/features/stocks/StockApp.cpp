@@ -86,3 +86,5 @@ void StockApp::putServices(ProgramServices &set)
 {
     set.putInstances<StockController>();
 }
+
+#include "moc_StockApp.cpp"

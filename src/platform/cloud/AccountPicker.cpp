@@ -6,3 +6,5 @@ QCoro::Task<std::optional<AccountCredential>> NoAccountPicker::pick()
 {
     co_return std::nullopt;
 }
+
+#include "moc_AccountPicker.cpp"

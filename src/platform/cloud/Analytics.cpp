@@ -11,3 +11,5 @@ QCoro::Task<> NoAnalytics::setUserId(QString)
 {
     co_return;
 }
+
+#include "moc_Analytics.cpp"

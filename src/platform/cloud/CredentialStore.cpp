@@ -199,3 +199,5 @@ void KeychainCredentialStore::persist(const QString &key, const QByteArray &valu
                 serviceFailed(*available, failure);
         });
 }
+
+#include "moc_CredentialStore.cpp"

@@ -21,3 +21,5 @@ QCoro::Task<std::optional<MessagingMessage>> NoMessaging::initialMessage()
 {
     co_return std::nullopt;
 }
+
+#include "moc_Messaging.cpp"

@@ -247,3 +247,5 @@ QCoro::Task<> setRemoteConfig(RemoteConfig *config, QVariantMap defaults)
                 + QStringLiteral("; the last fetched or built-in values are used.");
     }
 }
+
+#include "moc_RemoteConfig.cpp"

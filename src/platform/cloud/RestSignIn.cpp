@@ -224,3 +224,5 @@ void RestSignInProvider::store() const
         kept.insert(QStringLiteral("expiresAt"), double(m_expiresAt));
     m_secrets->write(kSessionKey, QJsonDocument(kept).toJson(QJsonDocument::Compact));
 }
+
+#include "moc_RestSignIn.cpp"

@@ -15,3 +15,5 @@ QCoro::Task<bool> NoSignInProvider::signInWithPhoneCode(QString, QString)
 {
     co_return false;
 }
+
+#include "moc_SignInProvider.cpp"

@@ -123,3 +123,5 @@ bool AddressBook::readFile(const QString &path)
     m_permission = Permission::Granted;
     return true;
 }
+
+#include "moc_AddressBook.cpp"

@@ -376,3 +376,5 @@ bool KvContainer::save()
                                     << "; the file keeps its previous contents";
     return false;
 }
+
+#include "moc_KvContainer.cpp"

@@ -306,3 +306,5 @@ void KvStore::scheduleSave(KvContainer *container)
 {
     m_writer->schedule(container);
 }
+
+#include "moc_KvStore.cpp"

@@ -251,3 +251,5 @@ std::optional<QString> FakeAudioRecorder::stop()
         return std::nullopt;
     return path;
 }
+
+#include "moc_AudioRecorder.cpp"

@@ -158,3 +158,5 @@ int cameraCropQuality(qint64 byteCount)
         return 50;
     return 10;
 }
+
+#include "moc_MediaPicker.cpp"

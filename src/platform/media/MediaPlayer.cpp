@@ -147,3 +147,5 @@ void FakeMediaPlayer::setPosition(qint64 positionMs)
     m_position = positionMs;
     Q_EMIT changed();
 }
+
+#include "moc_MediaPlayer.cpp"

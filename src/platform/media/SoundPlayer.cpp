@@ -79,3 +79,5 @@ void RecordingSoundPlayer::play(const QString &asset)
     if (m_loaded.contains(asset))
         m_played.append(asset);
 }
+
+#include "moc_SoundPlayer.cpp"

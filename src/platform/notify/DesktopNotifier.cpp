@@ -92,3 +92,5 @@ void DesktopNotifier::onNotificationClosed(uint serviceId, uint)
 {
     m_payloads.remove(serviceId);
 }
+
+#include "moc_DesktopNotifier.cpp"

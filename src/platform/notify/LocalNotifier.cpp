@@ -33,3 +33,5 @@ bool RecordingNotifier::show(const LocalNotification &notification)
     shown.append(notification);
     return true;
 }
+
+#include "moc_LocalNotifier.cpp"

@@ -195,3 +195,5 @@ void BluetoothDeviceModel::add(const BluetoothDevice &device)
     m_devices.append(device);
     endInsertRows();
 }
+
+#include "moc_Bluetooth.cpp"

@@ -184,3 +184,5 @@ QCoro::Task<SendResult> printSocket(QByteArray bytes, QString host, QString port
 
 #include "PrintLink.moc"
 #include "platform/Log.h"
+
+#include "moc_PrintLink.cpp"

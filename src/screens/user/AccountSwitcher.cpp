@@ -129,3 +129,5 @@ QString AccountSwitcher::rowName(const Account &account) const
 {
     return account.type + u'_' + QString::number(account.typeId);
 }
+
+#include "moc_AccountSwitcher.cpp"

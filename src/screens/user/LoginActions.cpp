@@ -283,3 +283,5 @@ QCoro::Task<> LoginActions::gotoShop(Services services, Shop shop)
     Navigation::offAll(
         Navigation::windowWidth() <= 600 ? u"/"_s : u"/businesses/"_s + QString::number(shop.id));
 }
+
+#include "moc_LoginActions.cpp"

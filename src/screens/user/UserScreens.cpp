@@ -21,3 +21,5 @@ QString UserScreens::makerSite() const
     static const QString site = CloudSettings::load().makerSite;
     return site;
 }
+
+#include "moc_UserScreens.cpp"

@@ -247,3 +247,5 @@ int Printer::getTextSize() const
     const int n = textSize.toInt(&ok);
     return ok && n >= 1 && n <= 7 && textSize == QString::number(n) ? n : 8;
 }
+
+#include "moc_Printer.cpp"

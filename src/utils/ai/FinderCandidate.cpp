@@ -29,3 +29,5 @@ QString FinderCandidate::shownEntryOf(const Json &map, const QString &language)
         return QString();
     return map.contains(language) ? map.value(language).toText() : tr_(QStringLiteral("Unknown"));
 }
+
+#include "moc_FinderCandidate.cpp"

@@ -470,3 +470,5 @@ void ProductFinderModel::setStockText(int index, const QString &text)
     m_candidates[index].stock = *value;
     Q_EMIT candidatesChanged();
 }
+
+#include "moc_ProductFinderModel.cpp"

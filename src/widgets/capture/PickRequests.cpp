@@ -43,3 +43,5 @@ void PickRequests::answer(int id, const QStringList &paths)
     if (m_picker)
         m_picker->answer(id, paths);
 }
+
+#include "moc_PickRequests.cpp"

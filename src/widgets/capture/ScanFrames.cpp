@@ -88,3 +88,5 @@ QString ScanFrames::readFile(const QString &path)
     Q_EMIT found(*code);
     return *code;
 }
+
+#include "moc_ScanFrames.cpp"

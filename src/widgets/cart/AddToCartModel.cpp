@@ -485,3 +485,5 @@ void AddToCartModel::variantTapId(int variantId)
             return;
         }
 }
+
+#include "moc_AddToCartModel.cpp"

@@ -138,3 +138,5 @@ QVariantList CartOffers::discountValues() const
         out.append(QVariant::fromValue(discount));
     return out;
 }
+
+#include "moc_CartOffers.cpp"

@@ -368,3 +368,5 @@ QVariantList SellRules::vendors(const QVariant &product, const QVariant &collect
         out.append(QVariant::fromValue(shop));
     return out;
 }
+
+#include "moc_SellForm.cpp"

@@ -432,3 +432,5 @@ void PagingModel::forget()
     Q_EMIT recordsChanged();
     refilter();
 }
+
+#include "moc_PagingModel.cpp"

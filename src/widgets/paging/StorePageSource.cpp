@@ -204,3 +204,5 @@ QCoro::Task<QVariantList> StorePageSource::page(Pagination paging)
         return storePage<R>(data, shop, branches, statuses, paging);
     });
 }
+
+#include "moc_StorePageSource.cpp"

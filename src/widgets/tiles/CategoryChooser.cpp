@@ -125,3 +125,5 @@ void CategoryChooser::toggle(const Category &category)
     bump();
     Q_EMIT removed(category);
 }
+
+#include "moc_CategoryChooser.cpp"

@@ -91,3 +91,5 @@ Collection CollectionCards::withProducts(const Collection &collection, const QVa
             out.products.append(value.value<Product>());
     return out;
 }
+
+#include "moc_CollectionCard.cpp"

@@ -35,3 +35,5 @@ void CollectionDelete::remove(const Collection &collection)
         run(QPointer<CollectionDelete>(this), QPointer<CollectionController>(collections), collection),
         QStringLiteral("Deleting a collection"));
 }
+
+#include "moc_CollectionDelete.cpp"

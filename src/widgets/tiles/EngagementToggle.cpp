@@ -166,3 +166,5 @@ void EngagementToggle::send(bool wanted)
     startDetached(run(QPointer<EngagementToggle>(this), m_session, m_wills, m_kind, m_type, m_id, wanted),
         u"Sending a wish, offer or follow"_s);
 }
+
+#include "moc_EngagementToggle.cpp"

@@ -379,3 +379,5 @@ void ViewRecords::postFor(const QString &type, double id) const
 {
     postView(ProgramServices::of(this).find<ViewProvider>(), type, Json(QString::number(qint64(id))));
 }
+
+#include "moc_HomeSections.cpp"

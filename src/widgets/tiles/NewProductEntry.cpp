@@ -108,3 +108,5 @@ QString NewProductEntry::start(const QStringList &paths)
             m_collections->takeWhenSaved(m_uid, m_collection.value<Collection>());
     return QStringLiteral("/products/0?&uid=") + QString::fromUtf8(QUrl::toPercentEncoding(m_uid));
 }
+
+#include "moc_NewProductEntry.cpp"

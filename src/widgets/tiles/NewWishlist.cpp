@@ -76,3 +76,5 @@ void NewWishlist::save(QQuickItem *anchor)
 {
     startDetached(saveCollection(anchor), QStringLiteral("Saving a new wish list"));
 }
+
+#include "moc_NewWishlist.cpp"

@@ -66,3 +66,5 @@ void ProductCardView::refresh()
     for (const auto signal : changed)
         (this->*signal)();
 }
+
+#include "moc_ProductCardView.cpp"

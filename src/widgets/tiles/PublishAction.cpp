@@ -61,3 +61,5 @@ void PublishAction::publishCollection(const Collection &collection, bool publish
                       QStringLiteral("Couldn't update")),
         QStringLiteral("Publishing a collection"));
 }
+
+#include "moc_PublishAction.cpp"

@@ -44,3 +44,5 @@ int QuantityEdit::quantityOf(const QString &text)
     const int value = text.trimmed().toInt(&isNumber);
     return isNumber && value >= 0 ? value : -1;
 }
+
+#include "moc_QuantityEdit.cpp"

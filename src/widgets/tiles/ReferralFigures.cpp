@@ -41,3 +41,5 @@ double ReferralFigures::balance() const
 {
     return m_session ? m_session->user().referralBalance : 0;
 }
+
+#include "moc_ReferralFigures.cpp"

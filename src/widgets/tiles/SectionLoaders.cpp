@@ -164,3 +164,5 @@ QCoro::Task<> SimilarProductsModel::load()
     m_loading = false;
     Q_EMIT loadingChanged();
 }
+
+#include "moc_SectionLoaders.cpp"

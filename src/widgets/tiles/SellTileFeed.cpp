@@ -42,3 +42,5 @@ void SellTileFeed::feed()
     m_hasShop.write(m_tile, product.shop.has_value());
     m_product.write(m_tile, QVariant::fromValue(product));
 }
+
+#include "moc_SellTileFeed.cpp"

@@ -254,3 +254,5 @@ void SmallTileFace::paintActions(QPainter *painter) const
     const laidout::TextLine &chat = laidout::textLine(m_chatFont, QStringLiteral("\u2709"));
     chat.paint(painter, QPointF(right - chat.width, top + centred(kChatBox, chat.height)));
 }
+
+#include "moc_SmallTileFace.cpp"

@@ -89,3 +89,5 @@ bool StaggeredColumns::isLast(int row) const
 {
     return m_rows.sourceModel() && sourceRow(row) == m_rows.sourceModel()->rowCount() - 1;
 }
+
+#include "moc_StaggeredColumns.cpp"

@@ -187,3 +187,5 @@ QVariantList TileRules::shopPhotos(const Shop &shop)
 {
     return PhotosManager::valuesOf(shop.photos.value_or(QList<Photo>()));
 }
+
+#include "moc_TileRules.cpp"

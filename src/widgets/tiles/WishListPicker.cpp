@@ -180,3 +180,5 @@ QCoro::Task<> WishListPicker::toggled(Product product)
         m_collection.products.insert(std::min(at, m_collection.products.size()), removed);
     refuse(reply.errorMessage());
 }
+
+#include "moc_WishListPicker.cpp"

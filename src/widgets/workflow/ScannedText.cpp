@@ -37,3 +37,5 @@ bool ScannedText::open(const QString &input, bool confirmed)
         return false;
     }
 }
+
+#include "moc_ScannedText.cpp"

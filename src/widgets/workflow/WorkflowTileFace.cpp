@@ -71,3 +71,5 @@ void WorkflowTileFace::paint(QPainter *painter)
     laidout::paint(painter, m_amountFont, kText, amountX, kLineTop, m_amount);
     m_painted = { title, subtitle, m_status, m_amount };
 }
+
+#include "moc_WorkflowTileFace.cpp"

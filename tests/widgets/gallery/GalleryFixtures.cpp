@@ -181,3 +181,5 @@ QString GalleryFixtures::folderFor(const QString &qmlFile)
     const QString folder = info.absolutePath();
     return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("fixtures.json"))) ? folder : QString();
 }
+
+#include "moc_GalleryFixtures.cpp"

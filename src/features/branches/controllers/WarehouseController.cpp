@@ -611,3 +611,5 @@ QCoro::Task<bool> WarehouseController::saveOld(Warehouse branch)
         setWarehouse(stored);
     co_return true;
 }
+
+#include "moc_WarehouseController.cpp"

@@ -74,3 +74,5 @@ bool CartController::isInCart(qint64 productId) const
                     return true;
     return false;
 }
+
+#include "moc_CartController.cpp"

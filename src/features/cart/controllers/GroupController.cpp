@@ -618,3 +618,5 @@ void GroupController::setCartDiscounts(int cartIndex, const QVariantList &discou
     cart.discounts = list;
     refreshCartGroup();
 }
+
+#include "moc_GroupController.cpp"

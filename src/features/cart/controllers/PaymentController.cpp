@@ -428,3 +428,5 @@ QString PaymentController::routeOf(const Payment &payment)
         return QStringLiteral("/orders");
     return {};
 }
+
+#include "moc_PaymentController.cpp"

@@ -45,3 +45,5 @@ void CartActions::chatAboutCheckout() const
     const Group &checkout = groups->checkoutGroup();
     ChatApp::openChat(this, QVariant::fromValue(checkout), checkout.id.value_or(0), QStringLiteral("group"));
 }
+
+#include "moc_CartActions.cpp"

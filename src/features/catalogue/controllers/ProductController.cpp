@@ -862,3 +862,5 @@ void ProductController::editPrices(double price, double costPrice, double profit
         Q_EMIT productsChanged();
     notifyProduct();
 }
+
+#include "moc_ProductController.cpp"

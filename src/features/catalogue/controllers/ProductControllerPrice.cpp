@@ -155,3 +155,5 @@ void PriceCalculator::setReductionType(const QString &type)
     Q_EMIT redrawn();
     update();
 }
+
+#include "moc_ProductControllerPrice.cpp"

@@ -153,3 +153,5 @@ void FeatureModelForm::save()
     }
     Q_EMIT saved(m_feature);
 }
+
+#include "moc_FeatureModelForm.cpp"

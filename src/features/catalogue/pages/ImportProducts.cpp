@@ -453,3 +453,5 @@ QCoro::Task<> ImportProducts::submit()
     if (messages)
         messages->showSuccess(tr_("Products imported successfully"));
 }
+
+#include "moc_ImportProducts.cpp"

@@ -41,3 +41,5 @@ void ProductTileFacts::setProduct(const Product &product)
     for (const auto signal : changed)
         (this->*signal)();
 }
+
+#include "moc_ProductTileFacts.cpp"

@@ -174,3 +174,5 @@ void ProductTiles::makeCurrent(
     products->setProduct(product);
     products->setCollection(hasCollection ? std::optional<Collection>(collection) : std::nullopt);
 }
+
+#include "moc_ProductTiles.cpp"

@@ -268,3 +268,5 @@ QCoro::Task<> VariantAttributeForm::sendDelete()
     else
         messages()->showError(reply.errorMessage());
 }
+
+#include "moc_VariantAttributeForm.cpp"

@@ -511,3 +511,5 @@ void VariantForm::removeFeatureRow(int row)
     featuresToVariant();
     Q_EMIT changed(m_variant);
 }
+
+#include "moc_VariantForm.cpp"

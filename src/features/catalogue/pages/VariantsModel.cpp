@@ -251,3 +251,5 @@ QCoro::Task<> VariantsModel::sendDelete(qint64 id)
             break;
         }
 }
+
+#include "moc_VariantsModel.cpp"

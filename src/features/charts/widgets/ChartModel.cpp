@@ -191,3 +191,5 @@ void ChartModel::setSelected(int index)
     m_selected = index;
     Q_EMIT selectionChanged();
 }
+
+#include "moc_ChartModel.cpp"

@@ -482,3 +482,5 @@ void ChatComposer::deleteRecording()
         QFile::remove(m_recordedPath);
     Q_EMIT changed();
 }
+
+#include "moc_ChatComposer.cpp"

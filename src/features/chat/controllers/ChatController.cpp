@@ -764,3 +764,5 @@ int ChatController::rowOfUuid(const QString &uuid) const
     const std::optional<qsizetype> row = m_messageRows.rowOf(uuid);
     return row ? int(*row) : -1;
 }
+
+#include "moc_ChatController.cpp"

@@ -126,3 +126,5 @@ bool DiscountForm::send()
     c->addMessageNew(m);
     return true;
 }
+
+#include "moc_DiscountForm.cpp"

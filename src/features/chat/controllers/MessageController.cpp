@@ -236,3 +236,5 @@ QString MessageController::inviteLink(const QString &webHost, const QString &lan
         host.chop(1);
     return host + u"/chat/invite/"_s + QString::number(m_pageChat.id) + u"?&l="_s + language;
 }
+
+#include "moc_MessageController.cpp"

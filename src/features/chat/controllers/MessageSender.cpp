@@ -180,3 +180,5 @@ void MessageSender::finish()
     if (m_chats)
         Q_EMIT m_chats->messageSent(m_message);
 }
+
+#include "moc_MessageSender.cpp"

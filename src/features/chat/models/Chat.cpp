@@ -585,3 +585,5 @@ QVariantList Chat::guestList() const
             out.append(QVariant::fromValue(g));
     return out;
 }
+
+#include "moc_Chat.cpp"

@@ -361,3 +361,5 @@ QString Message::dayGroup() const
     const QDate day = createdDate().date();
     return day.toString(u"yyyyMMdd"_s) + u' ' + QLocale(QLocale::English).toString(day, u"MMM d"_s);
 }
+
+#include "moc_Message.cpp"

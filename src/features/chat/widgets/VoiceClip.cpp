@@ -147,3 +147,5 @@ void VoiceClip::toggle()
         m_player->play();
     Q_EMIT changed();
 }
+
+#include "moc_VoiceClip.cpp"

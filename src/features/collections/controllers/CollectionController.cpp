@@ -672,3 +672,5 @@ QList<Product> CollectionController::productsMatching(const QString &term) const
         out.removeIf([&term](const Product &p) { return !p.title.contains(term, Qt::CaseInsensitive); });
     return out;
 }
+
+#include "moc_CollectionController.cpp"

@@ -370,3 +370,5 @@ bool CollectionViews::holdsVariant(const Product &product, double variantId) con
     return collections && collections->collectionHasShop() && variantId > 0
         && collections->holdsProduct(product.id, qint64(variantId));
 }
+
+#include "moc_CollectionViews.cpp"

@@ -118,3 +118,5 @@ void CustomerController::addCounterFlags(ShopFetchQuery &query) const
     if (filterByStatus())
         query.customerStatus = QString::number(statusTab());
 }
+
+#include "moc_CustomerController.cpp"

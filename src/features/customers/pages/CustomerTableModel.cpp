@@ -73,3 +73,5 @@ Customer CustomerTableModel::rowRecord(int row) const
 {
     return partnertable::recordAt<Customer>(m_table.rows(), row);
 }
+
+#include "moc_CustomerTableModel.cpp"

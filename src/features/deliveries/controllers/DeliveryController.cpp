@@ -646,3 +646,5 @@ Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, co
     delivery.products = lines;
     return delivery;
 }
+
+#include "moc_DeliveryController.cpp"

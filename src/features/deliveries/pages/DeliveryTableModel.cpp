@@ -192,3 +192,5 @@ QVariantList DeliveryTableModel::rowLines(int row) const
         out.append(QVariant::fromValue(line));
     return out;
 }
+
+#include "moc_DeliveryTableModel.cpp"

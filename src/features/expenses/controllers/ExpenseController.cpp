@@ -439,3 +439,5 @@ QVariantList ExpenseController::figureCards() const
             .caption = tr_(QString::fromLatin1(caption)), .text = formatPrice(shop.currencyCode, value) }));
     return out;
 }
+
+#include "moc_ExpenseController.cpp"

@@ -119,3 +119,5 @@ void ExpenseTableModel::runAction(int row, const QString &action)
             + QString::number(expense.id.value_or(0)) + u"?&shop_id="_s + shop);
     }
 }
+
+#include "moc_ExpenseTableModel.cpp"

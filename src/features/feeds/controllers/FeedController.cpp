@@ -749,3 +749,5 @@ QVariantList FeedController::searchLabels(const Search &search)
         out.append(QVariant::fromValue(l));
     return out;
 }
+
+#include "moc_FeedController.cpp"

@@ -58,3 +58,5 @@ void FollowController::addMyFollow(const Follow &follow)
         m_myFollows.insert(0, follow);
     Q_EMIT changed();
 }
+
+#include "moc_FollowController.cpp"

@@ -10,3 +10,5 @@ void FeedStrip::setSells(const QList<Sell> &sells)
     assignByRow(sells);
     Q_EMIT sellsChanged();
 }
+
+#include "moc_FeedStrip.cpp"

@@ -71,3 +71,5 @@ QCoro::Task<bool> InterestCategories::load()
     Q_EMIT loaded();
     co_return true;
 }
+
+#include "moc_InterestCategories.cpp"

@@ -878,3 +878,5 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedId
         qCDebug(lcImport).noquote()
             << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }
+
+#include "moc_DataImport.cpp"

@@ -845,3 +845,5 @@ void SellController::collectionChanged(const Collection &collection)
         }
     Q_EMIT changed();
 }
+
+#include "moc_SellController.cpp"

@@ -79,3 +79,5 @@ void LandingState::createShop()
         qCWarning(lcPages).noquote() << QStringLiteral("Recording a view failed: no server");
     Navigation::to(QStringLiteral("/create-shop?&source=create-shop"));
 }
+
+#include "moc_LandingState.cpp"

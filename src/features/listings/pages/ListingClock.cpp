@@ -46,3 +46,5 @@ QDateTime DelayedCall::now() const
     const ListingClock *clock = ListingClock::current();
     return clock ? clock->now() : QDateTime::currentDateTime();
 }
+
+#include "moc_ListingClock.cpp"

@@ -637,3 +637,5 @@ QString SellsPageModel::title() const
         return m_titleText;
     return category().name;
 }
+
+#include "moc_SellsPageModel.cpp"

@@ -84,3 +84,5 @@ void AddressController::setAddress(const Address &address)
         m_box->write(kAddress, address.toJson().dump());
     Q_EMIT addressChanged();
 }
+
+#include "moc_AddressController.cpp"

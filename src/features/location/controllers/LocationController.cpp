@@ -167,3 +167,5 @@ void LocationController::moreCities()
 {
     startDetached(searchCityFromServer(), u"Loading the cities"_s);
 }
+
+#include "moc_LocationController.cpp"

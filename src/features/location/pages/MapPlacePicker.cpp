@@ -38,3 +38,5 @@ void MapPlacePicker::finish(std::optional<PickedPlace> place)
     m_result = std::move(place);
     Q_EMIT finished();
 }
+
+#include "moc_MapPlacePicker.cpp"

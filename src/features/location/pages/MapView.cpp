@@ -530,3 +530,5 @@ QSGNode *MapView::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         place(root->pin, *m_pin, false);
     return root;
 }
+
+#include "moc_MapView.cpp"

@@ -55,3 +55,5 @@ bool PickedPlaceList::holdsPoint(const GeoPoint &point) const
     return std::any_of(
         m_places.cbegin(), m_places.cend(), [&point](const PickedPlace &p) { return p.point == point; });
 }
+
+#include "moc_PickedPlaceList.cpp"

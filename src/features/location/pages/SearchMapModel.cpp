@@ -317,3 +317,5 @@ void SearchMapModel::leave()
     finish(std::nullopt);
     Navigation::back();
 }
+
+#include "moc_SearchMapModel.cpp"

@@ -721,3 +721,5 @@ QCoro::Task<> CounterOrder::cancelNow(Order order)
     }
     announceWhole();
 }
+
+#include "moc_CounterOrder.cpp"

@@ -53,3 +53,5 @@ QCoro::Task<std::optional<Order>> OrderController::openFormAndWait(
     const Order order = std::get<1>(closed);
     co_return order;
 }
+
+#include "moc_OrderController.cpp"

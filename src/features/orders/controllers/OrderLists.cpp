@@ -457,3 +457,5 @@ QCoro::Task<bool> OrderLists::searchOrdersFromServer()
     Q_EMIT changed();
     co_return true;
 }
+
+#include "moc_OrderLists.cpp"

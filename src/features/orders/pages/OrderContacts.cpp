@@ -48,3 +48,5 @@ void OrderContacts::pick(const Friend &contact)
     controller->notifyOrder();
     Q_EMIT controller->changed();
 }
+
+#include "moc_OrderContacts.cpp"

@@ -896,3 +896,5 @@ void OrderFormModel::runAction()
     if (OrderController *controller = orders())
         controller->action(controller->order(), true);
 }
+
+#include "moc_OrderFormModel.cpp"

@@ -250,3 +250,5 @@ void OrderLineEdits::toggleAsset(int index, const Trackable &asset)
     }
     putBack(*line, true);
 }
+
+#include "moc_OrderLineEdits.cpp"

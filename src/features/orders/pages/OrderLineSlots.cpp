@@ -131,3 +131,5 @@ void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetyp
     if (moved)
         Q_EMIT placesChanged();
 }
+
+#include "moc_OrderLineSlots.cpp"

@@ -506,3 +506,5 @@ void OrderListModel::addOrder()
     };
     startDetached(open(this, m_orders), u"orders: a new order"_s);
 }
+
+#include "moc_OrderListModel.cpp"

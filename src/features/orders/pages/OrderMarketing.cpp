@@ -210,3 +210,5 @@ QCoro::Task<QVariantList> OrderMarketingSource::page(Pagination paging)
     const QList<Campaign> rows = co_await finding;
     co_return marketingMaps(rows, std::nullopt);
 }
+
+#include "moc_OrderMarketing.cpp"

@@ -176,3 +176,5 @@ void OrderPageModel::openChat()
         startDetached(m_views->postView(std::move(view)), QStringLiteral("order page: a chat opened"));
     ChatApp::openChat(this, QVariant::fromValue(current), id, QStringLiteral("order"));
 }
+
+#include "moc_OrderPageModel.cpp"

@@ -254,3 +254,5 @@ void OrderStocksModel::tap(const Stock &stock)
     controller->notifyOrder();
     Q_EMIT controller->changed();
 }
+
+#include "moc_OrderStocksModel.cpp"

@@ -351,3 +351,5 @@ void OrderTableModel::toggleCustomer(int row)
     Q_EMIT m_controller->changed();
     reload();
 }
+
+#include "moc_OrderTableModel.cpp"

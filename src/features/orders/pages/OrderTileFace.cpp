@@ -175,3 +175,5 @@ void OrderTileFace::paint(QPainter *painter)
         .paint(painter, box.topLeft() + QPointF(kChipPadX / 2, kChipPadY / 2));
     m_painted.append(m_statusText);
 }
+
+#include "moc_OrderTileFace.cpp"

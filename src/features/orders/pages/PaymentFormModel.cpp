@@ -152,3 +152,5 @@ QCoro::Task<> PaymentFormModel::saveNow()
         messages()->showError(result.refusal().unreadable ? unreadableReplyText()
                                                           : result.refusal().message.value_or(errorText));
 }
+
+#include "moc_PaymentFormModel.cpp"

@@ -140,3 +140,5 @@ void BluetoothPromptRequests::answer(int id, const QString &address, const QStri
         return;
     m_prompt->answer(id, address, name);
 }
+
+#include "moc_BluetoothPrompt.cpp"

@@ -434,3 +434,5 @@ void PrintConfigurationModel::setLoading(bool loading)
     m_loading = loading;
     Q_EMIT loadingChanged();
 }
+
+#include "moc_PrintConfigurationModel.cpp"

@@ -362,3 +362,5 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     Q_EMIT printingChanged();
     co_return ok;
 }
+
+#include "moc_PrintOrderModel.cpp"

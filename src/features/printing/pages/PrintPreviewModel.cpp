@@ -172,3 +172,5 @@ bool PrintPreviewModel::saveTo(const QUrl &target)
     }
     return true;
 }
+
+#include "moc_PrintPreviewModel.cpp"

@@ -143,3 +143,5 @@ QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(
     Q_EMIT templatesChanged();
     co_return page;
 }
+
+#include "moc_PrinterSettings.cpp"

@@ -27,3 +27,5 @@ void AdController::onInit()
             m_box->write(adverts::kKey, jsonArrayOf(m_ads->records()).dump());
     });
 }
+
+#include "moc_AdController.cpp"

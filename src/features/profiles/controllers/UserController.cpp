@@ -236,3 +236,5 @@ QVariantMap UserController::lastBirthDate() const
 {
     return dateMap(lastBirthDate(QDate::currentDate()));
 }
+
+#include "moc_UserController.cpp"

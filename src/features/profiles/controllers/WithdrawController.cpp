@@ -158,3 +158,5 @@ void WithdrawController::confirm(const QString &phone)
     }
     startDetached(withdraw(phone), u"Withdrawing"_s);
 }
+
+#include "moc_WithdrawController.cpp"

@@ -46,3 +46,5 @@ Json Withdraw::toJson() const
     LocalDate::write(out, u"created_at", createdAt);
     return out.take();
 }
+
+#include "moc_Withdraw.cpp"

@@ -209,3 +209,5 @@ void ProfileActions::openShopList(const Shop &shop, const QString &list)
     const QString id = QString::number(shop.id);
     Navigation::to(u"/businesses/"_s + id + u"/"_s + list + u"?&shop_id="_s + id);
 }
+
+#include "moc_ProfileActions.cpp"

@@ -112,3 +112,5 @@ void ProfileForm::chooseBirthDate(int year, int month, int day)
         u.deriveBirthDate();
     });
 }
+
+#include "moc_ProfileForm.cpp"

@@ -121,3 +121,5 @@ void UserPageState::moreWishes()
         return;
     startDetached(wishes->getUserWishesFromServer(m_user.id), u"Loading a user's wishes"_s);
 }
+
+#include "moc_UserPageState.cpp"

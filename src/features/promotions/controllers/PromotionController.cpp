@@ -779,3 +779,5 @@ QString PromotionController::phaseAt(const Promotion &record, const QDateTime &a
         return u"running"_s;
     return u"ended"_s;
 }
+
+#include "moc_PromotionController.cpp"

@@ -85,3 +85,5 @@ QString FlashSales::badgeOf(const Promotion &promotion) const
         number.chop(1);
     return u"- "_s + number + u"%"_s;
 }
+
+#include "moc_FlashSales.cpp"

@@ -28,3 +28,5 @@ PromotionOffers::PromotionOffers(QObject *parent)
     , m_filter(new AnyWordOfTitle(this))
 {
 }
+
+#include "moc_PromotionOffers.cpp"

@@ -120,3 +120,5 @@ QVariantList PromotionTableModel::rowActions(int row) const
             u"delete"_s, tr_(u"Delete"_s), QString(), tr_(u"Are you sure to delete this promotion?"_s), true);
     return out;
 }
+
+#include "moc_PromotionTableModel.cpp"

@@ -152,3 +152,5 @@ void PublicPromotions::show()
             matching.append(p);
     m_shown.assign(matching);
 }
+
+#include "moc_PublicPromotions.cpp"

@@ -773,3 +773,5 @@ void PurchaseController::closeForm(bool withPurchase)
         m_list->resetPaging();
     Q_EMIT formClosed(withPurchase, record);
 }
+
+#include "moc_PurchaseController.cpp"

@@ -198,3 +198,5 @@ QVariantList PurchaseTableModel::rowSupplies(int row) const
     }
     return out;
 }
+
+#include "moc_PurchaseTableModel.cpp"

@@ -610,3 +610,5 @@ int ReturnController::orderedQuantity(const Return &record, int orderLine) const
     const OrderProduct *line = orderLineAt(record, orderLine);
     return line ? int(line->quantity) : 0;
 }
+
+#include "moc_ReturnController.cpp"

@@ -6,3 +6,5 @@ void ShipmentChat::open(const QVariant &record, double id, const QString &type) 
 {
     ChatApp::openChat(this, record, qint64(id), type);
 }
+
+#include "moc_ShipmentChat.cpp"

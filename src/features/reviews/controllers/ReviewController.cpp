@@ -174,3 +174,5 @@ void ReviewController::openTile(const Review &review)
     Navigation::to(u"/reviews/"_s + QString::number(review.id) + u"?type="_s + review.type + u"&oid="_s
         + QString::number(review.typeId));
 }
+
+#include "moc_ReviewController.cpp"

@@ -155,3 +155,5 @@ QString Review::userAvatar() const
 {
     return user ? user->avatar : QString();
 }
+
+#include "moc_Review.cpp"

@@ -306,3 +306,5 @@ void ReviewForm::cancelRequest()
     if (m_cancel)
         m_cancel->cancel();
 }
+
+#include "moc_ReviewForm.cpp"

@@ -122,3 +122,5 @@ void ReviewsBlock::show()
             shown.append(r);
     m_shown.assign(shown);
 }
+
+#include "moc_ReviewsBlock.cpp"

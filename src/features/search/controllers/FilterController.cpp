@@ -358,3 +358,5 @@ void FilterController::moreProducts()
         return;
     startDetached(searchProductsFromServer(), u"Loading more products"_s);
 }
+
+#include "moc_FilterController.cpp"

@@ -147,3 +147,5 @@ void ShopSearchController::nextShops()
         return;
     startDetached(searchShopsFromServer(u"shop"_s), u"Loading more shops"_s);
 }
+
+#include "moc_ShopSearchController.cpp"

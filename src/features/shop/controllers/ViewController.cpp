@@ -375,3 +375,5 @@ QVariantList ViewController::tabsDashboard(qint64 shopId) const
         period("Year", u"month"_s, QString()),
     };
 }
+
+#include "moc_ViewController.cpp"

@@ -197,3 +197,5 @@ void PrintStation::tick()
     --m_remaining;
     Q_EMIT changed();
 }
+
+#include "moc_PrintStation.cpp"

@@ -870,3 +870,5 @@ QVariantList ShopBoard::categoriesOf(const Shop &shop) const
         out.append(QVariant::fromValue(category));
     return out;
 }
+
+#include "moc_ShopBoard.cpp"

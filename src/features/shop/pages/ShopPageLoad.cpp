@@ -161,3 +161,5 @@ void ShopPageLoad::start(bool refresh)
                       attempt, m_withFigures),
         u"Loading the shop page"_s);
 }
+
+#include "moc_ShopPageLoad.cpp"

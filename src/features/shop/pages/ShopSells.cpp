@@ -107,3 +107,5 @@ void ShopSells::load()
 {
     startDetached(fetch(), u"Loading a shop's offers"_s);
 }
+
+#include "moc_ShopSells.cpp"

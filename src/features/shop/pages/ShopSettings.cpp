@@ -603,3 +603,5 @@ void ShopSettings::takeReceiptFooter(const Photo &edited)
         uploadReceiptFooter(m_shops, m_uploads, ProgramServices::needFor<MessageService>(this), edited),
         u"Sending the receipt template"_s);
 }
+
+#include "moc_ShopSettings.cpp"

@@ -782,3 +782,5 @@ bool SetupList::chosenCategory(const QVariant &record) const
     return m_entries && record.canConvert<Category>()
         && m_entries->chosen(idKey(plainId(record.value<Category>().id)));
 }
+
+#include "moc_ShopSetup.cpp"

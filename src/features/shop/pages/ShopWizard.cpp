@@ -763,3 +763,5 @@ QString ShopWizard::contactCount(const QString &kind) const
         count = shop.facebooksCount;
     return shortNumber(double(count), 0, true);
 }
+
+#include "moc_ShopWizard.cpp"

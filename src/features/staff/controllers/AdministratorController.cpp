@@ -677,3 +677,5 @@ void AdministratorController::deleteCurrent()
     }
     startDetached(remove(), u"Removing the staff member"_s);
 }
+
+#include "moc_AdministratorController.cpp"

@@ -629,3 +629,5 @@ void StockController::openStocks(double shopId, double warehouseId)
         startDetached(hub->getWarehousesFromServer(shop), QStringLiteral("Stock page: branches"));
     }
 }
+
+#include "moc_StockController.cpp"

@@ -95,3 +95,5 @@ QCoro::Task<bool> AssetLabel::printNow(Trackable asset)
     }
     co_return false;
 }
+
+#include "moc_AssetLabel.cpp"

@@ -233,3 +233,5 @@ QCoro::Task<> StockFigures::fetch(
     }
     Q_EMIT changed();
 }
+
+#include "moc_StockDisplays.cpp"

@@ -256,3 +256,5 @@ QCoro::Task<> StockForm::save()
         messages()->showError(reply.errorMessage());
     }
 }
+
+#include "moc_StockForm.cpp"

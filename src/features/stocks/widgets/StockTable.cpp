@@ -140,3 +140,5 @@ QCoro::Task<> StockTable::fetch(qint64 page)
     Q_EMIT changed();
     Q_EMIT selectionChanged();
 }
+
+#include "moc_StockTable.cpp"

@@ -155,3 +155,5 @@ void StockTileFace::paint(QPainter *painter)
         drawLine(
             m_buttonFont, m_textColor, w - 4 - historyWidth() + kButtonPadding, buttonTop, m_historyText);
 }
+
+#include "moc_StockTileFace.cpp"

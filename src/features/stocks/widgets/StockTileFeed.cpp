@@ -41,3 +41,5 @@ QVariantList StockTileFeed::expiringLines() const
             .left = double(line.quantityLeft) }));
     return out;
 }
+
+#include "moc_StockTileFeed.cpp"

@@ -267,3 +267,5 @@ QCoro::Task<bool> StockAssets::deleteNow(Trackable asset)
     }
     co_return gone;
 }
+
+#include "moc_TrackableForm.cpp"

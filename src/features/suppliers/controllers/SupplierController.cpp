@@ -95,3 +95,5 @@ void SupplierController::addCounterFlags(ShopFetchQuery &query) const
     if (filterByStatus())
         query.supplierStatus = QString::number(statusTab());
 }
+
+#include "moc_SupplierController.cpp"

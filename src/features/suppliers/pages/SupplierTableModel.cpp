@@ -75,3 +75,5 @@ Supplier SupplierTableModel::rowRecord(int row) const
 {
     return partnertable::recordAt<Supplier>(m_table.rows(), row);
 }
+
+#include "moc_SupplierTableModel.cpp"

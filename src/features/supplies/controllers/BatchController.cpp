@@ -583,3 +583,5 @@ void BatchController::closeForm(bool withBatch)
     const Batch record = withBatch ? batch() : Batch {};
     Q_EMIT formClosed(withBatch, record);
 }
+
+#include "moc_BatchController.cpp"

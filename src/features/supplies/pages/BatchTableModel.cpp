@@ -152,3 +152,5 @@ QVariantList BatchTableModel::rowLines(int row) const
         out.append(QVariant::fromValue(line));
     return out;
 }
+
+#include "moc_BatchTableModel.cpp"

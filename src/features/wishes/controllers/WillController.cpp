@@ -73,3 +73,5 @@ void WillController::productChanged(const Product &product)
     changeFirstHolding<Will>(m_myWills, QStringLiteral("product"), product.id, put);
     Q_EMIT changed();
 }
+
+#include "moc_WillController.cpp"

@@ -380,3 +380,5 @@ void WishController::forgetWishes()
     m_pagination = freshPagination(false);
     Q_EMIT changed();
 }
+
+#include "moc_WishController.cpp"

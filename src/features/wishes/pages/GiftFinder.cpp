@@ -155,3 +155,5 @@ void GiftFinderForm::tellListings() const
     if (m_listings)
         m_listings->setGift(m_gift);
 }
+
+#include "moc_GiftFinder.cpp"

@@ -181,3 +181,5 @@ void ShipmentShots::open(double shopId, const QString &title)
         ++n;
     }
 }
+
+#include "moc_ShipmentShots.cpp"

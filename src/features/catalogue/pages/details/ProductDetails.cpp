@@ -595,3 +595,5 @@ void ProductDetails::loadCategories(double shopId)
         startDetached(
             m_hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
 }
+
+#include "moc_ProductDetails.cpp"

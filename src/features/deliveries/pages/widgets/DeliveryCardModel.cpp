@@ -126,3 +126,5 @@ void DeliveryCardModel::edit()
     startDetached(editing(QPointer<DeliveryController>(deliveries), m_hub, route),
         QStringLiteral("deliveries: the card's edit"));
 }
+
+#include "moc_DeliveryCardModel.cpp"

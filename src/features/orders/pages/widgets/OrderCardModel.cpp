@@ -539,3 +539,5 @@ void OrderCardModel::paymentSaved(const Order &updated)
     else
         controller()->notifyOrder();
 }
+
+#include "moc_OrderCardModel.cpp"

@@ -83,3 +83,5 @@ QVariant DetailsScreenViewer::reviewWithVideo(const QString &photo, const QStrin
     r.thumb = thumb;
     return QVariant::fromValue(r);
 }
+
+#include "moc_DetailsScreenViewer.cpp"

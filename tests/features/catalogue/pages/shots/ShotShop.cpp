@@ -39,3 +39,5 @@ void ShotShop::open(double shopId, const QString &title)
     shop.title = title;
     controller->setCurrentShop(shop);
 }
+
+#include "moc_ShotShop.cpp"

@@ -121,3 +121,5 @@ void ExpenseShots::open(double shopId, const QString &title)
     // The form shows the first promotion, the promotion page the flash sale.
     world->get<PromotionController>()->edit(promotionShot(0, shop));
 }
+
+#include "moc_ExpenseShots.cpp"

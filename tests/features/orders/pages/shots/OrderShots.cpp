@@ -261,3 +261,5 @@ QStringList OrderShots::receiptLines(const QString &reference) const
         = buildOrderReceipt(printer, receiptOrderFrom(stored.value<Order>()), QStringLiteral("en"));
     return escLines(interpretEscPos(bytes, 32));
 }
+
+#include "moc_OrderShots.cpp"

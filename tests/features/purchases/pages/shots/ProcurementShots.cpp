@@ -156,3 +156,5 @@ void ProcurementShots::open(double shopId, const QString &title)
         ++n;
     }
 }
+
+#include "moc_ProcurementShots.cpp"

@@ -168,3 +168,5 @@ void ShopShots::open()
     world->deliveries = std::make_unique<DeliveryController>(shopShotUses<ListDependencies>(*world));
     DeliveryController::setInstance(world->deliveries.get());
 }
+
+#include "moc_ShopShots.cpp"
