@@ -11,16 +11,17 @@ if(QUORVEL_BUILD_TESTS)
   add_library(quorvel_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   target_link_libraries(quorvel_test_pch PRIVATE Qt6::Core QCoro6::Core GTest::gtest GTest::gmock)
   target_precompile_headers(quorvel_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tests.h")
-  # The tests' own code compiles at -Og in the CI build (QUORVEL_TEST_OPT), while the code under
-  # test keeps its -O1: less compile time than -O1 for test units full of gtest's expanded macros,
-  # and than -O0, which writes out every coroutine the headers instantiate, used or not. Every test
+  # The tests' own code compiles at -Og in the CI build (QUORVEL_TEST_OPT), as the code under test
+  # now does too: less compile time than -O1 for test units full of gtest's expanded macros, and
+  # than -O0, which writes out every coroutine the headers instantiate, used or not. Every test
   # target takes the same flag (quorvel_test()), or the shared header would not fit it.
   target_compile_options(quorvel_test_pch PRIVATE ${QUORVEL_TEST_OPT})
 endif()
 
 # The type registrations of the QML modules run once, at start: in the CI build
 # they compile as the tests do (a third quicker than -O1), against a shared
-# header built the same way (quorvel_qml_generated_pch()).
+# header built the same way (quorvel_qml_generated_pch()); with the layers at
+# -Og too it matches the shared header, and differs from it in the other builds.
 add_library(quorvel_pch_unoptimised STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
 target_link_libraries(quorvel_pch_unoptimised PRIVATE Qt6::Core QCoro6::Core)
 target_precompile_headers(quorvel_pch_unoptimised PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Core.h")
