@@ -52,6 +52,14 @@ QString decimalText(double v)
     return t;
 }
 
+// An emptied field clears an optional number; "null", which earlier
+// versions showed in such fields, still reads as none.
+bool meansNone(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed == u"null";
+}
+
 std::optional<double> decimalOf(const QString &text)
 {
     bool ok = false;
@@ -295,7 +303,8 @@ QString PrintConfigurationModel::fieldText(const QString &key) const
     const Json value = m_printer.toJson().value(key);
     switch (value.kind()) {
     case Json::Kind::Null:
-        return u"null"_s;
+        // An unset position shows as an empty field, never as the word.
+        return QString();
     case Json::Kind::Float:
         return decimalText(value.toDouble());
     case Json::Kind::Integer:
@@ -319,13 +328,13 @@ bool PrintConfigurationModel::setFieldText(const QString &key, const QString &te
             value = Json(*v);
         break;
     case Kind::NumberOrZero:
-        if (text == u"null")
+        if (meansNone(text))
             value = Json(0.0);
         else if (const std::optional<double> v = decimalOf(text))
             value = Json(*v);
         break;
     case Kind::OptionalNumber:
-        if (text == u"null")
+        if (meansNone(text))
             value = Json(nullptr);
         else if (const std::optional<double> v = decimalOf(text))
             value = Json(*v);

@@ -94,10 +94,11 @@ public:
     void setup(const Printer &chosenTemplate);
 
     // What a text field shows: the typed text since the last load, else the
-    // record's value in its display form.
+    // record's value in its display form ("" for an unset number).
     Q_INVOKABLE QString fieldText(const QString &key) const;
     // Reads `text` by the field's kind and writes the record; false, with
-    // the record and the container unchanged, when it cannot be read.
+    // the record and the container unchanged, when it cannot be read. An
+    // empty text clears a position and makes a margin or padding 0.
     Q_INVOKABLE bool setFieldText(const QString &key, const QString &text);
     Q_INVOKABLE bool fieldValid(const QString &key) const { return !m_invalid.contains(key); }
     Q_INVOKABLE bool flag(const QString &key) const;

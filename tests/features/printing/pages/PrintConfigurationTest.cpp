@@ -105,6 +105,30 @@ protected:
     std::unique_ptr<PrinterSettings> settings;
 };
 
+// Every shown item under `under`, in the order of the tree.
+QList<QQuickItem *> shownUnder(QQuickItem *under)
+{
+    QList<QQuickItem *> out;
+    for (QQuickItem *child : under->childItems()) {
+        if (!child->isVisible())
+            continue;
+        out.append(child);
+        out.append(shownUnder(child));
+    }
+    return out;
+}
+
+// The form's text fields that read the word "null", by key.
+QStringList fieldsReadingNull(QQuickWindow *window)
+{
+    QStringList keys;
+    for (QQuickItem *item : shownUnder(window->contentItem()))
+        if (item->objectName().startsWith(u"printerField_")
+            && item->property("text").toString().contains(u"null"))
+            keys.append(item->objectName());
+    return keys;
+}
+
 QStringList codesOf(const QVariantList &templates)
 {
     QStringList codes;
@@ -183,7 +207,7 @@ TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
     chooseAndLoad(*model, u"order-a4"_s);
     EXPECT_EQ(model->fieldText(u"bodySize"_s), u"14.0"_s);
     EXPECT_EQ(model->fieldText(u"itemsPerPage"_s), u"10"_s);
-    EXPECT_EQ(model->fieldText(u"shopLogoContainerRight"_s), u"null"_s);
+    EXPECT_EQ(model->fieldText(u"shopLogoContainerRight"_s), QString()) << "an unset position is empty";
 
     struct Case
     {
@@ -199,6 +223,10 @@ TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
              Case { u"bodySize"_s, u"null"_s, false, u"18.0"_s },
              Case { u"marginTop"_s, u"null"_s, true, u"0.0"_s },
              Case { u"shopLogoContainerLeft"_s, u"null"_s, true, u""_s },
+             Case { u"marginLeft"_s, u"7"_s, true, u"7.0"_s },
+             Case { u"marginLeft"_s, u""_s, true, u"0.0"_s },
+             Case { u"shopLogoContainerTop"_s, u"5"_s, true, u"5.0"_s },
+             Case { u"shopLogoContainerTop"_s, u" "_s, true, u""_s },
              Case { u"orderReferenceContainerRight"_s, u"null"_s, true, u"0.0"_s },
              Case { u"itemsPerPage"_s, u"12"_s, true, u"12"_s },
              Case { u"itemsPerPage"_s, u"1.5"_s, false, u"12"_s },
@@ -217,7 +245,8 @@ TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
     // The next load shows the stored values in their display form.
     chooseAndLoad(*model, u"order-a4"_s);
     EXPECT_EQ(model->fieldText(u"marginTop"_s), u"0.0"_s);
-    EXPECT_EQ(model->fieldText(u"shopLogoContainerLeft"_s), u"null"_s);
+    EXPECT_EQ(model->fieldText(u"shopLogoContainerLeft"_s), QString());
+    EXPECT_EQ(model->fieldText(u"shopLogoContainerTop"_s), QString());
     EXPECT_TRUE(model->fieldValid(u"bodySize"_s));
 }
 
@@ -381,6 +410,9 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     ASSERT_TRUE(network);
     EXPECT_TRUE(network->isVisible()) << "NETWORK shows Address and Port";
     EXPECT_EQ(h.find(u"printerField_printerAddress"_s)->property("text").toString(), u"10.0.0.9"_s);
+    EXPECT_EQ(h.find(u"printerField_shopLogoContainerRight"_s)->property("text").toString(), QString());
+    EXPECT_EQ(h.find(u"printerField_shopLogoContainerLeft"_s)->property("text").toString(), u"50.0"_s);
+    EXPECT_EQ(fieldsReadingNull(h.window()).join(u", ").toStdString(), "") << "unset fields are empty";
     EXPECT_TRUE(h.item(u"switch_showCustomer"_s)) << "receipt switches for orders";
     EXPECT_FALSE(h.item(u"switch_showStockTitle"_s));
 
@@ -414,6 +446,7 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     EXPECT_TRUE(model->loading());
     WAIT_FOR(!chip->property("isOpen").toBool());
     WAIT_EQ(h.find(u"printConfigurationTitle"_s)->property("text").toString(), u"Office A4"_s);
+    EXPECT_EQ(fieldsReadingNull(h.window()).join(u", ").toStdString(), "") << "nor after the form reloads";
     chooseAndLoad(*model, u"order-pos-58"_s);
 
     // Renders the form at the three widths for people to look at.
