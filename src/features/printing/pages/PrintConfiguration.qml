@@ -374,6 +374,7 @@ Page {
                 // A print controller paired by its code.
                 ItemDelegate {
                     objectName: "scanTile"
+                    Accessible.name: qsTr("Scan a printer controller device code")
                     Layout.fillWidth: true
                     onClicked: scanner.open() // qmllint disable unqualified
                     contentItem: RowLayout {

@@ -15,6 +15,7 @@ ItemDelegate {
     signal picked(string path)
     signal removed()
 
+    Accessible.name: tile.label
     onClicked: picker.chooseImage()
 
     contentItem: RowLayout {

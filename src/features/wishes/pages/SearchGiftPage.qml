@@ -86,7 +86,13 @@ Page {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: ChatWidgetOpener.open(SellController.gift, DisplayRules.idOf(SellController.gift), "gift")
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Contact Us")
+                Accessible.onPressAction: giftChat()
+                onClicked: giftChat()
+                function giftChat() {
+                    ChatWidgetOpener.open(SellController.gift, DisplayRules.idOf(SellController.gift), "gift")
+                }
             }
         }
     }

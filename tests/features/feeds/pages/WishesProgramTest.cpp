@@ -384,6 +384,18 @@ TEST_F(WishesProgramTest, TheGiftPageRecordsItsViewOffersTheChatAboutItsRequestA
     WAIT_FOR(find(u"giftContact"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(u"giftContact"_s));
     WAIT_EQ(router()->location(), u"/chats/0/gift/8"_s);
+    // A screen reader reads the contact by its words and presses it as a tap.
+    router()->to(u"/gift_finder"_s);
+    WAIT_FOR(find(u"giftContact"_s) != nullptr);
+    WAIT_EQ(giftViews(), 2);
+    QObject *spoken = nullptr;
+    for (QObject *o : find(u"giftContact"_s)->findChildren<QObject *>())
+        if (o->inherits("QQuickAccessibleAttached") && o->parent()->inherits("QQuickMouseArea"))
+            spoken = o;
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->property("name").toString(), u"Contact Us"_s);
+    ASSERT_TRUE(QMetaObject::invokeMethod(spoken, "pressAction"));
+    WAIT_EQ(router()->location(), u"/chats/0/gift/8"_s);
 
     Category chosen;
     chosen.id = 4;
@@ -392,7 +404,7 @@ TEST_F(WishesProgramTest, TheGiftPageRecordsItsViewOffersTheChatAboutItsRequestA
     WAIT_EQ(router()->location(), u"/sells/search?section=flash_sales"_s);
     WAIT_FOR(find(u"sellSearchService"_s) != nullptr);
     EXPECT_TRUE(SellController::instance()->selectedCategories().isEmpty());
-    WAIT_EQ(giftViews(), 2);
+    WAIT_EQ(giftViews(), 3); // one view per opening
 }
 
 TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagSurvives)

@@ -129,6 +129,25 @@ QStringList fieldsReadingNull(QQuickWindow *window)
     return keys;
 }
 
+// The shown buttons and tiles a screen reader finds no name for: no text
+// and no accessible name.
+QStringList unnamedButtons(QQuickWindow *window)
+{
+    QStringList found;
+    for (QQuickItem *item : shownUnder(window->contentItem())) {
+        if (!item->inherits("QQuickAbstractButton") || !item->property("text").toString().trimmed().isEmpty())
+            continue;
+        QString name;
+        for (const QObject *child : item->children())
+            if (child->inherits("QQuickAccessibleAttached"))
+                name = child->property("name").toString().trimmed();
+        if (name.isEmpty())
+            found.append(item->objectName().isEmpty() ? QString::fromUtf8(item->metaObject()->className())
+                                                      : item->objectName());
+    }
+    return found;
+}
+
 QStringList codesOf(const QVariantList &templates)
 {
     QStringList codes;
@@ -413,6 +432,7 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     EXPECT_EQ(h.find(u"printerField_shopLogoContainerRight"_s)->property("text").toString(), QString());
     EXPECT_EQ(h.find(u"printerField_shopLogoContainerLeft"_s)->property("text").toString(), u"50.0"_s);
     EXPECT_EQ(fieldsReadingNull(h.window()).join(u", ").toStdString(), "") << "unset fields are empty";
+    EXPECT_EQ(unnamedButtons(h.window()).join(u", ").toStdString(), "") << "each tile reads a name";
     EXPECT_TRUE(h.item(u"switch_showCustomer"_s)) << "receipt switches for orders";
     EXPECT_FALSE(h.item(u"switch_showStockTitle"_s));
 

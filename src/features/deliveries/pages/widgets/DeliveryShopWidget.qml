@@ -203,6 +203,7 @@ ExpandableCard {
                 ItemDelegate {
                     objectName: "deliveryDetailsLink"
                     visible: card.fullView // qmllint disable unqualified
+                    Accessible.name: qsTr("Details")
                     onClicked: detailsSheet.open() // qmllint disable unqualified
                     contentItem: Label {
                         text: qsTr("Details") + "  \u203A"

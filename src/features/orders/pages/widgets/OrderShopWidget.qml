@@ -294,6 +294,7 @@ ColumnLayout {
                     ItemDelegate {
                         objectName: "detailsLink"
                         visible: card.shopView
+                        Accessible.name: qsTr("Details")
                         onClicked: details.open()
                         contentItem: Label {
                             text: qsTr("Details") + "  \u203A"
