@@ -180,7 +180,7 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
     EXPECT_EQ(h.find(u"pickerCount"_s)->property("text").toString(), u"4 of 250");
     EXPECT_TRUE(h.item(u"pickerLoadMore"_s)->isVisible());
     WAIT_FOR(h.find(u"tile_Annie"_s) != nullptr);
-    EXPECT_EQ(h.root()->property("completions").toList(), QVariantList({ 4 }));
+    EXPECT_EQ(h.root()->property("completions").toList(), QVariantList { 4 });
 
     // Typing filters what is held, without a request.
     ASSERT_TRUE(h.type(u"pickerSearch"_s, u"ann"_s));

@@ -97,6 +97,8 @@ public:
     int sortColumn() const { return m_sortColumn; }
     int sortOrder() const { return m_sortOrder; }
     Sort sort() const;
+    // The model's own sort(column, order) stays reachable beside the one above.
+    using QAbstractTableModel::sort;
     bool loading() const { return m_loading; }
     QString error() const { return m_error; }
     bool hasNext() const { return !m_nextToken.isEmpty(); }

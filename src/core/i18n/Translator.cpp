@@ -93,8 +93,8 @@ void Translator::setTables(const QList<std::pair<QString, Table>> &tables)
 {
     QWriteLocker locker(&m_lock);
     for (const auto &[name, table] : tables) {
-        auto held
-            = std::find_if(m_tables.begin(), m_tables.end(), [&](const auto &t) { return t.first == name; });
+        auto held = std::find_if(
+            m_tables.begin(), m_tables.end(), [&wanted = name](const auto &t) { return t.first == wanted; });
         if (held != m_tables.end())
             held->second = table;
         else

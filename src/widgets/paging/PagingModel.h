@@ -129,6 +129,8 @@ public:
     Q_INVOKABLE void search(const QString &text);
     // Submitting the field: a search from the first page.
     Q_INVOKABLE void submit(const QString &text);
+    // The model's own submit() stays reachable beside the one above.
+    using QAbstractListModel::submit;
     // The field's clear button: everything shows again and the first page
     // is asked afresh.
     Q_INVOKABLE void clear();

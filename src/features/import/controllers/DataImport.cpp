@@ -742,6 +742,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             marks = importMarks(m_outbox, kind);
         const qsizetype most = pageBounds::mostFor(query);
         auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, most]() {
+            (void)shopId; // read only for a kind kept by key
             ImportPageWritten out;
             Page<R> page;
             try {

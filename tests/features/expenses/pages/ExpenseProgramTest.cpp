@@ -631,7 +631,8 @@ TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAPro
     for (const auto &[typed, shown] :
         { std::pair { u"red tea"_s, 2 }, { u"shirt"_s, 1 }, { u"blue"_s, 0 } }) {
         searchBox->setProperty("text", typed);
-        WAIT_EQ(paging->property("count").toInt(), shown);
+        const int want = shown;
+        WAIT_EQ(paging->property("count").toInt(), want);
     }
     searchBox->setProperty("text", QString());
 
@@ -864,7 +865,7 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
                 QByteArray(
                     "{\"data\":[],\"meta\":{\"current_page\":1,\"to\":0,\"total\":0,\"per_page\":5}}") } }) {
         SCOPED_TRACE(total);
-        server.handle("GET", u"/api/promotions"_s, [reply](const FakeRequest &r) {
+        server.handle("GET", u"/api/promotions"_s, [reply = reply](const FakeRequest &r) {
             return r.queryValue(u"active"_s) == u"1" && !r.query.hasQueryItem(u"simple"_s)
                 ? FakeReply::json(reply)
                 : FakeReply::json("{\"data\":[]}");
