@@ -1,3 +1,10 @@
+# What the compiler adds to a header's name for its precompiled form.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(QUORVEL_PCH_SUFFIX ".pch")
+else()
+  set(QUORVEL_PCH_SUFFIX ".gch")
+endif()
+
 # Precompiled headers: one per family of targets, built once and reused by
 # every target of the family (the compile flags of our targets match, so one
 # precompiled header serves them all). quorvel_target_options() picks the

@@ -20,8 +20,10 @@ function(quorvel_target_options target)
   if(QUORVEL_SANITIZE)
     # g++ 12 reports uninitialised reads that the sanitizers' own code makes
     # look possible; the sanitizers check the real ones at run time.
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-      -Wno-maybe-uninitialized)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   # The shared precompiled header, unless the target has its own family's.
@@ -49,7 +51,9 @@ function(quorvel_unity target)
   # Inside a unity file every .cpp reads as a header to the compiler, which
   # then takes each file-local type in a test fixture or coroutine frame for
   # one shared across files.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   cmake_language(EVAL CODE "cmake_language(DEFER CALL quorvel_unity_batches ${target})")
 endfunction()
 
@@ -268,7 +272,7 @@ function(quorvel_qml_generated_pch target)
   set_source_files_properties("${registration}" TARGET_DIRECTORY ${target} PROPERTIES
     SKIP_PRECOMPILE_HEADERS ON
     COMPILE_OPTIONS "${QUORVEL_TEST_OPT};-Winvalid-pch;-include;${pch}"
-    OBJECT_DEPENDS "${pch}.gch")
+    OBJECT_DEPENDS "${pch}${QUORVEL_PCH_SUFFIX}")
   add_dependencies(${target} quorvel_pch_unoptimised)
 endfunction()
 
