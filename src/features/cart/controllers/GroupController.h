@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "features/cart/controllers/CartDependencies.h"
 #include "models/Cart.h"
 #include "models/City.h"
@@ -36,7 +37,10 @@ class GroupController : public QObject, public Singleton<GroupController>
     Q_PROPERTY(Group cartGroup READ cartGroup NOTIFY cartGroupChanged)
     Q_PROPERTY(Group checkoutGroup READ checkoutGroup NOTIFY checkoutGroupChanged)
     Q_PROPERTY(QVariantList carts READ cartValues NOTIFY cartGroupChanged)
-    Q_PROPERTY(QVariantList checkoutOrders READ checkoutOrderValues NOTIFY checkoutGroupChanged)
+    // The checkout group's orders, a row each, kept by their reference: an
+    // edit of a detail changes the rows in place, and the cards showing
+    // them stay (with the field being typed in above them).
+    Q_PROPERTY(RecordListModelBase *checkoutOrders READ checkoutOrdersModel CONSTANT)
     Q_PROPERTY(QVariantList groups READ groupValues NOTIFY groupsChanged)
     Q_PROPERTY(int cartsQuantity READ cartsQuantity NOTIFY cartGroupChanged)
     Q_PROPERTY(double cartTotal READ groupsCartTotal NOTIFY cartGroupChanged)
@@ -243,8 +247,9 @@ private:
     int m_checkoutState = CheckoutLoading;
     QString m_checkoutId;
     QVariantList m_cities;
+    RecordListModel<Order, QString> m_checkoutOrders;
     QVariantList cartValues() const;
-    QVariantList checkoutOrderValues() const;
+    RecordListModelBase *checkoutOrdersModel() { return &m_checkoutOrders; }
     QVariantList groupValues() const;
     int cartGroupId() const { return int(cartGroup().id.value_or(0)); }
     int checkoutGroupId() const { return int(checkoutGroup().id.value_or(0)); }
