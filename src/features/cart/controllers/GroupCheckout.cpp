@@ -343,7 +343,6 @@ void GroupController::updateOrdersLocation()
     // The total shown is always the one that would be posted, also when
     // "/transport" fails after a change: the fees its last answer priced.
     settleFees(editCheckoutGroup());
-    refreshCheckoutGroup();
     const QList<Order> orders = checkoutGroup().orders;
     for (Order order : orders) {
         if (!order.customAddress.value_or(false)) {
@@ -364,6 +363,8 @@ void GroupController::updateOrdersLocation()
         addGroupOrder(order);
         addGroupDetailOrder(order);
     }
+    // Told once the orders took the place: their cards show it.
+    refreshCheckoutGroup();
     if (checkoutGroup().deliveryType != u"site")
         getTransport();
 }
