@@ -260,6 +260,7 @@ QCoro::Task<> GroupController::getTransportNow()
     body.set(u"delivery_type", Json(group.deliveryType));
     body.set(u"delivery_speed", Json(group.deliverySpeed));
     body.set(u"payment_method", Json(group.paymentMethod));
+    const int check = ++m_feeChecks;
     qCDebug(lcControllers) << "checking transport";
     ++m_transportRuns;
     Q_EMIT checkingChanged();
@@ -271,6 +272,10 @@ QCoro::Task<> GroupController::getTransportNow()
     Q_EMIT checkingChanged();
     if (m_transportRuns == 0)
         Q_EMIT transportSettled();
+    // A check asked since, with other choices, decides: an earlier answer
+    // coming last would price choices no longer shown.
+    if (check != m_feeChecks)
+        co_return;
     if (!reply.ok()) {
         qCWarning(lcControllers).noquote()
             << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);

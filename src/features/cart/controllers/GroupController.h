@@ -243,6 +243,8 @@ private:
     QList<Group> m_groups;
     bool m_polling = false;
     int m_transportRuns = 0;
+    // The number of the last fee check asked: only its answer decides.
+    int m_feeChecks = 0;
     bool m_loading = false;
     int m_checkoutState = CheckoutLoading;
     QString m_checkoutId;
