@@ -101,6 +101,7 @@ void GroupController::setCartGroup(Group group)
 void GroupController::setCheckoutGroup(Group group)
 {
     m_checkoutGroup = std::make_shared<Group>(std::move(group));
+    forgetPricedFees();
     Q_EMIT checkoutGroupChanged();
 }
 
@@ -374,6 +375,7 @@ void GroupController::emptyBasketWhenNoItems()
         return;
     m_cartGroup = std::make_shared<Group>();
     m_checkoutGroup = std::make_shared<Group>();
+    forgetPricedFees();
     Q_EMIT checkoutGroupChanged();
 }
 

@@ -236,6 +236,8 @@ private:
     MessageService *messages() const;
     static std::optional<Group> readGroup(const ApiReply &reply);
     void emptyBasketWhenNoItems();
+    // The next fee check asks, whatever the fees held were priced for.
+    void forgetPricedFees() { m_feesPricedFor.clear(); }
 
     Dependencies m_uses;
     std::shared_ptr<Group> m_cartGroup;
@@ -245,6 +247,11 @@ private:
     int m_transportRuns = 0;
     // The number of the last fee check asked: only its answer decides.
     int m_feeChecks = 0;
+    // What that check asked with (its body), and what the fees held were
+    // priced for ("" once the group, its carts or its delivery may have
+    // changed): a check with the same again asks nothing.
+    QByteArray m_feesAskedFor;
+    QByteArray m_feesPricedFor;
     bool m_loading = false;
     int m_checkoutState = CheckoutLoading;
     QString m_checkoutId;
