@@ -111,8 +111,10 @@ void GroupController::createOrders()
         cartIds.append(cart.id.value_or(0));
     const auto stale = [&cartIds](const Order &order) { return !order.id || !cartIds.contains(*order.id); };
     group.orders.removeIf(stale);
-    // From here on the checkout group is the basket's very record.
+    // From here on the checkout group is the basket's very record; its
+    // carts may have changed since the fees were priced.
     m_checkoutGroup = m_cartGroup;
+    forgetPricedFees();
     const User user = m_uses.currentUser();
     group.whatsapp = cartsupport::setNumber(user.whatsapp);
     group.contactPhone = cartsupport::setNumber(user.phone);
@@ -249,6 +251,7 @@ QCoro::Task<> GroupController::getTransportNow()
         group.transport = 0;
         group.relayFee = 0;
         settleFees(group);
+        forgetPricedFees();
         refreshCheckoutGroup();
         co_return;
     }
@@ -260,6 +263,16 @@ QCoro::Task<> GroupController::getTransportNow()
     body.set(u"delivery_type", Json(group.deliveryType));
     body.set(u"delivery_speed", Json(group.deliverySpeed));
     body.set(u"payment_method", Json(group.paymentMethod));
+    // Asked with what the last check asks, or (none running) with what the
+    // fees held were priced for, the answer would bring the same fees. The
+    // typed details (the address's text, the contact, the description, the
+    // numbers) are no part of what is asked: each keystroke in them sent a
+    // check and held "Validate Order" off until it answered.
+    const QByteArray askedWith = body.dump();
+    if (askedWith == (m_transportRuns > 0 ? m_feesAskedFor : m_feesPricedFor))
+        co_return;
+    m_feesAskedFor = askedWith;
+    const int check = ++m_feeChecks;
     qCDebug(lcControllers) << "checking transport";
     ++m_transportRuns;
     Q_EMIT checkingChanged();
@@ -271,6 +284,10 @@ QCoro::Task<> GroupController::getTransportNow()
     Q_EMIT checkingChanged();
     if (m_transportRuns == 0)
         Q_EMIT transportSettled();
+    // A check asked since, with other choices, decides: an earlier answer
+    // coming last would price choices no longer shown.
+    if (check != m_feeChecks)
+        co_return;
     if (!reply.ok()) {
         qCWarning(lcControllers).noquote()
             << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);
@@ -308,6 +325,7 @@ QCoro::Task<> GroupController::getTransportNow()
         placed.premiumFee = feeOf(root, u"premium_fee");
         placed.normalFee = feeOf(root, u"normal_fee");
         settleFees(placed);
+        m_feesPricedFor = askedWith;
         refreshCheckoutGroup();
         Q_EMIT changed();
     } else if (root.contains(u"error")) {
@@ -343,7 +361,6 @@ void GroupController::updateOrdersLocation()
     // The total shown is always the one that would be posted, also when
     // "/transport" fails after a change: the fees its last answer priced.
     settleFees(editCheckoutGroup());
-    refreshCheckoutGroup();
     const QList<Order> orders = checkoutGroup().orders;
     for (Order order : orders) {
         if (!order.customAddress.value_or(false)) {
@@ -364,6 +381,8 @@ void GroupController::updateOrdersLocation()
         addGroupOrder(order);
         addGroupDetailOrder(order);
     }
+    // Told once the orders took the place: their cards show it.
+    refreshCheckoutGroup();
     if (checkoutGroup().deliveryType != u"site")
         getTransport();
 }
@@ -534,8 +553,12 @@ void GroupController::chooseDeliveryType(const QString &type)
 {
     Group &group = editCheckoutGroup();
     group.deliveryType = type;
-    if (type == u"site")
+    // Collected at the shop, the orders owe no fee: the fees held are no
+    // longer those priced, and a delivery chosen again asks them anew.
+    if (type == u"site") {
         group.transport = 0;
+        forgetPricedFees();
+    }
     updateOrdersLocation();
 }
 

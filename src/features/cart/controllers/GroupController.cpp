@@ -23,10 +23,18 @@ GroupController::GroupController(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
     , m_cartGroup(std::make_shared<Group>())
     , m_checkoutGroup(std::make_shared<Group>())
+    , m_checkoutOrders([](const Order &order) {
+        return !order.reference.isEmpty() ? order.reference
+                                          : QStringLiteral("#") + QString::number(order.id.value_or(0));
+    })
 {
     required(m_uses.messages, "GroupController::messages");
     if (!m_uses.wait)
         m_uses.wait = timerWait;
+    // Every change of the checkout group is told by this signal: the rows
+    // follow it, changed where their order changed.
+    connect(this, &GroupController::checkoutGroupChanged, this,
+        [this] { m_checkoutOrders.assign(checkoutGroup().orders); });
 }
 
 GroupController::~GroupController() = default;
@@ -93,6 +101,7 @@ void GroupController::setCartGroup(Group group)
 void GroupController::setCheckoutGroup(Group group)
 {
     m_checkoutGroup = std::make_shared<Group>(std::move(group));
+    forgetPricedFees();
     Q_EMIT checkoutGroupChanged();
 }
 
@@ -366,6 +375,7 @@ void GroupController::emptyBasketWhenNoItems()
         return;
     m_cartGroup = std::make_shared<Group>();
     m_checkoutGroup = std::make_shared<Group>();
+    forgetPricedFees();
     Q_EMIT checkoutGroupChanged();
 }
 
@@ -558,14 +568,6 @@ QVariantList GroupController::cartValues() const
     QVariantList out;
     for (const Cart &cart : cartGroup().carts)
         out.append(QVariant::fromValue(cart));
-    return out;
-}
-
-QVariantList GroupController::checkoutOrderValues() const
-{
-    QVariantList out;
-    for (const Order &order : checkoutGroup().orders)
-        out.append(QVariant::fromValue(order));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordListModel.h"
 #include "features/cart/controllers/CartDependencies.h"
 #include "models/Cart.h"
 #include "models/City.h"
@@ -36,7 +37,10 @@ class GroupController : public QObject, public Singleton<GroupController>
     Q_PROPERTY(Group cartGroup READ cartGroup NOTIFY cartGroupChanged)
     Q_PROPERTY(Group checkoutGroup READ checkoutGroup NOTIFY checkoutGroupChanged)
     Q_PROPERTY(QVariantList carts READ cartValues NOTIFY cartGroupChanged)
-    Q_PROPERTY(QVariantList checkoutOrders READ checkoutOrderValues NOTIFY checkoutGroupChanged)
+    // The checkout group's orders, a row each, kept by their reference: an
+    // edit of a detail changes the rows in place, and the cards showing
+    // them stay (with the field being typed in above them).
+    Q_PROPERTY(RecordListModelBase *checkoutOrders READ checkoutOrdersModel CONSTANT)
     Q_PROPERTY(QVariantList groups READ groupValues NOTIFY groupsChanged)
     Q_PROPERTY(int cartsQuantity READ cartsQuantity NOTIFY cartGroupChanged)
     Q_PROPERTY(double cartTotal READ groupsCartTotal NOTIFY cartGroupChanged)
@@ -232,6 +236,8 @@ private:
     MessageService *messages() const;
     static std::optional<Group> readGroup(const ApiReply &reply);
     void emptyBasketWhenNoItems();
+    // The next fee check asks, whatever the fees held were priced for.
+    void forgetPricedFees() { m_feesPricedFor.clear(); }
 
     Dependencies m_uses;
     std::shared_ptr<Group> m_cartGroup;
@@ -239,12 +245,20 @@ private:
     QList<Group> m_groups;
     bool m_polling = false;
     int m_transportRuns = 0;
+    // The number of the last fee check asked: only its answer decides.
+    int m_feeChecks = 0;
+    // What that check asked with (its body), and what the fees held were
+    // priced for ("" once the group, its carts or its delivery may have
+    // changed): a check with the same again asks nothing.
+    QByteArray m_feesAskedFor;
+    QByteArray m_feesPricedFor;
     bool m_loading = false;
     int m_checkoutState = CheckoutLoading;
     QString m_checkoutId;
     QVariantList m_cities;
+    RecordListModel<Order, QString> m_checkoutOrders;
     QVariantList cartValues() const;
-    QVariantList checkoutOrderValues() const;
+    RecordListModelBase *checkoutOrdersModel() { return &m_checkoutOrders; }
     QVariantList groupValues() const;
     int cartGroupId() const { return int(cartGroup().id.value_or(0)); }
     int checkoutGroupId() const { return int(checkoutGroup().id.value_or(0)); }

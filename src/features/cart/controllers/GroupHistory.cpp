@@ -238,6 +238,8 @@ void GroupController::openCheckout(const QString &groupId)
         Q_EMIT self->checkoutStateChanged();
         if (!found)
             co_return;
+        // A checkout opened asks its fees anew.
+        self->forgetPricedFees();
         self->getTransport();
         if (self->m_uses.searchCities)
             self->m_uses.searchCities();

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
+import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
@@ -114,29 +115,32 @@ Page {
                 content: Column {
                     width: parent ? parent.width : 300
                     spacing: 6
+                    // The rows are the same four whatever the group: each reads
+                    // its amount again as the group changes, and stays.
                     Repeater {
-                        model: [
-                            [qsTr("Products total"), GroupController.checkoutGroup.total, false],
-                            [qsTr("Delivery fee"), GroupController.checkoutGroup.transport, true],
-                            [qsTr("Pickup fee"), GroupController.checkoutGroup.relayFee, true],
-                            [qsTr("Order total"), GroupController.checkoutGroup.groupTotal, false]
-                        ]
+                        model: [qsTr("Products total"), qsTr("Delivery fee"), qsTr("Pickup fee"), qsTr("Order total")]
                         delegate: RowLayout {
                             id: amountRow
-                            required property var modelData
+                            required property string modelData
+                            required property int index
+                            readonly property group current: GroupController.checkoutGroup
+                            readonly property double amount: [amountRow.current.total, amountRow.current.transport,
+                                amountRow.current.relayFee, amountRow.current.groupTotal][amountRow.index]
+                            readonly property bool fee: amountRow.index === 1 || amountRow.index === 2
                             width: parent ? parent.width : 300
                             Label {
                                 Layout.fillWidth: true
-                                text: amountRow.modelData[0]
+                                text: amountRow.modelData
                             }
                             BusyIndicator {
-                                visible: amountRow.modelData[2] && GroupController.checking
+                                visible: amountRow.fee && GroupController.checking
                                 running: visible
                                 Layout.preferredWidth: 16
                                 Layout.preferredHeight: 16
                             }
                             Label {
-                                text: Helpers.formatPrice(GroupController.checkoutGroup.currencyCode, amountRow.modelData[1])
+                                objectName: "summaryAmount" + amountRow.index
+                                text: Helpers.formatPrice(amountRow.current.currencyCode, amountRow.amount)
                             }
                         }
                     }

@@ -376,6 +376,12 @@ protected:
         server.on("GET", u"/api/v1/profile"_s,
             FakeReply::json(R"({"id":78,"name":"Bello","phone":"677","credit":1000})"));
     }
+    // Placing answered as placed and paid.
+    void scriptPaidPlacement()
+    {
+        server.on("POST", placePath(),
+            FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    }
     void start()
     {
         startUp = std::make_unique<StartUp>(options());
@@ -1316,8 +1322,7 @@ TEST_P(BuyerRoadProgramTest, theSheetShowsThePriceAndTotalAsCharged)
 TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
 {
     scriptBasket();
-    server.on("POST", placePath(),
-        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    scriptPaidPlacement();
     start();
     AddressController::instance()->addAddress(savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70));
     AddressController::instance()->addAddress(savedPlace(u"Home"_s, u"Bonapriso, Douala"_s, 4.02, 9.69));
@@ -1377,8 +1382,7 @@ TEST_P(BuyerRoadProgramTest, aFailedFeeCheckPostsTheTotalTheBuyerConfirmed)
             "carts":[{"id":7,"transport":"250","normal_fee":"250","express_fee":"500"},
                      {"id":8,"transport":"250","normal_fee":"250","express_fee":"500"}]})");
     });
-    server.on("POST", placePath(),
-        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    scriptPaidPlacement();
     start();
     fillBasket();
     placeOrder();
@@ -1405,6 +1409,213 @@ TEST_P(BuyerRoadProgramTest, aFailedFeeCheckPostsTheTotalTheBuyerConfirmed)
         EXPECT_EQ(amount(orders.at(i), u"transport"), 500) << i;
 }
 
+// Typing into the checkout's fields, a key at a time: the field keeps its
+// focus, its text and its caret, the order cards and the method buttons
+// stay the ones made, no fee is asked (no typed field decides it), and the
+// total shown is the one posted; the group, its orders, the stored basket
+// and what is posted hold what was typed.
+TEST_P(BuyerRoadProgramTest, typingAtCheckoutKeepsTheFieldTheCardsAndTheFee)
+{
+    scriptBasket();
+    scriptPaidPlacement();
+    start();
+    fillBasket();
+    placeOrder();
+    chooseDelivery();
+    choosePayment(u"MTNMOMO"_s);
+    WAIT_FOR(!groups->checking());
+
+    // Every item named `name` under the checkout's body, shown or not.
+    const std::function<void(QQuickItem *, const QString &, QList<QPointer<QQuickItem>> &)> gather
+        = [&gather](QQuickItem *under, const QString &name, QList<QPointer<QQuickItem>> &into) {
+              for (QQuickItem *child : under->childItems()) {
+                  if (child->objectName() == name)
+                      into.append(child);
+                  gather(child, name, into);
+              }
+          };
+    const auto made = [&](const QString &name) {
+        QList<QPointer<QQuickItem>> found;
+        gather(find(u"checkoutBody"_s), name, found);
+        return found;
+    };
+    const QList<QPointer<QQuickItem>> cards = made(u"orderShopWidget"_s);
+    const QList<QPointer<QQuickItem>> methods = made(u"methodMTNMOMO"_s);
+    ASSERT_EQ(cards.size(), 2);
+    ASSERT_EQ(methods.size(), 1);
+    const double total = groups->checkoutGroup().groupTotal;
+    const QString shownTotal = formatPrice(u"XAF"_s, total);
+    EXPECT_EQ(find(u"barTotal"_s)->property("text").toString().toStdString(), shownTotal.toStdString());
+    const qsizetype priced = count(u"/api/transport"_s);
+
+    using GroupText = QString (*)(const Group &);
+    using OrderText = QString (*)(const Order &);
+    struct Field
+    {
+        const char *line;
+        const char *name;
+        GroupText ofGroup;
+        OrderText ofOrder; // null: the orders do not carry it
+    };
+    QList<Field> fields {
+        { "contactLine", "contactPhone", [](const Group &g) { return g.contactPhone; },
+            [](const Order &o) { return o.contactPhone.value_or(QString()); } },
+        { "contactLine", "whatsapp", [](const Group &g) { return g.whatsapp; }, nullptr },
+        { "descriptionLine", "description", [](const Group &g) { return g.description; },
+            [](const Order &o) { return o.description; } },
+        { "paymentPhoneLine", "paymentPhone", [](const Group &g) { return g.paymentPhone; },
+            [](const Order &o) { return o.paymentPhone; } },
+        { "addressLine", "address", [](const Group &g) { return g.address; },
+            [](const Order &o) { return o.address; } },
+    };
+    if (!signedIn())
+        fields.append({ "contactLine", "contactName", [](const Group &g) { return g.customerName; },
+            [](const Order &o) { return o.customerName; } });
+    QString failures;
+    const auto fail = [&failures](const Field &f, int key, const QString &what) {
+        failures += u"%1, key %2: %3\n"_s.arg(QLatin1String(f.name)).arg(key).arg(what);
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.name);
+        const QString name = QLatin1String(f.name);
+        ASSERT_TRUE(click(find(QLatin1String(f.line))));
+        WAIT_FOR(find(u"input_"_s + name) && popupEntered(find(u"input_"_s + name)));
+        const QPointer<QQuickItem> box = find(u"input_"_s + name);
+        box->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Delete);
+        // "1", "12", then "9" typed before them: "912", the caret after the 9.
+        const QList<std::tuple<int, QString, int>> keys { { Qt::Key_1, u"1"_s, 1 }, { Qt::Key_2, u"12"_s, 2 },
+            { Qt::Key_9, u"912"_s, 1 } };
+        int n = 0;
+        for (const auto &[key, text, caret] : keys) {
+            ++n;
+            if (key == Qt::Key_9)
+                QTest::keyClick(window, Qt::Key_Home);
+            QTest::keyClick(window, Qt::Key(key));
+            // Before any answer could come: no fee check holds "Validate Order" off.
+            if (!find(u"validateOrder"_s)->isEnabled())
+                fail(f, n, u"\"Validate Order\" is off"_s);
+            ASSERT_TRUE(nextFrame(window));
+            if (!box) {
+                fail(f, n, u"the field was made anew"_s);
+                break;
+            }
+            if (!box->hasActiveFocus())
+                fail(f, n, u"the field lost its focus"_s);
+            if (box->property("text").toString() != text)
+                fail(f, n, u"the field holds \"%1\""_s.arg(box->property("text").toString()));
+            if (box->property("cursorPosition").toInt() != caret)
+                fail(f, n, u"the caret is at %1"_s.arg(box->property("cursorPosition").toInt()));
+            if (std::any_of(cards.cbegin(), cards.cend(), [](const auto &c) { return c.isNull(); }))
+                fail(f, n, u"the order cards were made anew"_s);
+            if (std::any_of(methods.cbegin(), methods.cend(), [](const auto &c) { return c.isNull(); }))
+                fail(f, n, u"the method buttons were made anew"_s);
+            if (count(u"/api/transport"_s) != priced)
+                fail(f, n, u"%1 fee checks"_s.arg(count(u"/api/transport"_s) - priced));
+            if (find(u"barTotal"_s)->property("text").toString() != shownTotal
+                || groups->checkoutGroup().groupTotal != total)
+                fail(f, n, u"the total is now %1"_s.arg(find(u"barTotal"_s)->property("text").toString()));
+        }
+        closeSheet();
+        WAIT_FOR(!find(u"input_"_s + name));
+        EXPECT_EQ(f.ofGroup(groups->checkoutGroup()).toStdString(), "912");
+        // The orders, and the cards made before, hold it.
+        if (f.ofOrder) {
+            for (const Order &order : groups->checkoutGroup().orders)
+                EXPECT_EQ(f.ofOrder(order).toStdString(), "912") << order.reference.toStdString();
+            for (const QPointer<QQuickItem> &card : cards) {
+                if (card) {
+                    EXPECT_EQ(f.ofOrder(card->property("order").value<Order>()).toStdString(), "912");
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+    WAIT_FOR(!groups->checking());
+    EXPECT_EQ(count(u"/api/transport"_s), priced) << "no typed field decides the fee";
+    // A choice that decides it asks it, the delivery priced before too.
+    pick(u"deliveryTypeLine"_s, u"typeSite"_s);
+    WAIT_EQ(find(u"barDelivery"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 0).toStdString());
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+    WAIT_EQ(count(u"/api/transport"_s), priced + 1);
+    WAIT_FOR(!groups->checking());
+    EXPECT_EQ(find(u"barTotal"_s)->property("text").toString().toStdString(), shownTotal.toStdString());
+    // The stored basket holds what was typed too.
+    const auto storedGroup
+        = [this] { return Json::parse(startUp->store()->container(u"groups"_s)->read(u"group"_s)); };
+    WAIT_EQ(storedGroup().value(u"description").toText().toStdString(), "912");
+    EXPECT_EQ(storedGroup().value(u"address").toText().toStdString(), "912");
+
+    validate();
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    EXPECT_EQ(formatPrice(u"XAF"_s, placed.value(u"group_total").textForm().toDouble()).toStdString(),
+        shownTotal.toStdString());
+    const Json orders = placed.value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        for (const char16_t *key : { u"contact_phone", u"description", u"payment_phone", u"address" })
+            EXPECT_EQ(orders.at(i).value(key).toText().toStdString(), "912")
+                << i << " " << QStringView(key).toString().toStdString();
+}
+
+// The buyer picks another speed while the fee of the one before is still
+// asked, and the earlier answer comes last: it decides nothing. The bar,
+// the order summary and the posted group carry the fee of the speed chosen.
+TEST_P(BuyerRoadProgramTest, anEarlierFeeAnswerComingLastDecidesNothing)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same fees for a guest";
+    scriptBasket();
+    server.handle("POST", u"/api/transport"_s, [](const FakeRequest &request) {
+        const bool express = Json::parse(request.body).value(u"delivery_speed").toText() == u"EXPRESS";
+        const FakeReply priced = FakeReply::json(
+            u"{\"transport\":\"%1\",\"normal_fee\":\"500\",\"express_fee\":\"1000\",\"carts\":["
+            "{\"id\":7,\"transport\":\"%2\",\"normal_fee\":\"250\",\"express_fee\":\"500\"},"
+            "{\"id\":8,\"transport\":\"%2\",\"normal_fee\":\"250\",\"express_fee\":\"500\"}]}"_s
+                .arg(express ? 1000 : 500)
+                .arg(express ? 500 : 250)
+                .toUtf8());
+        return express ? priced.delayed(2500) : priced;
+    });
+    scriptPaidPlacement();
+    start();
+    fillBasket();
+    placeOrder();
+    chooseDelivery();
+    const qsizetype priced = count(u"/api/transport"_s);
+    pick(u"speedLine"_s, u"speedEXPRESS"_s);
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_EQ(count(u"/api/transport"_s), priced + 2);
+    WAIT_FOR(!groups->checking());
+    EXPECT_EQ(groups->checkoutGroup().deliverySpeed.toStdString(), "NORMAL");
+    EXPECT_EQ(find(u"barDelivery"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 500).toStdString());
+    EXPECT_EQ(find(u"barTotal"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 4500).toStdString());
+    ASSERT_TRUE(click(find(u"checkoutDetails"_s)));
+    WAIT_FOR(find(u"summaryAmount3"_s) && popupEntered(find(u"summaryAmount3"_s)));
+    EXPECT_EQ(find(u"summaryAmount1"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 500).toStdString());
+    EXPECT_EQ(find(u"summaryAmount3"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 4500).toStdString());
+    QMetaObject::invokeMethod(openedPopup(u"orderSummarySheet"_s), "close");
+    WAIT_FOR(quiet() && !find(u"summaryAmount3"_s));
+
+    choosePayment(u"MTNMOMO"_s);
+    validate();
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    EXPECT_EQ(placed.value(u"transport").textForm().toDouble(), 500);
+    EXPECT_EQ(placed.value(u"group_total").textForm().toDouble(), 4500);
+    const Json orders = placed.value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        EXPECT_EQ(orders.at(i).value(u"transport").textForm().toDouble(), 250) << i;
+}
+
 // The home address's place field: the device's position and the place
 // looked up for it, then a place picked on the map, become the group's and
 // its orders' position, and "/transport" and the placed orders carry it.
@@ -1419,8 +1630,7 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
             "city":"Douala","country":"Cameroon","country_code":"cm"}})");
     });
     scriptBasket();
-    server.on("POST", placePath(),
-        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    scriptPaidPlacement();
     start();
     fillBasket();
     placeOrder();
