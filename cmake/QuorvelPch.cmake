@@ -18,17 +18,18 @@ if(QUORVEL_BUILD_TESTS)
   add_library(quorvel_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   target_link_libraries(quorvel_test_pch PRIVATE Qt6::Core QCoro6::Core GTest::gtest GTest::gmock)
   target_precompile_headers(quorvel_test_pch PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Tests.h")
-  # The tests' own code compiles at -Og in the CI build (QUORVEL_TEST_OPT), as the code under test
-  # now does too: less compile time than -O1 for test units full of gtest's expanded macros, and
-  # than -O0, which writes out every coroutine the headers instantiate, used or not. Every test
-  # target takes the same flag (quorvel_test()), or the shared header would not fit it.
+  # The tests' own code compiles as the code under test does in the CI build (QUORVEL_TEST_OPT):
+  # -O0 with clang; -Og with g++, less compile time there than -O1 for test units full of gtest's
+  # expanded macros, and than g++'s -O0, which writes out every coroutine the headers instantiate,
+  # used or not. Every test target takes the same flag (quorvel_test()), or the shared header
+  # would not fit it.
   target_compile_options(quorvel_test_pch PRIVATE ${QUORVEL_TEST_OPT})
 endif()
 
 # The type registrations of the QML modules run once, at start: in the CI build
-# they compile as the tests do (a third quicker than -O1), against a shared
-# header built the same way (quorvel_qml_generated_pch()); with the layers at
-# -Og too it matches the shared header, and differs from it in the other builds.
+# they compile as the tests do (with g++ a third quicker than -O1), against a
+# shared header built the same way (quorvel_qml_generated_pch()); in the CI
+# build it matches the shared header, and differs from it in the other builds.
 add_library(quorvel_pch_unoptimised STATIC "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
 target_link_libraries(quorvel_pch_unoptimised PRIVATE Qt6::Core QCoro6::Core)
 target_precompile_headers(quorvel_pch_unoptimised PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/Core.h")
