@@ -39,7 +39,9 @@ Popup {
     // page was opened by a route.
     property collection opener
 
-    onOpened: {
+    // As it starts to open, not once it has: a search typed while the
+    // picker slid in would otherwise be overtaken by this first list.
+    onAboutToShow: {
         picker.mineSearched = false
         if (CollectionController.collectionHasShop)
             bundleProducts.load(picker.shopId)
