@@ -23,7 +23,8 @@ ColumnLayout {
         id: bar
         objectName: statistics.tabsName
         Layout.fillWidth: true
-        Layout.preferredHeight: 36
+        // At its own height: held to less, its tabs and their underline
+        // reached down over the top of the chart.
         Repeater {
             model: statistics.charts
             delegate: TabButton {
