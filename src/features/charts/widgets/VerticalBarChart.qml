@@ -20,7 +20,10 @@ Item {
     readonly property real axisWidth: 44
     readonly property real labelHeight: 22
     readonly property real titleHeight: root.model.chartTitle.length > 0 ? 28 : 0
-    readonly property real plotHeight: Math.max(0, height - labelHeight - titleHeight - 8)
+    // The plot's top: the highest tick's label is centred on its line, and
+    // must not reach above the chart into what sits over it.
+    readonly property real plotTop: 8
+    readonly property real plotHeight: Math.max(0, height - labelHeight - titleHeight - plotTop - 4)
 
     // The value axis: tick labels and grid lines.
     Repeater {
@@ -30,7 +33,7 @@ Item {
             required property var modelData
             x: 0
             width: root.width
-            y: 4 + root.plotHeight * (1 - Number(tick.modelData) / root.model.maxTotal)
+            y: root.plotTop + root.plotHeight * (1 - Number(tick.modelData) / root.model.maxTotal)
             Rectangle {
                 x: root.axisWidth
                 width: parent.width - root.axisWidth
@@ -53,7 +56,7 @@ Item {
         id: viewport
         objectName: "chartViewport"
         x: root.axisWidth
-        y: 4
+        y: root.plotTop
         width: root.width - root.axisWidth
         height: root.plotHeight + root.labelHeight
         clip: true
@@ -143,7 +146,7 @@ Item {
     // The category axis line.
     Rectangle {
         x: root.axisWidth
-        y: 4 + root.plotHeight
+        y: root.plotTop + root.plotHeight
         width: root.width - root.axisWidth
         height: 1
         color: root.ink
