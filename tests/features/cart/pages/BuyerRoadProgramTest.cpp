@@ -35,6 +35,7 @@
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/QmlHarness.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
@@ -1426,17 +1427,10 @@ TEST_P(BuyerRoadProgramTest, typingAtCheckoutKeepsTheFieldTheCardsAndTheFee)
     WAIT_FOR(!groups->checking());
 
     // Every item named `name` under the checkout's body, shown or not.
-    const std::function<void(QQuickItem *, const QString &, QList<QPointer<QQuickItem>> &)> gather
-        = [&gather](QQuickItem *under, const QString &name, QList<QPointer<QQuickItem>> &into) {
-              for (QQuickItem *child : under->childItems()) {
-                  if (child->objectName() == name)
-                      into.append(child);
-                  gather(child, name, into);
-              }
-          };
     const auto made = [&](const QString &name) {
         QList<QPointer<QQuickItem>> found;
-        gather(find(u"checkoutBody"_s), name, found);
+        for (QQuickItem *item : QmlHarness::itemsNamed(find(u"checkoutBody"_s), name))
+            found.append(item);
         return found;
     };
     const QList<QPointer<QQuickItem>> cards = made(u"orderShopWidget"_s);
