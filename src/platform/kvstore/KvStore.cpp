@@ -257,13 +257,12 @@ bool KvStore::openAllInBackground(const QStringList &names, const QStringList &r
         QMutexLocker lock(&m_mutex);
         m_listOpened = true;
     }
-    if (!openContainer(defaultName(), readLater.contains(defaultName()) ? Load::Later : Load::InBackground))
+    const auto openOne = [&](const QString &name) {
+        return openContainer(name, readLater.contains(name) ? Load::Later : Load::InBackground) != nullptr;
+    };
+    if (!openOne(defaultName()))
         return false;
-    for (const QString &name : names) {
-        if (!openContainer(name, readLater.contains(name) ? Load::Later : Load::InBackground))
-            return false;
-    }
-    return true;
+    return std::all_of(names.cbegin(), names.cend(), openOne);
 }
 
 void KvStore::startLaterLoads()
