@@ -108,9 +108,17 @@ TEST_F(SettingListsTest, theFirstRunFetchesEachListOnceAndTheNextRunAsksOnlyForT
     EXPECT_EQ(second->shopTypes().size(), 1);
     EXPECT_EQ(second->reductionType(), u"percentage");
     second->loadData();
-    WAIT_FOR(server.requests().size() > before && nothingInFlight());
-    ASSERT_EQ(server.requests().size(), before + 1);
-    EXPECT_EQ(server.requests().last().path, u"/api/types");
+    // Of the lists: the first run's registration of its messaging token may
+    // reach the server only now, on a busy machine.
+    auto listsAskedSince = [&] {
+        QStringList paths;
+        for (qsizetype i = before; i < server.requests().size(); ++i)
+            if (server.requests()[i].path != u"/api/firebase/no/token")
+                paths.append(server.requests()[i].path);
+        return paths;
+    };
+    WAIT_FOR(!listsAskedSince().isEmpty() && nothingInFlight());
+    EXPECT_EQ(listsAskedSince(), QStringList { u"/api/types"_s });
 }
 
 // The local setting comes back at the next run; a stored one that cannot be read
