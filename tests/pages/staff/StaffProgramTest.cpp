@@ -257,11 +257,15 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
     server.on("POST", u"/api/administrators"_s,
         FakeReply::json(R"({"id":64,"user_id":5,"shop_id":7,"username":"ama","user":{"id":5,"name":"Ama"},
             "roles":[{"id":3,"name":"cashier","display_name":"Cashier"}],"user_roles_names":["cashier"]})"));
-    // The server lists the member it keeps: a pull drops whom it does not.
-    server.on("GET", u"/api/administrators"_s,
-        FakeReply::json(
-            R"({"data":[{"id":64,"user_id":5,"shop_id":7,"username":"ama"}],"meta":{"current_page":1,"per_page":20}})"));
+    // The server lists the member it keeps, until it is removed: a pull drops
+    // whom it does not list.
     server.on("DELETE", u"/api/administrators/5/7"_s, FakeReply::json("{}"));
+    server.handle("GET", u"/api/administrators"_s, [this](const FakeRequest &) {
+        const bool removed = !server.requestsTo("DELETE", u"/api/administrators/5/7"_s).isEmpty();
+        return FakeReply::json(removed
+                ? R"({"data":[],"meta":{"current_page":1,"per_page":20}})"
+                : R"({"data":[{"id":64,"user_id":5,"shop_id":7,"username":"ama"}],"meta":{"current_page":1,"per_page":20}})");
+    });
     startAs(true);
     startUp->router()->offAll(u"/businesses/7/administrators/0"_s);
     WAIT_FOR(find(u"administratorForm"_s));
