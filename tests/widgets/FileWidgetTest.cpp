@@ -87,4 +87,29 @@ TEST(FileWidget, ThePickGoesOnOnceTheTermsAreAccepted)
     }
 }
 
+// Without a camera the camera page says so and offers only Cancel, which
+// hands nothing: no live view is made, whose made-up picture would be taken.
+TEST(FileWidget, TheCameraPageWithoutACameraOffersOnlyCancel)
+{
+    QmlHarness qml;
+    ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s))) << qml.errors().toStdString();
+    QObject *page = qml.find(u"cameraPage"_s);
+    ASSERT_NE(page, nullptr);
+    if (page->property("hasCamera").toBool())
+        GTEST_SKIP() << "this machine has a camera";
+    QSignalSpy picked(qml.root(), SIGNAL(picked(QVariant)));
+    QMetaObject::invokeMethod(qml.root(), "choose", Q_ARG(QVariant, u"camera"_s));
+    QQuickItem *missing = qml.item(u"cameraMissing"_s);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(waits::until([&] { return missing->isVisible(); }, 2000));
+    EXPECT_EQ(missing->property("text").toString(), u"No camera was found on this device."_s);
+    EXPECT_FALSE(qml.item(u"cameraShoot"_s)->isVisible());
+    EXPECT_EQ(qml.item(u"cameraLive"_s)->property("item").value<QObject *>(), nullptr);
+    QQuickItem *cancel = qml.item(u"cameraCancel"_s);
+    ASSERT_TRUE(cancel->isVisible());
+    QMetaObject::invokeMethod(cancel, "clicked");
+    EXPECT_TRUE(waits::until([&] { return !missing->isVisible(); }, 2000));
+    EXPECT_EQ(picked.size(), 0);
+}
+
 } // namespace

@@ -1,16 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtMultimedia
 
 // Takes one picture or records one video with the camera, the recording
 // stopping by itself after `maxSeconds`. `finished` gives the file's path,
-// or an empty list when the person cancels.
+// or an empty list when the person cancels. On a machine without a camera
+// it says so and offers only Cancel: a camera made there anyway shows a
+// made-up test picture, which "Camera" would have taken as the photo.
 Popup {
     id: page
+    objectName: "cameraPage"
 
     property bool video: false
     property int maxSeconds: 30
     property bool answered: false
+    readonly property bool hasCamera: devices.videoInputs.length > 0
     readonly property CameraView camera: live.item as CameraView
 
     signal finished(var paths)
@@ -40,6 +45,10 @@ Popup {
 
     background: Rectangle { color: "black" }
 
+    MediaDevices {
+        id: devices
+    }
+
     Timer {
         id: limit
         interval: page.maxSeconds * 1000
@@ -54,15 +63,29 @@ Popup {
 
         Loader {
             id: live
+            objectName: "cameraLive"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: page.visible
+            active: page.visible && page.hasCamera
             sourceComponent: CameraView {
                 onCaptured: path => page.done([path])
                 onFailed: message => {
                     console.debug("camera failed", message)
                     page.done([])
                 }
+            }
+
+            Label {
+                objectName: "cameraMissing"
+                visible: !page.hasCamera
+                anchors.fill: parent
+                anchors.margins: 24
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.Wrap
+                color: "white"
+                font.pixelSize: 18
+                text: qsTr("No camera was found on this device.")
             }
         }
         RowLayout {
@@ -77,6 +100,7 @@ Popup {
             }
             Button {
                 objectName: "cameraShoot"
+                visible: page.hasCamera
                 enabled: page.camera !== null
                 text: page.video ? (page.camera && page.camera.recording ? qsTr("Stop") : qsTr("Record")) : qsTr("Camera")
                 onClicked: {

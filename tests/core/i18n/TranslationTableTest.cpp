@@ -72,8 +72,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // photo strip's picture and the photo manager's move, and what the
     // checkout's lines, the payment methods, the order rows, the delivery
     // and return lines' boxes, the tutorial and promotion pictures and a
-    // stock movement's picture say they do.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2143);
+    // stock movement's picture say they do, and the camera page's word on a
+    // machine without a camera.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2144);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
