@@ -128,7 +128,11 @@ protected:
             QQuickItem *b = find(u"messageBubble_"_s + *bubble);
             return b ? shownItemUnder(b, name) : nullptr;
         };
-        if (!waits::until([&] { return target() && target()->isEnabled(); }) || !nextFrame(window))
+        // Shown too: a hidden control is still enabled, and the click would
+        // land on whatever stands in its place (the send and record buttons
+        // share one).
+        if (!waits::until([&] { return target() && target()->isVisible() && target()->isEnabled(); })
+            || !nextFrame(window))
             return false;
         return click(target());
     }
