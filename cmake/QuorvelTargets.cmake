@@ -128,7 +128,7 @@ function(quorvel_unity_write file includes)
 endfunction()
 
 # A library of one layer: quorvel_layer(NAME sources... LIBS libs...)
-# Static, or shared in the sanitizer build (QUORVEL_LIBRARY_TYPE).
+# Static, or shared in the CI and sanitizer builds (QUORVEL_LIBRARY_TYPE).
 function(quorvel_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   # A layer gets its sources from its folders; until the first one lands it
@@ -149,8 +149,8 @@ macro(quorvel_qml)
   list(APPEND QUORVEL_MODULE_SOURCES ${QUORVEL_QML_SOURCES})
 endmacro()
 
-# A QML module of our own: one library (static, or shared in the sanitizer
-# build) holding the module's QML files and the C++ types they use,
+# A QML module of our own: one library (static, or shared in the CI and
+# sanitizer builds) holding the module's QML files and the C++ types they use,
 # registered under its URI. Its files are found at
 # qrc:/<URI as a path>/<file>, e.g. qrc:/Quorvel/Orders/OrderPage.qml.
 #   quorvel_qml_module(quorvel_orders URI Quorvel.Orders
@@ -280,8 +280,8 @@ endfunction()
 # they import, and registers each at start (a generated file of
 # Q_IMPORT_QML_PLUGIN lines):
 #   quorvel_link_views(quorvel_orders_tests quorvel_orders)
-# Shared modules (the sanitizer build) register their types once an engine
-# imports them; the program links each module's library, and the generated
+# Shared modules (the CI and sanitizer builds) register their types once an
+# engine imports them; the program links each module's library, and the generated
 # file names each module's registration so that none is left out as unused.
 # The generated file is compiled once for every consumer of the same modules
 # (an object library, quorvel_shell_imports for the whole program): some
@@ -615,4 +615,56 @@ function(quorvel_feature_test_rows target kind type)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_rows")
   file(CONFIGURE OUTPUT "${dir}/Feature${kind}.h" CONTENT "${code}" @ONLY)
   target_include_directories(${target} PRIVATE "${dir}")
+endfunction()
+
+# With shared libraries, installs those of ours that a program loads, in a
+# folder of their own beside its bin/ (lib/<multiarch>/quorvel: a folder no
+# one else searches, so the package needs no ldconfig run), where the program
+# finds them:
+#   quorvel_install_libraries(quorvel COMPONENT program)
+# Called once every library the program links is defined.
+function(quorvel_install_libraries program)
+  cmake_parse_arguments(ARG "" "COMPONENT" "" ${ARGN})
+  if(NOT QUORVEL_LIBRARY_TYPE STREQUAL "SHARED")
+    return()
+  endif()
+  set(todo ${program})
+  set(seen "")
+  set(libraries "")
+  while(todo)
+    list(POP_FRONT todo target)
+    if(target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(imported ${target} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      list(APPEND libraries ${target})
+    endif()
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${target} ${property})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(link IN LISTS links)
+        # $<LINK_ONLY:x> and the like name their target inside.
+        string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+        if(TARGET "${link}")
+          list(APPEND todo "${link}")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(folder lib/quorvel)
+  if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(folder lib/${CMAKE_LIBRARY_ARCHITECTURE}/quorvel)
+  endif()
+  file(RELATIVE_PATH up "/usr/${CMAKE_INSTALL_BINDIR}" "/usr/${folder}")
+  set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${up}")
+  set_target_properties(${libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${libraries} LIBRARY DESTINATION ${folder} COMPONENT ${ARG_COMPONENT})
 endfunction()
