@@ -603,6 +603,9 @@ TEST_F(CollectionPagesTest, ABundlesFormKeepsATitlePerLanguageItsPriceAsChargedA
 
     ASSERT_TRUE(press(u"collectionShopButton"_s));
     WAIT_FOR(find(u"collectionShopChoice_1"_s) != nullptr);
+    // Each row names its shop.
+    EXPECT_EQ(shownTextsUnder(find(u"collectionShopChoice_1"_s), u"collectionShopChoiceTitle"_s),
+        QStringList { u"Teas"_s });
     ASSERT_TRUE(press(u"collectionShopChoice_1"_s));
     WAIT_EQ(collections->collectionShopId(), 6.0);
     WAIT_FOR(find(u"collectionShopChoice_1"_s) == nullptr);

@@ -444,6 +444,7 @@ ScrollView {
             matchOn: ["title"]
             itemBuilder: Component {
                 ItemDelegate {
+                    id: shopChoice
                     property var record
                     property int index
                     property bool selected
@@ -454,10 +455,14 @@ ScrollView {
                         ImageWidget {
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            url: rform.ecord.image // qmllint disable unqualified
+                            url: shopChoice.record.image
                             borderRadius: 5
                         }
-                        Label { text: rform.ecord.title; Layout.fillWidth: true } // qmllint disable unqualified
+                        Label {
+                            objectName: "collectionShopChoiceTitle"
+                            text: shopChoice.record.title
+                            Layout.fillWidth: true
+                        }
                     }
                     onClicked: {
                         CollectionController.chooseShop(record)
