@@ -377,7 +377,12 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
         EXPECT_EQ(auth->user().id, 5);
         ASSERT_TRUE(waits::until([&] { return auth->listsRestored(); }));
         ASSERT_EQ(auth->shops().size(), 1);
-        EXPECT_EQ(auth->accounts().size(), 1);
+        // The stored account leads; with the provider's user the shop's
+        // own may already follow it, when that state came first.
+        ASSERT_FALSE(auth->accounts().isEmpty());
+        EXPECT_EQ(auth->accounts().first().type, u"user"_s);
+        EXPECT_EQ(auth->accounts().first().typeId, 5);
+        EXPECT_LE(auth->accounts().size(), c.providerUser ? 2 : 1);
         ASSERT_TRUE(waits::until([&] { return auth->authResolved(); }));
         waitForReplies(c.profileReloaded ? 2 : 1);
         settle();
