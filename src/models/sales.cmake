@@ -19,7 +19,7 @@ target_sources(quorvel_models PRIVATE
   ReturnProduct.h ReturnProduct.cpp
 )
 target_sources(quorvel_models PRIVATE
-  Order.h Order.cpp OrderRules.cpp
+  Order.h Order.cpp OrderRules.cpp OrderRowKey.h
   Return.h Return.cpp
   support/HeldDate.h support/HeldDate.cpp support/StatusColours.h
 )

@@ -8,6 +8,7 @@
 #include "features/cart/controllers/CartSupport.h"
 #include "features/cart/providers/CartEndpoints.h"
 #include "features/cart/providers/CartProvider.h"
+#include "models/OrderRowKey.h"
 #include "platform/Log.h"
 #include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
@@ -23,10 +24,7 @@ GroupController::GroupController(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
     , m_cartGroup(std::make_shared<Group>())
     , m_checkoutGroup(std::make_shared<Group>())
-    , m_checkoutOrders([](const Order &order) {
-        return !order.reference.isEmpty() ? order.reference
-                                          : QStringLiteral("#") + QString::number(order.id.value_or(0));
-    })
+    , m_checkoutOrders(orderRowKey)
 {
     required(m_uses.messages, "GroupController::messages");
     if (!m_uses.wait)

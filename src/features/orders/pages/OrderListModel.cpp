@@ -8,6 +8,7 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/widgets/OrderCardModel.h"
 #include "features/stocks/StockApp.h"
+#include "models/OrderRowKey.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "platform/Log.h"
@@ -19,18 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString cardKeyOf(const Order &order)
-{
-    return order.reference.isEmpty() ? u"#"_s + QString::number(order.id.value_or(0)) : order.reference;
-}
-
 // The folded card as the shop sees it: the amount due, the payment logos,
 // the reference, date and title, the status and the customer's picture.
 OrderCard cardOf(const Order &order, const QObject *context)
 {
     OrderCard card;
     card.reference = order.reference;
-    card.key = cardKeyOf(order);
+    card.key = orderRowKey(order);
     card.title = formatPrice(order.currencyCode, order.orderTotal);
     card.subtitle = OrderCardModel::subtitleOf(order, context);
     card.logos = OrderCardModel::logosOf(order);
@@ -421,7 +417,7 @@ QVariant OrderListModel::orderOf(const QString &key, int) const
 {
     if (m_data)
         for (const Order &order : m_data->orders())
-            if (cardKeyOf(order) == key)
+            if (orderRowKey(order) == key)
                 return QVariant::fromValue(order);
     return QVariant::fromValue(Order {});
 }
