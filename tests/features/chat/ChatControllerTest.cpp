@@ -253,6 +253,7 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
     MessageController page(chats.get());
     ChatComposer composer(chats.get(), nullptr);
     composer.setPage(&page);
+    server.on("POST", u"/api/messages"_s, FakeReply::error(500));
     composer.setText(u"hello"_s);
     composer.send();
     ASSERT_TRUE(chats->chat().messages);
@@ -264,11 +265,12 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
         << composed.uuid.toStdString();
     EXPECT_EQ(page.count(), 1);
 
-    server.on("POST", u"/api/messages"_s, FakeReply::error(500));
+    // It is posted as it is composed, with no bubble drawn; a bubble built
+    // later asks for the same sender, which sends no more.
     MessageSender *sender = chats->sender(composed.uuid);
     ASSERT_TRUE(sender);
+    EXPECT_TRUE(sender->sending() || sender->failed());
     sender->start();
-    // A bubble built again asks for the same sender, which sends no more.
     EXPECT_EQ(chats->sender(composed.uuid), sender);
     chats->sender(composed.uuid)->start();
     ASSERT_TRUE(waits::until([&] { return sender->failed(); }));
@@ -380,6 +382,10 @@ TEST_F(ChatControllerTest, TheDiscountPanelProposesAndRefusesOutOfRangeReduction
     EXPECT_EQ(proposal.discount->shopId, 2);
     EXPECT_DOUBLE_EQ(proposal.discount->price, amount * 0.9);
     EXPECT_EQ(proposal.sent, 0);
+    // The proposal leaves at once.
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(last(u"/api/messages"_s).part("type")->data, "discount");
+    server.reset();
 
     // The proposer never answers; the other party's answer changes only the
     // status and sends the whole message again.

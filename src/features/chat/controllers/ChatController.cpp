@@ -529,6 +529,11 @@ void ChatController::addMessageNew(const Message &message)
     if (at >= 0)
         m_chats.edit(at, [&message](Chat &c) { c.putMessage(message); });
     announce();
+    // It leaves now, not when its bubble is first drawn: a conversation
+    // scrolled up to older messages may not draw it until scrolled back.
+    if (message.id == 0 && message.sent == 0)
+        if (MessageSender *s = senderOf(message, m_chat))
+            s->start();
 }
 
 void ChatController::addChat(const Chat &chat)
