@@ -522,6 +522,8 @@ TEST_F(EveryRow, everyRequestIsAnsweredAndReadAsThePagesReadIt)
         fetching<Warehouse>(
             warehouse::postWarehouse, form(formOf({ { u"shop_id"_s, u"1"_s } })), Must::Answer),
         fetching<FlatPage<Withdraw>>(withdraw::getWithdraws, ofShop),
+        // The import's category step: its paging stands beside the rows.
+        fetching<FlatPage<Category>>(home::getData, { .payload = shopQuery(), .path = u"/categories"_s }),
         fetching<Withdraw>(withdraw::postWithdraw, body(object({ { u"amount", Json(1000) } })), Must::Answer),
         fetching<Page<View>>(view::getViews, ofShop),
         fetching<Page<Wish>>(wish::getWishes, ofShop),

@@ -841,8 +841,17 @@ Reply Service::route(Call &call)
         QStringLiteral("quarters"), QStringLiteral("countries"), QStringLiteral("zones"),
         QStringLiteral("codes"), QStringLiteral("discounts"), QStringLiteral("categories") };
     // Lists of set-up entries: what a shop has posted to them, else none.
-    if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
-        return list(call, QString(), p.first());
+    if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first())) {
+        Reply listed = list(call, QString(), p.first());
+        if (p.first() != QLatin1String("categories"))
+            return listed;
+        // The category list, as the service sends it, has its paging fields
+        // beside "data" and no "meta".
+        QJsonObject page = QJsonDocument::fromJson(listed.body).object();
+        QJsonObject flat = page.take(QStringLiteral("meta")).toObject();
+        flat.insert(QStringLiteral("data"), page.value(QStringLiteral("data")));
+        return Reply::json(flat);
+    }
 
     if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))
         return Reply::refuse(401, QStringLiteral("Unauthenticated."));
