@@ -511,6 +511,18 @@ QJsonObject readBody(const QString &kind, const QJsonObject &body, QString *prob
         case K::Texts:
             out.insert(key, readList(v, &ok));
             break;
+        case K::Object: {
+            // A form sends a nested record as its JSON text; it is kept, and
+            // read back, as the record. What is no record (an id alone) is
+            // not kept: the service answers a record there or nothing.
+            const QJsonObject nested
+                = v.isString() ? QJsonDocument::fromJson(v.toString().toUtf8()).object() : v.toObject();
+            if (v.isNull() || (v.isString() && v.toString().isEmpty()))
+                out.insert(key, QJsonValue());
+            else if (v.isObject() || !nested.isEmpty())
+                out.insert(key, readBody(QString::fromLatin1(f.nested), nested, nullptr));
+            break;
+        }
         default:
             out.insert(key, v);
         }
