@@ -370,9 +370,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     const Walk &w = GetParam();
     const DemoAccount &account = accountOf(w.account);
     const double cpuAtStart = cpuSeconds();
-    const QmlWarnings printedWarnings;
+    const QmlWarnings printedWarnings(true);
     ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french, w.dark));
-    QmlWarnings::take();
+    // What start-up prints before the walk is the start-up tests' to judge,
+    // but for a reply it could not read (the import's, say).
+    const QStringList unreadAtStart = QmlWarnings::take().filter(u" cannot be read: "_s);
     const QString where = u" at "_s + QString::number(w.width) + u" px as "_s
         + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString())
         + (w.dark ? u" in the dark look"_s : QString());
@@ -391,6 +393,8 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         seen.insert(site);
         (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where);
     };
+    for (const QString &warning : std::as_const(unreadAtStart))
+        report(u"printed "_s + warning, u"start-up"_s);
     int pages = 0;
     int pressed = 0;
     int opened = 0;

@@ -9,15 +9,18 @@
 #include <utility>
 
 // The warnings QML prints (errors in bindings and scripts, console.warn and
-// console.error) while one is held, for a test to take and fail on. One
-// may be held inside another (a test's own inside its fixture's): the inner
-// one then hands on to the handler before the outer, not to itself.
+// console.error) while one is held, for a test to take and fail on; with
+// `unreadableReplies`, each reply of the service the program could not read
+// too (the person is shown that it cannot read it). One may be held inside
+// another (a test's own inside its fixture's): the inner one then hands on
+// to the handler before the outer, not to itself.
 class QmlWarnings
 {
 public:
-    QmlWarnings()
+    explicit QmlWarnings(bool unreadableReplies = false)
     {
         s_lines.clear();
+        s_replies = unreadableReplies;
         m_before = qInstallMessageHandler(&QmlWarnings::handler);
         if (m_before != &QmlWarnings::handler)
             s_previous = m_before;
@@ -48,13 +51,20 @@ private:
             "transferring |Connection refused|Connection closed|Host requires authentication)"));
         return network.match(text).hasMatch();
     }
+    static bool unreadableReply(const QMessageLogContext &context, const QString &text)
+    {
+        return qstrcmp(context.category, "quorvel.services") == 0 && text.contains(u" cannot be read: ");
+    }
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg && fromQml(context, text) && !pictureNotFetched(text))
+        if (type != QtDebugMsg && type != QtInfoMsg
+            && ((fromQml(context, text) && !pictureNotFetched(text))
+                || (s_replies && unreadableReply(context, text))))
             s_lines.append(text);
         s_previous(type, context, text);
     }
     QtMessageHandler m_before = nullptr;
     static inline QStringList s_lines;
+    static inline bool s_replies = false;
     static inline QtMessageHandler s_previous = nullptr;
 };
