@@ -996,12 +996,13 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     ASSERT_TRUE(tap(u"collectionPickerButton"_s));
     // The market tab searches every product; the own tab asks for the
     // person's.
+    // (the two tabs' requests in either order)
     WAIT_EQ(count("GET", u"/api/v3/products"_s), 2);
     FakeRequest asked;
     for (const FakeRequest &r : server.requests())
-        if (r.path == u"/api/v3/products"_s && !r.queryValue(u"my"_s).isEmpty())
+        if (r.path == u"/api/v3/products"_s && r.queryValue(u"my"_s) == u"true"_s)
             asked = r;
-    EXPECT_EQ(asked.queryValue(u"my"_s), u"true"_s);
+    ASSERT_FALSE(asked.path.isEmpty()) << "no request for the person's own products";
     EXPECT_EQ(asked.queryValue(u"me"_s), u"true"_s);
 
     QQuickItem *myTab = nullptr;
