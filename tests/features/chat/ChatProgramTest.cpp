@@ -154,11 +154,13 @@ protected:
         return std::any_of(server.requests().cbegin(), server.requests().cend(),
             [&](const FakeRequest &r) { return r.path == u"/api/views" && r.body == body; });
     }
-    FakeRequest last(const QString &p) const
+    // The last request to `p` (of `method` when given; a page's reload of
+    // its messages may follow a post); one with no path when none.
+    FakeRequest last(const QString &p, const QByteArray &method = {}) const
     {
         FakeRequest found;
         for (const FakeRequest &r : server.requests())
-            if (r.path == p)
+            if (r.path == p && (method.isEmpty() || r.method == method))
                 found = r;
         return found;
     }
@@ -532,8 +534,8 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     ASSERT_TRUE(tap(u"chatRecord"_s));
     WAIT_FOR(find(u"chatRecorded"_s));
     ASSERT_TRUE(tap(u"chatSend"_s));
-    WAIT_FOR(count(u"/api/messages"_s) == 2 && last(u"/api/messages"_s).method == "POST");
-    const FakeRequest post = last(u"/api/messages"_s);
+    WAIT_FOR(count(u"/api/messages"_s) >= 2 && !last(u"/api/messages"_s, "POST").path.isEmpty());
+    const FakeRequest post = last(u"/api/messages"_s, "POST");
     EXPECT_EQ(post.part("type")->data, "photo");
     EXPECT_EQ(post.part("file_type")->data, "audio");
     EXPECT_TRUE(post.part("messageable")->data.contains("v9.wav"))
@@ -970,8 +972,8 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     });
     find(u"chatField"_s)->setProperty("text", u"Yes"_s);
     ASSERT_TRUE(tap(u"chatSend"_s));
-    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
-    const FakeRequest sent = last(u"/api/messages"_s);
+    WAIT_FOR(!last(u"/api/messages"_s, "POST").path.isEmpty());
+    const FakeRequest sent = last(u"/api/messages"_s, "POST");
     EXPECT_EQ(sent.part("message_id")->data, "30");
     EXPECT_FALSE(find(u"chatReply"_s)) << "the preview goes once sent";
     // The answer's own bubble quotes the message answered.
@@ -1029,8 +1031,8 @@ TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
     QObject *market = window->findChild<QObject *>(u"chatMarketSheet"_s);
     WAIT_FOR(!market->property("visible").toBool());
     ASSERT_TRUE(tap(u"chatSend"_s));
-    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
-    const FakeRequest sent = last(u"/api/messages"_s);
+    WAIT_FOR(!last(u"/api/messages"_s, "POST").path.isEmpty());
+    const FakeRequest sent = last(u"/api/messages"_s, "POST");
     EXPECT_EQ(sent.part("type")->data, "sell");
     EXPECT_EQ(sent.part("type_id")->data, "3");
 }
@@ -1176,8 +1178,8 @@ TEST_F(ChatProgramTest, TheShoppingListsDiscountsLowerTheConversationsAmountAndI
     ASSERT_TRUE(tap(u"discountSend"_s));
     WAIT_FOR(popupEntered(find(u"discountContinue"_s)));
     ASSERT_TRUE(tap(u"discountContinue"_s));
-    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
-    const QByteArray offer = last(u"/api/messages"_s).part("messageable")->data;
+    WAIT_FOR(!last(u"/api/messages"_s, "POST").path.isEmpty());
+    const QByteArray offer = last(u"/api/messages"_s, "POST").part("messageable")->data;
     const JsonDoc sent = JsonDoc::parse(offer);
     // Amounts may travel as numbers or as text.
     EXPECT_EQ(sent.root().anyText(u"original_price").toDouble(), 9000) << offer.constData();
