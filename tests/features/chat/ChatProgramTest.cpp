@@ -395,6 +395,44 @@ TEST_F(ChatProgramTest, TheConversationLoadsOlderPagesAsItsTopIsReachedUntilTheL
     EXPECT_EQ(ChatController::instance()->listed(12)->messages->size(), 40);
 }
 
+// Scrolled up among older messages, the list does not make the row of a
+// message written now: the message is posted all the same, before the
+// person scrolls back to it.
+TEST_F(ChatProgramTest, AMessageSentWhileScrolledUpAmongOlderOnesIsPostedAtOnce)
+{
+    start();
+    signIn();
+    QList<QByteArray> rows;
+    for (int id = 60; id > 0; --id)
+        rows.append(textRow(id, 5));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(rows, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id":99,"chat_id":12,"status":1,"me":1,"type":"text","uuid":")"
+            + r.part("uuid")->data + R"(","messageable":{"content":"Still there?"}})");
+    });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+    WAIT_EQ(ChatController::instance()->messagesModel()->rowCount(), 60);
+    QQuickItem *list = nullptr;
+    WAIT_FOR((list = find(u"messagesView"_s)) != nullptr);
+    WAIT_FOR(!list->property("moving").toBool() && list->property("atYEnd").toBool());
+    // Flung up to its oldest message, as a person does.
+    WAIT_FOR([&] {
+        if (!list->property("moving").toBool())
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 4000));
+        return list->property("atYBeginning").toBool();
+    }());
+    WAIT_FOR(!list->property("moving").toBool());
+
+    find(u"chatField"_s)->setProperty("text", u"Still there?"_s);
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(!last(u"/api/messages"_s, "POST").path.isEmpty());
+    const FakeRequest sent = last(u"/api/messages"_s, "POST");
+    EXPECT_TRUE(QByteArray(sent.part("messageable")->data).contains("Still there?"));
+    EXPECT_FALSE(find(u"messageBubble_"_s + QString::fromUtf8(sent.part("uuid")->data)))
+        << "the list, scrolled up, has not made the new row";
+}
+
 TEST_F(ChatProgramTest, AtEveryWidthTheConversationOpensAtItsNewestMessageWithNoDayChipOverIt)
 {
     start();
