@@ -268,14 +268,10 @@ std::optional<Reply> Service::books(Call &call)
 
     // ---- withdrawals: paging beside the rows ----
     if (call.is("GET", { "withdraws" })) {
-        QJsonObject page
-            = QJsonDocument::fromJson(list(call, QString(), QStringLiteral("withdraws"),
-                                          [&](const QJsonObject &w) { return whole(w, "user_id") == me; })
-                                          .body)
-                  .object();
-        QJsonObject flat = page.value(QStringLiteral("meta")).toObject();
+        QJsonObject flat = pagingBeside(list(call, QString(), QStringLiteral("withdraws"),
+            [&](const QJsonObject &w) { return whole(w, "user_id") == me; }));
         flat.insert(QStringLiteral("data"),
-            shapeList(QStringLiteral("withdraw"), page.value(QStringLiteral("data")).toArray()));
+            shapeList(QStringLiteral("withdraw"), flat.value(QStringLiteral("data")).toArray()));
         return Reply::json(flat);
     }
     if (call.is("POST", { "withdraws" })) {

@@ -727,6 +727,14 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
     return Reply::json(out);
 }
 
+QJsonObject Service::pagingBeside(const Reply &listed)
+{
+    const QJsonObject page = QJsonDocument::fromJson(listed.body).object();
+    QJsonObject flat = page.value(QStringLiteral("meta")).toObject();
+    flat.insert(QStringLiteral("data"), page.value(QStringLiteral("data")));
+    return flat;
+}
+
 std::optional<QJsonObject> Service::byIdOrReference(const QString &store, const QString &key) const
 {
     bool numeric = false;
@@ -843,14 +851,7 @@ Reply Service::route(Call &call)
     // Lists of set-up entries: what a shop has posted to them, else none.
     if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first())) {
         Reply listed = list(call, QString(), p.first());
-        if (p.first() != QLatin1String("categories"))
-            return listed;
-        // The category list, as the service sends it, has its paging fields
-        // beside "data" and no "meta".
-        QJsonObject page = QJsonDocument::fromJson(listed.body).object();
-        QJsonObject flat = page.take(QStringLiteral("meta")).toObject();
-        flat.insert(QStringLiteral("data"), page.value(QStringLiteral("data")));
-        return Reply::json(flat);
+        return p.first() == QLatin1String("categories") ? Reply::json(pagingBeside(listed)) : listed;
     }
 
     if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))

@@ -107,6 +107,9 @@ private:
     Reply list(const Call &call, const QString &kind, const QString &store,
         const std::function<bool(const QJsonObject &)> &keep = {},
         const std::function<double(const QJsonObject &)> &rank = {}) const;
+    // A list's page with its paging fields beside "data" and no "meta", as
+    // the service sends the withdrawals and the categories.
+    static QJsonObject pagingBeside(const Reply &listed);
     // The market's listings, of the home section asked ("section").
     Reply sellList(const Call &call) const;
     Reply one(const QString &kind, const QString &store, qint64 id) const;
