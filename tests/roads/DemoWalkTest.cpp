@@ -374,7 +374,8 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french, w.dark));
     // What start-up prints before the walk is the start-up tests' to judge,
     // but for a reply it could not read (the import's, say).
-    const QStringList unreadAtStart = QmlWarnings::take().filter(u" cannot be read: "_s);
+    QStringList unreadAtStart = QmlWarnings::take();
+    unreadAtStart.removeIf([](const QString &line) { return !QmlWarnings::isUnreadableReply(line); });
     const QString where = u" at "_s + QString::number(w.width) + u" px as "_s
         + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString())
         + (w.dark ? u" in the dark look"_s : QString());

@@ -31,6 +31,8 @@ public:
 
     // Taken: the ones printed since the last take.
     static QStringList take() { return std::exchange(s_lines, {}); }
+    // Whether a line taken tells of a reply the program could not read.
+    static bool isUnreadableReply(const QString &line) { return line.contains(u" cannot be read: "); }
 
 private:
     static bool fromQml(const QMessageLogContext &context, const QString &text)
@@ -53,7 +55,7 @@ private:
     }
     static bool unreadableReply(const QMessageLogContext &context, const QString &text)
     {
-        return qstrcmp(context.category, "quorvel.services") == 0 && text.contains(u" cannot be read: ");
+        return qstrcmp(context.category, "quorvel.services") == 0 && isUnreadableReply(text);
     }
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
