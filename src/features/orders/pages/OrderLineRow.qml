@@ -129,6 +129,11 @@ Pane {
             initialChildSize: 0.9
             Component.onCompleted: stockSheetBody.open()
             onClosed: stockSheet.active = false // qmllint disable unqualified
+            // A branch chosen closes it: the line then holds that branch's
+            // stock, or the row is made anew for it, and the sheet goes with
+            // the old one.
+            readonly property real heldStock: row.line.stockId // qmllint disable unqualified
+            onHeldStockChanged: stockSheetBody.close()
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
@@ -170,9 +175,12 @@ Pane {
                         Label { text: choice.figures.title; font.bold: true }
                         Label { text: qsTr("Level:") + " " + choice.figures.level }
                     }
+                    // The branch the line holds already only closes the sheet.
                     onClicked: {
-                        if (row.edits.chooseStock(row.lineIndex, record)) // qmllint disable unqualified
-                            stockSheet.close()
+                        if (record.id === row.line.stockId) // qmllint disable unqualified
+                            stockSheet.close() // qmllint disable unqualified
+                        else
+                            row.edits.chooseStock(row.lineIndex, record) // qmllint disable unqualified
                     }
                 }
             }

@@ -455,6 +455,21 @@ TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
     EXPECT_EQ(order().products->first().warehouseId.value_or(0), 6);
     EXPECT_EQ(order().status, -2);
     WAIT_FOR(!h.item(u"lineBranchChip"_s) || !h.item(u"lineBranchChip"_s)->isVisible());
+    // The sheet is gone with the choice, and nothing was left to run on a
+    // row made anew for it.
+    WAIT_FOR(!h.item(u"lineStockSheet"_s));
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
+    // The branch the line holds, chosen again, closes the sheet and keeps
+    // the line as it is.
+    QQuickItem *picture = h.item(u"linePictureTap"_s);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(h.click(picture));
+    WAIT_FOR(h.item(u"lineStock_W6"_s));
+    ASSERT_TRUE(h.click(u"lineStock_W6"_s));
+    WAIT_FOR(!h.item(u"lineStockSheet"_s));
+    ASSERT_EQ(order().products->size(), 1);
+    EXPECT_EQ(order().products->first().stockId, 60);
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
 }
 
 TEST_F(OrderStocksTest, aBranchThatAnotherLineHoldsIsRefusedSoNoLineIsLost)
