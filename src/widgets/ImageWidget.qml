@@ -75,8 +75,12 @@ Item {
     // A screen reader's press does what a tap does.
     Accessible.onPressAction: if (widget.tappable) widget.tap()
 
-    // A record keeps the text "null" for a picture it has not: no address.
-    readonly property string address: url.trim() !== "null" ? url.trim() : ""
+    // A record's stand-in for a picture it has not ("null", or "#kind-id"
+    // for an item of a kind without one) is no address.
+    readonly property string address: {
+        const text = url.trim()
+        return text === "null" || text.startsWith("#") ? "" : text
+    }
     readonly property bool failed: address.length === 0 || picture.status === Image.Error
     // A read whose proportions are still to be noted may be followed by
     // another: it is not shown yet.

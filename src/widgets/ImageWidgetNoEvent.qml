@@ -19,8 +19,12 @@ Item {
     property int fit: Image.PreserveAspectCrop
     property bool loadImage: true
 
-    // A record keeps the text "null" for a picture it has not: no address.
-    readonly property string address: loadImage && url.trim() !== "null" ? url.trim() : ""
+    // A record's stand-in for a picture it has not ("null", or "#kind-id"
+    // for an item of a kind without one) is no address.
+    readonly property string address: {
+        const text = url.trim()
+        return !loadImage || text === "null" || text.startsWith("#") ? "" : text
+    }
     readonly property bool failed: address.length === 0 || picture.status === Image.Error
     readonly property bool ready: !failed && picture.status === Image.Ready
     readonly property bool loading: !failed && !ready

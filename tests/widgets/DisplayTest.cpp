@@ -185,6 +185,24 @@ TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
     EXPECT_EQ(p.fixtures.requests(QUrl()), 0);
 }
 
+// A record gives its stand-in texts where it has no picture: "null", and
+// "#kind-id" for an item of a kind without one. Neither is read as an
+// address (resolved against the widget's own file, "#stock-3" was read as a
+// picture and failed with a warning).
+TEST(ImageWidget, AStandInTextIsNoAddress)
+{
+    for (const QString &file : { u"Widgets/ImageWidget.qml"_s, u"Widgets/ImageWidgetNoEvent.qml"_s }) {
+        for (const QString &text : { u"#stock-3"_s, u" #P-12 "_s, u"null"_s }) {
+            SCOPED_TRACE(qPrintable(file + u' ' + text));
+            QmlHarness h;
+            ASSERT_TRUE(h.load(QmlHarness::module(file), { { u"url"_s, text } }, QSize(100, 100)))
+                << qPrintable(h.errors());
+            EXPECT_TRUE(h.root()->property("failed").toBool());
+            EXPECT_EQ(h.root()->property("address").toString(), QString());
+        }
+    }
+}
+
 // Through the program's picture cache: a picture larger than its bound is
 // given up and shows the missing-picture placeholder; one within it shows.
 TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
