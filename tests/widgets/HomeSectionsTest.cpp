@@ -617,7 +617,7 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
         SCOPED_TRACE(index);
         QmlHarness h;
         ProgramServices::handTo(h.engine(), widgetServices());
-        const QVariantMap category { { u"photo"_s, u""_s } };
+        const QVariantMap category { { u"photo"_s, u""_s }, { u"name"_s, u"Robes"_s } };
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/MosaicTile.qml"_s),
             { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } },
             QSize(120, 120)))
