@@ -256,9 +256,17 @@ ColumnLayout {
         property int index: -1
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
         title: qsTr("Confirm")
-        Label { text: qsTr("Are you sure to remove this photo?") }
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Are you sure to remove this photo?")
+            }
+        }
         footer: RowLayout {
             Item { Layout.fillWidth: true }
             Button {

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class RoadTest : public WithSandbox<TempDir>
 {
@@ -264,16 +265,8 @@ protected:
         const char *text;
         const char *why;
     };
-    static constexpr KnownWarning knownWarnings[] = {
-        { "Widgets/workflow/RecordFormPage.qml", "Binding loop detected for property \"implicitWidth\"",
-            "the form's dialog sizes itself from its content; to mend with its layout" },
-        { "Orders/widgets/OrderCardActions.qml", "OrderConfirmDialog: Binding loop detected",
-            "the same dialog sizing" },
-        { "Deliveries/DeliveryFormPage.qml", "Binding loop detected for property \"current\"",
-            "the form's current delivery feeds itself; to mend with the form" },
-        { "Orders/widgets/OrderShopWidget.qml", "Cannot assign to non-existent property",
-            "a delivery card inside an order card asks for switches the delivery card lacks" },
-    };
+    // None waits now; an entry names its file, a part of its text and why.
+    static inline const std::vector<KnownWarning> knownWarnings {};
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;

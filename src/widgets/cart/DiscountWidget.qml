@@ -103,11 +103,15 @@ ColumnLayout {
         property int index: -1
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
-        Label {
-            id: confirmText
-            width: 280
-            wrapMode: Text.Wrap
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            Label {
+                id: confirmText
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
         }
         footer: DialogButtons {
             Button {

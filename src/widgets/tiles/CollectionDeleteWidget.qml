@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -39,9 +40,17 @@ ItemDelegate {
         objectName: "collectionDeleteConfirm"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
         title: qsTr("Confirm delete")
-        Label { text: qsTr("Are you sure to delete?") }
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Are you sure to delete?")
+            }
+        }
         footer: DialogButtons {
             Button {
                 objectName: "collectionDeleteCancel"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quorvel.Widgets
 
 // The question before an offer is made or withdrawn; "Continue" closes it
@@ -14,13 +15,17 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 360, 420)
     modal: true
     title: qsTr("Confirm")
 
-    Label {
-        width: 280
-        wrapMode: Text.Wrap
-        text: dialog.offered ? qsTr("Do you want to cancel your offer?") : qsTr("Tap 'Continue' to confirm your offer")
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: dialog.offered ? qsTr("Do you want to cancel your offer?") : qsTr("Tap 'Continue' to confirm your offer")
+        }
     }
     footer: DialogButtons {
         Button {

@@ -106,11 +106,20 @@ RecordDetailsPage {
         objectName: form.namePrefix + "SaveDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        // Its own width, the question wrapped in it by a layout: sized by the
+        // question, a question changed while it opened was laid out at the
+        // old width, and a wrapped label read at each change of the window
+        // asked its height while working it out.
+        width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
         title: form.saveTitle
-        Label {
-            text: form.saveQuestion
-            wrapMode: Text.Wrap
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            Label {
+                Layout.fillWidth: true
+                text: form.saveQuestion
+                wrapMode: Text.Wrap
+            }
         }
         footer: Item {
             implicitHeight: saveButtons.implicitHeight

@@ -208,12 +208,17 @@ Item {
         objectName: "discountAnswerConfirm"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
         title: qsTr("Confirm")
-        Label {
-            text: bubble.pendingAnswer === 1 ? qsTr("Are you sure you want to accept the discount?")
-                : qsTr("Are you sure you want to decline the discount?")
-            wrapMode: Text.Wrap
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            Label {
+                Layout.fillWidth: true
+                text: bubble.pendingAnswer === 1 ? qsTr("Are you sure you want to accept the discount?")
+                    : qsTr("Are you sure you want to decline the discount?")
+                wrapMode: Text.Wrap
+            }
         }
         footer: DialogButtons {
             Button {

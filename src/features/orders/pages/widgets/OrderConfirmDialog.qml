@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
 // A question before an order is changed: "Confirm", the question, the
 // confirming button and "Cancel".
@@ -30,11 +31,16 @@ Dialog {
         font: question.font
     }
 
-    Label {
-        id: question
-        width: dialog.availableWidth
-        text: dialog.text
-        wrapMode: Text.Wrap
+    // Wrapped by a layout: a wrapped label read at each change of the
+    // window asked its height while the dialog worked its own out.
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        Label {
+            id: question
+            Layout.fillWidth: true
+            text: dialog.text
+            wrapMode: Text.Wrap
+        }
     }
 
     // Sized by the question alone; the buttons sit at its right.
