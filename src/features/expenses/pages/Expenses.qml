@@ -25,6 +25,11 @@ Page {
     function reload() {
         ExpenseController.start(page.shopId)
     }
+    // The shop's figures the cards show, then the list again.
+    function reloadWithFigures() {
+        ExpenseController.refreshFigures(page.shopId)
+        page.reload()
+    }
     // A link to the list may name one status and a date range: they are
     // chosen before the first page is asked, once per page.
     property bool routeRead: false
@@ -61,6 +66,9 @@ Page {
         onTriggered: {
             ExpenseController.refresh(page.shopId)
             ExpenseController.refreshCategories(page.shopId)
+            // The cards show the week's and the month's figures too, which
+            // the dashboard does not ask.
+            ExpenseController.refreshFigures(page.shopId)
         }
     }
     Connections {
@@ -252,7 +260,7 @@ Page {
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        page.reload() // qmllint disable unqualified
+                        page.reloadWithFigures() // qmllint disable unqualified
                 }
             }
         }

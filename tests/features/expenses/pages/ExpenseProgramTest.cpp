@@ -188,6 +188,29 @@ TEST_F(ExpenseProgramTest, theExpenseListAsksItsPageShowsTheTotalAndReadsTheStor
     EXPECT_EQ(server.requests().size(), before);
 }
 
+// The cards show the shop's expenses of each period: the page asks the
+// shop's figures of all four, which the dashboard does not (it showed 0 for
+// this week and this month beside today's).
+TEST_F(ExpenseProgramTest, theExpenseCardsShowTheShopsFiguresOfEveryPeriodAsked)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}"));
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF","today_expenses":"3500",
+            "week_expenses":"21500","month_expenses":"176500","year_expenses":"347500"})"));
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(lastTo(u"/api/v1/shops/3"_s));
+    const FakeRequest asked = *lastTo(u"/api/v1/shops/3"_s);
+    for (const QString &period : { u"today"_s, u"week"_s, u"month"_s, u"year"_s })
+        EXPECT_EQ(asked.queryValue(period), u"1"_s) << period.toStdString();
+    QStringList expected;
+    for (const double amount : { 3500.0, 21500.0, 176500.0, 347500.0 })
+        expected << formatPrice(u"XAF"_s, amount);
+    expected.sort();
+    WAIT_EQ((shownTextsUnder(find(u"expensesFigures"_s), u"figure"_s)), expected);
+}
+
 TEST_F(ExpenseProgramTest, theFormChecksThenAsksThenPostsAndKeepsAnUnsentOneHere)
 {
     expenses->newExpense();
