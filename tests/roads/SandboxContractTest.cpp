@@ -141,6 +141,29 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
     }
 }
 
+// A shop's list of money records carries the sum of its rows under
+// "extra", as the lists' totals read it.
+TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
+{
+    const QString token = ownerToken();
+    const struct
+    {
+        const char *path, *total, *amount;
+    } lists[] = { { "/orders", "orders_total", "order_total" }, { "/expenses", "expenses_total", "amount" },
+        { "/returns", "returns_total", "total" }, { "/purchases", "purchases_total", "total_amount" },
+        { "/batches", "batches_total", "total_amount" }, { "/deliveries", "deliveries_total", "total" } };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.path);
+        const Answer page = get(QString::fromLatin1(l.path), u"shop_id=1&per_page=1000"_s, token);
+        ASSERT_EQ(page.status, 200);
+        double sum = 0;
+        for (const QJsonValue &row : page.body[u"data"_s].toArray())
+            sum += SandboxService::decimal(row[QString::fromLatin1(l.amount)]);
+        EXPECT_GT(sum, 0);
+        EXPECT_DOUBLE_EQ(SandboxService::decimal(page.body[u"extra"_s][QString::fromLatin1(l.total)]), sum);
+    }
+}
+
 TEST_F(SandboxContract, anOrderWhoseFiguresDisagreeIsRefusedWithAMessageAndNotKept)
 {
     const QString token = ownerToken();

@@ -717,12 +717,22 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         { QStringLiteral("shop_id"), shopId },
         { QStringLiteral("direction"), ascending ? QStringLiteral("ASC") : QStringLiteral("DESC") } };
     QJsonObject out { { QStringLiteral("data"), data }, { QStringLiteral("meta"), meta } };
-    if (kind == QLatin1String("order")) {
-        double sum = 0;
+    // A shop's list of money records sums the rows the query keeps, every
+    // page of them, under "extra": its key and the amount summed.
+    static const QHash<QString, std::pair<const char *, const char *>> sums {
+        { QStringLiteral("orders"), { "orders_total", "order_total" } },
+        { QStringLiteral("expenses"), { "expenses_total", "amount" } },
+        { QStringLiteral("returns"), { "returns_total", "total" } },
+        { QStringLiteral("purchases"), { "purchases_total", "total_amount" } },
+        { QStringLiteral("batches"), { "batches_total", "total_amount" } },
+        { QStringLiteral("deliveries"), { "deliveries_total", "total" } },
+    };
+    if (const auto sum = sums.constFind(store); sum != sums.cend()) {
+        double total = 0;
         for (const QJsonObject &r : rows)
-            sum += readDecimal(r.value(QStringLiteral("order_total")));
+            total += readDecimal(r.value(QString::fromLatin1(sum->second)));
         out.insert(
-            QStringLiteral("extra"), QJsonObject { { QStringLiteral("orders_total"), decimalText(sum) } });
+            QStringLiteral("extra"), QJsonObject { { QString::fromLatin1(sum->first), decimalText(total) } });
     }
     return Reply::json(out);
 }
