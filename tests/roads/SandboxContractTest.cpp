@@ -164,6 +164,45 @@ TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
     }
 }
 
+// The income statement gives its lines for the period and the categories
+// asked (this year by default), and a net profit that is theirs.
+TEST_F(SandboxContract, theIncomeStatementGivesItsLinesForThePeriodAndCategoriesAsked)
+{
+    const QString token = ownerToken();
+    const auto statement = [&](const QString &query) {
+        const Answer a = get(u"/v1/income_statement/1"_s, query, token);
+        EXPECT_EQ(a.status, 200);
+        return a.body;
+    };
+    const auto lineOf = [](const QJsonObject &s, const QString &title) {
+        for (const QJsonValue &l : s[u"records"_s].toArray())
+            if (l[u"title"_s].toString() == title)
+                return SandboxService::decimal(l[u"value"_s]);
+        ADD_FAILURE() << "no line " << title.toStdString();
+        return 0.0;
+    };
+    const QJsonObject year = statement({});
+    const Answer figures = get(u"/v1/shops/1"_s, u"statistics=true&year=1"_s, token);
+    EXPECT_DOUBLE_EQ(lineOf(year, u"Sales"_s), SandboxService::decimal(figures.body[u"year_sales"_s]));
+    EXPECT_DOUBLE_EQ(lineOf(year, u"Expenses"_s), -SandboxService::decimal(figures.body[u"year_expenses"_s]));
+    EXPECT_DOUBLE_EQ(SandboxService::decimal(year[u"net_profit"_s]),
+        lineOf(year, u"Gross Profit"_s) + lineOf(year, u"Expenses"_s));
+    EXPECT_EQ(year[u"currency_code"_s].toString(), u"XAF"_s);
+    EXPECT_EQ(
+        year[u"period_start"_s].toString(), QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate));
+    // The categories asked alone: the demo's transport (3).
+    const QJsonObject transport = statement(u"categories=%5B3%5D"_s);
+    EXPECT_DOUBLE_EQ(lineOf(transport, u"Expenses"_s), lineOf(transport, u"Transport"_s));
+    EXPECT_LT(lineOf(transport, u"Expenses"_s), 0);
+    EXPECT_GT(lineOf(transport, u"Expenses"_s), lineOf(year, u"Expenses"_s));
+    // Today alone: today's sales, and the period's bounds as asked.
+    const QString midnight = QDate::currentDate().startOfDay().toString(Qt::ISODate);
+    const QJsonObject today = statement(u"date_start="_s + midnight);
+    const Answer todays = get(u"/v1/shops/1"_s, u"statistics=true&today=1"_s, token);
+    EXPECT_DOUBLE_EQ(lineOf(today, u"Sales"_s), SandboxService::decimal(todays.body[u"today_sales"_s]));
+    EXPECT_EQ(today[u"period_start"_s].toString(), QDate::currentDate().toString(Qt::ISODate));
+}
+
 TEST_F(SandboxContract, anOrderWhoseFiguresDisagreeIsRefusedWithAMessageAndNotKept)
 {
     const QString token = ownerToken();

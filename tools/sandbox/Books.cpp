@@ -539,20 +539,7 @@ std::optional<Reply> Service::books(Call &call)
         const qint64 shopId = call.id(2);
         if (!can(me, shopId, QStringLiteral("read-Shop")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        // The period's figures as the shop's statistics sum them.
-        Call period = call;
-        period.query.addQueryItem(QStringLiteral("year"), QStringLiteral("1"));
-        const QJsonObject f = shopStatistics(shopId, period);
-        const double sales = readDecimal(f.value(QStringLiteral("year_sales")));
-        const double returns = readDecimal(f.value(QStringLiteral("year_returns")));
-        const double purchases = readDecimal(f.value(QStringLiteral("year_purchases")));
-        const double expenses = readDecimal(f.value(QStringLiteral("year_expenses")));
-        return Reply::json(QJsonObject { { QStringLiteral("sales"), decimalText(sales) },
-            { QStringLiteral("returns"), decimalText(returns) },
-            { QStringLiteral("purchases"), decimalText(purchases) },
-            { QStringLiteral("expenses"), decimalText(expenses) },
-            { QStringLiteral("gross_profit"), decimalText(sales - returns - purchases) },
-            { QStringLiteral("net_profit"), decimalText(sales - returns - purchases - expenses) } });
+        return Reply::json(incomeStatement(shopId, call));
     }
     if (call.is("POST", { "v1", "shops" })) {
         QJsonObject s = readBody(QStringLiteral("shop"), call.body, nullptr);

@@ -168,6 +168,9 @@ private:
     QJsonObject cartReply(const QJsonObject &cart) const;
     // The shop's figures the query asks for (Statistics.cpp).
     QJsonObject shopStatistics(qint64 shopId, const Call &call) const;
+    // The shop's income statement for the period asked, this year when none:
+    // its lines as the page draws them (Statistics.cpp).
+    QJsonObject incomeStatement(qint64 shopId, const Call &call) const;
     Reply orderStatistics(const Call &call) const;
     // The points of another list's chart ("/purchase_statistics",
     // "/views_statistics"...): the records of `store` in the window asked,

@@ -6,6 +6,9 @@
 #include "Service.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
 
 namespace sandbox {
 
@@ -517,6 +520,78 @@ Reply Service::viewStatistics(const Call &call) const
         }
     }
     return chart.reply();
+}
+
+QJsonObject Service::incomeStatement(qint64 shopId, const Call &call) const
+{
+    const QDate today = QDate::currentDate();
+    Span range { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+    if (!range.from.isValid())
+        range = { QDate(today.year(), 1, 1).startOfDay(), {} };
+    // The year's figures, bounded by the period.
+    Call period = call;
+    period.query.addQueryItem(QStringLiteral("year"), QStringLiteral("1"));
+    if (!call.query.hasQueryItem(QStringLiteral("date_start")))
+        period.query.addQueryItem(QStringLiteral("date_start"), range.from.toString(Qt::ISODate));
+    const QJsonObject f = shopStatistics(shopId, period);
+    const double sales = readDecimal(f.value(QStringLiteral("year_sales")));
+    const double returns = readDecimal(f.value(QStringLiteral("year_returns")));
+    const double purchases = readDecimal(f.value(QStringLiteral("year_purchases")));
+
+    // The expenses of the period by category, of the categories asked when
+    // some are ("categories": a JSON list of ids).
+    QList<qint64> asked;
+    for (const QJsonValue &v :
+        QJsonDocument::fromJson(call.arg(QStringLiteral("categories")).toUtf8()).array())
+        asked.append(readWhole(v));
+    QMap<qint64, double> byCategory;
+    for (const QJsonObject &e : m_state.records(QStringLiteral("expenses"))) {
+        const qint64 category = whole(e, "expense_category_id");
+        if (whole(e, "shop_id") != shopId || whole(e, "status") == -1 || !range.holds(madeAt(e))
+            || (!asked.isEmpty() && !asked.contains(category)))
+            continue;
+        byCategory[category] += decimal(e, "amount");
+    }
+    double expenses = 0;
+    for (const double sum : std::as_const(byCategory))
+        expenses += sum;
+    const double gross = sales - returns - purchases;
+    const double net = gross - expenses;
+
+    const QString shopPath = QStringLiteral("/businesses/%1/").arg(shopId);
+    const auto line = [](const char *type, const QString &title, double value, const QString &to = {},
+                          const QString &valueColor = {}) {
+        return QJsonObject { { QStringLiteral("type"), QLatin1String(type) },
+            { QStringLiteral("title"), title }, { QStringLiteral("value"), decimalText(value) },
+            { QStringLiteral("to"), to }, { QStringLiteral("title_color"), QString() },
+            { QStringLiteral("value_color"), valueColor } };
+    };
+    const auto signColour
+        = [](double v) { return v < 0 ? QStringLiteral("#E53935") : QStringLiteral("#43A047"); };
+    const QJsonObject divider { { QStringLiteral("type"), QStringLiteral("divider") } };
+    QJsonArray records { line("header", QStringLiteral("Sales"), sales, shopPath + QStringLiteral("orders")),
+        line("list_item", QStringLiteral("Returns"), -returns, shopPath + QStringLiteral("returns")),
+        line("list_item", QStringLiteral("Purchases"), -purchases, shopPath + QStringLiteral("purchases")),
+        divider, line("header", QStringLiteral("Gross Profit"), gross, {}, signColour(gross)), divider,
+        line("header", QStringLiteral("Expenses"), -expenses, shopPath + QStringLiteral("expenses")) };
+    for (auto c = byCategory.cbegin(); c != byCategory.cend(); ++c) {
+        const std::optional<QJsonObject> category
+            = m_state.find(QStringLiteral("expense_categories"), c.key());
+        records.append(line("list_item",
+            category ? category->value(QStringLiteral("name")).toString()
+                     : QStringLiteral("#%1").arg(c.key()),
+            -c.value()));
+    }
+    const std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), shopId);
+    const QDate last = range.to.isValid() ? range.to.date() : today;
+    return QJsonObject { { QStringLiteral("period"),
+                             call.query.hasQueryItem(QStringLiteral("date_start")) ? QStringLiteral("custom")
+                                                                                   : QStringLiteral("year") },
+        { QStringLiteral("period_start"), range.from.date().toString(Qt::ISODate) },
+        { QStringLiteral("period_end"), last.toString(Qt::ISODate) },
+        { QStringLiteral("currency_code"),
+            shop ? shop->value(QStringLiteral("currency_code")).toString() : QStringLiteral("XAF") },
+        { QStringLiteral("net_profit"), decimalText(net) }, { QStringLiteral("records"), records } };
 }
 
 } // namespace sandbox
