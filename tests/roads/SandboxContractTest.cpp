@@ -315,6 +315,28 @@ TEST_F(SandboxContract, thePersonsOwnWishesAndListsAreAskedByEitherFlag)
         }
 }
 
+// The buyer's paid group and its orders come with their city, which the
+// group's page names (the seeded one read "Please select a city/town").
+TEST_F(SandboxContract, aGroupAndItsOrdersComeWithTheirCity)
+{
+    const QString buyer
+        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+              .body[u"access_token"_s]
+              .toString();
+    const Answer groups = get(u"/groups"_s, {}, buyer);
+    ASSERT_EQ(groups.status, 200);
+    const QJsonArray rows = groups.body[u"data"_s].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first()[u"city"_s][u"name"_s].toString(), u"Douala"_s);
+    const Answer group = get(u"/groups/"_s + QString::number(rows.first()[u"id"_s].toInteger()), {}, buyer);
+    ASSERT_EQ(group.status, 200);
+    EXPECT_EQ(group.body[u"city"_s][u"name"_s].toString(), u"Douala"_s);
+    const QJsonArray orders = group.body[u"orders"_s].toArray();
+    ASSERT_FALSE(orders.isEmpty());
+    for (const QJsonValue &o : orders)
+        EXPECT_EQ(o[u"city"_s][u"name"_s].toString(), u"Douala"_s);
+}
+
 // A new customer or supplier whose first answer was lost comes again under
 // its client key: the sandbox keeps the one it has, as it does an order.
 TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)

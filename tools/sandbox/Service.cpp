@@ -611,7 +611,23 @@ QJsonObject Service::expandOrder(QJsonObject order) const
     attach("customer", "customers", "customer_id");
     attach("warehouse", "warehouses", "warehouse_id");
     attach("user", "users", "user_id");
+    attach("city", "cities", "city_id");
     return order;
+}
+
+QJsonObject Service::expandGroup(QJsonObject group, bool withOrders) const
+{
+    if (const auto city
+        = m_state.find(QStringLiteral("cities"), readWhole(group.value(QStringLiteral("city_id")))))
+        group.insert(QStringLiteral("city"), *city);
+    if (withOrders) {
+        QJsonArray orders;
+        for (const QJsonValue &o : group.value(QStringLiteral("order_ids")).toArray())
+            if (const auto order = m_state.find(QStringLiteral("orders"), readWhole(o)))
+                orders.append(expandOrder(*order));
+        group.insert(QStringLiteral("orders"), orders);
+    }
+    return group;
 }
 
 // The home sections: "popular" the most sold first (units of the listed
@@ -708,6 +724,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             r = expandProduct(r, true);
         else if (kind == QLatin1String("stock"))
             r = expandStock(r);
+        else if (kind == QLatin1String("group"))
+            r = expandGroup(r, false);
         data.append(shape(kind, r));
     }
     QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage },
@@ -986,13 +1004,7 @@ Reply Service::route(Call &call)
         const auto g = m_state.find(QStringLiteral("groups"), id(1));
         if (!g || readWhole(g->value(QStringLiteral("user_id"))) != call.userId)
             return Reply::refuse(404, QStringLiteral("No group %1.").arg(id(1)));
-        QJsonObject out = *g;
-        QJsonArray orders;
-        for (const QJsonValue &o : g->value(QStringLiteral("order_ids")).toArray())
-            if (const auto order = m_state.find(QStringLiteral("orders"), readWhole(o)))
-                orders.append(expandOrder(*order));
-        out.insert(QStringLiteral("orders"), orders);
-        return Reply::json(shape(QStringLiteral("group"), out));
+        return Reply::json(shape(QStringLiteral("group"), expandGroup(*g, true)));
     }
     if (is("POST", { "payments" }))
         return postPayment(call);

@@ -120,6 +120,8 @@ private:
     // A record named in a path by its id or by its reference.
     std::optional<QJsonObject> byIdOrReference(const QString &store, const QString &key) const;
     QJsonObject expandOrder(QJsonObject order) const;
+    // A basket group with its city and, `withOrders`, its orders, as the service sends it.
+    QJsonObject expandGroup(QJsonObject group, bool withOrders) const;
     QJsonObject expandStock(QJsonObject stock) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
 
