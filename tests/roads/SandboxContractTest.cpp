@@ -127,6 +127,10 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
         charted += SandboxService::decimal(p[u"total"_s]);
     EXPECT_DOUBLE_EQ(charted, SandboxService::decimal(after.body[u"today_sales"_s]));
 
+    // Its place, as its address row names it: the market zone and the city.
+    EXPECT_EQ(before.body[u"zone"_s][u"name"_s].toString(), u"Akwa"_s);
+    EXPECT_EQ(before.body[u"city"_s][u"name"_s].toString(), u"Douala"_s);
+
     // A visitor and a signed-out reader get the shop, not its business.
     const QString buyer
         = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })

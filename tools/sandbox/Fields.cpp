@@ -33,7 +33,8 @@ const QList<Table> &tables()
                 { "email", K::Text }, { "image", K::Text }, { "photos", K::List, "photo" },
                 { "address", K::Text }, { "latitude", K::Any }, { "longitude", K::Any },
                 { "city_id", K::Whole }, { "user_id", K::Whole }, { "warehouses_count", K::Whole },
-                { "status", K::Whole }, { "verified", K::Whole },
+                { "status", K::Whole }, { "verified", K::Whole }, { "city", K::Object, "city" },
+                { "zone_id", K::Whole }, { "zone", K::Object, "zone" },
                 // The shop as a seller of one product: its offer.
                 { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
                 { "cost_price", K::Decimal }, { "stock", K::Whole },
@@ -320,6 +321,9 @@ const QList<Table> &tables()
         { "city",
             { { "id", K::Whole }, { "name", K::Text }, { "country_id", K::Whole },
                 { "home_deliveries", K::Flag }, { "status", K::Whole } },
+            {} },
+        { "zone",
+            { { "id", K::Whole }, { "name", K::Text }, { "city_id", K::Whole }, { "country_id", K::Whole } },
             {} },
     };
     return all;

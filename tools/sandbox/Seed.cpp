@@ -722,14 +722,26 @@ QJsonArray seedDemo(State &state)
         a = o;
     }
 
+    // The cities and market zones the shops stand in, as the shop's reply
+    // names them.
+    const QStringList cityNames { QStringLiteral("Douala"), QStringLiteral("Yaounde") };
+    const QStringList zoneNames { QStringLiteral("Akwa"), QStringLiteral("Mokolo") };
     const auto shop = [&](qint64 id, const QString &title, qint64 owner, qint64 city) {
+        const QJsonObject place { { QStringLiteral("id"), city },
+            { QStringLiteral("name"), cityNames[city - 1] }, { QStringLiteral("country_id"), 1 } };
+        const QJsonObject zone { { QStringLiteral("id"), city },
+            { QStringLiteral("name"), zoneNames[city - 1] }, { QStringLiteral("city_id"), city },
+            { QStringLiteral("country_id"), 1 } };
         state.put(QStringLiteral("shops"),
             QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("title"), title },
                 { QStringLiteral("slug"), title.toLower().replace(u' ', u'-') },
                 { QStringLiteral("currency_code"), QStringLiteral("XAF") },
                 { QStringLiteral("user_id"), owner }, { QStringLiteral("city_id"), city },
+                { QStringLiteral("city"), place }, { QStringLiteral("zone_id"), city },
+                { QStringLiteral("zone"), zone },
                 { QStringLiteral("phone"), QStringLiteral("699000%1").arg(id) },
-                { QStringLiteral("address"), QStringLiteral("Rue %1, Douala").arg(id * 7) },
+                { QStringLiteral("address"),
+                    QStringLiteral("Rue %1, %2").arg(id * 7).arg(cityNames[city - 1]) },
                 { QStringLiteral("status"), 1 }, { QStringLiteral("verified"), 1 },
                 { QStringLiteral("warehouses_count"), id == 1 ? 3 : 1 },
                 { QStringLiteral("image"), QStringLiteral("%1/media/shop-%2.png").arg(base).arg(id) },
