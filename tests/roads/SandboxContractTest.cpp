@@ -155,7 +155,8 @@ TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
         const char *path, *total, *amount;
     } lists[] = { { "/orders", "orders_total", "order_total" }, { "/expenses", "expenses_total", "amount" },
         { "/returns", "returns_total", "total" }, { "/purchases", "purchases_total", "total_amount" },
-        { "/batches", "batches_total", "total_amount" }, { "/deliveries", "deliveries_total", "total" } };
+        { "/batches", "batches_total", "total_amount" },
+        { "/deliveries", "deliveries_total", "total_amount" } };
     for (const auto &l : lists) {
         SCOPED_TRACE(l.path);
         const Answer page = get(QString::fromLatin1(l.path), u"shop_id=1&per_page=1000"_s, token);

@@ -269,6 +269,7 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
             { QStringLiteral("transport"), 1000 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
             { QStringLiteral("products"), lines },
             { QStringLiteral("total"), order.value(QStringLiteral("order_total")) },
+            { QStringLiteral("total_amount"), order.value(QStringLiteral("order_total")) },
             { QStringLiteral("created_at"), when }, { QStringLiteral("creator_id"), 1 } };
         if (d.status == 3)
             delivery.insert(

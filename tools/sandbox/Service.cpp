@@ -743,7 +743,7 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         { QStringLiteral("returns"), { "returns_total", "total" } },
         { QStringLiteral("purchases"), { "purchases_total", "total_amount" } },
         { QStringLiteral("batches"), { "batches_total", "total_amount" } },
-        { QStringLiteral("deliveries"), { "deliveries_total", "total" } },
+        { QStringLiteral("deliveries"), { "deliveries_total", "total_amount" } },
     };
     if (const auto sum = sums.constFind(store); sum != sums.cend()) {
         double total = 0;
