@@ -716,6 +716,23 @@ TEST_F(DemoLayout, theDashboardsChartShowsWholeBarsAt390Px)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u"\n"_s).toStdString();
 }
 
+// The shop's lists at 390 px as the owner: each opens at its top, its
+// first figures whole, once its header has filled with the sandbox's
+// figures and charts (the lists were left part-way into their header).
+TEST_F(DemoLayout, theShopsListsOpenAtTheirTopAt390Px)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
+    for (const char *kind : { "orders", "deliveries", "expenses", "purchases", "returns" }) {
+        const QString name = QString::fromLatin1(kind);
+        SCOPED_TRACE(kind);
+        startUp->router()->offAll(u"/businesses/1/"_s + name);
+        ASSERT_NO_FATAL_FAILURE(settleHere());
+        QQuickItem *list = nullptr;
+        WAIT_FOR((list = find(name + u"List"_s)) != nullptr);
+        EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble());
+    }
+}
+
 // The market's welcome at 800 px as the buyer: its sections end above the
 // call to create a shop and the contacts that stand over its foot.
 TEST_F(DemoLayout, theLandingsSectionsEndAboveWhatStandsOverItsFoot)

@@ -110,6 +110,7 @@ Page {
 
     ListView {
         id: list
+        ListTopKeeper { view: list }
         objectName: "warehousesList"
         anchors.fill: parent
         clip: true

@@ -153,6 +153,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: page.namePrefix + "List"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -150,6 +150,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "deliveriesList"
             Layout.fillWidth: true
             Layout.fillHeight: true

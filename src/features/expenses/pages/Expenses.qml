@@ -165,6 +165,7 @@ Page {
 
             ListView {
                 id: list
+                ListTopKeeper { view: list }
                 objectName: "expensesList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -144,6 +144,7 @@ Page {
 
                 ListView {
                     id: list
+                    ListTopKeeper { view: list }
                     objectName: "ordersList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true

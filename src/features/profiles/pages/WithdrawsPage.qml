@@ -75,6 +75,7 @@ Page {
 
     ListView {
         id: list
+        ListTopKeeper { view: list }
         objectName: "withdrawsList"
         anchors.fill: parent
         clip: true

@@ -152,6 +152,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "purchasesList"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -122,6 +122,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "returnsList"
             Layout.fillWidth: true
             Layout.fillHeight: true

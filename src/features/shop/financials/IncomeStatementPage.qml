@@ -161,6 +161,7 @@ Page {
 
     ListView {
         id: rows
+        ListTopKeeper { view: rows }
         objectName: "incomeStatementRows"
         visible: !page.noShop
         anchors.fill: parent

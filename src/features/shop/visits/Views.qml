@@ -69,6 +69,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "visitsList"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -229,6 +229,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "stocksList"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -140,6 +140,7 @@ Page {
 
         ListView {
             id: list
+            ListTopKeeper { view: list }
             objectName: "batchesList"
             Layout.fillWidth: true
             Layout.fillHeight: true
