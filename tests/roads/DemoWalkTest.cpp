@@ -718,8 +718,9 @@ TEST_F(DemoLayout, theDashboardsChartShowsWholeBarsAt390Px)
 
 // The shop's lists at 390 px as the owner: each opens at its top, its
 // first figures whole, once its header has filled with the sandbox's
-// figures and charts (the lists were left part-way into their header).
-TEST_F(DemoLayout, theShopsListsOpenAtTheirTopAt390Px)
+// figures and charts, and its chart draws at its full size (the lists were
+// left part-way into their header, and the deliveries' chart at no size).
+TEST_F(DemoLayout, theShopsListsOpenAtTheirTopWithTheirChartDrawnAt390Px)
 {
     ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
     for (const char *kind : { "orders", "deliveries", "expenses", "purchases", "returns" }) {
@@ -730,6 +731,10 @@ TEST_F(DemoLayout, theShopsListsOpenAtTheirTopAt390Px)
         QQuickItem *list = nullptr;
         WAIT_FOR((list = find(name + u"List"_s)) != nullptr);
         EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble());
+        QQuickItem *chart = shownItemUnder(list, u"chartViewport"_s);
+        ASSERT_NE(chart, nullptr);
+        EXPECT_GT(chart->width(), 200);
+        EXPECT_GT(chart->height(), 100);
     }
 }
 

@@ -41,10 +41,13 @@ ColumnLayout {
             }
         }
     }
-    StackLayout {
+    // Each chart's slot fills the space under the tabs, the current one
+    // shown. Not a StackLayout: Qt's left a slot made anew when the charts
+    // changed (a tab added once the list's filters came) at no size, so the
+    // chart under the chosen tab drew nothing.
+    Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        currentIndex: bar.currentIndex
         Repeater {
             model: statistics.charts
             delegate: Item {
@@ -53,6 +56,8 @@ ColumnLayout {
                 required property int index
                 readonly property bool current: bar.currentIndex === slot.index
                 property bool shown: false
+                anchors.fill: parent
+                visible: slot.current
 
                 onCurrentChanged: slot.shown = slot.shown || slot.current
                 Component.onCompleted: slot.shown = slot.current
