@@ -38,13 +38,17 @@ Item {
     // Another number of tabs: back to the first one.
     property int knownCount: -1
     onCountChanged: {
-        if (knownCount >= 0 && knownCount !== count)
+        if (knownCount < 0)
+            return
+        if (knownCount !== count)
             bar.setCurrentIndex(0)
         knownCount = count
+        pagesBox.rebuild()
     }
     Component.onCompleted: {
         knownCount = count
         bar.setCurrentIndex(Math.min(initialIndex, Math.max(0, count - 1)))
+        pagesBox.rebuild()
     }
 
     Item {
@@ -56,7 +60,6 @@ Item {
         TabBar {
             id: bar
             objectName: "tabBar"
-            currentIndex: pages.currentIndex
             x: (tabsWidget.alignment & Qt.AlignLeft) ? 0 : Math.max(0, (parent.width - width) / 2)
             width: Math.min(parent.width, contentWidth)
             height: parent.height
@@ -105,21 +108,45 @@ Item {
         }
     }
 
-    SwipeView {
-        id: pages
-        objectName: "tabPages"
+    // The pages are made again for another number of tabs: a swipe view
+    // whose pages come and go under its current one loses its place, and Qt
+    // warns of a binding loop in it.
+    Item {
+        id: pagesBox
+        // One entry, the number of pages, set anew to make them again.
+        property var made: []
         width: parent.width
         y: tabsWidget.tabBarOnTop ? barBox.height : 0
         height: tabsWidget.pagesHeight
         visible: height > 0
-        clip: true
-        currentIndex: bar.currentIndex
+        function rebuild() {
+            made = [tabsWidget.count]
+        }
         Repeater {
-            model: tabsWidget.count
-            Loader {
-                required property int index
-                objectName: "tabPage_" + index
-                sourceComponent: tabsWidget.contents[index] || null
+            model: pagesBox.made
+            SwipeView {
+                id: pages
+                required property int modelData
+                objectName: "tabPages"
+                width: pagesBox.width
+                height: pagesBox.height
+                clip: true
+                // The bar holds the current tab; a swipe tells it.
+                currentIndex: bar.currentIndex
+                onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex !== bar.currentIndex)
+                    bar.setCurrentIndex(currentIndex)
+                Repeater {
+                    model: pages.modelData
+                    Loader {
+                        required property int index
+                        objectName: "tabPage_" + index
+                        // Made with the view at its width, which then does
+                        // not change: the view would not size them itself.
+                        width: pages.width
+                        height: pages.height
+                        sourceComponent: tabsWidget.contents[index] || null
+                    }
+                }
             }
         }
     }

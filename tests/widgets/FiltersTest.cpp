@@ -82,6 +82,7 @@ TEST(TabsWidget, TellsEveryChangeAndStartsOverWithAnotherNumberOfTabs)
     EXPECT_EQ(tabs->property("currentIndex").toInt(), 0);
     EXPECT_NEAR(h.item(u"tabPages"_s)->height(), 300 - h.item(u"tabBarBox"_s)->height(), 0.5)
         << "height 0: the pages fill what the bar leaves";
+    EXPECT_EQ(h.item(u"tabPage_0"_s)->size(), h.item(u"tabPages"_s)->size()) << "each page fills the view";
 
     ASSERT_TRUE(h.click(u"tab_2"_s));
     WAIT_FOR(tabs->property("currentIndex").toInt() == 2);
@@ -98,6 +99,18 @@ TEST(TabsWidget, TellsEveryChangeAndStartsOverWithAnotherNumberOfTabs)
     EXPECT_EQ(tabs->property("currentIndex").toInt(), 2);
     h.root()->setProperty("tabTitles", QStringList({ u"A"_s, u"B"_s }));
     WAIT_FOR(tabs->property("currentIndex").toInt() == 0);
+    EXPECT_EQ(QmlHarness::itemsNamed(h.item(u"tabs"_s), u"tabPage_1"_s).size(), 1);
+    EXPECT_TRUE(QmlHarness::itemsNamed(h.item(u"tabs"_s), u"tabPage_2"_s).isEmpty());
+    EXPECT_EQ(h.item(u"tabPage_0"_s)->size(), h.item(u"tabPages"_s)->size())
+        << "the pages made again fill the view";
+
+    // A swipe to the next page moves the bar along and is told.
+    QObject *pages = h.find(u"tabPages"_s);
+    QMetaObject::invokeMethod(pages, "incrementCurrentIndex");
+    WAIT_FOR(tabs->property("currentIndex").toInt() == 1);
+    EXPECT_EQ(h.root()->property("changes").toList().constLast().toInt(), 1);
+    ASSERT_TRUE(h.click(u"tab_0"_s));
+    WAIT_FOR(pages->property("currentIndex").toInt() == 0);
 
     // Below the pages the bar has no line; a negative height hides the pages.
     tabs->setProperty("tabBarOnTop", false);

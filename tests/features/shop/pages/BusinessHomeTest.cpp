@@ -14,6 +14,7 @@
 #include "features/shop/pages/ShopBoard.h"
 #include "models/Promotion.h"
 #include "platform/ProgramServices.h"
+#include "roads/QmlWarnings.h"
 #include "services/BaseService.h"
 #include "support/InFlight.h"
 #include "support/RowFields.h"
@@ -1266,6 +1267,8 @@ TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEve
         { "view Order", {}, { u"view-Order"_s }, { u"todayOrders"_s, u"returns"_s, u"promotions"_s }, true,
             false },
     };
+    // The tabs change as the rights arrive, their pages without a warning.
+    const QmlWarnings warnings;
     for (const auto &row : rows) {
         for (const int width : { 390, 820, 1440 }) {
             SCOPED_TRACE(std::string(row.who) + " at " + std::to_string(width));
@@ -1300,6 +1303,8 @@ TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEve
                 WAIT_EQ(router()->location(), u"/businesses/2/"_s + list + u"?&shop_id=2"_s);
             }
             ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+            const QStringList warned = QmlWarnings::take();
+            EXPECT_TRUE(warned.isEmpty()) << qPrintable(warned.join(u'\n'));
         }
     }
 }
