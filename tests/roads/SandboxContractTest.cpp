@@ -169,6 +169,81 @@ TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
     }
 }
 
+// A customer, a supplier, a branch and a city come with their own figures,
+// counted from the shop's records: what their cards and chips show.
+TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirRecords)
+{
+    const QString token = ownerToken();
+    const auto rows = [&](const char *path) {
+        const Answer a = get(QString::fromLatin1(path), u"shop_id=1&per_page=1000"_s, token);
+        EXPECT_EQ(a.status, 200) << path;
+        return a.body[u"data"_s].toArray();
+    };
+    // What the rows of `records` naming each id in `key` sum in `amount`
+    // (a canceled one, -1, counted out), and how many they are.
+    const auto tally = [](const QJsonArray &records, const QString &key, const QString &amount) {
+        QHash<qint64, std::pair<qint64, double>> out;
+        for (const QJsonValue &r : records)
+            if (r[u"status"_s].toInteger() != -1) {
+                auto &[n, sum] = out[r[key].toInteger()];
+                ++n;
+                sum += SandboxService::decimal(r[amount]);
+            }
+        return out;
+    };
+    const auto orders = tally(rows("/orders"), u"customer_id"_s, u"order_total"_s);
+    const auto purchases = tally(rows("/purchases"), u"supplier_id"_s, u"total_amount"_s);
+    const auto atBranch = tally(rows("/orders"), u"warehouse_id"_s, u"order_total"_s);
+    QHash<qint64, double> units;
+    for (const QJsonValue &s : rows("/shop/stocks"))
+        units[s[u"warehouse_id"_s].toInteger()] += SandboxService::decimal(s[u"level"_s]);
+
+    const struct
+    {
+        const char *path, *count, *sum;
+        QHash<qint64, std::pair<qint64, double>> expected;
+    } kinds[] = { { "/customers", "orders_count", "orders_sum", orders },
+        { "/suppliers", "purchases_count", "purchases_sum", purchases },
+        { "/warehouses", nullptr, "orders_sum", atBranch } };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.path);
+        double shown = 0;
+        for (const QJsonValue &r : rows(k.path)) {
+            const auto [n, sum] = k.expected.value(r[u"id"_s].toInteger());
+            if (k.count)
+                EXPECT_EQ(r[QString::fromLatin1(k.count)].toInteger(), n);
+            EXPECT_DOUBLE_EQ(SandboxService::decimal(r[QString::fromLatin1(k.sum)]), sum);
+            shown += sum;
+        }
+        EXPECT_GT(shown, 0) << "the demo shop's partners and branches have records";
+    }
+    const QJsonArray branches = rows("/warehouses");
+    ASSERT_FALSE(branches.isEmpty());
+    for (const QJsonValue &b : branches)
+        EXPECT_DOUBLE_EQ(SandboxService::decimal(b[u"stocks_sum"_s]), units.value(b[u"id"_s].toInteger()));
+    // One customer read alone says the same.
+    const QJsonArray customers = rows("/customers");
+    ASSERT_FALSE(customers.isEmpty());
+    const qint64 first = customers.first()[u"id"_s].toInteger();
+    const Answer one = get(u"/customers/"_s + QString::number(first), u"shop_id=1"_s, token);
+    ASSERT_EQ(one.status, 200);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal(one.body[u"orders_sum"_s]), orders.value(first).second);
+
+    // A city counts the shop's deliveries made to it, as the deliveries'
+    // chips ask.
+    QHash<qint64, qint64> deliveries;
+    for (const QJsonValue &d : rows("/deliveries"))
+        ++deliveries[d[u"city_id"_s].toInteger()];
+    const Answer cities = get(u"/cities"_s, u"shop=1&with_deliveries_count=1&per_page=500"_s, token);
+    ASSERT_EQ(cities.status, 200);
+    qint64 counted = 0;
+    for (const QJsonValue &c : cities.body[u"data"_s].toArray()) {
+        EXPECT_EQ(c[u"deliveries_count"_s].toInteger(), deliveries.value(c[u"id"_s].toInteger()));
+        counted += c[u"deliveries_count"_s].toInteger();
+    }
+    EXPECT_GT(counted, 0);
+}
+
 // The income statement gives its lines for the period and the categories
 // asked (this year by default), and a net profit that is theirs.
 TEST_F(SandboxContract, theIncomeStatementGivesItsLinesForThePeriodAndCategoriesAsked)

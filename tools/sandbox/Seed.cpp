@@ -266,8 +266,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
             { QStringLiteral("customer_name"), customer.value(QStringLiteral("name")) },
             { QStringLiteral("address"), customer.value(QStringLiteral("address")) },
             { QStringLiteral("delivery_type"), QStringLiteral("home") },
-            { QStringLiteral("transport"), 1000 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
-            { QStringLiteral("products"), lines },
+            // Most go within Douala, every fourth to Yaounde.
+            { QStringLiteral("city_id"), n % 4 == 0 ? 2 : 1 }, { QStringLiteral("transport"), 1000 },
+            { QStringLiteral("currency_code"), QStringLiteral("XAF") }, { QStringLiteral("products"), lines },
             { QStringLiteral("total"), order.value(QStringLiteral("order_total")) },
             { QStringLiteral("total_amount"), order.value(QStringLiteral("order_total")) },
             { QStringLiteral("created_at"), when }, { QStringLiteral("creator_id"), 1 } };

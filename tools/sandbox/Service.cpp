@@ -726,7 +726,7 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             r = expandStock(r);
         else if (kind == QLatin1String("group"))
             r = expandGroup(r, false);
-        data.append(shape(kind, r));
+        data.append(shape(kind, withFigures(kind, r, shopId)));
     }
     QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage },
         { QStringLiteral("total"), total }, { QStringLiteral("last_page"), lastPage },
@@ -784,7 +784,7 @@ Reply Service::one(const QString &kind, const QString &store, qint64 id) const
         return Reply::json(shape(kind, expandProduct(*r, true)));
     if (kind == QLatin1String("stock"))
         return Reply::json(shape(kind, expandStock(*r)));
-    return Reply::json(shape(kind, *r));
+    return Reply::json(shape(kind, withFigures(kind, *r)));
 }
 
 // ---- routes ------------------------------------------------------------------

@@ -173,6 +173,10 @@ private:
     // The shop's income statement for the period asked, this year when none:
     // its lines as the page draws them (Statistics.cpp).
     QJsonObject incomeStatement(qint64 shopId, const Call &call) const;
+    // A customer's, supplier's, branch's or city's own figures, counted from
+    // the held records as it is sent, a city's of the shop asked when one is
+    // (Statistics.cpp); other kinds unchanged.
+    QJsonObject withFigures(const QString &kind, QJsonObject record, qint64 shopId = 0) const;
     Reply orderStatistics(const Call &call) const;
     // The points of another list's chart ("/purchase_statistics",
     // "/views_statistics"...): the records of `store` in the window asked,

@@ -82,6 +82,17 @@ struct StatusFilter
     bool keeps(const QJsonObject &r) const { return !on || whole(r, "status") == status; }
 };
 
+// The shop's periods by name, each from its first day to now.
+QList<std::pair<const char *, QDate>> periodsUpTo(const QDate &today)
+{
+    return {
+        { "today", today },
+        { "week", today.addDays(1 - today.dayOfWeek()) },
+        { "month", QDate(today.year(), today.month(), 1) },
+        { "year", QDate(today.year(), 1, 1) },
+    };
+}
+
 StatusFilter statusOf(const Call &call, const QString &key)
 {
     StatusFilter f;
@@ -167,13 +178,7 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
         { "batches", "batches", "total_amount", standing(batchStatus) },
         { "returns", "returns", "total", standing(returnStatus) },
     };
-    const QList<std::pair<const char *, QDate>> periods {
-        { "today", today },
-        { "week", today.addDays(1 - today.dayOfWeek()) },
-        { "month", QDate(today.year(), today.month(), 1) },
-        { "year", QDate(today.year(), 1, 1) },
-    };
-    for (const auto &[period, first] : periods) {
+    for (const auto &[period, first] : periodsUpTo(today)) {
         if (!flag(period))
             continue;
         const Span span = Span { first.startOfDay(), {} }.within(range);
@@ -592,6 +597,58 @@ QJsonObject Service::incomeStatement(qint64 shopId, const Call &call) const
         { QStringLiteral("currency_code"),
             shop ? shop->value(QStringLiteral("currency_code")).toString() : QStringLiteral("XAF") },
         { QStringLiteral("net_profit"), decimalText(net) }, { QStringLiteral("records"), records } };
+}
+
+QJsonObject Service::withFigures(const QString &kind, QJsonObject record, qint64 shopId) const
+{
+    const qint64 id = whole(record, "id");
+    // The records of `store` whose `key` names this one and that stand
+    // (not canceled): how many, and what `amount` sums over them.
+    const auto tally = [&](const char *store, const char *key, const char *amount) {
+        qint64 n = 0;
+        double sum = 0;
+        for (const QJsonObject &r : m_state.records(QString::fromLatin1(store)))
+            if (whole(r, key) == id && whole(r, "status") != -1) {
+                ++n;
+                sum += decimal(r, amount);
+            }
+        return std::pair { n, sum };
+    };
+    if (kind == QLatin1String("customer")) {
+        const auto [n, sum] = tally("orders", "customer_id", "order_total");
+        record.insert(QStringLiteral("orders_count"), n);
+        record.insert(QStringLiteral("orders_sum"), decimalText(sum));
+    } else if (kind == QLatin1String("supplier")) {
+        const auto [n, sum] = tally("purchases", "supplier_id", "total_amount");
+        record.insert(QStringLiteral("purchases_count"), n);
+        record.insert(QStringLiteral("purchases_sum"), decimalText(sum));
+        record.insert(
+            QStringLiteral("expenses_sum"), decimalText(tally("expenses", "supplier_id", "amount").second));
+    } else if (kind == QLatin1String("warehouse")) {
+        record.insert(
+            QStringLiteral("orders_sum"), decimalText(tally("orders", "warehouse_id", "order_total").second));
+        double units = 0;
+        for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+            if (whole(s, "warehouse_id") == id)
+                units += decimal(s, "level");
+        record.insert(QStringLiteral("stocks_sum"), decimalText(units));
+        // Its sales of each period, as the shop's: the orders paid or gone further.
+        for (const auto &[period, first] : periodsUpTo(QDate::currentDate())) {
+            const Span span { first.startOfDay(), {} };
+            double sum = 0;
+            for (const QJsonObject &o : m_state.records(QStringLiteral("orders")))
+                if (whole(o, "warehouse_id") == id && whole(o, "status") >= 2 && span.holds(madeAt(o)))
+                    sum += decimal(o, "order_total");
+            record.insert(QStringLiteral("%1_sales").arg(QLatin1String(period)), decimalText(sum));
+        }
+    } else if (kind == QLatin1String("city")) {
+        qint64 n = 0;
+        for (const QJsonObject &d : m_state.records(QStringLiteral("deliveries")))
+            if (whole(d, "city_id") == id && (!shopId || whole(d, "shop_id") == shopId))
+                ++n;
+        record.insert(QStringLiteral("deliveries_count"), n);
+    }
+    return record;
 }
 
 } // namespace sandbox
