@@ -35,18 +35,16 @@ Item {
     implicitWidth: 390
     implicitHeight: barBox.height + (pageHeight > 0 ? pageHeight : 0)
 
-    // Another number of tabs: back to the first one.
-    property int knownCount: -1
+    // Another number of tabs, once made: back to the first one.
+    property bool ready: false
     onCountChanged: {
-        if (knownCount < 0)
+        if (!ready)
             return
-        if (knownCount !== count)
-            bar.setCurrentIndex(0)
-        knownCount = count
+        bar.setCurrentIndex(0)
         pagesBox.rebuild()
     }
     Component.onCompleted: {
-        knownCount = count
+        ready = true
         bar.setCurrentIndex(Math.min(initialIndex, Math.max(0, count - 1)))
         pagesBox.rebuild()
     }
