@@ -29,6 +29,18 @@ const QString scheme = QStringLiteral("pbkdf2-sha256");
 
 std::atomic<int> g_hashesMade { 0 };
 
+// OpenSSL keeps state per thread (its random generator, its errors), freed
+// as the thread ends. A worker of a pool that ends while the process exits
+// frees it after OpenSSL's own clean-up has run, and crashes the exit: each
+// call hands the thread's state back as it returns.
+struct ThreadStateHandedBack
+{
+    ThreadStateHandedBack() = default;
+    ThreadStateHandedBack(const ThreadStateHandedBack &) = delete;
+    ThreadStateHandedBack &operator=(const ThreadStateHandedBack &) = delete;
+    ~ThreadStateHandedBack() { OPENSSL_thread_stop(); }
+};
+
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds, int length)
 {
     ++g_hashesMade;
@@ -73,6 +85,7 @@ QByteArray keyedDigest(qint64 memberId, const QString &password)
 
 QString hashPasswordOnce(qint64 memberId, const QString &password)
 {
+    const ThreadStateHandedBack handedBack;
     if (password.isEmpty())
         return {};
     static QMutex lock;
@@ -97,6 +110,7 @@ int passwordHashesMade()
 
 QString hashPassword(const QString &password)
 {
+    const ThreadStateHandedBack handedBack;
     if (password.isEmpty())
         return {};
     QByteArray salt(saltBytes, Qt::Uninitialized);
@@ -111,6 +125,7 @@ QString hashPassword(const QString &password)
 
 bool verifyPassword(const QString &password, const QString &encoded)
 {
+    const ThreadStateHandedBack handedBack;
     if (password.isEmpty() || encoded.isEmpty())
         return false;
     const QList<QStringView> parts = QStringView(encoded).split(u'$');
