@@ -20,6 +20,7 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoCompressor.h"
+#include "roads/QmlWarnings.h"
 #include "services/BaseService.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -435,6 +436,9 @@ TEST_F(ChatProgramTest, AMessageSentWhileScrolledUpAmongOlderOnesIsPostedAtOnce)
 
 TEST_F(ChatProgramTest, AtEveryWidthTheConversationOpensAtItsNewestMessageWithNoDayChipOverIt)
 {
+    // The conversation opened again stands in for the one before, which goes
+    // with its rows and says nothing as it goes.
+    const QmlWarnings warnings;
     start();
     signIn();
     QList<QByteArray> rows;
@@ -465,6 +469,9 @@ TEST_F(ChatProgramTest, AtEveryWidthTheConversationOpensAtItsNewestMessageWithNo
         ASSERT_NE(day, nullptr) << size.width();
         EXPECT_FALSE(day->property("text").toString().isEmpty()) << size.width();
     }
+    ASSERT_TRUE(nextFrame(window));
+    const QStringList warned = QmlWarnings::take();
+    EXPECT_TRUE(warned.isEmpty()) << qPrintable(warned.join(u'\n'));
 }
 
 TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPostingNothing)

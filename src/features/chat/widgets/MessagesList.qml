@@ -37,11 +37,13 @@ Item {
         section.criteria: ViewSection.FullString
         section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
         section.delegate: days.header
+        // A page on its way out loses its list a moment before the rows
+        // standing in it, which then read a width of nothing.
         delegate: MessageBubble {
-            width: list.width - 16
+            width: Math.max(0, (list?.width ?? 0) - 16)
             x: 8
             conversation: ChatController.chat
-            maxWidth: Math.min(400, list.width * 0.75)
+            maxWidth: Math.min(400, (list?.width ?? 0) * 0.75)
             onReplyRequested: r => messages.replyRequested(r)
             onQuoteTapped: q => {
                 const row = ChatController.rowOfUuid(q.uuid)
