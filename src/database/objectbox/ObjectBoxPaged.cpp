@@ -118,12 +118,22 @@ Condition trackableListCondition(const TrackableFilter &f)
             termGroup(f.term, Trackable_::code, Trackable_::identifier) });
 }
 
+// A customer or supplier of no branch in particular (none was named when it
+// was made) belongs to every branch: the chosen branches list it too, as the
+// server's list, which no branch narrows, does.
+template<typename Handle> Condition ofBranchesOrNone(const Handle &warehouseId, QList<qint64> branches)
+{
+    if (!branches.isEmpty())
+        branches.append(0);
+    return oneOfWhenAny(warehouseId, branches);
+}
+
 template<typename Props> Condition contactListCondition(const ContactFilter &f)
 {
     return Condition::all(
         { Props::shopId.equals(f.shopId), dateRange(Props::createdAt, f.startDate, f.endDate),
             f.status > ContactFilter::anyStatus ? Props::status.equals(f.status) : Condition(),
-            oneOfWhenAny(Props::warehouseId, f.warehouses),
+            ofBranchesOrNone(Props::warehouseId, f.warehouses),
             termGroup(f.term, Props::name, Props::phone, Props::whatsapp, Props::email, Props::address) });
 }
 

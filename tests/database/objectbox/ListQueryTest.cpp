@@ -55,6 +55,8 @@ TEST_F(ListQueryTest, CustomersByTermStatusBranchAndDate)
     put("1", "Awa", "", 1, 1, 8);
     put("2", "Bintou", "BINTOU@mail.sn", 2, -1, 9);
     put("3", "Awa", "", 3, 1, 8, 2);
+    // Made for no branch in particular: one of every branch's.
+    put("4", "Chloe", "", 4, 1, 0);
     const auto uid = [](const Customer &c) { return c.uid; };
     const struct
     {
@@ -63,16 +65,16 @@ TEST_F(ListQueryTest, CustomersByTermStatusBranchAndDate)
         QStringList expected;
     } cases[] = {
         // An empty term is contained in every stored text.
-        { "empty term", { .shopId = 1 }, keys({ "2", "1" }) },
+        { "empty term", { .shopId = 1 }, keys({ "4", "2", "1" }) },
         { "name with case", { .shopId = 1, .term = QStringLiteral("Awa") }, keys({ "1" }) },
         // A part of the name in any case, as the server finds it.
         { "name in other case", { .shopId = 1, .term = QStringLiteral("awa") }, keys({ "1" }) },
         { "part of the name", { .shopId = 1, .term = QStringLiteral("INTO") }, keys({ "2" }) },
         { "email in any case", { .shopId = 1, .term = QStringLiteral("bintou@") }, keys({ "2" }) },
-        { "every status", { .shopId = 1, .status = -2 }, keys({ "2", "1" }) },
+        { "every status", { .shopId = 1, .status = -2 }, keys({ "4", "2", "1" }) },
         { "status -1", { .shopId = 1, .status = -1 }, keys({ "2" }) },
-        { "status 1", { .shopId = 1, .status = 1 }, keys({ "1" }) },
-        { "branch", { .shopId = 1, .warehouses = { 9 } }, keys({ "2" }) },
+        { "status 1", { .shopId = 1, .status = 1 }, keys({ "4", "1" }) },
+        { "branch", { .shopId = 1, .warehouses = { 9 } }, keys({ "4", "2" }) },
         { "one day", { .shopId = 1, .startDate = day(1, 0), .endDate = day(1, 23) }, keys({ "1" }) },
     };
     for (const auto &c : cases)
