@@ -142,7 +142,7 @@ objectbox::Batch Batch::toObjectBox(objectstore::Store &store) const
             [&](const BatchProduct &line) { return line.toObjectBox(store, reference); });
     }
     if (supplier)
-        supplier->toObjectBox(store);
+        supplier->putAsPart(store);
     for (const Nullable<User> *staff : { &user, &receiver, &creator, &validator, &processor, &shipper })
         if (*staff)
             (*staff)->toObjectBox(store);

@@ -120,6 +120,13 @@ Json Customer::toServerJson() const
     return out.take();
 }
 
+void Customer::putAsPart(objectstore::Store &store) const
+{
+    party::putAsPart<objectbox::Customer>(store, *this,
+        std::pair { &Customer::ordersCount, &objectbox::Customer::ordersCount },
+        std::pair { &Customer::ordersSum, &objectbox::Customer::ordersSum });
+}
+
 objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
 {
     objectbox::Customer e;

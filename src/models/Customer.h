@@ -112,6 +112,8 @@ public:
     // not yet on the server gets a key of its own. Fails with a JsonFormatError, before anything
     // is written, when a held time does not parse.
     objectbox::Customer toObjectBox(objectstore::Store &store) const;
+    // Writes the customer as an order carries it, keeping the count and sum of its orders stored.
+    void putAsPart(objectstore::Store &store) const;
     static Customer fromObjectBox(objectstore::Store &store, const objectbox::Customer &entity);
     // Takes the customer kept under the local key `localKey`, and the
     // addresses kept with it, out of the store.

@@ -116,7 +116,7 @@ objectbox::Expense Expense::toObjectBox(objectstore::Store &store) const
         if (*person)
             (*person)->toObjectBox(store);
     if (supplier)
-        supplier->toObjectBox(store);
+        supplier->putAsPart(store);
     return e;
 }
 

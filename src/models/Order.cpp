@@ -327,7 +327,7 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
     if (warehouse)
         putWarehouse(store, *warehouse);
     if (customer)
-        customer->toObjectBox(store);
+        customer->putAsPart(store);
     if (ride)
         ride->toObjectBox(store);
     if (city)

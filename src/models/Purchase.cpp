@@ -228,7 +228,7 @@ objectbox::Purchase Purchase::toObjectBox(objectstore::Store &store) const
     if (warehouse)
         warehouse->toObjectBox(store);
     if (supplier)
-        supplier->toObjectBox(store);
+        supplier->putAsPart(store);
     for (const Nullable<User> *person : { &user, &receiver, &creator, &validator, &processor, &shipper })
         if (*person)
             (*person)->toObjectBox(store);

@@ -92,6 +92,14 @@ Json Supplier::toServerJson() const
     return out.take();
 }
 
+void Supplier::putAsPart(objectstore::Store &store) const
+{
+    party::putAsPart<objectbox::Supplier>(store, *this,
+        std::pair { &Supplier::purchasesCount, &objectbox::Supplier::purchasesCount },
+        std::pair { &Supplier::purchasesSum, &objectbox::Supplier::purchasesSum },
+        std::pair { &Supplier::expensesSum, &objectbox::Supplier::expensesSum });
+}
+
 objectbox::Supplier Supplier::toObjectBox(objectstore::Store &store) const
 {
     objectbox::Supplier e;

@@ -108,6 +108,9 @@ public:
     // A supplier not yet on the server gets a key of its own. Fails with a JsonFormatError, before
     // anything is written, when a held time does not parse.
     objectbox::Supplier toObjectBox(objectstore::Store &store) const;
+    // Writes the supplier as a purchase, a batch or an expense carries it, keeping the figures of
+    // its purchases and expenses stored.
+    void putAsPart(objectstore::Store &store) const;
     static Supplier fromObjectBox(objectstore::Store &store, const objectbox::Supplier &entity);
 
     Q_INVOKABLE QString getPhoto() const;

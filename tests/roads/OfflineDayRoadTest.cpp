@@ -7,15 +7,20 @@
 #include "roads/RoadFixture.h"
 
 #include "controllers/DataController.h"
+#include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "models/Customer.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +96,79 @@ TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterAC
         ASSERT_TRUE(held && stored);
         EXPECT_EQ((*held)[u"id"_s].toInteger(), stored->uid) << qPrintable(reference);
     }
+}
+
+// The customers and suppliers the import brought: each stored with the count
+// and the sum of its orders or purchases on the service (which the orders and
+// purchases carrying them do not bring), and a customer's card read from the
+// store while Offline shows that sum.
+TEST_F(OfflineDayRoad, thePartnersImportedShowTheSumsOfTheirRecordsOnTheService)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    ASSERT_NO_FATAL_FAILURE(importData());
+    // What the records of `kind` naming each partner in `key` sum in
+    // `amount` (a canceled one counted out), and how many they are.
+    const auto tally = [](const QString &kind, const QString &key, const QString &amount) {
+        QHash<qint64, std::pair<qint64, double>> out;
+        for (const QJsonValue &r : sandbox->records(kind))
+            if (r[u"status"_s].toInteger() != -1) {
+                auto &[count, sum] = out[r[key].toInteger()];
+                ++count;
+                sum += SandboxService::decimal(r[amount]);
+            }
+        return out;
+    };
+    const auto purchases = tally(u"purchases"_s, u"supplier_id"_s, u"total_amount"_s);
+    qint64 supplying = 0;
+    for (const QJsonValue &supplier : sandbox->records(u"suppliers"_s)) {
+        const qint64 id = supplier[u"id"_s].toInteger();
+        const std::optional<objectbox::Supplier> stored
+            = startUp->objectBox()->getSupplier(QString::number(id));
+        ASSERT_TRUE(stored.has_value()) << id;
+        const auto [count, sum] = purchases.value(id);
+        EXPECT_EQ(stored->purchasesCount, count) << id;
+        EXPECT_DOUBLE_EQ(stored->purchasesSum, sum) << id;
+        supplying += count > 0;
+    }
+    EXPECT_GT(supplying, 0) << "the shop's suppliers have purchases";
+
+    const auto onService = tally(u"orders"_s, u"customer_id"_s, u"order_total"_s);
+    const QJsonArray customers = sandbox->records(u"customers"_s);
+    ASSERT_FALSE(customers.isEmpty());
+    const QString currency = startUp->registry().find<ShopController>()->currentShop().currencyCode;
+    QStringList shownSums, sumsOfSome;
+    for (const QJsonValue &customer : customers) {
+        const qint64 id = customer[u"id"_s].toInteger();
+        const std::optional<objectbox::Customer> stored
+            = startUp->objectBox()->getCustomer(QString::number(id));
+        ASSERT_TRUE(stored.has_value()) << id;
+        const auto [count, sum] = onService.value(id);
+        EXPECT_EQ(stored->ordersCount, count) << id;
+        EXPECT_DOUBLE_EQ(stored->ordersSum, sum) << id;
+        shownSums.append(formatPrice(currency, sum));
+        if (count > 0)
+            sumsOfSome.append(shownSums.constLast());
+    }
+    ASSERT_FALSE(sumsOfSome.isEmpty()) << "the shop's customers have orders";
+
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    startUp->router()->to(u"/businesses/1/customers?&shop_id=1"_s);
+    // Each card's first line is the sum, its second the date.
+    const auto shown = [this] {
+        QStringList sums;
+        for (const QString &text : shownTextsUnder(window->contentItem(), u"customerCardSum"_s))
+            sums.append(text.section(u'\n', 0, 0));
+        return sums;
+    };
+    WAIT_FOR(!shown().isEmpty());
+    const QStringList sums = shown();
+    for (const QString &sum : sums)
+        EXPECT_TRUE(shownSums.contains(sum))
+            << qPrintable(sum) << " among " << qPrintable(shownSums.join(u", "));
+    EXPECT_TRUE(std::any_of(sums.cbegin(), sums.cend(), [&](const QString &sum) {
+        return sumsOfSome.contains(sum);
+    })) << qPrintable(sums.join(u", "));
 }
 
 // A customer added on an offline day: after the import the service holds

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace party {
 
@@ -83,6 +84,19 @@ void readRelated(
         record.country = CountryT::fromObjectBox(store, *e);
     if (const auto e = record::storedByPositiveId<objectbox::Photo>(store, record.photoId))
         record.photo = PhotoT::fromObjectBox(*e);
+}
+
+// Writes a partner that came as a part of another record (an order's customer, a purchase's
+// supplier). Such a part brings none of the figures that only the partner's own list counts (its
+// orders, its purchases): when all of `figures` (pairs of the record's member and the entity's)
+// are 0, the copy stored keeps the figures it has.
+template<class E, class T, class... Figures>
+void putAsPart(objectstore::Store &store, T record, Figures... figures)
+{
+    if (record.id != 0 && ((record.*(figures.first) == 0) && ...))
+        if (const std::optional<E> stored = record::storedByKey<E>(store, QString::number(record.id)))
+            ((record.*(figures.first) = (*stored).*(figures.second)), ...);
+    record.toObjectBox(store);
 }
 
 } // namespace party

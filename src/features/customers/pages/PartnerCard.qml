@@ -59,6 +59,7 @@ Pane {
                     elide: Text.ElideRight
                 }
                 Label {
+                    objectName: card.namePrefix + "CardSum"
                     Layout.fillWidth: true
                     text: card.sum + "\n" + card.date
                     color: Themes.ink(card.statusColor, card.Material.theme === Material.Dark)
