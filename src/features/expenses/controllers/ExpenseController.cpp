@@ -173,7 +173,9 @@ qint64 ExpenseController::currentShopId() const
 
 void ExpenseController::refresh(int shopId)
 {
-    m_expenses.assign(m_list->select(shopId));
+    // As the other lists: the rows shown also make the total shown offline.
+    if (std::optional<QList<Expense>> rows = m_list->shownIfChanged(shopId))
+        m_expenses.assign(*rows);
 }
 
 QList<ExpenseCategory> ExpenseController::getExpenseCategories(qint64 shopId) const

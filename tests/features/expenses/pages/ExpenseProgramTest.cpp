@@ -185,6 +185,14 @@ TEST_F(ExpenseProgramTest, theExpenseListAsksItsPageShowsTheTotalAndReadsTheStor
     WAIT_EQ(expenses->localPagination().total, 3);
     WAIT_FOR(!expenses->localLoading());
     EXPECT_EQ(expenses->shownTotal(), 3);
+    // The total shown is the rows' own, the server's being out of reach (it
+    // read 0 offline over the demo shop's seven expenses).
+    double listed = 0;
+    for (const Expense &e : expenses->getExpenses(3))
+        listed += e.amount;
+    EXPECT_GT(listed, 30);
+    WAIT_EQ(
+        find(u"expensesTotal"_s)->property("text").toString(), u"Total: "_s + formatPrice(u"XAF"_s, listed));
     EXPECT_EQ(server.requests().size(), before);
 }
 
