@@ -38,5 +38,11 @@ target_compile_options(quorvel_pch_unoptimised PRIVATE ${QUORVEL_TEST_OPT})
 foreach(t quorvel_pch quorvel_test_pch quorvel_pch_unoptimised)
   if(TARGET ${t})
     quorvel_target_options(${t})
+    # clang writes the times of the headers it read into a precompiled header:
+    # one made again after a checkout touched them differed by those bytes,
+    # and every unit that reads it missed the compiler cache.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${t} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
 endforeach()
