@@ -103,6 +103,9 @@ Item {
                 id: stock
                 objectName: "productTileStock"
                 buttonType: "text"
+                // The card is white in either look: its line reads as the
+                // variants' count beside it, not in the look's own text colour.
+                color: "black"
                 canEdit: layout.card.shopEditable
                 level: layout.card.stock
                 stockableId: layout.card.id
