@@ -242,6 +242,20 @@ TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirR
         counted += c[u"deliveries_count"_s].toInteger();
     }
     EXPECT_GT(counted, 0);
+
+    // A listing's product holds what its branches hold, as its tile says.
+    QHash<qint64, double> held;
+    for (const QJsonValue &s : rows("/shop/stocks"))
+        if (s[u"stockable_type"_s].toString() == u"product"_s)
+            held[s[u"stockable_id"_s].toInteger()] += SandboxService::decimal(s[u"level"_s]);
+    double listed = 0;
+    for (const QJsonValue &sell : rows("/sells"))
+        if (sell[u"type"_s].toString() == u"product"_s) {
+            const double stock = sell[u"sellable"_s][u"stock"_s].toDouble();
+            EXPECT_EQ(stock, held.value(sell[u"type_id"_s].toInteger())) << sell[u"id"_s].toInteger();
+            listed += stock;
+        }
+    EXPECT_GT(listed, 0);
 }
 
 // The income statement gives its lines for the period and the categories

@@ -535,17 +535,24 @@ Reply Service::profile(const Call &call)
 
 // ---- lists -------------------------------------------------------------------
 
+qint64 Service::unitsHeld(qint64 productId) const
+{
+    qint64 held = 0;
+    for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+        if (readWhole(s.value(QStringLiteral("stockable_id"))) == productId
+            && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+            held += readWhole(s.value(QStringLiteral("level")));
+    return held;
+}
+
 QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
 {
     const qint64 shopId = readWhole(product.value(QStringLiteral("shop_id")));
+    // The product's stock: what its branches hold now.
+    const qint64 held = unitsHeld(readWhole(product.value(QStringLiteral("id"))));
+    product.insert(QStringLiteral("stock"), held);
     if (auto shop = m_state.find(QStringLiteral("shops"), shopId)) {
         // The shop as this product's seller: its price and what it holds.
-        qint64 held = 0;
-        for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
-            if (readWhole(s.value(QStringLiteral("stockable_id")))
-                    == readWhole(product.value(QStringLiteral("id")))
-                && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
-                held += readWhole(s.value(QStringLiteral("level")));
         shop->insert(QStringLiteral("price"), product.value(QStringLiteral("price")));
         shop->insert(QStringLiteral("reduction"), product.value(QStringLiteral("reduction")));
         shop->insert(QStringLiteral("reduction_type"), QStringLiteral("amount"));

@@ -124,6 +124,8 @@ private:
     QJsonObject expandGroup(QJsonObject group, bool withOrders) const;
     QJsonObject expandStock(QJsonObject stock) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
+    // The units of a product its shop's branches hold.
+    qint64 unitsHeld(qint64 productId) const;
 
     // Rights.
     bool can(qint64 userId, qint64 shopId, const QString &permission) const;
@@ -174,8 +176,9 @@ private:
     // its lines as the page draws them (Statistics.cpp).
     QJsonObject incomeStatement(qint64 shopId, const Call &call) const;
     // A customer's, supplier's, branch's or city's own figures, counted from
-    // the held records as it is sent, a city's of the shop asked when one is
-    // (Statistics.cpp); other kinds unchanged.
+    // the held records as it is sent, a city's of the shop asked when one is,
+    // and the stock of the product a listing offers (Statistics.cpp); other
+    // kinds unchanged.
     QJsonObject withFigures(const QString &kind, QJsonObject record, qint64 shopId = 0) const;
     Reply orderStatistics(const Call &call) const;
     // The points of another list's chart ("/purchase_statistics",

@@ -641,6 +641,14 @@ QJsonObject Service::withFigures(const QString &kind, QJsonObject record, qint64
                     sum += decimal(o, "order_total");
             record.insert(QStringLiteral("%1_sales").arg(QLatin1String(period)), decimalText(sum));
         }
+    } else if (kind == QLatin1String("sell")) {
+        // The product a listing offers, with what its branches hold now.
+        QJsonObject offered = record.value(QStringLiteral("sellable")).toObject();
+        if (record.value(QStringLiteral("type")).toString() == QLatin1String("product")
+            && !offered.isEmpty()) {
+            offered.insert(QStringLiteral("stock"), unitsHeld(whole(offered, "id")));
+            record.insert(QStringLiteral("sellable"), offered);
+        }
     } else if (kind == QLatin1String("city")) {
         qint64 n = 0;
         for (const QJsonObject &d : m_state.records(QStringLiteral("deliveries")))
