@@ -106,19 +106,8 @@ TEST_F(OfflineDayRoad, thePartnersImportedShowTheSumsOfTheirRecordsOnTheService)
 {
     ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
     ASSERT_NO_FATAL_FAILURE(importData());
-    // What the records of `kind` naming each partner in `key` sum in
-    // `amount` (a canceled one counted out), and how many they are.
-    const auto tally = [](const QString &kind, const QString &key, const QString &amount) {
-        QHash<qint64, std::pair<qint64, double>> out;
-        for (const QJsonValue &r : sandbox->records(kind))
-            if (r[u"status"_s].toInteger() != -1) {
-                auto &[count, sum] = out[r[key].toInteger()];
-                ++count;
-                sum += SandboxService::decimal(r[amount]);
-            }
-        return out;
-    };
-    const auto purchases = tally(u"purchases"_s, u"supplier_id"_s, u"total_amount"_s);
+    const auto purchases
+        = SandboxService::tally(sandbox->records(u"purchases"_s), u"supplier_id"_s, u"total_amount"_s);
     qint64 supplying = 0;
     for (const QJsonValue &supplier : sandbox->records(u"suppliers"_s)) {
         const qint64 id = supplier[u"id"_s].toInteger();
@@ -132,7 +121,8 @@ TEST_F(OfflineDayRoad, thePartnersImportedShowTheSumsOfTheirRecordsOnTheService)
     }
     EXPECT_GT(supplying, 0) << "the shop's suppliers have purchases";
 
-    const auto onService = tally(u"orders"_s, u"customer_id"_s, u"order_total"_s);
+    const auto onService
+        = SandboxService::tally(sandbox->records(u"orders"_s), u"customer_id"_s, u"order_total"_s);
     const QJsonArray customers = sandbox->records(u"customers"_s);
     ASSERT_FALSE(customers.isEmpty());
     const QString currency = startUp->registry().find<ShopController>()->currentShop().currencyCode;

@@ -179,21 +179,9 @@ TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirR
         EXPECT_EQ(a.status, 200) << path;
         return a.body[u"data"_s].toArray();
     };
-    // What the rows of `records` naming each id in `key` sum in `amount`
-    // (a canceled one, -1, counted out), and how many they are.
-    const auto tally = [](const QJsonArray &records, const QString &key, const QString &amount) {
-        QHash<qint64, std::pair<qint64, double>> out;
-        for (const QJsonValue &r : records)
-            if (r[u"status"_s].toInteger() != -1) {
-                auto &[n, sum] = out[r[key].toInteger()];
-                ++n;
-                sum += SandboxService::decimal(r[amount]);
-            }
-        return out;
-    };
-    const auto orders = tally(rows("/orders"), u"customer_id"_s, u"order_total"_s);
-    const auto purchases = tally(rows("/purchases"), u"supplier_id"_s, u"total_amount"_s);
-    const auto atBranch = tally(rows("/orders"), u"warehouse_id"_s, u"order_total"_s);
+    const auto orders = SandboxService::tally(rows("/orders"), u"customer_id"_s, u"order_total"_s);
+    const auto purchases = SandboxService::tally(rows("/purchases"), u"supplier_id"_s, u"total_amount"_s);
+    const auto atBranch = SandboxService::tally(rows("/orders"), u"warehouse_id"_s, u"order_total"_s);
     QHash<qint64, double> units;
     for (const QJsonValue &s : rows("/shop/stocks"))
         units[s[u"warehouse_id"_s].toInteger()] += SandboxService::decimal(s[u"level"_s]);

@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SandboxService
 {
@@ -63,6 +65,20 @@ public:
     static double decimal(const QJsonValue &v)
     {
         return v.isString() ? v.toString().toDouble() : v.toDouble();
+    }
+    // What the rows of `records` naming each id in `key` sum in `amount` (a
+    // canceled one, -1, counted out), and how many they are, by that id.
+    static QHash<qint64, std::pair<qint64, double>> tally(
+        const QJsonArray &records, const QString &key, const QString &amount)
+    {
+        QHash<qint64, std::pair<qint64, double>> out;
+        for (const QJsonValue &r : records)
+            if (r[QStringLiteral("status")].toInteger() != -1) {
+                auto &[n, sum] = out[r[key].toInteger()];
+                ++n;
+                sum += decimal(r[amount]);
+            }
+        return out;
     }
 
     // The program's start-up options over this sandbox, its store in `folder`.
