@@ -56,6 +56,38 @@ QString checkedDataFolder(const QString &value, QString *folder)
     return {};
 }
 
+// The options QGuiApplication and its X11 and Wayland platforms take out of
+// the arguments themselves (Qt 6.4).
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qwindowgeometry", true },
+    { "qwindowtitle", true },
+    { "qwindowicon", true },
+    { "geometry", true },
+    { "title", true },
+    { "icon", true },
+    { "session", true },
+    { "display", true },
+    { "name", true },
+    { "visual", true },
+    { "ncols", true },
+    { "cmap", true },
+    { "qmljsdebugger", true },
+    { "reverse", false },
+    { "testability", false },
+    { "nograb", false },
+    { "dograb", false },
+    { "sync", false },
+};
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments, Stage stage, const Context &context)
@@ -83,6 +115,18 @@ CommandLine CommandLine::parse(const QStringList &arguments, Stage stage, const 
         QStringLiteral("Ends with 0 once the window's first frame is shown (the package's start-up check)."));
     exitOnFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({ help, version, apiUrl, dataFolder, exitOnFirstFrame });
+    // Before the application object exists, Qt's own options are still
+    // there. They are named here, with the values they take, so that a wrong
+    // option or a stray word is refused before any window system is asked
+    // for: without a display, asking for one aborts the program.
+    if (stage == Stage::QtOptionsLeft)
+        for (const QtOption &qt : qtOptions) {
+            QCommandLineOption option(QString::fromLatin1(qt.name));
+            if (qt.takesValue)
+                option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
     // "-platformtheme" is one of Qt's options, not -p -l -a … -h (help).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -103,15 +147,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, Stage stage, const 
         line.text = QStringLiteral("Quorvel %1\n").arg(context.version);
         return line;
     }
-    if (!parsed) {
-        // Before the application object has taken Qt's own options out, an
-        // option we do not know may be one of them; any other error is ours.
-        const bool onlyUnknown = !parser.unknownOptionNames().isEmpty()
-            && parser.errorText().startsWith(QStringLiteral("Unknown option"));
-        if (stage == Stage::QtOptionsTaken || !onlyUnknown)
-            return fail(parser.errorText());
-    }
-    if (stage == Stage::QtOptionsTaken && !parser.positionalArguments().isEmpty())
+    if (!parsed)
+        return fail(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("Unexpected argument \"%1\": the program takes options only.")
                         .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(apiUrl))

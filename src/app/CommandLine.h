@@ -20,8 +20,8 @@ struct CommandLine
     };
     // Which arguments are read. Before the application object exists, Qt's
     // own options (-platform, -qwindowgeometry…) are still among them and
-    // only ours are checked; once it has taken its own out, whatever is left
-    // must be ours.
+    // are taken as Qt's; once it has taken its own out, whatever is left
+    // must be ours. Either way a word or option nobody knows is an error.
     enum class Stage { QtOptionsLeft, QtOptionsTaken };
 
     Action action = Action::Run;

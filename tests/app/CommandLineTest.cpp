@@ -72,11 +72,25 @@ TEST_F(CommandLineTest, QtsOwnOptionsPassUntilTheApplicationTookThem)
         { { QStringLiteral("shop.json") }, "Unexpected argument \"shop.json\"" },
         { { QStringLiteral("--api-url") }, "Missing value after '--api-url'" },
     };
-    for (const auto &w : wrong) {
-        const CommandLine line = parsed(w.arguments);
-        EXPECT_EQ(line.action, Action::Error) << w.says;
-        EXPECT_TRUE(line.text.contains(QLatin1String(w.says))) << line.text.toStdString();
-    }
+    // Before the application object is made too: without a display, making
+    // it would abort the program instead of saying what was wrong.
+    for (const auto &w : wrong)
+        for (const Stage stage : { Stage::QtOptionsLeft, Stage::QtOptionsTaken }) {
+            const CommandLine line = parsed(w.arguments, stage);
+            EXPECT_EQ(line.action, Action::Error) << w.says;
+            EXPECT_TRUE(line.text.contains(QLatin1String(w.says))) << line.text.toStdString();
+        }
+    // A Qt option's value is its own, not a stray word.
+    EXPECT_EQ(
+        parsed({ QStringLiteral("-qwindowgeometry"), QStringLiteral("640x480"), QStringLiteral("--platform"),
+                   QStringLiteral("offscreen"), QStringLiteral("-qmljsdebugger=port:3768") },
+            Stage::QtOptionsLeft)
+            .action,
+        Action::Run);
+    EXPECT_EQ(parsed({ QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("foo") },
+                  Stage::QtOptionsLeft)
+                  .action,
+        Action::Error);
     // A missing value is an error of ours even beside one of Qt's options.
     EXPECT_EQ(
         parsed({ QStringLiteral("-reverse"), QStringLiteral("--data-folder") }, Stage::QtOptionsLeft).action,

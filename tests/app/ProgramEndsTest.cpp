@@ -150,6 +150,8 @@ TEST_F(ProgramEndsTest, TheCommandLineAnswersWithoutADisplay)
         { { QStringLiteral("--api-url"), QStringLiteral("ftp://shop.example.com/api") }, 2,
             "not an https address" },
         { { QStringLiteral("--data-folder"), QStringLiteral("/dev/null") }, 2, "is not a folder" },
+        { { QStringLiteral("--bogus-flag") }, 2, "Unknown option 'bogus-flag'" },
+        { { QStringLiteral("foo") }, 2, "Unexpected argument \"foo\"" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
