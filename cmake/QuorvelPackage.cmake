@@ -24,14 +24,16 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVEL_HOMEPAGE}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries it links, as dpkg-shlibdeps finds them; and what it loads by
 # name at run time, which no linker sees: Qt's QML modules the pages import,
-# the platform plugins that open a window, the fonts of receipts and invoices.
+# the SVG plugins that draw the window's icon and the pictures in SVG (the
+# X11 platform comes with Qt's GUI library itself), the fonts of
+# receipts and invoices.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
-  qml6-module-qtmultimedia qt6-qpa-plugins fonts-roboto-unhinted)
+  qml6-module-qtmultimedia libqt6svg6 fonts-roboto-unhinted)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
 # Debian's style: CPack puts the synopsis above first, each line below a
 # space in and a " ." for the empty line between the paragraphs.
