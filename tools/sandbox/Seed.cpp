@@ -1076,4 +1076,16 @@ QJsonArray seedDemo(State &state)
     return accounts;
 }
 
+void seedReceiptPrinter(State &state, const QString &host, const QString &port)
+{
+    state.put(QStringLiteral("printers"),
+        QJsonObject { { QStringLiteral("id"), 2 },
+            { QStringLiteral("code"), QStringLiteral("order_network") },
+            { QStringLiteral("name"), QStringLiteral("Receipt printer (network)") },
+            { QStringLiteral("type"), QStringLiteral("POS") },
+            { QStringLiteral("size"), QStringLiteral("mm80") },
+            { QStringLiteral("mode"), QStringLiteral("NETWORK") }, { QStringLiteral("printerAddress"), host },
+            { QStringLiteral("printerPort"), port } });
+}
+
 } // namespace sandbox

@@ -231,5 +231,8 @@ bool outsideRow(const Call &call);
 // partners, staff, 30 days of orders, promotions and a second shop for the
 // buyer; prints nothing, gives the accounts.
 QJsonArray seedDemo(State &state);
+// The demo shop's receipt printer on this machine (a network one, at `host`
+// and `port`), laid at every start so that it follows the printer's address.
+void seedReceiptPrinter(State &state, const QString &host, const QString &port);
 
 } // namespace sandbox

@@ -1,6 +1,7 @@
 // quorvel_sandbox: a stand-in of the service on 127.0.0.1.
 //
 //   quorvel_sandbox [--port N] [--data DIR] [--seed demo] [--pay-after MS]
+//                   [--receipt-printer HOST:PORT]
 //
 // It listens on loopback only (port 0: a free one) and prints its address
 // on the first line of its output, then the seeded accounts. The state lasts
@@ -39,7 +40,9 @@ int main(int argc, char **argv)
         QStringLiteral(
             "A mobile-money payment is paid this many ms after it starts (0: only by the control)."),
         QStringLiteral("ms"), QStringLiteral("0"));
-    parser.addOptions({ port, data, seed, payAfter });
+    const QCommandLineOption receiptPrinter(QStringLiteral("receipt-printer"),
+        QStringLiteral("The demo shop's network receipt printer, as HOST:PORT."), QStringLiteral("address"));
+    parser.addOptions({ port, data, seed, payAfter, receiptPrinter });
     parser.process(app);
     if (parser.isSet(seed) && parser.value(seed) != QLatin1String("demo")) {
         std::fprintf(stderr, "The only seed is \"demo\".\n");
@@ -65,6 +68,21 @@ int main(int argc, char **argv)
     service.setBase(base);
     if (parser.isSet(seed) && state.empty()) {
         sandbox::seedDemo(state);
+        if (!state.save()) {
+            std::fprintf(stderr, "The state cannot be written in %s\n", qPrintable(parser.value(data)));
+            return 1;
+        }
+    }
+    if (parser.isSet(receiptPrinter)) {
+        const QString address = parser.value(receiptPrinter);
+        const qsizetype colon = address.lastIndexOf(u':');
+        bool portOk = false;
+        const uint printerPort = colon > 0 ? address.mid(colon + 1).toUInt(&portOk) : 0;
+        if (!portOk || printerPort == 0 || printerPort > 65535) {
+            std::fprintf(stderr, "The receipt printer is named HOST:PORT, not %s\n", qPrintable(address));
+            return 2;
+        }
+        sandbox::seedReceiptPrinter(state, address.left(colon), QString::number(printerPort));
         if (!state.save()) {
             std::fprintf(stderr, "The state cannot be written in %s\n", qPrintable(parser.value(data)));
             return 1;
