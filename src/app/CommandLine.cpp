@@ -97,7 +97,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, Stage stage, const 
         QStringLiteral("The desktop client of the Quorvel social-commerce service: shops sell at the "
                        "counter and online, buyers browse and order.\n"
                        "Without options it starts on the data folder and the service its settings name "
-                       "(~/.config/Quorvel/Quorvel/quorvel.json and the QUORVEL_* environment)."));
+                       "(~/.config/Quorvel/Quorvel/quorvel.json and the QUORVEL_* environment).\n"
+                       "To try it with a demo shop on a stand-in of the service: quorvel-demo (the "
+                       "package quorvel-sandbox)."));
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Shows these options and ends."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },

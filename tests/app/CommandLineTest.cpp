@@ -31,6 +31,7 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerWhateverElseIsSaid)
         EXPECT_TRUE(line.text.contains(u"--api-url <address>")) << line.text.toStdString();
         EXPECT_TRUE(line.text.contains(u"--data-folder <folder>"));
         EXPECT_TRUE(line.text.contains(u"--version"));
+        EXPECT_TRUE(line.text.contains(u"quorvel-demo"));
         // The check's own option is not for people.
         EXPECT_FALSE(line.text.contains(u"first-frame"));
         EXPECT_EQ(line.report(), 0);
