@@ -179,7 +179,8 @@ struct ListFilters
     QDateTime dateStart = {};
     QDateTime dateEnd = {};
     qint64 statusTab = -100;
-    // The current staff member sees every branch; else only `ownBranch`.
+    // The current staff member sees every branch; else only `ownBranch`
+    // and the records of no branch (see `seesBranch`).
     bool allBranches = true;
     qint64 ownBranch = 0;
     // The branches chosen with the branch button (a branch without id is
@@ -197,6 +198,16 @@ struct ListFilters
     }
     QStringList words() const { return search.toLower().split(u' '); }
     SearchWords searchWords() const { return SearchWords(search.toLower()); }
+
+    // The branch rule of every list of branch records: one who sees every
+    // branch sees it; anyone else sees the records of their own branch and
+    // those of no branch (0), which belong to the whole shop: supplies never
+    // get one, online orders may come without one.
+    static bool seesBranch(bool allBranches, qint64 ownBranch, qint64 recordBranch)
+    {
+        return allBranches || recordBranch == 0 || recordBranch == ownBranch;
+    }
+    bool seesBranch(qint64 recordBranch) const { return seesBranch(allBranches, ownBranch, recordBranch); }
 };
 
 // The part of a kind's traits that reads no record of it: what the list

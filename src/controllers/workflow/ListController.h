@@ -132,6 +132,10 @@ public:
     // The current filters, search and branch rule, as the queries and the
     // selection read them.
     ListFilters snapshot() const;
+    // The branch a new record of the current staff member takes: none (0)
+    // for one who sees every branch, else the member's own, so that the
+    // member's list keeps it.
+    qint64 newRecordBranch() const;
     // Clears every filter, the search and the status tab, and starts both
     // paging records again (the server's `perPage` and "updated_at" first).
     void resetFilters();

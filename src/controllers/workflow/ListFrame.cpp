@@ -110,6 +110,12 @@ ListFilters ListFrame::snapshot() const
     return f;
 }
 
+qint64 ListFrame::newRecordBranch() const
+{
+    const ListFilters f = snapshot();
+    return f.allBranches ? 0 : f.ownBranch;
+}
+
 void ListFrame::resetPaging()
 {
     pagination = Pagination();

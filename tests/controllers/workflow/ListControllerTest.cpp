@@ -687,11 +687,14 @@ TYPED_TEST(WorkflowListTest, selectionTestsTheShopTheBranchAndTheStatuses)
     this->list().statuses.clear();
     if (!K::branches)
         return;
-    // A member of branch 5 sees only that branch (and, for returns, those
-    // without one).
+    // A member of branch 5 sees that branch and the records of no branch,
+    // which are the whole shop's (a member's own new record is of the
+    // member's branch); another branch's stays hidden.
     this->admin = false;
-    EXPECT_TRUE(ids(3).contains(2));
-    EXPECT_FALSE(ids(3).contains(3));
+    EXPECT_EQ(ids(3), (QList<qint64> { 1, 2 }));
+    EXPECT_EQ(this->controller->list().newRecordBranch(), 5);
+    this->admin = true;
+    EXPECT_EQ(this->controller->list().newRecordBranch(), 0);
 }
 
 TYPED_TEST(WorkflowListTest, theSearchFollowsTheHubAsRecordsArriveChangeAndGo)

@@ -130,7 +130,7 @@ QList<qsizetype> deliverySelection(const Selection<Delivery> &rows, const ListFi
         }
         if (!(nameHas || rule.term == name || rule.term == texts[2] || rule.words.allIn(texts[3])))
             return false;
-        return rule.allBranches || d.warehouseId == rule.ownBranch;
+        return ListFilters::seesBranch(rule.allBranches, rule.ownBranch, d.warehouseId);
     });
 }
 
@@ -398,6 +398,7 @@ void DeliveryController::newDelivery()
     fresh.products = QList<DeliveryProduct> {};
     const QDate today = m_list->uses().currentTime().toLocalTime().date();
     fresh.reference = nextReference(shopId, today, m_list->selectRows(shopId).size() + 1);
+    fresh.warehouseId = m_list->newRecordBranch();
     setCurrentDelivery(fresh);
 }
 

@@ -4,6 +4,7 @@
 #include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
+#include "controllers/workflow/KindTraits.h"
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
 #include "providers/OrderProvider.h"
@@ -270,7 +271,7 @@ QList<Order> OrderLists::getOrders(std::optional<qint64> shopId) const
             if (!all)
                 continue;
         }
-        if (!admin && order.warehouseId != 0 && order.warehouseId != ownBranch)
+        if (!ListFilters::seesBranch(admin, ownBranch, order.warehouseId))
             continue;
         out.append(order);
     }

@@ -73,25 +73,25 @@ bool purchaseHasItem(const Purchase &p, const QStringList &items)
 // past the filters.
 QList<qsizetype> purchaseSelection(const Selection<Purchase> &rows, const ListFilters &f)
 {
-    return rows.keep(
-        [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
-            items = purchaseChosenItems(f), branches = f.ids(u"warehouses"_s), tab = f.statusTab,
-            allBranches = f.allBranches, ownBranch = f.ownBranch](const Purchase &p, const SearchRow &texts) {
-            const SearchText title = texts[0];
-            if (!term.isEmpty() && (title == term || texts[1] == term))
-                return true;
-            if (!words.allIn(title))
-                return false;
-            if (!items.isEmpty() && !purchaseHasItem(p, items))
-                return false;
-            if (!statuses.isEmpty() && !statuses.contains(p.status))
-                return false;
-            if (tab != ListController<Purchase>::noStatus && tab != 0 && p.status != tab)
-                return false;
-            if (!branches.isEmpty() && !branches.contains(p.warehouseId))
-                return false;
-            return allBranches || p.warehouseId == ownBranch;
-        });
+    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
+                         items = purchaseChosenItems(f), branches = f.ids(u"warehouses"_s), tab = f.statusTab,
+                         f](const Purchase &p, const SearchRow &texts) {
+        // Not even a title typed in full shows another branch's purchase.
+        if (!f.seesBranch(p.warehouseId))
+            return false;
+        const SearchText title = texts[0];
+        if (!term.isEmpty() && (title == term || texts[1] == term))
+            return true;
+        if (!words.allIn(title))
+            return false;
+        if (!items.isEmpty() && !purchaseHasItem(p, items))
+            return false;
+        if (!statuses.isEmpty() && !statuses.contains(p.status))
+            return false;
+        if (tab != ListController<Purchase>::noStatus && tab != 0 && p.status != tab)
+            return false;
+        return branches.isEmpty() || branches.contains(p.warehouseId);
+    });
 }
 
 // "P", then the year, month, day, hour, minute and second of `at`.
@@ -307,8 +307,7 @@ void PurchaseController::startPurchase(const std::function<QString(qint64)> &ref
         fresh.shop = shop;
         fresh.shopId = shop.id;
         fresh.currencyCode = shop.currencyCode;
-        const bool allBranches = m_list->uses().isShopAdmin ? m_list->uses().isShopAdmin() : true;
-        fresh.warehouseId = allBranches ? 0 : shops->currentAdministrator().warehouseId;
+        fresh.warehouseId = m_list->newRecordBranch();
     }
     m_lineSearch.clear();
     setPurchase(fresh);

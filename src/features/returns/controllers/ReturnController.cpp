@@ -40,21 +40,21 @@ QStringList returnTexts(const Return &r)
 // filters say; the branch rule holds all the same.
 QList<qsizetype> returnSelection(const Selection<Return> &rows, const ListFilters &f)
 {
-    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
-                         branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
-                         ownBranch = f.ownBranch](const Return &r, const SearchRow &texts) {
-        const SearchText title = texts[0];
-        const bool typed = title == term;
-        if (!typed && !words.allIn(title))
-            return false;
-        if (!allBranches && r.warehouseId != 0 && r.warehouseId != ownBranch)
-            return false;
-        if (typed)
-            return true;
-        if (!statuses.isEmpty() && !statuses.contains(r.status))
-            return false;
-        return branches.isEmpty() || branches.contains(r.warehouseId);
-    });
+    return rows.keep(
+        [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
+            branches = f.ids(QStringLiteral("warehouses")), f](const Return &r, const SearchRow &texts) {
+            const SearchText title = texts[0];
+            const bool typed = title == term;
+            if (!typed && !words.allIn(title))
+                return false;
+            if (!f.seesBranch(r.warehouseId))
+                return false;
+            if (typed)
+                return true;
+            if (!statuses.isEmpty() && !statuses.contains(r.status))
+                return false;
+            return branches.isEmpty() || branches.contains(r.warehouseId);
+        });
 }
 
 objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -241,6 +241,7 @@ void ReturnController::newReturn()
         fresh.shopId = shops->currentShop().id;
     }
     fresh.products = QList<ReturnProduct> {};
+    fresh.warehouseId = m_list->newRecordBranch();
     setCurrentReturn(fresh);
 }
 

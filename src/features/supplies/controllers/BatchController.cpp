@@ -37,8 +37,10 @@ QStringList batchTexts(const Batch &b)
 QList<qsizetype> batchSelection(const Selection<Batch> &rows, const ListFilters &f)
 {
     return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
-                         branches = f.ids(u"warehouses"_s), allBranches = f.allBranches,
-                         ownBranch = f.ownBranch](const Batch &b, const SearchRow &texts) {
+                         branches = f.ids(u"warehouses"_s), f](const Batch &b, const SearchRow &texts) {
+        // Not even a reference typed in full shows another branch's supply.
+        if (!f.seesBranch(b.warehouseId))
+            return false;
         const SearchText reference = texts[0];
         if (!term.isEmpty() && reference == term)
             return true;
@@ -46,9 +48,7 @@ QList<qsizetype> batchSelection(const Selection<Batch> &rows, const ListFilters 
             return false;
         if (!statuses.isEmpty() && !statuses.contains(b.status))
             return false;
-        if (!branches.isEmpty() && !branches.contains(b.warehouseId))
-            return false;
-        return allBranches || b.warehouseId == ownBranch;
+        return branches.isEmpty() || branches.contains(b.warehouseId);
     });
 }
 
