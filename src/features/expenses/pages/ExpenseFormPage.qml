@@ -99,7 +99,13 @@ RecordDetailsPage {
             Layout.rightMargin: 16
             placeholderText: qsTr("Expense Amount")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount) // qmllint disable unqualified
+            // The amount as held, except while it is typed: written back at
+            // each key, "2" would come back as "2.0" under the next digit.
+            Binding on text {
+                when: !amount.activeFocus
+                restoreMode: Binding.RestoreNone
+                value: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount) // qmllint disable unqualified
+            }
             onTextEdited: ExpenseController.setAmountText(amount.text)
         }
         TextField {
