@@ -5,12 +5,15 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
+#include "features/expenses/controllers/ExpenseController.h"
 #include "features/orders/controllers/OrderController.h"
+#include "features/promotions/controllers/PromotionController.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/returns/controllers/ReturnController.h"
 #include "features/suppliers/controllers/SupplierController.h"
 #include "features/supplies/controllers/BatchController.h"
 
+#include "controllers/workflow/DateText.h"
 #include "core/messages/Detached.h"
 #include "platform/ProgramServices.h"
 #include "utils/Permissions.h"
@@ -87,7 +90,9 @@ void HomeActions::takeServices(const ProgramServices &services)
         .customers = services.find<CustomerController>(),
         .suppliers = services.find<SupplierController>(),
         .batches = services.find<BatchController>(),
-        .orders = services.find<OrderController>() };
+        .orders = services.find<OrderController>(),
+        .expenses = services.find<ExpenseController>(),
+        .promotions = services.find<PromotionController>() };
     if (ShopController *shops = m_services.shops)
         connect(shops, &ShopController::changed, this, &HomeActions::entriesChanged);
 }
@@ -130,19 +135,6 @@ QString HomeActions::routeFor(const QString &key, int shopId, int userId) const
     return {};
 }
 
-QString HomeActions::deliveryReference(int shopId, const QDateTime &now, int orderCount)
-{
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return num(shopId) + num(d.year()) + num(d.month()) + num(d.day()) + num(t.hour()) + num(t.minute())
-        + num(t.second()) + num(orderCount);
-}
-
-QString HomeActions::expenseReference(int shopId, qint64 epochMillis, int expenseCount)
-{
-    return u"O"_s + num(shopId) + u'-' + num(epochMillis) + u'-' + num(expenseCount);
-}
-
 QString HomeActions::purchaseReference(int shopId, qint64 epochMillis, int purchaseCount)
 {
     return PurchaseController::shopReference(shopId, epochMillis, purchaseCount);
@@ -166,12 +158,37 @@ QString HomeActions::routeForSession(const QString &key) const
 
 void HomeActions::prepare(const QString &key) const
 {
+    // A sale at the counter, paid in cash now, unless the form says otherwise.
+    const QDateTime now = QDateTime::currentDateTime();
     if (key == u"New Return") {
-        if (ReturnController *returns = m_services.returns)
+        if (ReturnController *returns = m_services.returns) {
             returns->newReturn();
+            Return fresh = returns->currentReturn();
+            fresh.paymentMethod = u"CASH"_s;
+            fresh.createdAt = HeldDate(MicroDateTime(now));
+            returns->setCurrentReturn(fresh);
+        }
     } else if (key == u"New Delivery") {
-        if (DeliveryController *deliveries = m_services.deliveries)
+        if (DeliveryController *deliveries = m_services.deliveries) {
             deliveries->newDelivery();
+            Delivery fresh = deliveries->delivery();
+            fresh.paymentMethod = u"CASH"_s;
+            fresh.createdAt = Json(DateText::of(now));
+            fresh.currencyCode = m_services.shops ? m_services.shops->currentShop().currencyCode : QString();
+            deliveries->setCurrentDelivery(fresh);
+        }
+    } else if (key == u"New Expense") {
+        // The form edits the controller's current expense: without a fresh
+        // one it would open, and save over, the last expense shown.
+        if (ExpenseController *expenses = m_services.expenses) {
+            expenses->newExpense();
+            Expense fresh = expenses->expense();
+            fresh.date = Json(now.toString(Qt::ISODateWithMs));
+            expenses->setExpense(fresh);
+        }
+    } else if (key == u"New Promotion") {
+        if (PromotionController *promotions = m_services.promotions)
+            promotions->newPromotion();
     } else if (key == u"New Purchase") {
         if (PurchaseController *purchases = m_services.purchases)
             purchases->prepareNew();

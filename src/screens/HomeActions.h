@@ -16,8 +16,10 @@ class AuthController;
 class BatchController;
 class CustomerController;
 class DeliveryController;
+class ExpenseController;
 class OrderController;
 class ProgramServices;
+class PromotionController;
 class PurchaseController;
 class QDateTime;
 class ReturnController;
@@ -83,18 +85,16 @@ public:
     // The same for the session: the shop of the current shop account (0 for
     // any other account) and the signed-in user.
     Q_INVOKABLE QString routeForSession(const QString &key) const;
-    // Makes the new record of an entry current before its form opens: a
-    // fresh return, or a delivery, a purchase or a supply with a reference
-    // free on this machine.
+    // Makes the new record of an entry current before its form opens, so
+    // that every "New …" form starts empty: a return or a delivery paid in
+    // cash, created now; an expense or a promotion of the shop; a purchase
+    // or a supply with a reference free on this machine.
     Q_INVOKABLE void prepare(const QString &key) const;
     // What a tap on an entry starts: the order controller makes the new
     // order and opens its form itself (nothing is left to open); any other
     // entry makes its record current and gives the route to open.
     Q_INVOKABLE QString start(const QString &key) const;
 
-    // The shop id, then year, month, day, hour, minute, second, then the order count.
-    static QString deliveryReference(int shopId, const QDateTime &now, int orderCount);
-    static QString expenseReference(int shopId, qint64 epochMillis, int expenseCount);
     static QString purchaseReference(int shopId, qint64 epochMillis, int purchaseCount);
     static QString supplyReference(int shopId, const QDateTime &now, int supplyCount);
 
@@ -117,6 +117,8 @@ private:
         QPointer<SupplierController> suppliers;
         QPointer<BatchController> batches;
         QPointer<OrderController> orders;
+        QPointer<ExpenseController> expenses;
+        QPointer<PromotionController> promotions;
     };
     Services m_services;
 };

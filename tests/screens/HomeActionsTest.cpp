@@ -93,8 +93,6 @@ TEST(HomeActions, GeneratedReferences)
     EXPECT_EQ(ProductController::newProductUid(3, 7, 1700000000123456), u"P-3-7-1700000000123456"_s);
     EXPECT_EQ(ProductController::newProductUid(3, 0, 5), u"P-3-shop-5"_s);
     // No leading zeros anywhere.
-    EXPECT_EQ(HomeActions::deliveryReference(7, now, 12), u"7202435974"_s + u"12"_s);
-    EXPECT_EQ(HomeActions::expenseReference(7, 1700000000123, 4), u"O7-1700000000123-4"_s);
     EXPECT_EQ(HomeActions::purchaseReference(7, 1700000000123, 0), u"P7-1700000000123-0"_s);
     EXPECT_EQ(HomeActions::supplyReference(7, now, 2), u"B7-2024-3-5-3"_s);
 }

@@ -11,7 +11,7 @@
 #include <QStringList>
 
 inline void putShopAndMember(objectstore::Store &store, const QString &username, const QStringList &roles,
-    const QStringList &permissions = {}, std::int64_t productsCount = 0)
+    const QStringList &permissions = {}, std::int64_t productsCount = 0, std::int64_t branch = 0)
 {
     objectbox::Shop shop;
     shop.uid = QStringLiteral("2");
@@ -27,5 +27,6 @@ inline void putShopAndMember(objectstore::Store &store, const QString &username,
     member.password = QStringLiteral("pw");
     member.userRolesNames = roles;
     member.permissions = permissions;
+    member.warehouseId = branch;
     member.toObjectBox(store);
 }

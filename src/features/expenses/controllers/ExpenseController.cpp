@@ -239,6 +239,7 @@ void ExpenseController::newExpense()
 {
     Expense fresh;
     if (const ShopController *shops = m_list->uses().shops) {
+        fresh.shop = shops->currentShop();
         fresh.shopId = shops->currentShop().id;
         fresh.currencyCode = shops->currentShop().currencyCode;
     }

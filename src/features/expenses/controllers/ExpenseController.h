@@ -73,7 +73,7 @@ public:
     QList<ExpenseCategory> getExpenseCategories(qint64 shopId) const;
 
     // ---- One expense ---------------------------------------------------------------
-    // A fresh expense of the current shop, dated now, becomes `expense`.
+    // A fresh expense of the current shop, without a date yet, becomes `expense`.
     Q_INVOKABLE void newExpense();
     Q_INVOKABLE void edit(const Expense &record);
     Q_INVOKABLE void setCategory(const ExpenseCategory &category);

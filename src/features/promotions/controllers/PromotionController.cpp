@@ -253,7 +253,10 @@ QList<Promotion> PromotionController::getPromotions(std::optional<qint64> shopId
 void PromotionController::newPromotion()
 {
     const ShopController *shops = m_list->uses().shops;
-    m_list->setCurrent(blankOf(shops ? shops->currentShop().id : 0, m_list->uses().currentTime(), 5));
+    Promotion fresh = blankOf(shops ? shops->currentShop().id : 0, m_list->uses().currentTime(), 5);
+    if (shops)
+        fresh.shop = shops->currentShop();
+    m_list->setCurrent(fresh);
 }
 
 void PromotionController::edit(const Promotion &record)

@@ -7,10 +7,12 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
 #include "features/catalogue/controllers/ProductController.h"
+#include "features/deliveries/controllers/DeliveryController.h"
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/import/controllers/DataImport.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/promotions/controllers/PromotionController.h"
+#include "features/returns/controllers/ReturnController.h"
 #include "features/shop/pages/ShopBoard.h"
 #include "models/Promotion.h"
 #include "platform/ProgramServices.h"
@@ -613,6 +615,85 @@ TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
     EXPECT_EQ(fromPicture.shopId, 2);
     EXPECT_EQ(fromPicture.unsavedPhotos.size(), 1);
     WAIT_FOR(!popupOpen("actionSheet"));
+}
+
+// Each "New …" entry of the sheet opens an empty record of its kind, even
+// after another of that kind was the one shown last; a member's delivery
+// and return are of the member's branch, paid in cash, made now.
+TEST_F(BusinessHomeTest, EveryNewEntryOfTheSheetOpensAFreshRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"cashier"_s },
+        { u"create-Expense"_s, u"create-Promotion"_s, u"create-Delivery"_s, u"create-Return"_s }, 0, 5));
+    const auto popupOpen = [this] {
+        for (QObject *o : window->findChildren<QObject *>(u"actionSheet"_s))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    };
+    const auto take = [&](const QString &key) {
+        router()->offAll(u"/"_s);
+        if (!waits::until([&] { return shown(u"centreButton"_s); }, 5000) || !tap(u"centreButton"_s)
+            || !waits::until(popupOpen, 5000))
+            return false;
+        return waits::until([&] { return shown(u"action_"_s + key); }, 5000) && tap(u"action_"_s + key);
+    };
+    router()->offAll(u"/"_s);
+    if (waits::until([&] { return shown(u"contactsPermissionCancel"_s); }, 3000))
+        ASSERT_TRUE(tap(u"contactsPermissionCancel"_s));
+
+    // The last expense and promotion shown, as their pages leave them.
+    Expense shownExpense;
+    shownExpense.id = 31;
+    shownExpense.shopId = 2;
+    shownExpense.amount = 4500;
+    shownExpense.description = u"Taxi"_s;
+    ExpenseController::instance()->edit(shownExpense);
+    Promotion shownPromotion;
+    shownPromotion.id = 8;
+    shownPromotion.shopId = 2;
+    shownPromotion.name = u"Back to school"_s;
+    PromotionController::instance()->edit(shownPromotion);
+
+    ASSERT_TRUE(take(u"New Expense"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/edit_expense/0?&shop_id=2"_s);
+    WAIT_FOR(shown(u"expenseFormAmount"_s));
+    const Expense expense = ExpenseController::instance()->expense();
+    EXPECT_FALSE(expense.id.has_value());
+    EXPECT_EQ(expense.description, QString());
+    EXPECT_EQ(expense.shopId, 2);
+    EXPECT_EQ(expense.currencyCode, u"XAF"_s);
+    EXPECT_FALSE(expense.date.isNull()) << "dated now, so that it may be saved as it stands";
+    EXPECT_EQ(find(u"expenseFormAmount"_s)->property("text").toString(), u"0.0"_s);
+    EXPECT_EQ(find(u"expenseFormDescription"_s)->property("text").toString(), QString());
+
+    ASSERT_TRUE(take(u"New Promotion"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/new_promotion?&shop_id=2"_s);
+    const Promotion promotion = PromotionController::instance()->promotion();
+    EXPECT_EQ(promotion.id, 0);
+    EXPECT_EQ(promotion.name, QString());
+    EXPECT_EQ(promotion.shopId, 2);
+    EXPECT_EQ(promotion.reductionType, u"percentage"_s);
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(take(u"New Delivery"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/new_delivery?&shop_id=2"_s);
+    const Delivery delivery = DeliveryController::instance()->delivery();
+    EXPECT_EQ(delivery.paymentMethod, u"CASH"_s);
+    EXPECT_EQ(delivery.currencyCode, u"XAF"_s);
+    EXPECT_EQ(delivery.warehouseId, 5);
+    EXPECT_EQ(delivery.shopId, 2);
+    ASSERT_FALSE(delivery.createdAt.isNull());
+    EXPECT_GE(delivery.createdDate(), before);
+
+    ASSERT_TRUE(take(u"New Return"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/new_return?&shop_id=2"_s);
+    const Return given = ReturnController::instance()->orderReturn();
+    EXPECT_EQ(given.paymentMethod, u"CASH"_s);
+    EXPECT_EQ(given.warehouseId, 5);
+    EXPECT_EQ(given.shopId, 2);
+    ASSERT_TRUE(given.createdAt.parsed().has_value());
+    EXPECT_GE(given.createdAt.parsed()->dateTime, before);
 }
 
 // The wide business home's picture switch turns the pictures of the

@@ -123,10 +123,10 @@ protected:
     }
     // The member of shop 2 (of `productsCount` products) stored on this
     // machine, signed in locally; the business home of the shop opened.
-    void signInLocally(
-        const QStringList &roles, const QStringList &permissions, std::int64_t productsCount = 0)
+    void signInLocally(const QStringList &roles, const QStringList &permissions,
+        std::int64_t productsCount = 0, std::int64_t branch = 0)
     {
-        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions, productsCount);
+        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions, productsCount, branch);
         LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_EQ(shops()->currentAdministrator().id, 12);
