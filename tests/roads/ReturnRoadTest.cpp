@@ -6,6 +6,7 @@
 
 #include "roads/RoadFixture.h"
 
+#include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/returns/controllers/ReturnController.h"
 #include "models/Return.h"
@@ -73,6 +74,10 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     QMetaObject::invokeMethod(find(u"returnLineQuantity_1"_s), "valueModified");
     WAIT_FOR(!returns->lineChosen(returns->orderReturn(), 1));
     EXPECT_FALSE(find(u"returnLineToggle_1"_s)->property("checked").toBool());
+    // The person is told why it went away.
+    EXPECT_TRUE(messageShown(
+        u"Nothing of %1 comes back: it leaves the return"_s.arg(sold.products->at(1).getTitle())))
+        << qPrintable(lastMessage());
     const OrderProduct back = sold.products->first();
     ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
@@ -96,6 +101,8 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     startUp->router()->to(u"/businesses/1/returns/%1"_s.arg(returnId));
     WAIT_FOR(find(u"returnPageStep"_s) != nullptr);
     EXPECT_EQ(textOf(u"returnPageStep"_s), u"Validate"_s);
+    // Its total in the shop's money, as saved.
+    EXPECT_EQ(textOf(u"returnPageTotal"_s), formatPrice(u"XAF"_s, back.totalPrice));
     ASSERT_TRUE(tap(u"returnPageStep"_s));
     WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
     ASSERT_TRUE(tap(u"workflowConfirmOk"_s));

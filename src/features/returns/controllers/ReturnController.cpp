@@ -10,6 +10,7 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/Required.h"
 #include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
 #include "features/returns/providers/ReturnsEndpoints.h"
 #include "models/Customer.h"
 #include "models/OrderProduct.h"
@@ -355,9 +356,14 @@ void ReturnController::setLineQuantity(int orderLine, int quantity)
     returned->quantity = std::clamp<qint64>(quantity, 0, line->quantity);
     // Nothing of the line comes back: it leaves the return, however it was
     // lowered (the minus button or a typed 0), and is never saved at 0.
-    if (returned->quantity == 0)
+    // The person is told why the line went away.
+    if (returned->quantity == 0) {
+        const QString title = line->getTitle();
         r.addOrderProduct(*line);
-    else
+        if (MessageService *bar = m_list->uses().messages)
+            bar->showInfo(
+                tr_(u"Nothing of @line comes back: it leaves the return"_s).replace(u"@line"_s, title));
+    } else
         priceLine(*returned);
     r.calculateTotal();
     Q_EMIT orderReturnChanged();
@@ -521,7 +527,15 @@ void ReturnController::edit(const Return &record)
 
 QString ReturnController::totalText(const Return &record) const
 {
-    return formatPrice(record.shop ? record.shop->currencyCode : QString(), record.totalAmount);
+    // A return the server sends back may come without its shop: the order's
+    // currency, else the current shop's, still names the money.
+    QString currency = record.shop ? record.shop->currencyCode : QString();
+    if (currency.isEmpty() && record.order)
+        currency = record.order->currencyCode;
+    if (currency.isEmpty())
+        if (const ShopController *shops = m_list->uses().shops)
+            currency = shops->currentShop().currencyCode;
+    return formatPrice(currency, record.totalAmount);
 }
 
 QVariantList ReturnController::staffRows(const Return &record) const
