@@ -3,6 +3,12 @@
 // endpoint it does not answer says so with its path, and the fault switch
 // cuts a connection before the request is stored.
 
+#include "features/deliveries/pages/DeliveryTableModel.h"
+#include "features/expenses/pages/ExpenseTableModel.h"
+#include "features/orders/pages/OrderTableModel.h"
+#include "features/promotions/pages/PromotionTableModel.h"
+#include "features/purchases/pages/PurchaseTableModel.h"
+#include "features/supplies/pages/BatchTableModel.h"
 #include "roads/SandboxService.h"
 #include "support/Waits.h"
 
@@ -11,6 +17,8 @@
 #include <QNetworkReply>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -441,3 +449,74 @@ TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)
 }
 
 } // namespace
+
+// A wide table's sortable header asks for a key the service sorts its rows
+// by: the rows come in the order of the field the column shows, both ways.
+TEST_F(SandboxContract, theWideTablesHeadersSortTheRowsTheyShow)
+{
+    const QString token = ownerToken();
+    const struct
+    {
+        const char *path;
+        QList<PagedTableModel::Column> columns;
+        const char *header, *field, *inside;
+    } cases[] = {
+        { "/expenses", ExpenseTableModel::columns(), "Date", "created_at", nullptr },
+        { "/expenses", ExpenseTableModel::columns(), "Amount", "amount", nullptr },
+        { "/purchases", PurchaseTableModel::columns(), "Supplier", "supplier", "name" },
+        { "/batches", BatchTableModel::columns(), "Supplier", "supplier_id", nullptr },
+        { "/deliveries", DeliveryTableModel::columns(), "Delivery Total", "total_amount", nullptr },
+        { "/orders", OrderTableModel::columns(), "Order Total", "order_total", nullptr },
+        { "/promotions", PromotionTableModel::columns(), "Start Date", "start_date", nullptr },
+    };
+    // Texts of numbers as numbers, other texts as they read.
+    const auto before = [](const QJsonValue &x, const QJsonValue &y) {
+        bool xNumber = false, yNumber = false;
+        const double dx = x.isString() ? x.toString().toDouble(&xNumber) : (xNumber = true, x.toDouble());
+        const double dy = y.isString() ? y.toString().toDouble(&yNumber) : (yNumber = true, y.toDouble());
+        return xNumber && yNumber ? dx < dy : x.toString() < y.toString();
+    };
+    // The expense table's headers send the service's own fields.
+    QStringList expenseKeys;
+    for (const PagedTableModel::Column &k : ExpenseTableModel::columns())
+        if (k.sortable)
+            expenseKeys << k.key;
+    EXPECT_EQ(expenseKeys,
+        (QStringList { u"reference_number"_s, u"amount"_s, u"status"_s, u"created_at"_s, u"creator_id"_s,
+            u"validator_id"_s, u"rejector_id"_s, u"description"_s }));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.header);
+        const auto column = std::find_if(c.columns.cbegin(), c.columns.cend(),
+            [&](const PagedTableModel::Column &k) { return k.title == QString::fromLatin1(c.header); });
+        ASSERT_NE(column, c.columns.cend());
+        ASSERT_TRUE(column->sortable);
+        for (const char *direction : { "ASC", "DESC" }) {
+            SCOPED_TRACE(direction);
+            const Answer page = get(QString::fromLatin1(c.path),
+                u"shop_id=1&per_page=1000&order_by=%1&direction=%2"_s.arg(
+                    column->key, QLatin1String(direction)),
+                token);
+            ASSERT_EQ(page.status, 200);
+            QList<QJsonValue> shown;
+            for (const QJsonValue &row : page.body[u"data"_s].toArray()) {
+                const QJsonValue v = row[QString::fromLatin1(c.field)];
+                shown.append(c.inside ? v[QString::fromLatin1(c.inside)] : v);
+            }
+            ASSERT_GE(shown.size(), 2);
+            QList<QJsonValue> sorted = shown;
+            std::stable_sort(sorted.begin(), sorted.end(), before);
+            if (QLatin1String(direction) == QLatin1String("DESC"))
+                std::reverse(sorted.begin(), sorted.end());
+            EXPECT_TRUE(before(sorted.first(), sorted.last()) || before(sorted.last(), sorted.first()))
+                << "the rows differ in what the column shows";
+            for (qsizetype i = 1; i < shown.size(); ++i) {
+                const bool inOrder = QLatin1String(direction) == QLatin1String("ASC")
+                    ? !before(shown[i], shown[i - 1])
+                    : !before(shown[i - 1], shown[i]);
+                EXPECT_TRUE(inOrder) << "row " << i << ": "
+                                     << shown[i - 1].toVariant().toString().toStdString() << " then "
+                                     << shown[i].toVariant().toString().toStdString();
+            }
+        }
+    }
+}

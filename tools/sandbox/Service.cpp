@@ -707,11 +707,40 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
     const bool ascending
         = call.arg(QStringLiteral("direction")).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
     const QString sortKey = orderBy.isEmpty() ? QStringLiteral("id") : orderBy;
+    // The value a row sorts by for a table's column: the field of that name;
+    // a record held there by its name; a field the column names otherwise;
+    // else the id of the record the column names (key + "_id").
+    static const QHash<QString, QString> otherFields {
+        { QStringLiteral("expected_delivery_at"), QStringLiteral("expected_delivery_date") },
+        { QStringLiteral("delivery_total"), QStringLiteral("total_amount") },
+        { QStringLiteral("delivery_at"), QStringLiteral("delivery_date") },
+    };
+    const auto sortValue = [&](const QJsonObject &r) -> QJsonValue {
+        QJsonValue v = r.value(sortKey);
+        if (v.isObject())
+            return v.toObject().value(QStringLiteral("name"));
+        if (v.isUndefined() && otherFields.contains(sortKey)) {
+            v = r.value(otherFields.value(sortKey));
+            // A supply's delivery date is its arrival.
+            if (v.isUndefined() && sortKey == QLatin1String("delivery_at"))
+                v = r.value(QStringLiteral("arrival_date"));
+        }
+        if (v.isUndefined())
+            v = r.value(sortKey + QStringLiteral("_id"));
+        return v;
+    };
+    // Amounts are often held as decimal texts: "900" comes before "1000".
+    const auto before = [](const QJsonValue &x, const QJsonValue &y) {
+        bool xNumber = !x.isString(), yNumber = !y.isString();
+        const double dx = x.isString() ? x.toString().toDouble(&xNumber) : x.toDouble();
+        const double dy = y.isString() ? y.toString().toDouble(&yNumber) : y.toDouble();
+        if (xNumber && yNumber)
+            return dx < dy;
+        return x.toVariant().toString() < y.toVariant().toString();
+    };
     std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
-        const QJsonValue x = a.value(sortKey), y = b.value(sortKey);
-        const bool less = x.isString() ? x.toString() < y.toString() : x.toDouble() < y.toDouble();
-        const bool more = x.isString() ? y.toString() < x.toString() : y.toDouble() < x.toDouble();
-        return ascending ? less : more;
+        const QJsonValue x = sortValue(a), y = sortValue(b);
+        return ascending ? before(x, y) : before(y, x);
     });
     if (rank)
         std::stable_sort(rows.begin(), rows.end(),

@@ -19,13 +19,16 @@ QList<PagedTableModel::Column> ExpenseTableModel::columns()
     return {
         PagedTableModel::selectionColumn(),
         column("act", "Actions", false, 90),
-        column("category", "Category", true, 200),
+        // The service sorts by none of the category's fields.
+        column("category", "Category", false, 200),
         column("reference_number", "Reference", true, 160),
         column("amount", "Amount", true, 150),
         column("status", "Status", true, 150),
-        column("date", "Date", true, 180),
-        column("creator", "Created By", false, 160),
-        column("description", "Description", false, 260),
+        column("created_at", "Date", true, 180),
+        column("creator_id", "Created By", true, 160),
+        column("validator_id", "Validated By", true, 160),
+        column("rejector_id", "Invalidated By", true, 160),
+        column("description", "Description", true, 260),
     };
 }
 
@@ -73,7 +76,12 @@ ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)
     row.status = { .text = expense.getStatusText(), .color = expense.getStatusColor() };
     row.date
         = expense.date.isNull() ? QString() : QLocale().toString(expense.datePassed(), QLocale::ShortFormat);
-    row.creator = expense.creator ? expense.creator->firstname : QString();
+    const auto firstName = [](const Nullable<User> &user) {
+        return user && !user->firstname.isEmpty() ? user->firstname : u"-"_s;
+    };
+    row.creator = firstName(expense.creator);
+    row.validator = firstName(expense.validator);
+    row.rejector = firstName(expense.rejector);
     row.description = expense.description;
     return row;
 }

@@ -26,8 +26,10 @@ struct ExpenseTableRow
     Q_PROPERTY(QString reference_number MEMBER reference)
     Q_PROPERTY(QString amount MEMBER amount)
     Q_PROPERTY(OrderTableCell status MEMBER status)
-    Q_PROPERTY(QString date MEMBER date)
-    Q_PROPERTY(QString creator MEMBER creator)
+    Q_PROPERTY(QString created_at MEMBER date)
+    Q_PROPERTY(QString creator_id MEMBER creator)
+    Q_PROPERTY(QString validator_id MEMBER validator)
+    Q_PROPERTY(QString rejector_id MEMBER rejector)
     Q_PROPERTY(QString description MEMBER description)
 
 public:
@@ -38,7 +40,10 @@ public:
     QString amount = {};
     OrderTableCell status = {};
     QString date = {};
+    // First names, "-" for none.
     QString creator = {};
+    QString validator = {};
+    QString rejector = {};
     QString description = {};
 };
 Q_DECLARE_METATYPE(ExpenseTableRow)

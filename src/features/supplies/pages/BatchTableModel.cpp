@@ -35,7 +35,7 @@ QList<PagedTableModel::Column> BatchTableModel::columns()
         column("reference", "Reference", true, 200),
         column("status", "Status", true, 150),
         column("supplier", "Supplier", true, 200),
-        column("arrival_date", "Arrival Date", true, 180),
+        column("delivery_at", "Arrival Date", true, 180),
         column("created_at", "Created Date", true, 180),
         column("total_amount", "Total", true, 150),
         column("warehouse", "Branch", true, 150),

@@ -26,7 +26,7 @@ struct BatchTableRow
     Q_PROPERTY(QString reference MEMBER reference)
     Q_PROPERTY(OrderTableCell status MEMBER status)
     Q_PROPERTY(QString supplier MEMBER supplier)
-    Q_PROPERTY(QString arrival_date MEMBER arrivalDate)
+    Q_PROPERTY(QString delivery_at MEMBER arrivalDate)
     Q_PROPERTY(QString created_at MEMBER createdAt)
     Q_PROPERTY(QString total_amount MEMBER total)
     Q_PROPERTY(QString warehouse MEMBER warehouse)
