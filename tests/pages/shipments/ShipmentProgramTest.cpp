@@ -467,6 +467,37 @@ TEST_F(ShipmentProgramTest, aDeliveryLineFromAnOrderCostsItsQuantityAtTheUnitPri
     EXPECT_EQ(sentLine.value(u"total_amount").textForm().toDouble(), 200);
 }
 
+// A line typed by hand is renamed on the form after "Add item", and the
+// service receives the new name.
+TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
+{
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryFormNewItem"_s));
+    ASSERT_TRUE(click(u"deliveryFormNewItem"_s));
+    WAIT_FOR(find(u"deliveryFreeName"_s));
+    ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreeName"_s, u"Box"_s));
+    ASSERT_TRUE(click(u"deliveryFreeAdd"_s));
+    WAIT_EQ(deliveries->lines().size(), 1);
+
+    WAIT_FOR(find(u"deliveryLineName_0"_s));
+    EXPECT_EQ(find(u"deliveryLineName_0"_s)->property("text").toString(), u"Box"_s);
+    QMetaObject::invokeMethod(find(u"deliveryLineName_0"_s), "selectAll");
+    ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryLineName_0"_s, u"Crate"_s));
+    WAIT_EQ(deliveries->lines().first().value<DeliveryProduct>().productName, u"Crate"_s);
+
+    const QString reference = deliveries->delivery().reference;
+    deliveries->setReceiverName(u"Ann"_s);
+    deliveries->setAddress(u"Rue 1, Douala"_s);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
+    const FakePart *lines = lastTo(u"/api/deliveries"_s)->part("products");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(Json::parse(lines->data).at(0).value(u"product_name").textForm(), u"Crate"_s);
+}
+
 // The delivery form's order picker starts from the orders at hand
 // and pages the shop's validated orders from the server; a tap takes one.
 TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)

@@ -157,6 +157,10 @@ public:
     Q_INVOKABLE void addFreeLine(const QString &name, int quantity, double price);
     Q_INVOKABLE void removeLine(int index);
     Q_INVOKABLE void setLineQuantity(int index, int quantity);
+    // A line typed by hand renamed; a line of the catalogue keeps its
+    // product's name.
+    Q_INVOKABLE void setLineName(int index, const QString &name);
+    Q_INVOKABLE bool isFreeLine(const Delivery &record, int index) const;
     Q_INVOKABLE QVariantList lines() const;
     // The receiver picker's choice: the delivery's receiver, its phone to
     // call, its address and its place. "Remove" forgets the receiver and

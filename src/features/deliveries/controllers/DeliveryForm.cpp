@@ -94,6 +94,22 @@ void DeliveryController::setLineQuantity(int index, int quantity)
     Q_EMIT deliveryChanged();
 }
 
+void DeliveryController::setLineName(int index, const QString &name)
+{
+    const Delivery &held = m_list->current();
+    if (!isFreeLine(held, index))
+        return;
+    DeliveryProduct &line = (*m_list->editCurrent().products)[index];
+    line.productName = name;
+    Q_EMIT deliveryChanged();
+}
+
+bool DeliveryController::isFreeLine(const Delivery &record, int index) const
+{
+    return record.products && index >= 0 && index < record.products->size()
+        && record.products->at(index).typeId == 0 && !record.products->at(index).orderItem;
+}
+
 QVariantList DeliveryController::lines() const
 {
     QVariantList out;

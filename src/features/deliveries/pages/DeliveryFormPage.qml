@@ -174,10 +174,21 @@ RecordFormPage {
                     readonly property deliveryProduct line: page.lines[row.index] // qmllint disable unqualified
                     objectName: "deliveryLine_" + row.index
                     Layout.fillWidth: true
+                    readonly property bool free: DeliveryController.isFreeLine(page.current, row.index) // qmllint disable unqualified
                     Label {
+                        visible: !(row.free && page.linesEditable) // qmllint disable unqualified
                         Layout.fillWidth: true
                         text: row.line.getTitle()
                         elide: Text.ElideRight
+                    }
+                    // A line typed by hand is renamed where it stands.
+                    TextField {
+                        objectName: "deliveryLineName_" + row.index
+                        visible: row.free && page.linesEditable // qmllint disable unqualified
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Name")
+                        text: row.line.getTitle()
+                        onTextEdited: DeliveryController.setLineName(row.index, text)
                     }
                     Label {
                         objectName: "deliveryLineQuantityShown_" + row.index
