@@ -713,6 +713,8 @@ Page {
         id: swipeBody
         SellsSwipeView {
             sells: listings.rows // qmllint disable unqualified
+            promotion: page.promotion // qmllint disable unqualified
+            loading: listings.loading // qmllint disable unqualified
             showImages: DataController.showImages
             onMovementEnded: {
                 if (atYEnd && !listings.loading) // qmllint disable unqualified

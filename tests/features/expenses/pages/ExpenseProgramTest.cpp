@@ -32,9 +32,11 @@
 #include "support/ProgramWindow.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
+
 #include "support/Waits.h"
 #include "utils/Router.h"
 #include "widgets/CountdownModel.h"
+#include <functional>
 
 #include <QColor>
 #include <QCoro/QCoroTask>
@@ -605,6 +607,51 @@ TEST_F(ExpenseProgramTest, aPromotionPageShowsItsListingsOnceItStarts)
     WAIT_FOR(QDateTime::currentDateTime() > starts);
     WAIT_FOR(!find(u"sellsPromotionNotStarted"_s));
     WAIT_FOR(find(u"sellsListing"_s));
+}
+
+// In the swipe style on a phone, a promotion's listings open on a page of
+// the promotion (its name and countdown) and each listing carries it.
+TEST_F(ExpenseProgramTest, theSwipedListingsOfAPromotionOpenOnItsHeadAndCarryIt)
+{
+    const QString format = u"yyyy-MM-dd HH:mm:ss"_s;
+    const QDateTime now = QDateTime::currentDateTime();
+    server.on("GET", u"/api/promotions/9"_s,
+        FakeReply::json(u"{\"id\":9,\"name\":\"Spring\",\"description\":\"A tenth off\",\"shop_id\":3,"
+                        "\"start_date\":\"%1\",\"end_date\":\"%2\"}"_s
+                            .arg(now.addDays(-1).toString(format), now.addDays(3).toString(format))
+                            .toUtf8()));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json("{\"data\":[{\"id\":3,\"type\":\"product\",\"type_id\":3,\"shop_id\":3,\"price\":400,"
+                        "\"sellable\":{\"id\":3,\"title\":\"Shoe\",\"price\":400,\"shop_id\":3}}],"
+                        "\"meta\":{\"current_page\":1,\"to\":1,\"total\":1,\"per_page\":20}}"));
+    SellController::instance()->chooseStyle(u"swipe"_s);
+    startUp->router()->offAll(u"/promotions/9"_s);
+    WAIT_FOR(find(u"sellsSwipeView"_s));
+    WAIT_FOR(find(u"sellsSwipePromotion"_s));
+    QQuickItem *head = find(u"sellsSwipePromotion"_s);
+    bool named = false;
+    for (QQuickItem *child : head->childItems())
+        named = named || child->property("text").toString() == u"Spring"_s;
+    EXPECT_TRUE(named) << "the promotion's name heads its listings";
+    EXPECT_NE(find(u"sellsSwipeCountdown"_s), nullptr);
+    // The listing's tile counts down to the promotion as well.
+    QQuickItem *swipe = find(u"sellsSwipeView"_s);
+    // The tiles the view made for its listings, wherever they stand under it.
+    const std::function<bool(QQuickItem *)> promotedUnder = [&promotedUnder](QQuickItem *under) {
+        for (QQuickItem *tile : under->childItems()) {
+            if (tile->metaObject()->indexOfProperty("product") >= 0 && tile->isVisible()) {
+                const Product shown = tile->property("product").value<Product>();
+                if (shown.title == u"Shoe"_s)
+                    return shown.promotion && shown.promotion->id == 9;
+            }
+            if (promotedUnder(tile))
+                return true;
+        }
+        return false;
+    };
+    const auto promotedTile = [&] { return promotedUnder(swipe); };
+    WAIT_FOR(promotedTile());
+    SellController::instance()->chooseStyle(u"grid"_s);
 }
 
 // The owner goes straight to Promotions -> Add: the offer picker pages the

@@ -1,22 +1,79 @@
 import QtQuick
+import QtQuick.Controls
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
 // One listing a screen, swiped vertically: a product listing as its product
 // tile headed by its shop, a collection listing as its collection card, an
-// "ad" as the banner slot, any other kind an empty page.
+// "ad" as the banner slot, any other kind an empty page. A promotion's
+// listings open on a page of the promotion itself, and carry it.
 ListView {
     id: pages
     objectName: "sellsSwipeView"
 
     property alias sells: pages.model
     property bool showImages: true
+    // The promotion whose listings these are (none: no id).
+    property promotion promotion
+    // While more listings are asked, the swipe hint waits.
+    property bool loading: false
+    readonly property bool promoted: TileRules.promotes(pages.promotion)
 
     clip: true
     snapMode: ListView.SnapOneItem
-    highlightRangeMode: ListView.StrictlyEnforceRange
+    // The promotion's page heads the list: the view starts on it, which
+    // a strictly held current listing would scroll past.
+    highlightRangeMode: pages.promoted ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
     boundsBehavior: Flickable.DragOverBounds
+
+    header: Component {
+        Item {
+            width: pages.width // qmllint disable unqualified
+            height: pages.promoted ? pages.height : 0 // qmllint disable unqualified
+            visible: pages.promoted // qmllint disable unqualified
+            Column {
+                objectName: "sellsSwipePromotion"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 24
+                x: 12
+                spacing: 8
+                ImageWidget {
+                    visible: pages.promotion.photoUrl !== "" // qmllint disable unqualified
+                    width: parent.width
+                    height: 180
+                    url: pages.promotion.photoUrl // qmllint disable unqualified
+                    borderRadius: 8
+                    errorWidget: Component { NotFoundWidget {} }
+                }
+                Label {
+                    width: parent.width
+                    text: pages.promotion.name // qmllint disable unqualified
+                    font.pixelSize: 20
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    width: parent.width
+                    text: pages.promotion.description // qmllint disable unqualified
+                    wrapMode: Text.Wrap
+                }
+                CountdownWidget {
+                    objectName: "sellsSwipeCountdown"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: TileRules.promotionEnds(pages.promotion) // qmllint disable unqualified
+                    promotion: pages.promotion // qmllint disable unqualified
+                }
+                Icon {
+                    objectName: "sellsSwipeHint"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !pages.loading // qmllint disable unqualified
+                    name: "arrowUpCircle"
+                    size: 80
+                }
+            }
+        }
+    }
 
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
@@ -29,7 +86,7 @@ ListView {
         width: pages ? pages.width : 0 // qmllint disable unqualified
         height: pages ? pages.height : 0 // qmllint disable unqualified
         SellTileFeed {
-            sell: page.record
+            sell: pages.promoted ? TileRules.promoted(page.record, pages.promotion, false) : page.record // qmllint disable unqualified
             tile: productTile
         }
         ProductTileWidget {
@@ -54,7 +111,8 @@ ListView {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CollectionWidget {
-                readonly property collection listed: TileRules.sellCollection(page.record) // qmllint disable unqualified
+                readonly property collection listed: TileRules.promotedCollection(TileRules.sellCollection(page.record), // qmllint disable unqualified
+                                                                                  pages.promotion) // qmllint disable unqualified
                 width: page.width // qmllint disable unqualified
                 collection: listed
                 shop: TileRules.collectionShop(listed)
