@@ -20,6 +20,8 @@ Pane {
     property Component details: null
     // What follows the title on its line (a card's payment logos), if anything.
     property Component titleTrail: null
+    // What stands before the title and the second line (a picture), if anything.
+    property Component leading: null
 
     Material.elevation: 1
     padding: 12
@@ -33,6 +35,13 @@ Pane {
             objectName: "cardTop"
             Layout.fillWidth: true
             spacing: 8
+            Loader {
+                objectName: "cardLeading"
+                Layout.alignment: Qt.AlignVCenter
+                active: card.leading !== null
+                visible: active
+                sourceComponent: card.leading
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2

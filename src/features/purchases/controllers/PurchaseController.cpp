@@ -726,8 +726,14 @@ QVariantList PurchaseController::linesOf(const Purchase &record) const
 QVariantList PurchaseController::batchesOf(const Purchase &record) const
 {
     QVariantList out;
-    for (const Batch &batch : record.batches.value_or(QList<Batch> {}))
+    // Each supply names the purchase it was received against: its card
+    // reads the purchase's title from it.
+    Purchase held = record;
+    held.batches.reset();
+    for (Batch batch : record.batches.value_or(QList<Batch> {})) {
+        batch.purchase = held;
         out.append(QVariant::fromValue(batch));
+    }
     return out;
 }
 

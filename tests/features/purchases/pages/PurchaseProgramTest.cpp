@@ -1055,3 +1055,29 @@ TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
         EXPECT_TRUE(batches->batch().reference.startsWith(u"B3-"_s)) << button.toStdString();
     }
 }
+
+// The purchase card heads with the supplier's picture and, opened, shows
+// each supply received against it as that supply's own card, which knows
+// its purchase and offers its buttons.
+TEST_F(PurchaseProgramTest, thePurchaseCardShowsItsSuppliesAsTheirCards)
+{
+    const QByteArray validated
+        = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
+          "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
+          "\"batches\":["
+        + batchJson(u"B3-1"_s, 1) + "]}";
+    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(validated));
+    startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
+    WAIT_FOR(find(u"purchasePageCard"_s));
+    QQuickItem *card = find(u"purchasePageCard"_s);
+    WAIT_FOR(shownItemUnder(card, u"purchaseCardPicture"_s) != nullptr);
+    WAIT_FOR(shownItemUnder(card, u"purchaseCardSupply_0"_s) != nullptr);
+    QObject *supply = shownItemUnder(card, u"purchaseCardSupply_0"_s)->property("item").value<QObject *>();
+    ASSERT_NE(supply, nullptr);
+    EXPECT_EQ(supply->objectName(), u"batchCard"_s);
+    const Batch shown = supply->property("record").value<Batch>();
+    EXPECT_EQ(shown.reference, u"B3-1"_s);
+    ASSERT_TRUE(shown.purchase);
+    EXPECT_EQ(shown.purchase->reference, u"P3-70"_s);
+    EXPECT_FALSE(supply->property("showItems").toBool());
+}

@@ -21,6 +21,7 @@ WorkflowListTile {
         PurchaseShopWidget {
             id: full
             record: tile.model.record // qmllint disable unqualified
+            showPicture: DataController.showImages
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)

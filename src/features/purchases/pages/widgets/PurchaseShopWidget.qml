@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Orders
 import Quorvel.Records
+import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -22,6 +23,8 @@ ExpandableCard {
     property bool showLinks: true
     // "New Supply" on a validated purchase, where the caller allows it.
     property bool canAddSupply: true
+    // The supplier's picture before the title.
+    property bool showPicture: true
 
     signal cancelAsked(purchase record)
     signal stepAsked(purchase record)
@@ -32,6 +35,19 @@ ExpandableCard {
     status: card.record.getStatusText()
     statusColor: card.record.getStatusColor()
     amount: PurchaseController.amountText(card.record)
+    leading: card.showPicture ? picture : null
+
+    Component {
+        id: picture
+        ImageWidget {
+            objectName: "purchaseCardPicture"
+            width: 55
+            height: 55
+            url: card.record.getPhoto() // qmllint disable unqualified
+            borderRadius: 5
+            errorWidget: Component { NotFoundWidget {} }
+        }
+    }
 
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
@@ -77,17 +93,34 @@ ExpandableCard {
             }
             Label {
                 visible: PurchaseController.batchesOf(card.record).length > 0 // qmllint disable unqualified
-                text: qsTr("Supplies")
+                text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(card.record).length + ")" // qmllint disable unqualified
                 font.bold: true
             }
+            // Each supply as its own card, folded, with its buttons and
+            // without its lines.
             Repeater {
                 model: PurchaseController.batchesOf(card.record) // qmllint disable unqualified
-                delegate: Label {
+                // The supply card is of the supplies' module, which itself
+                // reads this one's: made from its file.
+                delegate: Loader {
                     id: supply
                     required property batch modelData
-                    objectName: "purchaseCardSupply"
+                    required property int index
+                    objectName: "purchaseCardSupply_" + supply.index
                     Layout.fillWidth: true
-                    text: "#" + supply.modelData.reference
+                    Component.onCompleted: setSource("qrc:/Quorvel/Supplies/widgets/BatchShopWidget.qml",
+                                                     { "record": supply.modelData, "showItems": false,
+                                                       "showLinks": true })
+                    Connections {
+                        target: supply.item
+                        ignoreUnknownSignals: true
+                        function onStepAsked(r) {
+                            supplyConfirm.ask("step", r) // qmllint disable unqualified
+                        }
+                        function onCancelAsked(r) {
+                            supplyConfirm.ask("cancel", r) // qmllint disable unqualified
+                        }
+                    }
                 }
             }
             Label {
@@ -184,6 +217,27 @@ ExpandableCard {
                     onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "") // qmllint disable unqualified
                 }
             }
+        }
+    }
+
+    WorkflowConfirm {
+        id: supplyConfirm
+        objectName: "purchaseCardSupplyConfirm"
+        property string kind: ""
+        property batch record
+        function ask(kind: string, record: batch) {
+            supplyConfirm.kind = kind
+            supplyConfirm.record = record
+            supplyConfirm.question = kind === "step" ? BatchController.stepQuestion(record)
+                                                     : qsTr("Are you sure to cancel the supply?")
+            supplyConfirm.actionText = kind === "step" ? BatchController.stepText(record) : qsTr("Confirm")
+            supplyConfirm.open()
+        }
+        onConfirmed: {
+            if (supplyConfirm.kind === "step")
+                BatchController.action(supplyConfirm.record)
+            else
+                BatchController.cancel(supplyConfirm.record)
         }
     }
 
