@@ -237,6 +237,8 @@ struct KindRules
     // wide layout's "Reset" where it keeps more; the status tab and the
     // date switch always go, the statuses unless "statuses" is named.
     QStringList keptOnReset = {};
+    // "Reset" leaves the search words as typed.
+    bool resetKeepsSearch = false;
     // The filters shown elsewhere than in the chip row (the places a
     // delivery card highlights).
     QStringList chipless = {};

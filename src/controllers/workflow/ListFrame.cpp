@@ -139,7 +139,8 @@ void ListFrame::resetFiltersKeeping(const QStringList &kept)
     chosen.removeIf([&kept](const auto &entry) { return !kept.contains(entry.key()); });
     if (!kept.contains(u"statuses"))
         statuses.clear();
-    search.clear();
+    if (!rules().resetKeepsSearch)
+        search.clear();
     statusTab = noStatus;
     filterByDate = false;
     filterByStatus = false;

@@ -1236,7 +1236,11 @@ TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatus
     EXPECT_EQ(this->list().dateStart, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
 
     this->list().filterByDate = true;
+    this->list().search = u"rice"_s;
     this->list().resetFilters();
+    // The promotions' sheet resets its own filters and leaves the search
+    // words as typed; the others' "Reset" starts the search again too.
+    EXPECT_EQ(this->list().search, (std::is_same_v<C, PromotionController> ? u"rice"_s : QString()));
     QStringList left = this->list().chosen.keys();
     left.removeAll(u"cities"_s); // the delivery places, shown on their cards
     left.removeAll(u"quarters"_s);

@@ -121,6 +121,8 @@ KindTraits<Promotion> PromotionController::traits()
     // "Reset" ends the date range alone: the chosen statuses and branches
     // are sent again with the next page.
     t.keptOnReset = { u"warehouses"_s, u"statuses"_s };
+    // The search field keeps its words: the sheet's "Reset" is of its own filters.
+    t.resetKeepsSearch = true;
     // The phone list's chips are the chosen statuses in their colours and
     // the date range while it is on: the branches show on their tile alone.
     for (const FilterKey &key : t.filters)
