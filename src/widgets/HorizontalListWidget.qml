@@ -59,7 +59,7 @@ Item {
             Button {
                 id: actionButton
                 objectName: "horizontalListAction"
-                visible: strip.actionLabel !== ""
+                // There even without a label: the strip's caller answers its press.
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true

@@ -596,6 +596,11 @@ TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
     one->setProperty("stripHeight", 200);
     EXPECT_LT(strips[0]->height(), 200);
     ASSERT_TRUE(waits::until([&] { return strips[0]->height() == 200; }, 1000));
+    // The action button is there without a label too.
+    const QList<QQuickItem *> actions
+        = QmlHarness::itemsNamed(h.item(u"unlabelledStrip"_s), u"horizontalListAction"_s);
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_TRUE(actions[0]->isVisible());
 }
 
 // The labels a photo search recognised: shown only for a stored search with

@@ -47,4 +47,11 @@ Item {
         actionLabel: "See all"
         items: [cellComponent]
     }
+    HorizontalListWidget {
+        objectName: "unlabelledStrip"
+        y: 300
+        width: 390
+        title: "Two"
+        items: [cellComponent]
+    }
 }
