@@ -174,9 +174,11 @@ void ListingClicks::productClick(
     const ProgramServices &services = servicesFor(anchor);
     makeWishCurrent(services, wish);
     const double collectionId = double(inCollection.id.value_or(0));
-    // The quick view shows, and its editors change, the current product.
+    // The quick view shows, and its editors change, the current product; a
+    // product opened outside a collection leaves the current collection be.
     if (ProductController *products = services.find<ProductController>()) {
-        products->setCollection(inCollection.id ? std::optional<Collection>(inCollection) : std::nullopt);
+        if (inCollection.id)
+            products->setCollection(inCollection);
         products->setProduct(record);
     }
     Q_EMIT productOpened(record, collectionId);

@@ -1579,6 +1579,9 @@ TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages
     WAIT_FOR((text = find(u"productGettingText"_s)) != nullptr);
     EXPECT_EQ(text->property("text").toString(), u"1 person is getting this."_s);
     EXPECT_EQ(WishController::instance()->wish().id, 9) << "a tap without a wish keeps the current one";
+    ASSERT_TRUE(ProductController::instance()->collection().has_value())
+        << "a tap without a collection keeps the current one";
+    EXPECT_EQ(ProductController::instance()->collection()->id, box.id);
     QMetaObject::invokeMethod(findObject(u"productQuickView"_s), "close");
     WAIT_FOR(findObject(u"productQuickView"_s) == nullptr);
 
