@@ -168,6 +168,10 @@ Page {
                     }
                 }
             }
+            CartButtonWidget {
+                objectName: "businessHomeCart"
+                color: page.dark ? "#ffffff" : "#212121"
+            }
             ToolButton {
                 objectName: "themeSwitch"
                 Accessible.name: qsTr("Switch theme")

@@ -625,6 +625,10 @@ TEST_F(BusinessHomeTest, EveryNewEntryOfTheSheetOpensAFreshRecord)
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"cashier"_s },
         { u"create-Expense"_s, u"create-Promotion"_s, u"create-Delivery"_s, u"create-Return"_s }, 0, 5));
+    // The business home's bar holds the cart, as every home does.
+    WAIT_FOR(shown(u"businessHomeCart"_s));
+    ASSERT_TRUE(tap(u"businessHomeCart"_s));
+    WAIT_EQ(router()->location(), u"/cart"_s);
     const auto popupOpen = [this] {
         for (QObject *o : window->findChildren<QObject *>(u"actionSheet"_s))
             if (o->property("opened").toBool())
