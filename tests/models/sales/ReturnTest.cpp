@@ -12,6 +12,7 @@
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -198,6 +199,9 @@ TEST_F(ReturnStore, ComesBackWholeWithItsPhotosAndPeople)
     j.set(u"receiver"_s, json(R"({"id": 18, "name": "Receveur"})"));
     const Return r = readJson<Return>(j.dump());
     Order order = readJson<Order>(salesFixture(u"order.json"_s));
+    // A customer without a creation time is stamped with the time it is stored.
+    ASSERT_TRUE(order.customer);
+    order.customer->createdAt = Json(u"2024-05-01 08:00:00"_s);
     order.toObjectBox(*store);
     const objectbox::SaleOrder storedOrder = *objectbox::getOrder(*store, u"R42"_s);
 
@@ -215,18 +219,21 @@ TEST_F(ReturnStore, ComesBackWholeWithItsPhotosAndPeople)
         { &expected.user, &expected.creator, &expected.validator, &expected.processor, &expected.shipper })
         *person = own(**person,
             [](objectstore::Store &s, const objectbox::User &u) { return User::fromObjectBox(s, u); });
-    // The return keeps no receiver id to find its receiver by; the customer is the order's to store.
+    // The return keeps no receiver id to find its receiver by; the customer is the order's to
+    // store, and so is the branch, found by the return's branch id.
     expected.receiver = nullptr;
-    expected.customer = back.customer;
-    ASSERT_TRUE(back.warehouse); // stored with the order, found by the return's branch id
-    EXPECT_EQ(back.warehouse->id, 2);
-    expected.warehouse = back.warehouse;
+    expected.customer = own(*order.customer,
+        [](objectstore::Store &s, const objectbox::Customer &c) { return Customer::fromObjectBox(s, c); });
+    ASSERT_TRUE(order.warehouse);
+    EXPECT_EQ(order.warehouse->id, 2);
+    expected.warehouse = own(*order.warehouse,
+        [](objectstore::Store &, const objectbox::Warehouse &w) { return Warehouse::fromObjectBox(w); });
     expected.order = Order::fromObjectBox(*store, storedOrder);
-    expected.createdAt = back.createdAt; // dates come back as date values
-    EXPECT_EQ(back.createdDate(), r.createdDate());
-    expected.products = back.products;
-    ASSERT_EQ(back.products->size(), 1);
-    EXPECT_EQ(back.products->first().id, r.products->first().id);
+    // Dates come back as date values, in local time.
+    expected.createdAt = HeldDate(MicroDateTime(QDateTime(QDate(2024, 5, 3), QTime(9, 30))));
+    // The line comes back as the store reads it beside its order.
+    expected.products = QList<ReturnProduct> { ReturnProduct::fromObjectBox(
+        *store, r.products->first().toObjectBox(*store, u"R42"_s)) };
     expectSameRecord(expected, back);
 
     // Stored again, it names its people (and its line its product, read back with it).
