@@ -15,13 +15,9 @@ Page {
     // Read when the page is made; the session holds the id that is checked.
     readonly property string verificationId: params && params.verificationId !== undefined ? String(params.verificationId) : ""
 
-    // Every attempt, also without a session (tests, screenshots).
-    signal verificationRequested(string code)
-
     function codeChanged(text, field) {
         if (text.length !== 6)
             return;
-        verificationRequested(text);
         AuthController.verifyCode(text);
         // The on-screen keyboard goes with the focus.
         if (field)

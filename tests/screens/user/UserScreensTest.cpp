@@ -1,8 +1,15 @@
 #include "support/QmlHarness.h"
 
+#include "controllers/AuthController.h"
+#include "core/messages/MessageService.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/cloud/SignInProvider.h"
+#include "support/TestUses.h"
+#include "support/Waits.h"
 
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,19 +49,43 @@ QString textOf(QmlHarness &h, const QString &name)
 
 TEST(PhoneVerificationScreen, TheSixthCharacterStartsTheCheckAtOnce)
 {
+    // The codes the session hands the sign-in service, which the test reads.
+    class Codes : public SignInProvider
+    {
+    public:
+        QStringList asked;
+        std::optional<ProviderUser> currentUser() const override { return std::nullopt; }
+        QCoro::Task<std::optional<QString>> idToken() override { co_return std::nullopt; }
+        QCoro::Task<> signOut() override { co_return; }
+        QCoro::Task<bool> signInWithPhoneCode(QString, QString code) override
+        {
+            asked.append(code);
+            co_return false;
+        }
+    };
+    Codes codes;
+    MessageService messages;
+    AuthController::Dependencies uses = sessionUses(nullptr, &messages);
+    uses.signIn = &codes;
+    AuthController session(uses);
+    auto services = std::make_shared<ProgramServices>();
+    services->put(&messages);
+    services->put(&session);
+
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), services);
     ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/PhoneNumberVerificationScreen.qml"_s),
         { { u"params"_s, QVariantMap { { u"verificationId"_s, u"v-1"_s } } } }))
         << qPrintable(h.errors());
-    QSignalSpy attempts(h.root(), SIGNAL(verificationRequested(QString)));
     QObject *field = h.find(u"verificationCode"_s);
     ASSERT_NE(field, nullptr);
 
     ASSERT_TRUE(h.type(u"verificationCode"_s, u"12345"_s));
-    EXPECT_EQ(attempts.size(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(codes.asked.isEmpty());
     ASSERT_TRUE(h.type(u"verificationCode"_s, u"6"_s));
-    ASSERT_EQ(attempts.size(), 1);
-    EXPECT_EQ(attempts.at(0).at(0).toString(), u"123456");
+    ASSERT_TRUE(waits::until([&] { return codes.asked.size() == 1; }, 5000));
+    EXPECT_EQ(codes.asked.at(0), u"123456");
     EXPECT_FALSE(field->property("activeFocus").toBool());
 
     // seven or more do nothing; six again, even pasted and not all digits, try again
@@ -62,9 +93,8 @@ TEST(PhoneVerificationScreen, TheSixthCharacterStartsTheCheckAtOnce)
     field->setProperty("text", u"abcdef"_s);
     field->setProperty("text", u"abcde"_s);
     field->setProperty("text", u"abcdeg"_s);
-    ASSERT_EQ(attempts.size(), 3);
-    EXPECT_EQ(attempts.at(1).at(0).toString(), u"abcdef");
-    EXPECT_EQ(attempts.at(2).at(0).toString(), u"abcdeg");
+    ASSERT_TRUE(waits::until([&] { return codes.asked.size() == 3; }, 5000));
+    EXPECT_EQ(codes.asked, (QStringList { u"123456"_s, u"abcdef"_s, u"abcdeg"_s }));
 }
 
 TEST(SmsCountDown, CountsAMinuteThenOffersTheOtherWaysToSignIn)
