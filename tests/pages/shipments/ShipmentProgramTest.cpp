@@ -101,6 +101,22 @@ protected:
         signInAsShopOwner(shop, true);
         DataController::instance()->addOrder(validatedOrder());
     }
+    // The open delivery form's delivery, sent to Ann at Rue 1 with "Save"
+    // and "Proceed": the first line the server received, into `sent`.
+    void saveAndReadTheFirstLineSent(Json &sent)
+    {
+        DeliveryController *deliveries = DeliveryController::instance();
+        const QString reference = deliveries->delivery().reference;
+        deliveries->setReceiverName(u"Ann"_s);
+        deliveries->setAddress(u"Rue 1, Douala"_s);
+        server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+        ASSERT_TRUE(click(u"deliveryFormSave"_s));
+        confirm(u"deliverySaveProceed"_s);
+        WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
+        const FakePart *lines = lastTo(u"/api/deliveries"_s)->part("products");
+        ASSERT_NE(lines, nullptr);
+        sent = Json::parse(lines->data).at(0);
+    }
     // A tap on the head of the delivery form's details section folds or unfolds it.
     void tapTheDetailsHead()
     {
@@ -453,16 +469,8 @@ TEST_F(ShipmentProgramTest, aDeliveryLineFromAnOrderCostsItsQuantityAtTheUnitPri
     EXPECT_EQ(line().quantity, 1);
     EXPECT_EQ(line().totalAmount, 200);
 
-    const QString reference = deliveries->delivery().reference;
-    deliveries->setReceiverName(u"Ann"_s);
-    deliveries->setAddress(u"Rue 1, Douala"_s);
-    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
-    ASSERT_TRUE(click(u"deliveryFormSave"_s));
-    confirm(u"deliverySaveProceed"_s);
-    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
-    const FakePart *lines = lastTo(u"/api/deliveries"_s)->part("products");
-    ASSERT_NE(lines, nullptr);
-    const Json sentLine = Json::parse(lines->data).at(0);
+    Json sentLine;
+    ASSERT_NO_FATAL_FAILURE(saveAndReadTheFirstLineSent(sentLine));
     EXPECT_EQ(sentLine.value(u"quantity").textForm().toDouble(), 1);
     EXPECT_EQ(sentLine.value(u"total_amount").textForm().toDouble(), 200);
 }
@@ -486,16 +494,9 @@ TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
     ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryLineName_0"_s, u"Crate"_s));
     WAIT_EQ(deliveries->lines().first().value<DeliveryProduct>().productName, u"Crate"_s);
 
-    const QString reference = deliveries->delivery().reference;
-    deliveries->setReceiverName(u"Ann"_s);
-    deliveries->setAddress(u"Rue 1, Douala"_s);
-    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
-    ASSERT_TRUE(click(u"deliveryFormSave"_s));
-    confirm(u"deliverySaveProceed"_s);
-    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
-    const FakePart *lines = lastTo(u"/api/deliveries"_s)->part("products");
-    ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(Json::parse(lines->data).at(0).value(u"product_name").textForm(), u"Crate"_s);
+    Json sentLine;
+    ASSERT_NO_FATAL_FAILURE(saveAndReadTheFirstLineSent(sentLine));
+    EXPECT_EQ(sentLine.value(u"product_name").textForm(), u"Crate"_s);
 }
 
 // The delivery form's order picker starts from the orders at hand

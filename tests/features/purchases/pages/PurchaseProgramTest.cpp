@@ -147,6 +147,15 @@ QByteArray batchJson(const QString &reference, qint64 status, qint64 id = 60)
         .toUtf8();
 }
 
+// Purchase 70 of Grain Co, validated, with the supply B3-1 received against it.
+QByteArray validatedWithASupply()
+{
+    return "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
+           "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
+           "\"batches\":["
+        + batchJson(u"B3-1"_s, 1) + "]}";
+}
+
 class PurchaseProgramTest : public ProgramWindowTest
 {
 protected:
@@ -1006,11 +1015,7 @@ TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
 // that column's menu and in the row menu, which opens the supply form on it.
 TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
 {
-    const QByteArray validated
-        = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
-          "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
-          "\"batches\":["
-        + batchJson(u"B3-1"_s, 1) + "]}";
+    const QByteArray validated = validatedWithASupply();
     server.on("GET", u"/api/purchases"_s,
         FakeReply::json("{\"data\":[" + validated + "," + purchaseJson(u"P3-71"_s, 0, 71)
             + "],\"meta\":{\"to\":2,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":2}}"));
@@ -1061,11 +1066,7 @@ TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
 // its purchase and offers its buttons.
 TEST_F(PurchaseProgramTest, thePurchaseCardShowsItsSuppliesAsTheirCards)
 {
-    const QByteArray validated
-        = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
-          "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
-          "\"batches\":["
-        + batchJson(u"B3-1"_s, 1) + "]}";
+    const QByteArray validated = validatedWithASupply();
     server.on("GET", u"/api/purchases/70"_s, FakeReply::json(validated));
     startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasePageCard"_s));
