@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 
 // A titled strip: the title at the left, an action button at the right
-// (only with a label: a strip without an action offers no empty button),
-// and the items side by side in a strip that scrolls with a bounce. Its height eases over 300 ms when it changes.
+// (without a label it keeps its place in the title row but takes no press:
+// an empty button offers nothing), and the items side by side in a strip that scrolls with a bounce. Its height eases over 300 ms when it changes.
 // Without items it takes no space at all.
 //
 // For a list of rows, give `model` and `delegate` instead of `items`: the
@@ -59,7 +59,9 @@ Item {
             Button {
                 id: actionButton
                 objectName: "horizontalListAction"
-                // There even without a label: the strip's caller answers its press.
+                // There even without a label, so that every strip's title row
+                // stands alike; only a labelled one answers a press.
+                enabled: strip.actionLabel !== ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true

@@ -596,11 +596,13 @@ TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
     one->setProperty("stripHeight", 200);
     EXPECT_LT(strips[0]->height(), 200);
     ASSERT_TRUE(waits::until([&] { return strips[0]->height() == 200; }, 1000));
-    // The action button is there without a label too.
+    // The action button is there without a label too, taking its place in
+    // the title row, but offers no press.
     const QList<QQuickItem *> actions
         = QmlHarness::itemsNamed(h.item(u"unlabelledStrip"_s), u"horizontalListAction"_s);
     ASSERT_EQ(actions.size(), 1);
     EXPECT_TRUE(actions[0]->isVisible());
+    EXPECT_FALSE(actions[0]->isEnabled());
 }
 
 // The labels a photo search recognised: shown only for a stored search with
