@@ -17,10 +17,9 @@ namespace {
 class HomeSheetRoad : public RoadTest
 {
 protected:
-    // The centre button, the sheet, and its entry `key`.
+    // The centre button of the home, the sheet, and its entry `key`.
     void openEntry(const QString &key)
     {
-        startUp->router()->offAll(u"/"_s);
         ASSERT_TRUE(tapWhenShown(u"centreButton"_s));
         WAIT_FOR(find(u"action_"_s + key) != nullptr && popupEntered(find(u"action_"_s + key)));
         ASSERT_TRUE(tap(u"action_"_s + key));
@@ -44,6 +43,12 @@ protected:
         WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
         ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
     }
+    // The form's back arrow, home again.
+    void leaveForm()
+    {
+        ASSERT_TRUE(tapWhenShown(u"expenseFormBack"_s));
+        WAIT_FOR(find(u"expenseFormPage"_s) == nullptr && find(u"centreButton"_s) != nullptr);
+    }
 };
 
 TEST_F(HomeSheetRoad, anExpenseFromTheSheetIsANewOneAndLeavesTheLastAsItWas)
@@ -57,6 +62,7 @@ TEST_F(HomeSheetRoad, anExpenseFromTheSheetIsANewOneAndLeavesTheLastAsItWas)
     ASSERT_NO_FATAL_FAILURE(writeExpense(u"Sheet taxi"_s, u"2500"_s));
     std::optional<QJsonObject> first;
     WAIT_FOR((first = held(u"Sheet taxi"_s)).has_value());
+    ASSERT_NO_FATAL_FAILURE(leaveForm());
     ASSERT_NO_FATAL_FAILURE(writeExpense(u"Sheet fuel"_s, u"7000"_s));
     std::optional<QJsonObject> second;
     WAIT_FOR((second = held(u"Sheet fuel"_s)).has_value());
