@@ -603,8 +603,12 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
         } else {
             WAIT_FOR(h.find(u"placeholderStrip"_s) != nullptr);
             EXPECT_EQ(h.find(u"horizontalListTitle"_s)->property("text").toString(), title);
-            // A placeholder has no action: it offers no empty button.
-            EXPECT_FALSE(h.item(u"horizontalListAction"_s)->isVisible());
+            // A placeholder's action keeps its place, with no label and
+            // nothing to press.
+            const QQuickItem *action = h.item(u"horizontalListAction"_s);
+            EXPECT_TRUE(action->isVisible());
+            EXPECT_FALSE(action->isEnabled());
+            EXPECT_EQ(action->property("text").toString(), QString());
         }
     }
 }
