@@ -4,6 +4,7 @@
 // its reason (the README lists them).
 
 #include "Fields.h"
+#include "Rights.h"
 #include "Service.h"
 
 #include <QDateTime>
@@ -98,8 +99,11 @@ Reply Service::keep(
     if (shopId && !resource.isEmpty()) {
         if (!m_state.find(QStringLiteral("shops"), shopId))
             return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-        if (!can(
-                call.userId, shopId, (held ? QStringLiteral("edit-") : QStringLiteral("create-")) + resource))
+        // A resource no one creates apart (a stock's tracked item, a shop's
+        // set-up entry) is added by who may edit it.
+        const QString create = QStringLiteral("create-") + resource;
+        if (!can(call.userId, shopId,
+                held || !rights::known(create) ? QStringLiteral("edit-") + resource : create))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     }
     QJsonObject kept = held.value_or(QJsonObject {});
@@ -158,13 +162,13 @@ std::optional<Reply> Service::books(Call &call)
         const char *amount; // null: the records are counted
         const char *permission;
     } charts[] = {
-        { "purchase_statistics", "purchases", "total_amount", "read-Purchase" },
-        { "batch_statistics", "batches", "total_amount", "read-Batch" },
-        { "return_statistics", "returns", "total", "read-Return" },
-        { "expense_statistics", "expenses", "amount", "read-Expense" },
-        { "delivery_statistics", "deliveries", nullptr, "read-Delivery" },
-        { "customers_statistics", "customers", nullptr, "read-Customer" },
-        { "suppliers_statistics", "suppliers", nullptr, "read-Supplier" },
+        { "purchase_statistics", "purchases", "total_amount", "edit-Purchase" },
+        { "batch_statistics", "batches", "total_amount", "view-Batch" },
+        { "return_statistics", "returns", "total", "view-Order" },
+        { "expense_statistics", "expenses", "amount", "view-Expense" },
+        { "delivery_statistics", "deliveries", nullptr, "view-Delivery" },
+        { "customers_statistics", "customers", nullptr, "view-Customer" },
+        { "suppliers_statistics", "suppliers", nullptr, "view-Supplier" },
     };
     for (const auto &c : charts)
         if (call.is("GET", { c.path }))
@@ -181,12 +185,12 @@ std::optional<Reply> Service::books(Call &call)
         return e;
     };
     if (call.is("GET", { "expenses" })) {
-        if (auto refused = shopOnly("read-Expense"))
+        if (auto refused = shopOnly("view-Expense"))
             return refused;
         return pageOf(QStringLiteral("expense"), QStringLiteral("expenses"), expandExpense);
     }
     if (call.is("GET", { "expense_categories" })) {
-        if (auto refused = shopOnly("read-Expense"))
+        if (auto refused = shopOnly("view-Expense"))
             return refused;
         return pageOf(QStringLiteral("expense_category"), QStringLiteral("expense_categories"),
             [](QJsonObject c) { return c; });
@@ -357,7 +361,7 @@ std::optional<Reply> Service::books(Call &call)
         if (!member)
             return Reply::refuse(
                 404, QStringLiteral("No staff member %1 in shop %2.").arg(call.id(1)).arg(call.id(2)));
-        if (!can(me, call.id(2), QStringLiteral("delete-Administrator")))
+        if (!can(me, call.id(2), QStringLiteral("edit-Administrator")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         m_state.kind(QStringLiteral("administrators")).remove(whole(*member, "id"));
         return Reply::json(QJsonObject {});
@@ -410,7 +414,7 @@ std::optional<Reply> Service::books(Call &call)
             order ? QStringLiteral("order") : QStringLiteral("delivery"), order ? expandOrder(*r) : *r));
     }
     if (call.is("GET", { "receivers" })) {
-        if (auto refused = shopOnly("read-Delivery"))
+        if (auto refused = shopOnly("view-Delivery"))
             return refused;
         // The shop's people who take deliveries: its staff.
         QJsonArray rows;
@@ -453,7 +457,7 @@ std::optional<Reply> Service::books(Call &call)
         const auto w = m_state.find(QStringLiteral("warehouses"), call.id(1));
         if (!w)
             return Reply::refuse(404, QStringLiteral("No branch %1.").arg(call.id(1)));
-        if (!can(me, whole(*w, "shop_id"), QStringLiteral("read-Warehouse")))
+        if (!memberOf(me, whole(*w, "shop_id")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return Reply::json(shape(QStringLiteral("warehouse"), *w));
     }
@@ -468,7 +472,7 @@ std::optional<Reply> Service::books(Call &call)
         const auto s = m_state.find(QStringLiteral("stocks"), call.id(2));
         if (!s)
             return Reply::refuse(404, QStringLiteral("No stock %1.").arg(call.id(2)));
-        if (!can(me, whole(*s, "shop_id"), QStringLiteral("read-Stock")))
+        if (!can(me, whole(*s, "shop_id"), QStringLiteral("view-Stock")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(QStringLiteral("stock"), QStringLiteral("stocks"), call.id(2));
     }
@@ -491,7 +495,7 @@ std::optional<Reply> Service::books(Call &call)
         return one(QStringLiteral("stock"), QStringLiteral("stocks"), whole(*s, "id"));
     }
     if (call.is("GET", { "shop", "histories" })) {
-        if (auto refused = shopOnly("read-Stock"))
+        if (auto refused = shopOnly("view-Stock"))
             return refused;
         const qint64 stock = call.arg(QStringLiteral("stock_id")).toLongLong();
         const QString type = call.arg(QStringLiteral("type")).toUpper();
@@ -513,7 +517,7 @@ std::optional<Reply> Service::books(Call &call)
             QString());
     }
     if (call.is("GET", { "shop", "trackables" })) {
-        if (auto refused = shopOnly("read-Stock"))
+        if (auto refused = shopOnly("view-Stock"))
             return refused;
         return list(call, QString(), QStringLiteral("trackables"));
     }
@@ -537,7 +541,7 @@ std::optional<Reply> Service::books(Call &call)
     }
     if (call.is("GET", { "v1", "income_statement", "#" })) {
         const qint64 shopId = call.id(2);
-        if (!can(me, shopId, QStringLiteral("read-Shop")))
+        if (!can(me, shopId, QStringLiteral("view-Report")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return Reply::json(incomeStatement(shopId, call));
     }

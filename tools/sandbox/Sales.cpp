@@ -2,6 +2,7 @@
 // refuses, and how a mobile-money payment goes from pending to paid.
 
 #include "Fields.h"
+#include "Rights.h"
 #include "Service.h"
 
 #include <QDateTime>
@@ -766,7 +767,7 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
     auto d = deliveries.find(id);
     if (d == deliveries.end())
         return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(id));
-    if (!can(call.userId, whole(*d, "shop_id"), QStringLiteral("edit-Delivery")))
+    if (!can(call.userId, whole(*d, "shop_id"), QStringLiteral("process-Delivery")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     static const QMap<QString, QPair<qint64, qint64>> steps { { QStringLiteral("processed"), { 0, 1 } },
         { QStringLiteral("shipped"), { 1, 2 } }, { QStringLiteral("delivered"), { 2, 3 } } };
@@ -906,7 +907,7 @@ Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
     auto r = returns.find(id);
     if (r == returns.end())
         return Reply::refuse(404, QStringLiteral("No return %1.").arg(id));
-    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Return")))
+    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("process-Return")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     static const QMap<QString, QPair<QList<qint64>, qint64>> steps {
         { QStringLiteral("validate"), { { 0, -1 }, 1 } }, { QStringLiteral("process"), { { 1 }, 2 } },
@@ -1100,9 +1101,10 @@ Reply Service::stepRecord(
     auto r = records.find(id);
     if (r == records.end())
         return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(kind).arg(id));
-    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Purchase")))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const bool supply = kind == QLatin1String("batch");
+    if (!can(call.userId, whole(*r, "shop_id"),
+            supply ? QStringLiteral("process-Batch") : QStringLiteral("process-Purchase")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     // A purchase: validated, then delivered; a supply: validated, processed, delivered.
     const QMap<QString, QPair<QList<qint64>, qint64>> steps = supply
         ? QMap<QString, QPair<QList<qint64>, qint64>> { { QStringLiteral("validate"), { { 0 }, 1 } },
@@ -1161,26 +1163,11 @@ Reply Service::stepRecord(
     return Reply::json(shape(kind, *r));
 }
 
-// What each role may do: the rights a staff member of that role gets.
-static QStringList rightsOf(const QString &role)
-{
-    if (role == QLatin1String("shop_admin"))
-        return { QStringLiteral("manage-all") };
-    if (role == QLatin1String("cashier"))
-        return { QStringLiteral("create-Order"), QStringLiteral("read-Order"), QStringLiteral("edit-Order"),
-            QStringLiteral("read-Customer"), QStringLiteral("create-Customer"), QStringLiteral("read-Stock"),
-            QStringLiteral("read-Product"), QStringLiteral("read-Warehouse") };
-    if (role == QLatin1String("stock_keeper"))
-        return { QStringLiteral("read-Stock"), QStringLiteral("edit-Stock"), QStringLiteral("read-Product"),
-            QStringLiteral("read-Warehouse"), QStringLiteral("read-Supplier") };
-    return {};
-}
-
 Reply Service::postAdministrator(const Call &call)
 {
     Reply refusal;
     std::optional<QJsonObject> read = shopRecord(
-        call, call.body, QStringLiteral("administrator"), QStringLiteral("create-Administrator"), &refusal);
+        call, call.body, QStringLiteral("administrator"), QStringLiteral("add_admin-Shop"), &refusal);
     if (!read)
         return refusal;
     QJsonObject member = *read;
@@ -1190,7 +1177,7 @@ Reply Service::postAdministrator(const Call &call)
     if (!user)
         return Reply::refuse(422, QStringLiteral("The selected user id is invalid."));
     const QJsonArray names = member.value(QStringLiteral("user_roles_names")).toArray();
-    QStringList rights;
+    QStringList given;
     QJsonArray roles;
     for (const QJsonValue &name : names) {
         const auto role = m_state.findWhere(QStringLiteral("roles"), [&](const QJsonObject &r) {
@@ -1199,7 +1186,7 @@ Reply Service::postAdministrator(const Call &call)
         if (!role)
             return Reply::refuse(422, QStringLiteral("The role %1 does not exist.").arg(name.toString()));
         roles.append(*role);
-        rights += rightsOf(name.toString());
+        given += rights::ofRole(name.toString());
     }
     if (roles.isEmpty())
         return Reply::refuse(422, QStringLiteral("The user roles names field is required."));
@@ -1217,8 +1204,8 @@ Reply Service::postAdministrator(const Call &call)
     record.insert(QStringLiteral("username"), member.value(QStringLiteral("username")).toString());
     record.insert(QStringLiteral("status"), 1);
     record.insert(QStringLiteral("user_roles_names"), names);
-    rights.removeDuplicates();
-    record.insert(QStringLiteral("permissions"), QJsonArray::fromStringList(rights));
+    given.removeDuplicates();
+    record.insert(QStringLiteral("permissions"), QJsonArray::fromStringList(given));
     record.insert(QStringLiteral("roles"), roles);
     record.insert(QStringLiteral("user"), *user);
     // The password never goes back; the service keeps only whether one was set.

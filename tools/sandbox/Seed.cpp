@@ -4,6 +4,7 @@
 // the roads can name them.
 
 #include "Fields.h"
+#include "Rights.h"
 #include "Service.h"
 
 #include <algorithm>
@@ -789,34 +790,28 @@ QJsonArray seedDemo(State &state)
             { QStringLiteral("city_id"), 2 }, { QStringLiteral("status"), 1 } });
 
     // Roles and staff: a cashier sells at the first branch, a stock keeper
-    // keeps the stock and sees the catalogue.
-    const QList<QPair<QString, QString>> roles { { QStringLiteral("shop_admin"),
-                                                     QStringLiteral("Administrator") },
-        { QStringLiteral("cashier"), QStringLiteral("Cashier") },
-        { QStringLiteral("stock_keeper"), QStringLiteral("Stock keeper") } };
-    for (int i = 0; i < roles.size(); ++i)
+    // keeps the stock of the second; each holds what its role gives.
+    int roleId = 0;
+    for (const rights::Role &role : rights::roles())
         state.put(QStringLiteral("roles"),
-            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), roles[i].first },
-                { QStringLiteral("display_name"), roles[i].second }, { QStringLiteral("status"), 1 } });
-    const auto staff = [&](qint64 id, qint64 user, const QString &username, const QString &role,
-                           qint64 branch, const QStringList &rights) {
-        QJsonObject u = *state.find(QStringLiteral("users"), user);
-        state.put(QStringLiteral("administrators"),
-            QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("user_id"), user },
-                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("warehouse_id"), branch },
-                { QStringLiteral("username"), username }, { QStringLiteral("status"), 1 },
-                { QStringLiteral("user_roles_names"), QJsonArray::fromStringList({ role }) },
-                { QStringLiteral("permissions"), QJsonArray::fromStringList(rights) },
-                { QStringLiteral("user"), u } });
-    };
-    staff(1, 1, QStringLiteral("owner"), QStringLiteral("shop_admin"), 1, { QStringLiteral("manage-all") });
-    staff(2, 2, QStringLiteral("cashier"), QStringLiteral("cashier"), 1,
-        { QStringLiteral("create-Order"), QStringLiteral("read-Order"), QStringLiteral("edit-Order"),
-            QStringLiteral("read-Customer"), QStringLiteral("create-Customer"), QStringLiteral("read-Stock"),
-            QStringLiteral("read-Product"), QStringLiteral("read-Warehouse") });
-    staff(3, 3, QStringLiteral("stockkeeper"), QStringLiteral("stock_keeper"), 2,
-        { QStringLiteral("read-Stock"), QStringLiteral("edit-Stock"), QStringLiteral("read-Product"),
-            QStringLiteral("read-Warehouse"), QStringLiteral("read-Supplier") });
+            QJsonObject { { QStringLiteral("id"), ++roleId },
+                { QStringLiteral("name"), QString::fromLatin1(role.name) },
+                { QStringLiteral("display_name"), QString::fromLatin1(role.displayName) },
+                { QStringLiteral("status"), 1 } });
+    const auto staff
+        = [&](qint64 id, qint64 user, const QString &username, const QString &role, qint64 branch) {
+              QJsonObject u = *state.find(QStringLiteral("users"), user);
+              state.put(QStringLiteral("administrators"),
+                  QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("user_id"), user },
+                      { QStringLiteral("shop_id"), 1 }, { QStringLiteral("warehouse_id"), branch },
+                      { QStringLiteral("username"), username }, { QStringLiteral("status"), 1 },
+                      { QStringLiteral("user_roles_names"), QJsonArray::fromStringList({ role }) },
+                      { QStringLiteral("permissions"), QJsonArray::fromStringList(rights::ofRole(role)) },
+                      { QStringLiteral("user"), u } });
+          };
+    staff(1, 1, QStringLiteral("owner"), QStringLiteral("shop_admin"), 1);
+    staff(2, 2, QStringLiteral("cashier"), QStringLiteral("cashier"), 1);
+    staff(3, 3, QStringLiteral("stockkeeper"), QStringLiteral("stock_keeper"), 2);
 
     const QStringList cats { QStringLiteral("Food"), QStringLiteral("Drinks"), QStringLiteral("Home"),
         QStringLiteral("Beauty") };

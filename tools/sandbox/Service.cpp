@@ -1,6 +1,7 @@
 #include "Service.h"
 
 #include "Fields.h"
+#include "Rights.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -445,6 +446,10 @@ std::optional<QJsonObject> Service::staffOf(qint64 userId, qint64 shopId) const
 
 bool Service::can(qint64 userId, qint64 shopId, const QString &permission) const
 {
+    // A check on a name no role can hold would refuse every member but the
+    // shop's administrators: it is a fault of the service's own tables.
+    if (!rights::known(permission))
+        qWarning().noquote() << "sandbox: no role can hold the right" << permission;
     if (userId == 0)
         return false;
     const std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), shopId);
@@ -459,6 +464,20 @@ bool Service::can(qint64 userId, qint64 shopId, const QString &permission) const
     const QJsonArray rights = member->value(QStringLiteral("permissions")).toArray();
     return roles.contains(QStringLiteral("shop_admin")) || rights.contains(QStringLiteral("manage-all"))
         || rights.contains(permission);
+}
+
+bool Service::memberOf(qint64 userId, qint64 shopId) const
+{
+    if (userId == 0)
+        return false;
+    const std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), shopId);
+    return shop && (readWhole(shop->value(QStringLiteral("user_id"))) == userId || staffOf(userId, shopId));
+}
+
+bool Service::mayReadPurchases(qint64 userId, qint64 shopId) const
+{
+    return can(userId, shopId, QStringLiteral("edit-Purchase"))
+        || can(userId, shopId, QStringLiteral("create-Batch"));
 }
 
 // ---- sign-in -----------------------------------------------------------------
@@ -515,7 +534,7 @@ Reply Service::connectUser(const Call &call)
     // A staff sign-in names its shop: the person must be of that shop.
     if (call.body.contains(QStringLiteral("shop"))) {
         const qint64 shopId = readWhole(call.body.value(QStringLiteral("shop")));
-        if (!can(userId, shopId, QStringLiteral("read-Shop")) && !staffOf(userId, shopId))
+        if (!memberOf(userId, shopId))
             return Reply::refuse(403, QStringLiteral("You are not a member of this shop."));
     }
     QByteArray raw(32, Qt::Uninitialized);
@@ -879,8 +898,7 @@ Reply Service::route(Call &call)
             return Reply::refuse(404, QStringLiteral("No shop with the id %1.").arg(id(2)));
         // The figures are the shop's own business: its owner and staff get
         // them, a visitor the shop alone.
-        if (call.arg(QStringLiteral("statistics")) == QLatin1String("true")
-            && (can(call.userId, id(2), QStringLiteral("read-Shop")) || staffOf(call.userId, id(2)))) {
+        if (call.arg(QStringLiteral("statistics")) == QLatin1String("true") && memberOf(call.userId, id(2))) {
             const QJsonObject figures = shopStatistics(id(2), call);
             for (auto f = figures.begin(); f != figures.end(); ++f)
                 shop->insert(f.key(), f.value());
@@ -922,8 +940,11 @@ Reply Service::route(Call &call)
         return Reply::refuse(401, QStringLiteral("Unauthenticated."));
 
     const qint64 shopOfQuery = call.shopOfQuery();
+    // A shop's list, for who holds `permission` there (any member for none).
     const auto shopList = [&](const char *kind, const char *store, const char *permission) {
-        if (shopOfQuery && !can(call.userId, shopOfQuery, QString::fromLatin1(permission)))
+        if (shopOfQuery
+            && !(permission ? can(call.userId, shopOfQuery, QString::fromLatin1(permission))
+                            : memberOf(call.userId, shopOfQuery)))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         if (!shopOfQuery)
             return Reply::refuse(422, QStringLiteral("The shop field is required."));
@@ -946,17 +967,17 @@ Reply Service::route(Call &call)
     if (is("GET", { "v1", "my", "shops" }))
         return Reply::json(QJsonObject { { QStringLiteral("data"), shopsOf(call.userId) } });
     if (is("GET", { "warehouses" }))
-        return shopList("warehouse", "warehouses", "read-Warehouse");
+        return shopList("warehouse", "warehouses", nullptr);
     if (is("GET", { "administrators" })) {
         // A member who may not read the staff still learns its own rights
         // from the list: it holds that member alone.
-        if (shopOfQuery && !can(call.userId, shopOfQuery, QStringLiteral("read-Administrator"))
+        if (shopOfQuery && !can(call.userId, shopOfQuery, QStringLiteral("view-Administrator"))
             && staffOf(call.userId, shopOfQuery))
             return list(call, QStringLiteral("administrator"), QStringLiteral("administrators"),
                 [&](const QJsonObject &m) {
                     return readWhole(m.value(QStringLiteral("user_id"))) == call.userId;
                 });
-        return shopList("administrator", "administrators", "read-Administrator");
+        return shopList("administrator", "administrators", "view-Administrator");
     }
     if (is("GET", { "administrators", "#", "#" })) {
         const auto member = m_state.find(QStringLiteral("administrators"), id(2));
@@ -971,7 +992,7 @@ Reply Service::route(Call &call)
         // and with "available" = 1 only those not yet of its staff.
         if (!shopOfQuery)
             return Reply::refuse(422, QStringLiteral("The shop field is required."));
-        if (!can(call.userId, shopOfQuery, QStringLiteral("create-Administrator")))
+        if (!can(call.userId, shopOfQuery, QStringLiteral("add_admin-Shop")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         const bool available = call.flag(QStringLiteral("available"));
         return list(call, QStringLiteral("user"), QStringLiteral("users"), [&](const QJsonObject &u) {
@@ -980,20 +1001,20 @@ Reply Service::route(Call &call)
         });
     }
     if (is("GET", { "shop", "stocks" }))
-        return shopList("stock", "stocks", "read-Stock");
+        return shopList("stock", "stocks", "view-Stock");
     if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
-        return shopOfQuery ? shopList("product", "products", "read-Product")
+        return shopOfQuery ? shopList("product", "products", nullptr)
                            : list(call, QStringLiteral("product"), QStringLiteral("products"));
     if (is("GET", { "customers" }))
-        return shopList("customer", "customers", "read-Customer");
+        return shopList("customer", "customers", "view-Customer");
     if (is("GET", { "customers", "#" }))
-        return shopRecord("customer", "customers", "read-Customer", id(1));
+        return shopRecord("customer", "customers", "view-Customer", id(1));
     if (is("POST", { "customers" }))
         return postCustomer(call);
     if (is("GET", { "suppliers" }))
-        return shopList("supplier", "suppliers", "read-Supplier");
+        return shopList("supplier", "suppliers", "view-Supplier");
     if (is("GET", { "suppliers", "#" }))
-        return shopRecord("supplier", "suppliers", "read-Supplier", id(1));
+        return shopRecord("supplier", "suppliers", "view-Supplier", id(1));
     if (is("POST", { "suppliers" }))
         return postSupplier(call);
     if (is("GET", { "orders" })) {
@@ -1001,7 +1022,7 @@ Reply Service::route(Call &call)
             return list(call, QStringLiteral("order"), QStringLiteral("orders"), [&](const QJsonObject &o) {
                 return readWhole(o.value(QStringLiteral("user_id"))) == call.userId;
             });
-        return shopList("order", "orders", "read-Order");
+        return shopList("order", "orders", "view-Order");
     }
     if (is("GET", { "orders", "#" })) {
         // By id, or by reference as the order's shared link names it.
@@ -1010,7 +1031,7 @@ Reply Service::route(Call &call)
             return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
             && !can(
-                call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-Order")))
+                call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("view-Order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(
             QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
@@ -1062,14 +1083,14 @@ Reply Service::route(Call &call)
             return readWhole(x.value(QStringLiteral("user_id"))) == call.userId;
         });
     if (is("GET", { "deliveries" }))
-        return shopList("delivery", "deliveries", "read-Delivery");
+        return shopList("delivery", "deliveries", "view-Delivery");
     if (is("GET", { "deliveries", "#" })) {
         // By id, or by reference as the delivery's page names it.
         const auto d = byIdOrReference(QStringLiteral("deliveries"), p.at(1));
         if (!d)
             return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(p.at(1)));
         if (!can(
-                call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("read-Delivery")))
+                call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("view-Delivery")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         QJsonObject out = *d;
         if (const auto o
@@ -1080,12 +1101,12 @@ Reply Service::route(Call &call)
     if (is("POST", { "deliveries" }))
         return postDelivery(call);
     if (is("GET", { "returns" }))
-        return shopList("return", "returns", "read-Return");
+        return shopList("return", "returns", "view-Order");
     if (is("GET", { "returns", "#" })) {
         const auto r = m_state.find(QStringLiteral("returns"), id(1));
         if (!r)
             return Reply::refuse(404, QStringLiteral("No return %1.").arg(id(1)));
-        if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Return")))
+        if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("view-Order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
     }
@@ -1098,13 +1119,15 @@ Reply Service::route(Call &call)
     if (is("POST", { "delivery", "action", "#", "#" }))
         return deliveryAction(call, p.at(2), id(3));
     if (is("GET", { "promotions" }))
-        return shopList("promotion", "promotions", "read-Promotion");
+        return shopList("promotion", "promotions", "view-Promotion");
     // The shop's lists the demo holds no rows of yet: answered in the
     // list's shape, under the same rights.
     if (is("GET", { "purchases" }))
-        return shopList("purchase", "purchases", "read-Purchase");
+        return shopOfQuery && !mayReadPurchases(call.userId, shopOfQuery)
+            ? Reply::refuse(403, QStringLiteral("This action is unauthorized."))
+            : shopList("purchase", "purchases", nullptr);
     if (is("GET", { "batches" }))
-        return shopList("batch", "batches", "read-Batch");
+        return shopList("batch", "batches", "view-Batch");
     for (const auto &[store, kind] :
         { std::pair { "purchases", "purchase" }, std::pair { "batches", "batch" } }) {
         if (is("GET", { store, "#" })) {
@@ -1112,8 +1135,9 @@ Reply Service::route(Call &call)
             if (!r)
                 return Reply::refuse(
                     404, QStringLiteral("No %1 %2.").arg(QString::fromLatin1(kind), p.at(1)));
-            if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))),
-                    QStringLiteral("read-Purchase")))
+            const qint64 shopId = readWhole(r->value(QStringLiteral("shop_id")));
+            if (qstrcmp(kind, "batch") == 0 ? !can(call.userId, shopId, QStringLiteral("view-Batch"))
+                                            : !mayReadPurchases(call.userId, shopId))
                 return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
             return Reply::json(shape(QString::fromLatin1(kind), *r));
         }

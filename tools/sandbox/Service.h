@@ -129,6 +129,12 @@ private:
 
     // Rights.
     bool can(qint64 userId, qint64 shopId, const QString &permission) const;
+    // The shop's owner or one of its staff, whatever the rights: who sells or
+    // keeps stock there reads its branches, its catalogue and its chats.
+    bool memberOf(qint64 userId, qint64 shopId) const;
+    // Purchases are read by who may change them, and by who receives their
+    // goods into a supply.
+    bool mayReadPurchases(qint64 userId, qint64 shopId) const;
     std::optional<QJsonObject> staffOf(qint64 userId, qint64 shopId) const;
 
     // Sales (Sales.cpp).

@@ -416,7 +416,7 @@ std::optional<Reply> Service::social(Call &call)
         return Reply::json(QJsonObject {});
     }
     if (call.is("GET", { "views" })) {
-        if (!shop || !can(me, shop, QStringLiteral("read-Shop")))
+        if (!shop || !memberOf(me, shop))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return records(
             QStringLiteral("views"), [&](const QJsonObject &v) { return whole(v, "shop_id") == shop; },
@@ -432,7 +432,7 @@ std::optional<Reply> Service::social(Call &call)
             QStringLiteral("chats"),
             [&](const QJsonObject &c) {
                 if (shop)
-                    return whole(c, "shop_id") == shop && can(me, shop, QStringLiteral("read-Shop"));
+                    return whole(c, "shop_id") == shop && memberOf(me, shop);
                 return member(c, me)
                     && (type.isEmpty() || c.value(QStringLiteral("type")).toString() == type);
             },
@@ -449,7 +449,7 @@ std::optional<Reply> Service::social(Call &call)
                 return member(c, me) && c.value(QStringLiteral("type")).toString() == type
                     && whole(c, "type_id") == oid;
             });
-        if (chat && !member(*chat, me) && !can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
+        if (chat && !member(*chat, me) && !memberOf(me, whole(*chat, "shop_id")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         if (!chat) {
             const auto item = m_state.find(storeOf(type), oid);
@@ -493,7 +493,7 @@ std::optional<Reply> Service::social(Call &call)
         QSet<qint64> asked;
         for (const QString &id : call.arg(QStringLiteral("chats")).split(u',', Qt::SkipEmptyParts))
             if (const auto chat = m_state.find(QStringLiteral("chats"), id.trimmed().toLongLong()))
-                if (member(*chat, me) || can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
+                if (member(*chat, me) || memberOf(me, whole(*chat, "shop_id")))
                     asked.insert(whole(*chat, "id"));
         QHash<qint64, qint64> newest; // chat -> its newest message
         for (const QJsonObject &m : m_state.records(QStringLiteral("messages")))
@@ -513,7 +513,7 @@ std::optional<Reply> Service::social(Call &call)
             = m_state.find(QStringLiteral("chats"), call.arg(QStringLiteral("chat_id")).toLongLong());
         if (!chat)
             return Reply::refuse(422, QStringLiteral("The selected chat id is invalid."));
-        if (!member(*chat, me) && !can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
+        if (!member(*chat, me) && !memberOf(me, whole(*chat, "shop_id")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return records(
             QStringLiteral("messages"),
@@ -525,7 +525,7 @@ std::optional<Reply> Service::social(Call &call)
         auto chat = chats.find(readWhole(call.body.value(QStringLiteral("chat_id"))));
         if (chat == chats.end())
             return Reply::refuse(422, QStringLiteral("The selected chat id is invalid."));
-        if (!member(*chat, me) && !can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
+        if (!member(*chat, me) && !memberOf(me, whole(*chat, "shop_id")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         const QString type = call.body.value(QStringLiteral("type")).toString();
         // A text's words are the "content" of its "messageable", sent as

@@ -385,7 +385,7 @@ Reply Service::orderStatistics(const Call &call) const
     const qint64 shopId = call.shopOfQuery();
     if (!shopId)
         return Reply::refuse(422, QStringLiteral("The shop field is required."));
-    if (!can(call.userId, shopId, QStringLiteral("read-Order")))
+    if (!can(call.userId, shopId, QStringLiteral("view-Order")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const QString group = call.arg(QStringLiteral("group_by"));
     const Span window = windowOf(call);
@@ -499,7 +499,7 @@ Reply Service::viewStatistics(const Call &call) const
     const qint64 shopId = call.shopOfQuery();
     if (!shopId)
         return Reply::refuse(422, QStringLiteral("The shop field is required."));
-    if (!can(call.userId, shopId, QStringLiteral("read-Shop")))
+    if (!memberOf(call.userId, shopId))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const QString group = call.arg(QStringLiteral("group_by"));
     const Span window = windowOf(call);

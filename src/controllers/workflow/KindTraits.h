@@ -275,7 +275,7 @@ struct KindRules
 // rule of a kind of its own; a quirk of a kind is a value here.
 template<class R> struct KindTraits : KindRules
 {
-    // The resource the rights name ("create", "update" … of it).
+    // The resource the rights name ("create", "process" … of it).
     QString resource = {};
     // What console lines call one record and the list.
     QString one = {};

@@ -1347,7 +1347,7 @@ TEST_F(DeliveryListTest, theReceptionIsTheSignedInReceiversOrNeedsTheUpdateRight
     uses.messages = &messages;
     uses.translator = Translator::instance();
     uses.can
-        = [&mayUpdate](const QString &action, const QString &) { return mayUpdate && action == u"update"; };
+        = [&mayUpdate](const QString &action, const QString &) { return mayUpdate && action == u"process"; };
     uses.signedInUserId = [&signedIn] { return signedIn; };
     DeliveryController guarded(uses);
     Delivery shipped = Kind<DeliveryController>::record(5);

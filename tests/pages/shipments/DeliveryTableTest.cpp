@@ -80,7 +80,7 @@ protected:
     MessageService messages;
     std::unique_ptr<DeliveryController> deliveries;
     std::unique_ptr<DeliveryTableModel> table;
-    QSet<QString> rights { u"create"_s, u"update"_s };
+    QSet<QString> rights { u"create"_s, u"process"_s };
 };
 
 TEST_F(DeliveryTableTest, sortsAndPageSizesAskAgainFromTheFirstPageAndAMissingReplyShowsNone)
@@ -162,9 +162,9 @@ TEST_F(DeliveryTableTest, theRowMenuFollowsTheStatusAndTheRights)
     };
     for (const Case &c : cases) {
         if (c.mayUpdate)
-            rights.insert(u"update"_s);
+            rights.insert(u"process"_s);
         else
-            rights.remove(u"update"_s);
+            rights.remove(u"process"_s);
         server.reset();
         server.on("GET", u"/api/deliveries"_s, FakeReply::json(deliveriesPage(QString::fromUtf8(c.row))));
         QCoro::waitFor(table->table()->load(QString()));

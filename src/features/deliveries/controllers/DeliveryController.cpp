@@ -429,12 +429,12 @@ QCoro::Task<> DeliveryController::tellUpdated(
 
 bool DeliveryController::canStep(const Delivery &record) const
 {
-    return m_list->traits().hasStep(record) && can(u"update"_s);
+    return m_list->traits().hasStep(record) && can(u"process"_s);
 }
 
 bool DeliveryController::canCancel(const Delivery &record, bool onItsPage) const
 {
-    if (!can(u"update"_s))
+    if (!can(u"process"_s))
         return false;
     if (onItsPage)
         return record.status < DeliveryStatus::Shipped;
@@ -539,7 +539,7 @@ bool DeliveryController::isReceiver(const Delivery &record) const
 
 bool DeliveryController::showsReception(const Delivery &record) const
 {
-    return record.id && record.status == DeliveryStatus::Shipped && (isReceiver(record) || can(u"update"_s));
+    return record.id && record.status == DeliveryStatus::Shipped && (isReceiver(record) || can(u"process"_s));
 }
 
 QVariantList DeliveryController::orderLinesOf(const Delivery &record) const

@@ -43,7 +43,7 @@ RecordDetailsPage {
         Button {
             objectName: "deliveryPageEdit"
             // A pending delivery is still the shop's to rewrite.
-            visible: DeliveryController.openState === 1 && DeliveryController.can("update")
+            visible: DeliveryController.openState === 1 && DeliveryController.can("process")
                      && DeliveryController.statusOf(DeliveryController.delivery) === DeliveryStatus.Pending
             flat: true
             text: qsTr("Edit")

@@ -120,7 +120,7 @@ QVariantList DeliveryTableModel::rowActions(int row) const
         return out;
     const Delivery delivery = rowDelivery(row);
     const bool sent = delivery.id.value_or(0) > 0;
-    const bool mayUpdate = m_controller->can(u"update"_s);
+    const bool mayUpdate = m_controller->can(u"process"_s);
     const auto entry = [&out](const QString &action, const QString &text, const QString &icon,
                            const QString &question = {}, bool accentText = false) {
         out.append(QVariant::fromValue(OrderRowAction {

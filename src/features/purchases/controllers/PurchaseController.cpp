@@ -355,13 +355,13 @@ void PurchaseController::cancel(const Purchase &record)
 
 bool PurchaseController::canStep(const Purchase &record) const
 {
-    return record.id && m_list->traits().hasStep(record) && can(u"update"_s);
+    return record.id && m_list->traits().hasStep(record) && can(u"process"_s);
 }
 
 bool PurchaseController::canCancel(const Purchase &record) const
 {
     // A created purchase, or one the server never took.
-    return (!record.id || record.status == PurchaseStatus::Created) && can(u"update"_s);
+    return (!record.id || record.status == PurchaseStatus::Created) && can(u"process"_s);
 }
 
 const AuthController *PurchaseController::signedInSession() const
@@ -395,7 +395,7 @@ bool PurchaseController::showsReception(const Purchase &record) const
 
 bool PurchaseController::canEdit(const Purchase &record) const
 {
-    return (!record.id || record.status <= PurchaseStatus::Created) && can(u"update"_s);
+    return (!record.id || record.status <= PurchaseStatus::Created) && can(u"process"_s);
 }
 
 QString PurchaseController::pageRoute(const Purchase &record) const

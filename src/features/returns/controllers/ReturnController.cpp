@@ -265,12 +265,12 @@ void ReturnController::cancel(const Return &record)
 
 bool ReturnController::canStep(const Return &record) const
 {
-    return record.id && m_list->traits().hasStep(record) && can(QStringLiteral("update"));
+    return record.id && m_list->traits().hasStep(record) && can(QStringLiteral("process"));
 }
 
 bool ReturnController::canCancel(const Return &record) const
 {
-    return record.status == ReturnStatus::Created && can(QStringLiteral("update"));
+    return record.status == ReturnStatus::Created && can(QStringLiteral("process"));
 }
 
 void ReturnController::chooseOrder(const Order &order)
@@ -493,7 +493,7 @@ void ReturnController::closeForm(bool withReturn)
 
 bool ReturnController::canEdit(const Return &record) const
 {
-    return (!record.id || record.status < ReturnStatus::Validated) && can(QStringLiteral("update"));
+    return (!record.id || record.status < ReturnStatus::Validated) && can(QStringLiteral("process"));
 }
 
 void ReturnController::edit(const Return &record)

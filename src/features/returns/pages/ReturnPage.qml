@@ -134,7 +134,7 @@ RecordDetailsPage {
                 }
                 Button {
                     objectName: "returnPageCancel"
-                    visible: totalPanel.status < ReturnStatus.Validated && ReturnController.can("update")
+                    visible: totalPanel.status < ReturnStatus.Validated && ReturnController.can("process")
                     flat: true
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red

@@ -44,8 +44,11 @@ bool holds(const Right &right)
 
 // The side menu, in its order. `suffix` is the part between the shop's id
 // and the id again; `open` replaces the page stack, else the route is
-// pushed. The products, purchases and details entries open business data,
-// so they need their own "view" right like the others.
+// pushed. Every entry that opens the shop's own business asks the right its
+// page is answered on, so that nobody is offered a page the service refuses:
+// purchases follow the right to change them (as their figure card does), the
+// shop's settings the right to edit the shop. The catalogue and the reviews
+// are open to all its staff.
 struct MenuEntry
 {
     const char16_t *key;
@@ -59,7 +62,7 @@ const MenuEntry menuEntries[] = {
     { u"dashboard", "Dashboard", none, nullptr, true },
     { u"orders", "Orders", { u"view", u"Order" }, u"/orders?&shop_id=", true },
     { u"deliveries", "Deliveries", { u"view", u"Delivery" }, u"/deliveries?&shop_id=", true },
-    { u"products", "Products", { u"view", u"Product" }, u"/products?shopId=", true },
+    { u"products", "Products", none, u"/products?shopId=", true },
     { u"stocks", "Stocks", { u"view", u"Stock" }, u"/stocks?shop_id=", true },
     { u"history", "History", { u"view", u"Stock" }, u"/histories?shop_id=", true },
     { u"assets", "Assets", { u"view", u"Stock" }, u"/assets?shop_id=", true },
@@ -67,7 +70,7 @@ const MenuEntry menuEntries[] = {
     { u"customers", "Customers", { u"view", u"Customer" }, u"/customers?&shop_id=", true },
     { u"suppliers", "Suppliers", { u"view", u"Supplier" }, u"/suppliers?&shop_id=", true },
     { u"expenses", "Expenses", { u"view", u"Expense" }, u"/expenses?&shop_id=", true },
-    { u"purchases", "Purchases", { u"view", u"Purchase" }, u"/purchases?&shop_id=", true },
+    { u"purchases", "Purchases", { u"edit", u"Purchase" }, u"/purchases?&shop_id=", true },
     { u"supplies", "Supplies", { u"view", u"Batch" }, u"/batches?&shop_id=", true },
     { u"details", "Details", { u"edit", u"Shop" }, nullptr, false },
     { u"branches", "Branches", { u"view", u"Branch" }, u"/warehouses?&shop_id=", true },
@@ -128,10 +131,8 @@ const Card cards[] = {
         u"/orders?&shop_id=", nullptr, true },
     { u"pendingDeliveries", "Pend. Deliveries", u"🛵", { u"view", u"Delivery" }, { u"view", u"Order" },
         none, u"/deliveries?&shop_id=", nullptr },
-    { u"visits", "Visits", u"👁", { u"view", u"View" }, { u"view", u"View" }, none, u"/views?&shop_id=",
-        nullptr },
-    { u"products", "Products", u"📄", { u"view", u"Product" }, { u"view", u"Product" }, none,
-        u"/products?shopId=", u"/myproducts?shopId=" },
+    { u"visits", "Visits", u"👁", none, none, none, u"/views?&shop_id=", nullptr },
+    { u"products", "Products", u"📄", none, none, none, u"/products?shopId=", u"/myproducts?shopId=" },
     { u"stocks", "Stocks", u"📦", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/stocks?shop_id=",
         nullptr },
     { u"in", "In", u"⬇", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/histories?type=IN&shopId=",
@@ -590,7 +591,8 @@ bool ShopBoard::showOrderPanels() const
 
 bool ShopBoard::showVisitsPanel() const
 {
-    return can(u"view"_s, u"View"_s);
+    // The shop's visits are open to all its staff.
+    return true;
 }
 
 bool ShopBoard::showExpensesPanel() const
@@ -605,7 +607,7 @@ bool ShopBoard::showDeliveriesPanel() const
 
 bool ShopBoard::showPurchasesPanel() const
 {
-    return can(u"view"_s, u"Purchase"_s);
+    return can(u"edit"_s, u"Purchase"_s);
 }
 
 bool ShopBoard::canCreateOrder() const

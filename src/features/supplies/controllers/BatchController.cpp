@@ -258,17 +258,17 @@ void BatchController::cancel(const Batch &record)
 
 bool BatchController::canStep(const Batch &record) const
 {
-    return record.id && m_list->traits().hasStep(record) && stepText(record) != u"-" && can(u"update"_s);
+    return record.id && m_list->traits().hasStep(record) && stepText(record) != u"-" && can(u"process"_s);
 }
 
 bool BatchController::canCancel(const Batch &record) const
 {
-    return (!record.id || record.status == BatchStatus::Created) && can(u"update"_s);
+    return (!record.id || record.status == BatchStatus::Created) && can(u"process"_s);
 }
 
 bool BatchController::canEdit(const Batch &record) const
 {
-    return (!record.id || record.status < BatchStatus::Delivered) && can(u"update"_s);
+    return (!record.id || record.status < BatchStatus::Delivered) && can(u"process"_s);
 }
 
 QString BatchController::stepText(const Batch &record) const

@@ -220,9 +220,12 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
             everyTab },
         { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true,
             everyTab },
+        // The catalogue, the visits and the reviews are open to all the staff.
         { "view Order", {}, { u"view-Order"_s },
-            { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false, false, false,
+            { u"market"_s, u"dashboard"_s, u"orders"_s, u"products"_s, u"reviews"_s, u"returns"_s,
+                u"language"_s },
+            { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s },
+            { u"todayOrders"_s, u"visits"_s, u"products"_s }, true, false, false, false,
             { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s } },
     };
     QStringList wrong;
