@@ -29,6 +29,7 @@
 #include "features/printing/pages/PrinterSettings.h"
 #include "features/printing/pages/PushPrinting.h"
 #include "features/shop/pages/PrintStation.h"
+#include "features/shop/pages/ShopBoard.h"
 #include "features/staff/controllers/AdministratorController.h"
 #include "features/stocks/StockApp.h"
 #include "models/Account.h"
@@ -530,12 +531,12 @@ QCoro::Task<bool> StartUp::run()
     // a button, a link or a typed route leads there.
     const auto allows = [staff = QPointer<AdministratorController>(
                              m_registry->find<AdministratorController>())](const RouteMatch &route) {
-        if (route.entry.page != u"AdministratorPage" || !staff)
-            return true;
-        if (staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString()))
-            return true;
-        MessageService::instance()->showError(tr_("You are not allowed to do this."));
-        return false;
+        const bool allowed = route.entry.page == u"AdministratorPage"
+            ? !staff || staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString())
+            : mayOpenShopPage(route.entry.pattern);
+        if (!allowed)
+            MessageService::instance()->showError(tr_("You are not allowed to do this."));
+        return allowed;
     };
     m_router = std::make_unique<Router>(
         Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },

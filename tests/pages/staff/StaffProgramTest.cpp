@@ -333,12 +333,16 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
 TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSendNothing)
 {
     startAs(false);
-    // The staff page is refused by the route itself.
-    startUp->router()->offAll(u"/businesses/7/administrators"_s);
-    WAIT_FOR(find(u"administratorsPage"_s));
+    // The staff pages are refused by the route itself: the list, which
+    // needs the right to see the staff, and a new member's page.
+    const QString before = startUp->router()->location();
+    startUp->router()->to(u"/businesses/7/administrators"_s);
+    EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+    EXPECT_FALSE(find(u"administratorsPage"_s));
+    MessageService::instance()->clear();
     startUp->router()->to(u"/businesses/7/administrators/0"_s);
     EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
-    EXPECT_EQ(startUp->router()->location(), u"/businesses/7/administrators"_s);
+    EXPECT_EQ(startUp->router()->location(), before);
     AdministratorController *staff = AdministratorController::instance();
     User user;
     user.id = 5;
@@ -379,7 +383,8 @@ TEST_F(StaffProgramTest, AddingAndEditingStaffEachNeedTheirOwnRight)
         me.id = 12;
         me.shopId = 7;
         me.userId = 77;
-        me.permissions = { QString::fromLatin1(c.permission) };
+        // The list itself opens for who may see the staff.
+        me.permissions = { u"view-Administrator"_s, QString::fromLatin1(c.permission) };
         DataController::instance()->addAdministrator(me);
         ShopController::instance()->setCurrentAdministrator(me);
         MessageService::instance()->clear();

@@ -325,6 +325,22 @@ int ShopBoard::shopId() const
     return s ? int(s->currentShopId()) : 0;
 }
 
+bool mayOpenShopPage(const QString &pattern)
+{
+    // "/businesses/:shop_id/orders": the entry whose suffix opens "/orders".
+    const QStringList parts = pattern.split(u'/', Qt::SkipEmptyParts);
+    if (parts.size() != 3 || parts.at(0) != u"businesses" || !parts.at(1).startsWith(u':'))
+        return true;
+    for (const MenuEntry &e : menuEntries) {
+        if (!e.suffix)
+            continue;
+        const QString suffix = QString::fromUtf16(e.suffix);
+        if (suffix.mid(1, suffix.indexOf(u'?') - 1) == parts.at(2))
+            return holds(e.right);
+    }
+    return true;
+}
+
 bool ShopBoard::entryShown(const QString &key) const
 {
     const MenuEntry *e = entryOf(key);

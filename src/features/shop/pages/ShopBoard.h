@@ -231,3 +231,10 @@ private:
     QPointer<PurchaseController> m_purchases;
     UserProvider *m_users = nullptr;
 };
+
+// Whether the signed-in member may open the shop's list of this route
+// pattern ("/businesses/:shop_id/expenses"): the right of the side-menu entry
+// that leads there, so that a typed route or a link is held to what the menu
+// offers. A page no entry opens asks nothing here (the shop's details page
+// serves its visitors too, and holds its own controls to their rights).
+bool mayOpenShopPage(const QString &pattern);

@@ -367,7 +367,8 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
         EXPECT_TRUE(visitor.setupEntries().isEmpty());
         EXPECT_TRUE(visitor.catalogueEntries().isEmpty());
     }
-    ASSERT_NO_FATAL_FAILURE(signInLocally({}, { u"edit-Attribute"_s, u"edit-Shop"_s }));
+    // The order list opens for who may see the orders.
+    ASSERT_NO_FATAL_FAILURE(signInLocally({}, { u"edit-Attribute"_s, u"edit-Shop"_s, u"view-Order"_s }));
     router()->to(u"/shop/details/2?&shop_id=2"_s);
     WAIT_FOR(shown(u"shopDetails"_s));
     WAIT_FOR(shown(u"shopSetup_attributes"_s));
