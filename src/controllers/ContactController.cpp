@@ -140,13 +140,21 @@ void ContactController::fetchContacts()
     }
     m_denied = b->permission() == AddressBook::Permission::Denied;
     Q_EMIT contactsChanged();
-    Q_EMIT dialogRequested(u"contactsPermission"_s);
+    if (!m_refused)
+        Q_EMIT dialogRequested(u"contactsPermission"_s);
+}
+
+void ContactController::askContacts()
+{
+    m_refused = false;
+    fetchContacts();
 }
 
 void ContactController::deny()
 {
     const AddressBook *b = book();
     m_denied = b && b->permission() == AddressBook::Permission::Denied;
+    m_refused = true;
     Q_EMIT contactsChanged();
 }
 
@@ -164,6 +172,7 @@ bool ContactController::bookRead(const QString &file)
     if (KvContainer *box = m_uses.container ? m_uses.container() : nullptr)
         box->write(contacts::kBook, Json(path).dump());
     m_denied = false;
+    m_refused = false;
     loadBook();
     return true;
 }

@@ -69,11 +69,16 @@ public:
     QList<Friend> myFriends() const;
 
     // For a signed-in user: the book is read when access is granted, else
-    // the permission dialog is asked for. Not awaited.
+    // the permission dialog is asked for, unless the person has refused it
+    // during this run: the pages that fetch on their own (a sign-in, a new
+    // order, the timeline) then leave it unasked. Not awaited.
     Q_INVOKABLE void fetchContacts();
+    // A person's own press to find their contacts: asks again even after a
+    // refusal.
+    Q_INVOKABLE void askContacts();
     // The permission dialog's answers: "Accept" asks for the book (on this
     // machine, a vCard file the person picks: `bookRead` or `bookRefused`
-    // follows); "Deny" leaves the friends as they are.
+    // follows); "Deny" leaves the friends as they are and is remembered.
     Q_INVOKABLE void deny();
     // A vCard file chosen as the address book (a local path or file URL).
     Q_INVOKABLE bool bookRead(const QString &file);
@@ -119,5 +124,9 @@ private:
     std::unique_ptr<RecordListModel<Friend>> m_matched;
     std::unique_ptr<RecordListModel<Friend>> m_selected;
     bool m_denied = false;
+    // The person answered "Deny" (or "Cancel" in the settings dialog) during
+    // this run; an answer of the address book's own, kept for the run as
+    // the platform keeps it, across sign-ins.
+    bool m_refused = false;
     bool m_syncing = false;
 };

@@ -17,6 +17,7 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,35 @@ TEST_F(ContactProgramTest, aRefusedBookChangesNothingAndOffersTheWayBack)
     WAIT_FOR(openPopup(u"contactsSettings"_s) != nullptr);
     EXPECT_TRUE(contacts->permissionDenied());
     EXPECT_TRUE(uploads().isEmpty());
+}
+
+// A "Deny" holds for the run: the fetches the pages make on their own (a
+// sign-in, each new order) ask no more, for this user or the next one to
+// sign in, until the person asks for their contacts themselves.
+TEST_F(ContactProgramTest, aDenyHoldsUntilThePersonAsksAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    signIn();
+    ContactController *contacts = ContactController::instance();
+    WAIT_FOR(window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr);
+    contacts->fetchContacts();
+    ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
+
+    QSignalSpy asked(contacts, &ContactController::dialogRequested);
+    contacts->fetchContacts();
+    AuthController::instance()->setLogged(false);
+    signIn();
+    contacts->fetchContacts();
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_FALSE(popupShown(u"contactsPermission"_s));
+
+    // The contacts page's own button asks again.
+    Router::instance()->to(u"/contacts"_s);
+    WAIT_FOR(find(u"contactsChooseFile"_s) != nullptr);
+    ASSERT_TRUE(click(u"contactsChooseFile"_s));
+    WAIT_FOR(openPopup(u"contactsPermission"_s) != nullptr);
+    EXPECT_EQ(asked.count(), 1);
 }
 
 // The friends are kept in "contacts": a later start lists the matched ones

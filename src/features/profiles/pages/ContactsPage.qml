@@ -61,7 +61,7 @@ Page {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (contentY < -80) ContactController.fetchContacts()
+        onDragEnded: if (contentY < -80) ContactController.askContacts()
         model: ContactController.myFriends
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
@@ -118,7 +118,7 @@ Page {
             anchors.horizontalCenter: parent.horizontalCenter
             highlighted: true
             text: qsTr("Choose a contacts file")
-            onClicked: ContactController.fetchContacts()
+            onClicked: ContactController.askContacts()
         }
     }
 }

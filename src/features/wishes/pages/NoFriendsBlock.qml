@@ -43,7 +43,7 @@ Column {
                 return
             }
             block.asked = true
-            ContactController.fetchContacts()
+            ContactController.askContacts()
         }
     }
 }
