@@ -936,6 +936,22 @@ Reply Service::route(Call &call)
         return p.first() == QLatin1String("categories") ? Reply::json(pagingBeside(listed)) : listed;
     }
 
+    // Promotions: all of a shop's for who may see them there; to anyone
+    // else, signed in or not, those running now that the shops publish (the
+    // market's flash sales, a shop page's offers), of one shop when asked.
+    if (is("GET", { "promotions" })) {
+        const qint64 shop = call.shopOfQuery();
+        if (shop && can(call.userId, shop, QStringLiteral("view-Promotion")))
+            return list(call, QStringLiteral("promotion"), QStringLiteral("promotions"));
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        const bool flash = call.flag(QStringLiteral("flash"));
+        return list(
+            call, QStringLiteral("promotion"), QStringLiteral("promotions"), [&](const QJsonObject &r) {
+                return readWhole(r.value(QStringLiteral("status"))) == 1
+                    && r.value(QStringLiteral("end_date")).toString().left(10) >= today
+                    && (!flash || readWhole(r.value(QStringLiteral("is_flash"))) == 1);
+            });
+    }
     if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))
         return Reply::refuse(401, QStringLiteral("Unauthenticated."));
 
@@ -1118,8 +1134,6 @@ Reply Service::route(Call &call)
         return returnAction(call, QStringLiteral("cancel"), id(3));
     if (is("POST", { "delivery", "action", "#", "#" }))
         return deliveryAction(call, p.at(2), id(3));
-    if (is("GET", { "promotions" }))
-        return shopList("promotion", "promotions", "view-Promotion");
     // The shop's lists the demo holds no rows of yet: answered in the
     // list's shape, under the same rights.
     if (is("GET", { "purchases" }))
