@@ -9,24 +9,32 @@
 #include <QNetworkRequest>
 #include <QTest>
 
+#include <cstdio>
+
 bool SandboxService::start(QString *error, bool keepLog)
 {
     m_process = std::make_unique<QProcess>();
     m_lastAnswer.start();
-    if (keepLog) {
-        // Its log of requests goes to the test's own output.
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    } else {
-        // One line a request answered, its method first.
-        QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this] {
-            m_logLine += m_process->readAllStandardError();
-            for (qsizetype end; (end = m_logLine.indexOf('\n')) >= 0; m_logLine.remove(0, end + 1)) {
-                ++m_answered;
-                m_written += !m_logLine.startsWith("GET ");
-            }
-            m_lastAnswer.restart();
-        });
-    }
+    // One line a request answered, its method first, "-> " and its status:
+    // counted, the refusals kept, and the whole log passed on to the test's
+    // own output when it is kept.
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this, keepLog] {
+        const QByteArray read = m_process->readAllStandardError();
+        if (keepLog)
+            std::fwrite(read.constData(), 1, size_t(read.size()), stderr);
+        m_logLine += read;
+        for (qsizetype end; (end = m_logLine.indexOf('\n')) >= 0; m_logLine.remove(0, end + 1)) {
+            const QByteArray line = m_logLine.left(end);
+            const qsizetype arrow = line.indexOf(" -> ");
+            if (arrow < 0)
+                continue;
+            ++m_answered;
+            m_written += !line.startsWith("GET ");
+            if (line.mid(arrow + 4, 3).toInt() >= 400)
+                m_refusals.append(QString::fromUtf8(line));
+        }
+        m_lastAnswer.restart();
+    });
     m_process->start(QStringLiteral(QUORVEL_SANDBOX_EXE),
         { QStringLiteral("--data"), m_folder.path(), QStringLiteral("--seed"), QStringLiteral("demo") });
     if (!m_process->waitForStarted(10000)) {

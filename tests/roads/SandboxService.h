@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -38,6 +39,11 @@ public:
     // Of those, the ones that may have changed what it holds: all but reads.
     qsizetype written() const { return m_written; }
     qint64 quietForMs() const { return m_lastAnswer.elapsed(); }
+    // The requests it answered with a status of 400 or more, as its log
+    // line ("GET /api/promotions -> 422 The shop field is required."), in
+    // order; `forgetRefusals` starts the list afresh.
+    const QStringList &refusals() const { return m_refusals; }
+    void forgetRefusals() { m_refusals.clear(); }
     // The records of a kind ("orders", "stocks"...) as the sandbox holds them.
     QJsonArray records(const QString &kind) const;
     std::optional<QJsonObject> record(const QString &kind, const QString &key, const QJsonValue &value) const;
@@ -92,6 +98,7 @@ private:
     qsizetype m_answered = 0;
     qsizetype m_written = 0;
     QByteArray m_logLine;
+    QStringList m_refusals;
     QElapsedTimer m_lastAnswer;
     std::unique_ptr<QProcess> m_process;
     QUrl m_api;
