@@ -54,7 +54,8 @@ protected:
     bool modalShown() const
     {
         for (QObject *o : window->findChildren<QObject *>())
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool() && o->property("modal").toBool())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool()
+                && o->property("modal").toBool())
                 return true;
         return false;
     }
@@ -258,6 +259,13 @@ TEST_P(StaffDaysRoad, theCashierOpensTheOrdersAndTheCounterAndIsRefusedTheManage
     // denied once, is not asked again.
     ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->pageName(), u"OrderFormPage"_s);
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+    EXPECT_EQ(questionsAsked, 1);
+    // The window made narrower, or wider, mid-sale: the counter lays its
+    // customer's block out anew, and asks nothing again.
+    window->setWidth(width() > 600 ? 390 : 1440);
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+    window->setWidth(width());
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
     EXPECT_EQ(questionsAsked, 1);
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
