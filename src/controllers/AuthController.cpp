@@ -325,9 +325,11 @@ void AuthController::restore()
             s->remove(kSecretToken);
         }
     }
-    // 4.
+    // 4. A user kept without its token (a machine whose credential store
+    // keeps nothing past a run) is no session: every request of the pages
+    // would be refused, and the provider's first state signs it out anyway.
     if (std::optional<User> user = storedRecord<User>(box, ContainerKeys::user)) {
-        d->isLogged = true;
+        d->isLogged = !d->token.accessToken.isEmpty();
         d->user = *user;
     }
     d->watchUser = true;

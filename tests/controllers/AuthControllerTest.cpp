@@ -372,8 +372,9 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
         AuthController::setInstance(auth.get());
         auth->onInit();
         // What was stored shows before the provider's first state; the
-        // shops and accounts come in from a worker.
-        EXPECT_TRUE(auth->isLogged());
+        // shops and accounts come in from a worker. Without its token the
+        // user is no session: nothing is asked in its name.
+        EXPECT_EQ(auth->isLogged(), !c.access.isEmpty());
         EXPECT_EQ(auth->user().id, 5);
         ASSERT_TRUE(waits::until([&] { return auth->listsRestored(); }));
         ASSERT_EQ(auth->shops().size(), 1);

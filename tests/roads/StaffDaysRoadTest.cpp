@@ -10,6 +10,8 @@
 #include "roads/Pressables.h"
 #include "roads/RoadFixture.h"
 
+#include "controllers/AuthController.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -322,6 +324,22 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheSupplies)
     settle();
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
+}
+
+// The next start, on a machine whose credential store keeps nothing past a
+// run: the cashier is asked to sign in again, and nothing is asked of the
+// service in her name before she does (each such request was refused).
+TEST_P(StaffDaysRoad, theCashiersNextStartAsksNothingInHerNameUntilSheSignsIn)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s, 2));
+    startUp.reset();
+    const qsizetype before = sandbox->answered();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    window->setWidth(width());
+    WAIT_FOR(!controlsNamed(u"LOGIN"_s).isEmpty());
+    // Once the pages have asked what they ask at a start.
+    WAIT_FOR(sandbox->answered() > before && sandbox->quietForMs() > 1500);
+    EXPECT_FALSE(startUp->registry().find<AuthController>()->isLogged());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, StaffDaysRoad, testing::Values(1440, 390),
