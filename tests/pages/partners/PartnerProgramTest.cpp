@@ -260,6 +260,14 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
 TEST_F(PartnerProgramTest, aMemberWithoutTheRightsSeesNoneOfTheControlsThatChangeCustomers)
 {
     ASSERT_NO_FATAL_FAILURE(start(1440, 900, false));
+    // A member who may see the customers, and no more.
+    Administrator member;
+    member.id = 13;
+    member.shopId = 3;
+    member.userId = AuthController::instance()->user().id;
+    member.permissions = { u"view-Customer"_s };
+    DataController::instance()->addAdministrator(member);
+    ShopController::instance()->setCurrentAdministrator(member);
     server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s) }, 0)));
     startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
     WAIT_FOR(table() && table()->rowCount() == 1);
