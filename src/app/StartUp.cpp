@@ -533,7 +533,8 @@ QCoro::Task<bool> StartUp::run()
                              m_registry->find<AdministratorController>())](const RouteMatch &route) {
         const bool allowed = route.entry.page == u"AdministratorPage"
             ? !staff || staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString())
-            : mayOpenShopPage(route.entry.pattern);
+            : mayOpenShopPage(
+                route.entry.pattern, route.params.value(QStringLiteral("shop_id")).toLongLong());
         if (!allowed)
             MessageService::instance()->showError(tr_("You are not allowed to do this."));
         return allowed;

@@ -477,6 +477,7 @@ TEST_F(StockPagesProgramTest, TheMembersOwnBranchNarrowsTheStockPage)
     member.userId = 77;
     member.warehouseId = 5;
     member.username = u"amina"_s;
+    member.permissions = { u"view-Stock"_s };
     member.toObjectBox(*startUp->objectBox()->store);
     Warehouse annex;
     annex.id = 5;

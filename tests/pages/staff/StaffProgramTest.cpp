@@ -333,16 +333,13 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
 TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSendNothing)
 {
     startAs(false);
-    // The staff pages are refused by the route itself: the list, which
-    // needs the right to see the staff, and a new member's page.
-    const QString before = startUp->router()->location();
-    startUp->router()->to(u"/businesses/7/administrators"_s);
-    EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
-    EXPECT_FALSE(find(u"administratorsPage"_s));
-    MessageService::instance()->clear();
+    // A new member's page is refused by the route itself. The list opens for
+    // one who holds no staff record of the shop, with nothing to change.
+    startUp->router()->offAll(u"/businesses/7/administrators"_s);
+    WAIT_FOR(find(u"administratorsPage"_s));
     startUp->router()->to(u"/businesses/7/administrators/0"_s);
     EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
-    EXPECT_EQ(startUp->router()->location(), before);
+    EXPECT_EQ(startUp->router()->location(), u"/businesses/7/administrators"_s);
     AdministratorController *staff = AdministratorController::instance();
     User user;
     user.id = 5;

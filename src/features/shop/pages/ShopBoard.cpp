@@ -17,6 +17,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "models/support/RecordContext.h"
 #include "platform/ProgramServices.h"
 #include "providers/UserProvider.h"
 #include "services/LanguageService.h"
@@ -325,11 +326,18 @@ int ShopBoard::shopId() const
     return s ? int(s->currentShopId()) : 0;
 }
 
-bool mayOpenShopPage(const QString &pattern)
+bool mayOpenShopPage(const QString &pattern, qint64 shopId)
 {
     // "/businesses/:shop_id/orders": the entry whose suffix opens "/orders".
     const QStringList parts = pattern.split(u'/', Qt::SkipEmptyParts);
     if (parts.size() != 3 || parts.at(0) != u"businesses" || !parts.at(1).startsWith(u':'))
+        return true;
+    // Only a member's own staff record of this shop says what is refused:
+    // a shop just switched to has its record still on its way (the one held
+    // is the other shop's, or none), and the list's own controls and the
+    // service hold whoever opens it to what they may do.
+    const std::optional<qint64> heldFor = RecordContext::current().currentAdministratorShopId();
+    if (!heldFor || *heldFor != shopId)
         return true;
     for (const MenuEntry &e : menuEntries) {
         if (!e.suffix)
