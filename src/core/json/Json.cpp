@@ -8,10 +8,14 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -339,6 +343,90 @@ bool withinDepth(QByteArrayView utf8)
     return true;
 }
 
+// Follows the parser through the text: where it stands, as a path, and the
+// first object found naming a key twice. Such an object is refused as the
+// tape reader refuses it, so that no reader takes one copy and another the
+// other.
+class RepeatedKeys
+{
+public:
+    bool operator()(int, nlohmann::detail::parse_event_t event, OrderedJson &parsed)
+    {
+        using Event = nlohmann::detail::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            m_frames.push_back({ event == Event::object_start, {}, 0 });
+            break;
+        case Event::key:
+            if (m_frames.empty())
+                break;
+            if (Frame &top = m_frames.back(); top.object) {
+                const std::string &key = parsed.get_ref<const std::string &>();
+                if (m_error.isEmpty()
+                    && std::find(top.keys.cbegin(), top.keys.cend(), key) != top.keys.cend()) {
+                    m_error = QStringLiteral("the key \"%1\" is given more than once").arg(fromUtf8(key));
+                    m_path = pathToTop();
+                }
+                top.keys.push_back(key);
+            }
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            if (!m_frames.empty())
+                m_frames.pop_back();
+            elementDone();
+            break;
+        case Event::value:
+            elementDone();
+            break;
+        }
+        return true;
+    }
+
+    // Throws when an object named a key twice.
+    void check() const
+    {
+        if (!m_error.isEmpty())
+            throw JsonFormatError(m_path, m_error);
+    }
+
+private:
+    struct Frame
+    {
+        bool object = false;
+        std::vector<std::string> keys = {};
+        qsizetype index = 0; // the element being read, in an array
+    };
+
+    void elementDone()
+    {
+        if (!m_frames.empty() && !m_frames.back().object)
+            ++m_frames.back().index;
+    }
+
+    // The path of the innermost object, as the tape reader writes paths.
+    QString pathToTop() const
+    {
+        QString out;
+        for (std::size_t i = 0; i + 1 < m_frames.size(); ++i) {
+            const Frame &frame = m_frames[i];
+            if (frame.object) {
+                if (!out.isEmpty())
+                    out += u'.';
+                out += fromUtf8(frame.keys.back());
+            } else {
+                out += u'[' + QString::number(frame.index) + u']';
+            }
+        }
+        return out;
+    }
+
+    std::vector<Frame> m_frames;
+    QString m_error;
+    QString m_path;
+};
+
 } // namespace
 
 Json Json::parse(QByteArrayView utf8)
@@ -349,9 +437,11 @@ Json Json::parse(QByteArrayView utf8)
         throw JsonFormatError(QString(), QStringLiteral("not a JSON text (a NUL byte)"));
     if (!withinDepth(utf8))
         throw JsonLimitError(QString(), QStringLiteral("nested deeper than %1 levels").arg(jsonMaxDepth));
-    OrderedJson value = OrderedJson::parse(utf8.begin(), utf8.end(), nullptr, false);
+    RepeatedKeys repeated;
+    OrderedJson value = OrderedJson::parse(utf8.begin(), utf8.end(), std::ref(repeated), false);
     if (value.is_discarded())
         throw JsonFormatError(QString(), QStringLiteral("not a JSON text"));
+    repeated.check();
     return JsonAccess::wrap(std::move(value));
 }
 

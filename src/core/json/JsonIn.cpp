@@ -9,9 +9,14 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,6 +82,56 @@ double numberAt(const Document *doc, std::size_t i)
     }
 }
 
+bool appendPath(const Document *doc, std::size_t node, std::size_t target, QString &out);
+
+// A key the object at i names more than once, if any. Readers take one copy
+// or another depending on how they look, so no copy is trusted.
+std::optional<std::string_view> repeatedKey(const Document *doc, std::size_t object)
+{
+    const std::size_t end = tape::closing(doc, object);
+    constexpr std::size_t fewKeys = 16;
+    std::string_view few[fewKeys];
+    std::size_t n = 0;
+    std::size_t k = object + 1;
+    // Small objects, the records' own, compare pairwise: no allocation.
+    for (; k < end && n < fewKeys; k = tape::after(doc, k + 1)) {
+        const std::string_view key = tape::string(doc, k);
+        for (std::size_t j = 0; j < n; ++j)
+            if (few[j] == key)
+                return key;
+        few[n++] = key;
+    }
+    if (k >= end)
+        return std::nullopt;
+    std::vector<std::pair<std::size_t, std::string_view>> hashed;
+    hashed.reserve(std::min<std::size_t>(tape::count(doc, object), std::size_t(1) << 20));
+    const std::hash<std::string_view> hash;
+    for (std::size_t j = 0; j < n; ++j)
+        hashed.emplace_back(hash(few[j]), few[j]);
+    for (; k < end; k = tape::after(doc, k + 1)) {
+        const std::string_view key = tape::string(doc, k);
+        hashed.emplace_back(hash(key), key);
+    }
+    std::sort(hashed.begin(), hashed.end());
+    for (std::size_t j = 1; j < hashed.size(); ++j)
+        if (hashed[j] == hashed[j - 1])
+            return hashed[j].second;
+    return std::nullopt;
+}
+
+[[noreturn]] void refuseRepeatedKey(const Document *doc, std::size_t object, std::string_view key)
+{
+    QString path;
+    appendPath(doc, 1, object, path);
+    throw JsonFormatError(path, QStringLiteral("the key \"%1\" is given more than once").arg(fromUtf8(key)));
+}
+
+void requireUniqueKeys(const Document *doc, std::size_t object)
+{
+    if (const std::optional<std::string_view> key = repeatedKey(doc, object))
+        refuseRepeatedKey(doc, object, *key);
+}
+
 OrderedJson toOrdered(const Document *doc, std::size_t i)
 {
     switch (tape::type(doc, i)) {
@@ -102,8 +157,13 @@ OrderedJson toOrdered(const Document *doc, std::size_t i)
     case '{': {
         OrderedJson out = OrderedJson::object();
         const std::size_t end = tape::closing(doc, i);
-        for (std::size_t k = i + 1; k < end; k = tape::after(doc, k + 1))
-            out[std::string(tape::string(doc, k))] = toOrdered(doc, k + 1);
+        for (std::size_t k = i + 1; k < end; k = tape::after(doc, k + 1)) {
+            const std::string_view key = tape::string(doc, k);
+            const std::size_t before = out.size();
+            out[std::string(key)] = toOrdered(doc, k + 1);
+            if (out.size() == before)
+                refuseRepeatedKey(doc, i, key);
+        }
         return out;
     }
     default:
@@ -279,6 +339,7 @@ void JsonIn::forEachMember(FunctionRef<void(QAnyStringView, const JsonIn &)> f) 
 {
     if (!m_doc || tape::type(DOC, m_index) != '{')
         return;
+    requireUniqueKeys(DOC, m_index);
     const std::size_t end = tape::closing(DOC, m_index);
     for (std::size_t k = m_index + 1; k < end; k = tape::after(DOC, k + 1)) {
         const std::string_view key = tape::string(DOC, k);
@@ -301,6 +362,12 @@ JsonIn JsonIn::member(Key key) const
         const Document *doc = DOC;
         const std::size_t first = m_index + 1;
         const std::size_t end = tape::closing(doc, m_index);
+        // The first lookup in a view checks its object once: a later one
+        // then reads the only copy of each key there is.
+        if (m_cursor == 0) {
+            requireUniqueKeys(doc, m_index);
+            m_cursor = first;
+        }
         const std::size_t start = m_cursor > m_index && m_cursor < end ? m_cursor : first;
         const auto scan = [&](std::size_t from, std::size_t to) -> std::size_t {
             for (std::size_t i = from; i < to;) {

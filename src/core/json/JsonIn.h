@@ -65,6 +65,9 @@ enum class LangMapRule {
 // required value missing) or JsonFormatError (a text that does not parse) with
 // the key path of the value from the top of the document.
 //
+// An object that gives a key twice is read by no copy: the first lookup in
+// it (and any walk over its members) throws JsonFormatError with its path.
+//
 // Reading a member of a value that is not an object sees every key missing.
 // A view is not safe to read from two threads at once (it keeps a lookup
 // position); copies are independent.
@@ -213,7 +216,8 @@ private:
     // The place of the value in its parsed document (a null value when m_doc
     // is null), and where the next key lookup starts: readers mostly ask for
     // keys in the order the server sends them, so a lookup resumes after the
-    // last key found and wraps around.
+    // last key found and wraps around. 0 until the first lookup, which checks
+    // that the object names each key once.
     const void *m_doc = nullptr;
     std::size_t m_index = 0;
     mutable std::size_t m_cursor = 0;

@@ -213,3 +213,74 @@ TEST(JsonDocParse, DocumentsStayApartWhileTheirMemoryIsReused)
     JsonDoc target = std::move(moved);
     EXPECT_EQ(target.root().at(0).toJson(), Json(7));
 }
+
+// An object naming a key twice is read by neither reader: which copy a
+// lookup met depended on the keys asked before it. Both refuse it alike,
+// with the object's path; objects that only look alike still read.
+TEST(JsonRepeatedKeys, BothReadersRefuseTheObjectWithItsPath)
+{
+    struct Text
+    {
+        const char *json;
+        const char *path; // nullptr: reads
+    };
+    const Text texts[] = {
+        { R"({"id":7,"status":1,"id":8})", "" },
+        { R"({"payable":{"id":7,"status":1,"total":10,"id":7,"status":2,"total":-10}})", "payable" },
+        { R"({"data":[{"a":1},{"b":1,"c":2,"b":1}]})", "data[1]" },
+        { R"({"x":{"":1,"":2}})", "x" },
+        { R"({"a":{"k":1},"b":{"k":1},"k":{"k":{"k":1}}})", nullptr },
+        { R"({"ab":1,"a":1,"b":1,"ba":1})", nullptr },
+    };
+    // An object past the few keys compared pairwise is checked too.
+    QByteArray wide = "{";
+    for (int i = 0; i < 40; ++i)
+        wide += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
+    const QByteArray wideRepeated = "{\"w\":" + wide + "\"k39\":0}}";
+    wide.chop(1);
+    const QByteArray wideUnique = "{\"w\":" + wide + "}}";
+
+    QString failures;
+    const auto check = [&](const QByteArray &json, const char *path) {
+        const auto outcome = [&](auto &&read) -> QString {
+            try {
+                read();
+                return u"reads"_s;
+            } catch (const JsonFormatError &e) {
+                return u"refused at '"_s + e.key() + u'\'';
+            }
+        };
+        const QString expected = path ? u"refused at '"_s + QString::fromUtf8(path) + u'\'' : u"reads"_s;
+        const JsonDoc doc = JsonDoc::parse(json);
+        // The tape reader: the record readers' lookups (each view checks its
+        // object at its first lookup, whatever the key) and a whole copy.
+        const QString looked = outcome([&] {
+            const std::function<void(const JsonIn &)> walk = [&](const JsonIn &in) {
+                if (in.isArray())
+                    in.forEach(walk);
+                if (!in.isObject())
+                    return;
+                (void)in.has("status");
+                for (const QString &key : in.keys())
+                    walk(in.member(key));
+            };
+            walk(doc.root());
+        });
+        const QString copied = outcome([&] { (void)doc.root().toJson(); });
+        const QString held = outcome([&] { (void)Json::parse(json); });
+        for (const auto &[reader, got] :
+            { std::pair { "lookups", looked }, std::pair { "copy", copied }, std::pair { "held", held } })
+            if (got != expected)
+                failures += u"%1 by %2: %3, expected %4\n"_s.arg(
+                    QString::fromUtf8(json.left(60)), QString::fromLatin1(reader), got, expected);
+    };
+    for (const Text &t : texts)
+        check(QByteArray(t.json), t.path);
+    check(wideRepeated, "w");
+    check(wideUnique, nullptr);
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // The first lookup refuses whatever key it asks, also one found first.
+    const JsonDoc doc = JsonDoc::parse(R"({"id":7,"total":1,"total":-1})");
+    expectFailure([&] { (void)doc.root().whole("id"); }, Fails::Format, QString());
+}
