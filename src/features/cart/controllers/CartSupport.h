@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // Small helpers the basket, checkout and wallet controllers share.
 namespace cartsupport {
 
@@ -21,6 +23,12 @@ inline bool insufficientFunds(const ApiReply &reply)
 inline QString setNumber(const QString &number)
 {
     return number == u"Unset" ? QString() : number;
+}
+
+// An amount a group may hold: a number, and not below nothing.
+inline bool isAmount(double amount)
+{
+    return std::isfinite(amount) && amount >= 0;
 }
 
 inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");

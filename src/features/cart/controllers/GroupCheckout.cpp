@@ -408,7 +408,7 @@ QString GroupController::totalError() const
     // The totals come priced by the server: one below nothing (or not a
     // number) is never put to the buyer to confirm, nor placed.
     const double total = checkoutGroup().groupTotal;
-    if (!std::isfinite(total) || total < 0)
+    if (!cartsupport::isAmount(total))
         return tr_(QStringLiteral("The order total is not a valid amount."));
     return {};
 }
@@ -510,6 +510,8 @@ QCoro::Task<> GroupController::saveNow(std::optional<double> confirmedTotal)
         messages()->showError(tr_(cartsupport::kUnknownError));
         co_return;
     }
+    if (placed->id)
+        m_confirmedTotals.insert(*placed->id, total);
     setCheckoutGroup(*placed);
     if (cartGroup().id && placed->id && *cartGroup().id == *placed->id) {
         // The basket starts again empty: the placed group's city, address,

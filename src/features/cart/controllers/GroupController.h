@@ -15,6 +15,7 @@
 #include "services/ApiReply.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QVariantList>
@@ -235,6 +236,9 @@ private:
     void storeGroups();
     MessageService *messages() const;
     static std::optional<Group> readGroup(const ApiReply &reply);
+    // Why a payment's answer holds amounts no order could be placed with,
+    // or a total other than the one confirmed; "" when it holds neither.
+    static QString paymentAmountsError(double confirmedTotal, const Group &answered);
     void emptyBasketWhenNoItems();
     // The next fee check asks, whatever the fees held were priced for.
     void forgetPricedFees() { m_feesPricedFor.clear(); }
@@ -245,6 +249,9 @@ private:
     QList<Group> m_groups;
     bool m_polling = false;
     int m_transportRuns = 0;
+    // The total each group placed here was confirmed for, by group id: its
+    // payment's answer must name the same.
+    QHash<qint64, double> m_confirmedTotals;
     // The number of the last fee check asked: only its answer decides.
     int m_feeChecks = 0;
     // What that check asked with (its body), and what the fees held were

@@ -21,6 +21,33 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const QString kPaymentUnconfirmed
+    = QStringLiteral("The payment could not be confirmed. Please check your orders before paying again.");
+
+} // namespace
+
+QString GroupController::paymentAmountsError(double confirmedTotal, const Group &answered)
+{
+    const std::pair<const char *, double> amounts[] = {
+        { "total", answered.total },
+        { "group_total", answered.groupTotal },
+        { "transport", answered.transport },
+        { "relay_fee", answered.relayFee },
+    };
+    for (const auto &[name, amount] : amounts)
+        if (!cartsupport::isAmount(amount))
+            return QStringLiteral("%1 is no amount (%2)").arg(QLatin1StringView(name)).arg(amount);
+    if (std::abs(answered.groupTotal - confirmedTotal) >= 0.005)
+        return QStringLiteral("group_total %1, the order was confirmed for %2")
+            .arg(answered.groupTotal)
+            .arg(confirmedTotal);
+    return {};
+}
 
 void GroupController::checkPayment(const Group &group, int attempt)
 {
@@ -63,6 +90,7 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
         payable = Group::fromJson(root.member(u"payable"));
     } catch (const std::exception &e) {
         qCWarning(lcControllers).noquote() << QStringLiteral("groups: payment reply unreadable:") << e.what();
+        messages()->showError(tr_(kPaymentUnconfirmed));
         co_return;
     }
     // Taken only for the group and payment asked about: a "paid" for another
@@ -74,6 +102,18 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
                    .arg(payable.id.value_or(0))
                    .arg(group.id.value_or(0));
         messages()->showError(tr_(cartsupport::kUnknownError));
+        co_return;
+    }
+    // The group's amounts come from the payment's answer as from the
+    // placing's: one that is no amount, or another total than the one the
+    // buyer confirmed, changes nothing and tells nobody it went through.
+    const double confirmed = m_confirmedTotals.value(group.id.value_or(0), group.groupTotal);
+    if (const QString wrong = paymentAmountsError(confirmed, payable); !wrong.isEmpty()) {
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("groups: a payment reply about group %1 refused: %2")
+                   .arg(group.id.value_or(0))
+                   .arg(wrong);
+        messages()->showError(tr_(kPaymentUnconfirmed));
         co_return;
     }
     if (payable.id && checkoutGroup().id == payable.id)

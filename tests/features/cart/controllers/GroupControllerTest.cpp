@@ -402,6 +402,59 @@ TEST_F(GroupControllerTest, pollingChecksFiveSecondsApartAtMostElevenTimes)
     EXPECT_FALSE(groups->checking());
 }
 
+// A payment's answer is held to what the order was placed with: amounts
+// that are no amounts, a total other than the one placed, or a record giving
+// its keys twice leave the checkout and the history as they were, and tell
+// the buyer to look before paying again; the answer that matches goes through.
+TEST_F(GroupControllerTest, aPaymentAnswerWithAmountsNoOrderHasChangesNothing)
+{
+    Group pending;
+    pending.id = 50;
+    pending.status = 1;
+    pending.paymentId = 9;
+    pending.total = 1000;
+    pending.transport = 500;
+    pending.groupTotal = 1500;
+    const QByteArray fine
+        = R"("id":50,"status":2,"payment_id":9,"total":1000,"transport":500,"group_total":1500)";
+    const struct
+    {
+        const char *name;
+        QByteArray payable;
+    } cases[] = {
+        { "its keys twice, the copy after negative",
+            R"("id":50,"status":1,"payment_id":9,"total":1000,"group_total":1500,)"
+            R"("id":50,"status":2,"total":-1500,"group_total":-1500)" },
+        { "negative totals", R"("id":50,"status":2,"payment_id":9,"total":-1500,"group_total":-1500)" },
+        { "a total that is no number",
+            R"("id":50,"status":2,"payment_id":9,"total":1000,"group_total":"NaN")" },
+        { "a negative fee", R"("id":50,"status":2,"payment_id":9,"transport":-500,"group_total":1500)" },
+        { "another total than placed", R"("id":50,"status":2,"payment_id":9,"total":1,"group_total":1)" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        groups->setCheckoutGroup(pending);
+        const int before = int(groups->groups().size());
+        server.on("GET", u"/api/payments/9"_s, FakeReply::json("{\"payable\":{" + c.payable + "}}"));
+        groups->checkPayment(pending, 0);
+        ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && idle(); }));
+        EXPECT_EQ(lastMessage(),
+            u"The payment could not be confirmed. Please check your orders before paying again."_s);
+        EXPECT_EQ(groups->checkoutGroup().status, 1);
+        EXPECT_EQ(groups->checkoutGroup().groupTotal, 1500);
+        EXPECT_EQ(groups->groups().size(), before);
+        EXPECT_EQ(orderReloads, 0);
+        EXPECT_TRUE(routes.isEmpty());
+    }
+    server.reset();
+    server.on("GET", u"/api/payments/9"_s, FakeReply::json("{\"payable\":{" + fine + "}}"));
+    groups->checkPayment(pending, 0);
+    ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && idle(); }));
+    EXPECT_EQ(lastMessage(), u"Order successfully placed."_s);
+    EXPECT_EQ(groups->checkoutGroup().status, 2);
+}
+
 TEST_F(GroupControllerTest, aPlacedGroupIsPolledOnlyWhenItsPaymentIsPending)
 {
     groups->setCartGroup(basket({ cart(7, 3, { line(70, 11, 0, 7) }) }));

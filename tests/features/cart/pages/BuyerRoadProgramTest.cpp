@@ -74,11 +74,14 @@ QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop, qint64
                .toUtf8();
 }
 
-FakeReply payable(qint64 status)
+// The payment's answer names the total the buyer confirmed: one for another
+// total is refused.
+FakeReply payable(qint64 status, int groupTotal = 4500)
 {
     return FakeReply::json(
         u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\","
-        "\"group_total\":\"4500\",\"currency_code\":\"XAF\"}}"_s.arg(status)
+        "\"group_total\":\"%2\",\"currency_code\":\"XAF\"}}"_s.arg(status)
+            .arg(groupTotal)
             .toUtf8());
 }
 
@@ -557,9 +560,10 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     server.on("POST", placePath(),
         FakeReply::json(
             R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
-    server.on("GET", pollPath(), payable(1));
-    server.on("GET", pollPath(), payable(1));
-    server.on("GET", pollPath(), payable(2));
+    // The first cart's code takes 200 off the 4500.
+    server.on("GET", pollPath(), payable(1, 4300));
+    server.on("GET", pollPath(), payable(1, 4300));
+    server.on("GET", pollPath(), payable(2, 4300));
     start();
     fillBasket();
     EXPECT_NE(find(u"negotiateDeliveryFee"_s), nullptr);
@@ -626,7 +630,8 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
 }
 
 // A payment that stays pending is checked eleven times and then said to
-// await confirmation; a failed one is not checked again.
+// await confirmation; a failed one is not checked again, nor one "paid" for
+// another total than the buyer confirmed, which is not taken as paid.
 TEST_P(BuyerRoadProgramTest, pollingEndsAfterElevenChecksOrAtAFailure)
 {
     struct Case
@@ -635,9 +640,12 @@ TEST_P(BuyerRoadProgramTest, pollingEndsAfterElevenChecksOrAtAFailure)
         qint64 status;
         qsizetype checks;
         QString message;
+        int total = 4500;
     };
     const QList<Case> cases { { "pending", 1, 11, u"This order is awaiting a payment confirmation."_s },
-        { "failed", -1, 1, u"Payment unsuccessful"_s } };
+        { "failed", -1, 1, u"Payment unsuccessful"_s },
+        { "paid for another total", 2, 1,
+            u"The payment could not be confirmed. Please check your orders before paying again."_s, 1 } };
     start();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -646,7 +654,7 @@ TEST_P(BuyerRoadProgramTest, pollingEndsAfterElevenChecksOrAtAFailure)
         server.on("POST", placePath(),
             FakeReply::json(
                 R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
-        server.on("GET", pollPath(), payable(c.status));
+        server.on("GET", pollPath(), payable(c.status, c.total));
         said.clear();
         fillBasket();
         placeOrder();
