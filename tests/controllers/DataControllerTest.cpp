@@ -26,6 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <vector>
+
+#include <sys/resource.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -452,6 +456,71 @@ TEST_F(DataControllerTest, AStaffPullDropsWhomTheServerNoLongerListsAndHashesEac
     server.on("GET", u"/api/administrators"_s, FakeReply::error(500));
     QCoro::waitFor(data->getAdministratorsFromServer(3, true));
     EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 1u);
+}
+
+// Pulls of one staff list side by side (the shop's pages each pull it as
+// they open) make one hash per member between them, and a later pull of
+// the same list makes none; the members sign in with their passwords.
+TEST_F(DataControllerTest, StaffPullsSideBySideHashEachMemberOnce)
+{
+    const int members = 6;
+    QByteArray rows;
+    for (int id = 200; id < 200 + members; ++id)
+        rows += u"%1{\"id\":%2,\"shop_id\":3,\"username\":\"m%2\",\"password\":\"p%2\"}"_s
+                    .arg(rows.isEmpty() ? u""_s : u","_s)
+                    .arg(id)
+                    .toUtf8();
+    server.on("GET", u"/api/administrators"_s, FakeReply::json("{\"data\":[" + rows + "]}"));
+    const int before = objectbox::passwordHashesMade();
+    QCoro::Task<> first = data->getAdministratorsFromServer(3, true);
+    QCoro::Task<> second = data->getAdministratorsFromServer(3, true);
+    QCoro::waitFor(std::move(first));
+    QCoro::waitFor(std::move(second));
+    EXPECT_EQ(objectbox::passwordHashesMade() - before, members);
+    const int pulled = objectbox::passwordHashesMade();
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    EXPECT_EQ(objectbox::passwordHashesMade(), pulled);
+    EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"m203"_s, u"p203"_s)));
+}
+
+// The CPU a staff pull of 100 members costs, printed: a first pull, the same
+// list pulled again, and two pulls of it side by side. Run on demand:
+//   build/tests/controllers/quorvel_data_controller_tests \
+//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_StaffPullCpu*'
+TEST_F(DataControllerTest, DISABLED_StaffPullCpuOfAHundredMembers)
+{
+    const auto cpuSeconds = [] {
+        rusage used {};
+        getrusage(RUSAGE_SELF, &used);
+        return double(used.ru_utime.tv_sec + used.ru_stime.tv_sec)
+            + double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    };
+    const auto listOf = [](int firstId) {
+        QByteArray rows;
+        for (int id = firstId; id < firstId + 100; ++id)
+            rows += u"%1{\"id\":%2,\"shop_id\":3,\"username\":\"m%2\",\"password\":\"p%2\"}"_s
+                        .arg(rows.isEmpty() ? u""_s : u","_s)
+                        .arg(id)
+                        .toUtf8();
+        return FakeReply::json("{\"data\":[" + rows + "]}");
+    };
+    const auto measure = [&](const char *what, int pulls) {
+        const double start = cpuSeconds();
+        const int hashes = objectbox::passwordHashesMade();
+        std::vector<QCoro::Task<>> running;
+        for (int i = 0; i < pulls; ++i)
+            running.push_back(data->getAdministratorsFromServer(3, true));
+        for (QCoro::Task<> &pull : running)
+            QCoro::waitFor(std::move(pull));
+        std::printf("%s: %.2f s CPU, %d hashes\n", what, cpuSeconds() - start,
+            objectbox::passwordHashesMade() - hashes);
+    };
+    server.on("GET", u"/api/administrators"_s, listOf(1000));
+    measure("first pull of 100 members", 1);
+    measure("the same 100 members pulled again", 1);
+    server.reset();
+    server.on("GET", u"/api/administrators"_s, listOf(2000));
+    measure("two pulls of 100 new members side by side", 2);
 }
 
 // Staff sharing a user name: members of one shop sharing it are stored

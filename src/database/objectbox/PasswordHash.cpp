@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <memory>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -53,11 +54,14 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds
     return key;
 }
 
-// The hashes made in this run, by member: a keyed digest of the password
-// each was made from (the key is random and lives in memory only, so the
-// digest tells nothing of the password) and the encoded hash.
+// The hash made in this run for one member: a keyed digest of the password
+// it was made from (the key is random and lives in memory only, so the
+// digest tells nothing of the password) and the encoded hash. The lock is
+// held while the hash is made: two pulls storing the member side by side
+// then make one hash, the second taking the first's.
 struct Made
 {
+    QMutex lock;
     QByteArray digest;
     QString encoded;
 };
@@ -89,18 +93,22 @@ QString hashPasswordOnce(qint64 memberId, const QString &password)
     if (password.isEmpty())
         return {};
     static QMutex lock;
-    static QHash<qint64, Made> made;
+    static QHash<qint64, std::shared_ptr<Made>> made;
     const QByteArray digest = keyedDigest(memberId, password);
+    std::shared_ptr<Made> member;
     {
         QMutexLocker locked(&lock);
-        const auto found = made.constFind(memberId);
-        if (found != made.constEnd() && found->digest == digest)
-            return found->encoded;
+        std::shared_ptr<Made> &slot = made[memberId];
+        if (!slot)
+            slot = std::make_shared<Made>();
+        member = slot;
     }
-    const QString encoded = hashPassword(password);
-    QMutexLocker locked(&lock);
-    made.insert(memberId, { digest, encoded });
-    return encoded;
+    QMutexLocker hashing(&member->lock);
+    if (!member->encoded.isEmpty() && member->digest == digest)
+        return member->encoded;
+    member->encoded = hashPassword(password);
+    member->digest = digest;
+    return member->encoded;
 }
 
 int passwordHashesMade()

@@ -18,7 +18,8 @@ QString hashPassword(const QString &password);
 // The same, made once per member and password in a run: every pull of the
 // staff list brings each member's password again, and hashing each anew
 // cost a tenth of a second a member on every pull. A member whose password
-// changed is hashed again.
+// changed is hashed again. Callers storing the same member at once wait for
+// one hash.
 QString hashPasswordOnce(qint64 memberId, const QString &password);
 
 // How many hashes this run has made or checked (for the tests).
