@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -89,33 +91,53 @@ bool appendPath(const Document *doc, std::size_t node, std::size_t target, QStri
 std::optional<std::string_view> repeatedKey(const Document *doc, std::size_t object)
 {
     const std::size_t end = tape::closing(doc, object);
-    constexpr std::size_t fewKeys = 16;
-    std::string_view few[fewKeys];
-    std::size_t n = 0;
-    std::size_t k = object + 1;
-    // Small objects, the records' own, compare pairwise: no allocation.
-    for (; k < end && n < fewKeys; k = tape::after(doc, k + 1)) {
-        const std::string_view key = tape::string(doc, k);
-        for (std::size_t j = 0; j < n; ++j)
-            if (few[j] == key)
-                return key;
-        few[n++] = key;
-    }
-    if (k >= end)
+    const std::size_t count = tape::count(doc, object);
+    if (count < 2)
         return std::nullopt;
-    std::vector<std::pair<std::size_t, std::string_view>> hashed;
-    hashed.reserve(std::min<std::size_t>(tape::count(doc, object), std::size_t(1) << 20));
-    const std::hash<std::string_view> hash;
-    for (std::size_t j = 0; j < n; ++j)
-        hashed.emplace_back(hash(few[j]), few[j]);
-    for (; k < end; k = tape::after(doc, k + 1)) {
-        const std::string_view key = tape::string(doc, k);
-        hashed.emplace_back(hash(key), key);
+    // A key's first bytes and length in one word: keys whose words differ
+    // differ, and the words of a record's keys hardly ever agree.
+    const auto signature = [](std::string_view key) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data(), std::min<std::size_t>(key.size(), sizeof word));
+        return word ^ (std::uint64_t(key.size()) * 0x9E3779B97F4A7C15ull);
+    };
+    constexpr std::size_t mostOnStack = 256;
+    if (count <= mostOnStack) {
+        // An open-addressed table on the stack, at least twice the keys in
+        // size: a record's object costs no allocation and no sort.
+        int bits = 2;
+        while ((std::size_t(1) << bits) < 2 * count)
+            ++bits;
+        const std::size_t slots = std::size_t(1) << bits;
+        std::uint64_t words[2 * mostOnStack];
+        std::uint32_t keys[2 * mostOnStack]; // tape indexes; 0 is a free slot
+        std::fill_n(keys, slots, 0u);
+        for (std::size_t k = object + 1; k < end; k = tape::after(doc, k + 1)) {
+            const std::string_view key = tape::string(doc, k);
+            const std::uint64_t word = signature(key);
+            for (std::size_t at = (word * 0x9E3779B97F4A7C15ull) >> (64 - bits);;
+                 at = (at + 1) & (slots - 1)) {
+                if (keys[at] == 0) {
+                    keys[at] = std::uint32_t(k);
+                    words[at] = word;
+                    break;
+                }
+                if (words[at] == word && tape::string(doc, keys[at]) == key)
+                    return key;
+            }
+        }
+        return std::nullopt;
     }
-    std::sort(hashed.begin(), hashed.end());
-    for (std::size_t j = 1; j < hashed.size(); ++j)
-        if (hashed[j] == hashed[j - 1])
-            return hashed[j].second;
+    std::vector<std::pair<std::uint64_t, std::string_view>> sorted;
+    sorted.reserve(std::min<std::size_t>(count, std::size_t(1) << 20));
+    for (std::size_t k = object + 1; k < end; k = tape::after(doc, k + 1)) {
+        const std::string_view key = tape::string(doc, k);
+        sorted.emplace_back(signature(key), key);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t j = 1; j < sorted.size(); ++j)
+        if (sorted[j] == sorted[j - 1])
+            return sorted[j].second;
     return std::nullopt;
 }
 

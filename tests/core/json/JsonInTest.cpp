@@ -231,14 +231,17 @@ TEST(JsonRepeatedKeys, BothReadersRefuseTheObjectWithItsPath)
         { R"({"x":{"":1,"":2}})", "x" },
         { R"({"a":{"k":1},"b":{"k":1},"k":{"k":{"k":1}}})", nullptr },
         { R"({"ab":1,"a":1,"b":1,"ba":1})", nullptr },
+        { R"({"reduction_type":1,"reduction_typo":2})", nullptr },
+        { R"({"reduction_type":1,"x":1,"reduction_type":2})", "" },
     };
-    // An object past the few keys compared pairwise is checked too.
-    QByteArray wide = "{";
-    for (int i = 0; i < 40; ++i)
-        wide += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
-    const QByteArray wideRepeated = "{\"w\":" + wide + "\"k39\":0}}";
-    wide.chop(1);
-    const QByteArray wideUnique = "{\"w\":" + wide + "}}";
+    // Wider objects are checked too: a record's widest, and wider still.
+    const auto wide = [](int keys, bool repeated) {
+        QByteArray out = "{\"w\":{";
+        for (int i = 0; i < keys; ++i)
+            out += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
+        out += repeated ? "\"k" + QByteArray::number(keys - 1) + "\":0}}" : "\"last\":0}}";
+        return out;
+    };
 
     QString failures;
     const auto check = [&](const QByteArray &json, const char *path) {
@@ -276,8 +279,10 @@ TEST(JsonRepeatedKeys, BothReadersRefuseTheObjectWithItsPath)
     };
     for (const Text &t : texts)
         check(QByteArray(t.json), t.path);
-    check(wideRepeated, "w");
-    check(wideUnique, nullptr);
+    for (const int keys : { 40, 300 }) {
+        check(wide(keys, true), "w");
+        check(wide(keys, false), nullptr);
+    }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 
     // The first lookup refuses whatever key it asks, also one found first.
