@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/MessageService.h"
 #include "providers/EndpointTable.h"
 #include "services/ApiForm.h"
 #include "services/ApiResult.h"
@@ -47,6 +48,10 @@ QCoro::Task<ApiResult<R>> decodeReply(
             }
         }
         ApiResult<R> refused(unreadableReply(reply, endpoint, why));
+        // Said here for every list, as the page showing it would only show
+        // it empty; one bar, however many lists came back so.
+        if constexpr (isListReply<R>)
+            MessageService::instance()->showErrorInPlace(unreadableReplyText());
         co_return refused;
     }
 }

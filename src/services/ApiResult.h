@@ -222,6 +222,15 @@ template<> struct ReplyReader<QString>
     }
 };
 
+// Whether R is a list of records: a list whose answer cannot be read says so
+// to the person, whichever page or pull asked for it, so that an empty list
+// is never all they see.
+template<class R> inline constexpr bool isListReply = requires
+{
+    ReplyReader<R>::paged;
+};
+template<class T> inline constexpr bool isListReply<QList<T>> = true;
+
 // What a person sees when the service's answer to what they did could not
 // be read, translated.
 QString unreadableReplyText();

@@ -335,7 +335,10 @@ TEST_F(NotificationControllerTest, AFailedOrUnreadablePageChangesNothing)
     EXPECT_EQ(idsOf(controller->notifications()), QStringList { u"1"_s });
     EXPECT_EQ(controller->pagination(), before);
     EXPECT_FALSE(controller->loading());
-    EXPECT_TRUE(bars(MessageService::Error).isEmpty());
+    // The failure is the page's to show; the page that could not be read
+    // is said, as every list's is.
+    EXPECT_EQ(bars(MessageService::Error),
+        QStringList { u"The service answered something this program cannot read"_s });
 }
 
 TEST_F(NotificationControllerTest, ClearingEmptiesTheListAndItsContainer)

@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 
+#include "core/messages/MessageService.h"
 #include "models/Order.h"
 #include "providers/OrderProvider.h"
 #include "providers/ShopProvider.h"
@@ -19,6 +20,12 @@ namespace {
 class TypedResultsTest : public ApiTest
 {
 protected:
+    static FakeReply html()
+    {
+        FakeReply page = FakeReply::text("<!DOCTYPE html><html><body><h1>Welcome</h1></body></html>");
+        page.contentType = "text/html";
+        return page;
+    }
     ApiResult<Page<Shop>> shops()
     {
         return QCoro::waitFor(ShopProvider::instance().getShops(Json::object()));
@@ -91,13 +98,20 @@ TEST_F(TypedResultsTest, ASuccessThatDoesNotReadIsRefusedAsUnreadableWithOneLine
         { "an array for an envelope", FakeReply::json(R"([{"id":1}])") },
         { "text for an envelope", FakeReply::text("ok") },
         { "a field of the wrong kind", FakeReply::json(R"({"data":[{"id":"seven"}]})") },
+        { "an HTML page", html() },
     };
+    MessageService &bars = *MessageService::instance();
     for (const auto &[name, reply] : cases) {
         SCOPED_TRACE(name);
         server.reset();
         server.on("GET", u"/api/v1/shops"_s, reply);
+        bars.reset();
         ConsoleLines console;
         const ApiResult<Page<Shop>> result = shops();
+        // Said where every list is read: a page showing it would show it empty.
+        ASSERT_EQ(bars.rowCount(), 1);
+        EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
+            u"The service answered something this program cannot read"_s);
         ASSERT_FALSE(result.ok());
         EXPECT_TRUE(result.refusal().unreadable);
         EXPECT_EQ(result.refusal().status, 200);

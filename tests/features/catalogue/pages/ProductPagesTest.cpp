@@ -181,6 +181,23 @@ TEST_F(ProductPagesTest, TheListIsTitledByItsSection)
     }
 }
 
+// A web page answered for the list: the person is told the answer could not
+// be read, not left before an empty list.
+TEST_F(ProductPagesTest, AListAnsweredWithAWebPageSaysItCouldNotBeRead)
+{
+    FakeReply html = FakeReply::text("<!DOCTYPE html><html><body>Welcome to our shop</body></html>");
+    html.contentType = "text/html";
+    server.on("GET", u"/api/v3/products"_s, html);
+    MessageService &bars = *MessageService::instance();
+    bars.reset();
+    open(u"/products?section=top"_s);
+    WAIT_EQ(bars.rowCount(), 1);
+    EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
+        u"The service answered something this program cannot read"_s);
+    EXPECT_TRUE(products.products().isEmpty());
+    EXPECT_EQ(count(u"/api/v3/products"_s), 1);
+}
+
 // A page of `count` products from `first` on, with more to come.
 QByteArray productPage(int first, int count)
 {
