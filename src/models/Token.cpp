@@ -2,6 +2,8 @@
 
 #include "models/support/Fields.h"
 
+#include <utility>
+
 using namespace record;
 
 namespace {
@@ -19,6 +21,16 @@ Token Token::fromJson(const JsonIn &in)
 {
     Token t;
     readFields(t, in, tokenFields);
+    for (const auto &[key, value] : { std::pair { u"access_token", &t.accessToken },
+             std::pair { u"firebase_token", &t.firebaseToken } }) {
+        if (value->size() * 3 <= Token::mostBytes)
+            continue;
+        if (const qsizetype bytes = value->toUtf8().size(); bytes > Token::mostBytes)
+            in.formatError(QStringView(key),
+                QStringLiteral("a token of %1 bytes, longer than the %2 a request's header may carry")
+                    .arg(bytes)
+                    .arg(Token::mostBytes));
+    }
     return t;
 }
 

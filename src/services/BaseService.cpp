@@ -1,7 +1,10 @@
 #include "services/BaseService.h"
 
+#include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/LogText.h"
+#include "core/messages/MessageService.h"
+#include "models/Token.h"
 #include "platform/NextSignal.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
@@ -159,6 +162,20 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
         break;
     }
     return std::nullopt;
+}
+
+// A refusal of the request's size (its headers, its address or its body)
+// leaves the person before an empty page: it is said, and written down.
+void sayWhenTooLarge(const QUrl &url, const ApiReply &reply)
+{
+    if (!reply.status || (*reply.status != 413 && *reply.status != 414 && *reply.status != 431))
+        return;
+    qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 refused as too large (%2 %3)")
+                                           .arg(endpointOf(url))
+                                           .arg(*reply.status)
+                                           .arg(logText(reply.statusText));
+    MessageService::instance()->showErrorInPlace(
+        tr_(QStringLiteral("The service refused this request as too large.")));
 }
 
 // The reply with its body parsed. Touches no Qt object: it may run on a
@@ -584,6 +601,7 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
         out = parsedReply(got.head, std::move(got.bytes));
     }
     qCDebug(lcServices).noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
+    sayWhenTooLarge(request.url, out);
     co_return out;
 }
 
@@ -647,7 +665,15 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
             std::move(body) };
         const ApiReply reply = co_await sendOnce(std::move(login), sentBearer);
         const JsonIn tokenMap = reply.json();
-        if (!reply.ok() || !tokenMap.isObject()) {
+        // A token too long for a header would get every request refused:
+        // the session ends here, said once, rather than failing silently.
+        const bool tooLong = reply.ok() && tokenMap.isObject()
+            && tokenMap.anyText(u"access_token").toUtf8().size() > Token::mostBytes;
+        if (tooLong)
+            qCWarning(lcServices).noquote() << QStringLiteral(
+                "The renewed token is longer than %1 bytes, more than a request's header may carry")
+                                                   .arg(Token::mostBytes);
+        if (!reply.ok() || !tokenMap.isObject() || tooLong) {
             qCDebug(lcServices).noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
             result->failed = true;
             if (e.signOut)
@@ -750,6 +776,7 @@ QCoro::Task<ApiReply> BaseService::sendForm(
     out.statusText = got.head.statusText;
     out.headers = got.head.headers;
     out.bytes = std::move(got.bytes);
+    sayWhenTooLarge(request.url(), out);
     co_return out;
 }
 

@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "core/json/JsonDoc.h"
+#include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "services/BaseService.h"
 
@@ -161,6 +162,51 @@ TEST_F(BaseServiceTest, EndlessUnauthorizedSignsOutOnceOnFailedLoginAndSendsNoMo
     EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
     EXPECT_EQ(count(QStringLiteral("/api/login")), 1);
     EXPECT_EQ(signOuts, 1);
+}
+
+// A renewed token no header could carry would get every request refused:
+// the session ends at once, and the token is neither kept nor sent.
+TEST_F(BaseServiceTest, ARenewedTokenTooLongForAHeaderEndsTheSession)
+{
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    // A bearer of its own: an earlier case's failed round refused "old".
+    storeToken(QStringLiteral("before the long one"));
+    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/login"),
+        FakeReply::json(R"({"id":1,"access_token":")" + QByteArray(1024 * 1024, 'a') + R"("})"));
+    ConsoleLines lines;
+    const ApiReply reply = get(QStringLiteral("/orders"));
+    EXPECT_EQ(reply.status, 401);
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
+    EXPECT_EQ(signOuts, 1);
+    EXPECT_TRUE(renewed.isEmpty());
+    EXPECT_FALSE(secrets.read(QStringLiteral("token")).contains("aaaa"));
+    EXPECT_EQ(lines.matching(QStringLiteral("The renewed token is longer than")).size(), 1);
+}
+
+// A request refused for its size is said to the person and written down,
+// once on screen however many are refused; other refusals are the caller's.
+TEST_F(BaseServiceTest, ARefusalOfTheRequestsSizeIsSaid)
+{
+    MessageService &bars = *MessageService::instance();
+    for (const int status : { 431, 413, 414, 400 }) {
+        SCOPED_TRACE(status);
+        server.reset();
+        bars.reset();
+        server.on("GET", QStringLiteral("/api/x"), FakeReply::text("<html>Too large</html>", status));
+        ConsoleLines lines;
+        EXPECT_EQ(get(QStringLiteral("/x")).status, status);
+        EXPECT_EQ(get(QStringLiteral("/x")).status, status);
+        const bool said = status != 400;
+        ASSERT_EQ(bars.rowCount(), said ? 1 : 0);
+        if (said)
+            EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
+                QStringLiteral("The service refused this request as too large."));
+        EXPECT_EQ(lines.matching(QStringLiteral("/api/x refused as too large (%1").arg(status)).size(),
+            said ? 2 : 0);
+    }
 }
 
 TEST_F(BaseServiceTest, UnauthorizedSignInIsAnsweredAsItIs)

@@ -343,6 +343,27 @@ TEST_F(LoginScreenTest, AReplyThatCannotBeReadSaysSoAndSignsNobodyIn)
     }
 }
 
+// A token no request could carry in its header (every request would be
+// refused for its size) opens no session: the person is told, the console
+// says why, and nothing keeps the token.
+TEST_F(LoginScreenTest, ATokenTooLongForAHeaderIsRefusedAtSignIn)
+{
+    const QByteArray token(1024 * 1024, 'a');
+    server.on("POST", u"/api/connect"_s,
+        FakeReply::json(R"({"id":5,"access_token":")" + token + R"(","name":"Ama","shops":[]})"));
+    shownAfter = lastBarId();
+    ConsoleLines lines;
+    signIn(u"ama"_s, u"pw"_s);
+    WAIT_FOR(!shown().isEmpty());
+    EXPECT_EQ(shown(), QStringList { u"The service answered something this program cannot read"_s });
+    ASSERT_EQ(lines.matching(u"cannot be read"_s).size(), 1);
+    EXPECT_TRUE(
+        lines.matching(u"cannot be read"_s).at(0).contains(u"access_token: a token of 1048576 bytes"_s));
+    EXPECT_FALSE(auth.isLogged());
+    EXPECT_TRUE(auth.token().accessToken.isEmpty());
+    EXPECT_TRUE(replaced.isEmpty());
+}
+
 TEST_F(LoginScreenTest, AnAccountChosenEarlierStaysCurrent)
 {
     Shop earlier;
