@@ -1,13 +1,20 @@
 #include "ProductPageFixture.h"
 #include "app/ProgramServiceList.h"
+#include "core/format/ShownText.h"
 #include "platform/ProgramServices.h"
+#include "support/Frames.h"
 #include "support/Waits.h"
 
+#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +87,54 @@ TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
     EXPECT_FALSE(shown(u"productLoading"_s));
     EXPECT_TRUE(shown(u"errorBack"_s));
     EXPECT_EQ(count(u"/api/v3/products/8"_s), 1);
+}
+
+// A product of a 100,000-character title and a 1 MB description: the page
+// opens without a long frame, for a buyer and for its owner, and gives its
+// texts no more than a screenful to lay out. The longest pause of the UI
+// thread while it opens is printed; run it alone for the figure:
+//   build/tests/features/catalogue/pages/quorvel_product_pages_tests \
+//     --gtest_filter='*AHugeProductOpensWithoutALongFrame*'
+TEST_F(ProductPagesTest, AHugeProductOpensWithoutALongFrame)
+{
+    Product huge = shopProduct(5, 1250, 3);
+    huge.title = u"Savon "_s + QString(100000, u'x');
+    huge.description = u"Pur beurre de karité #bio "_s + QString(1024 * 1024, u'y');
+    for (const bool owner : { false, true }) {
+        SCOPED_TRACE(owner ? "the owner" : "a buyer");
+        context.signedIn = owner;
+        context.userId = owner ? 3 : 0;
+        products.addProduct(huge);
+        QElapsedTimer sinceTick;
+        qint64 longestPause = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(
+            &ticks, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+        sinceTick.start();
+        ticks.start();
+        open(u"/products/5"_s);
+        ASSERT_TRUE(waits::until([&] { return products.product().id == 5; }));
+        const QString stageText = owner ? u"stageTitle"_s : u"stageBuyerTitle"_s;
+        WAIT_FOR(shown(stageText));
+        // A few frames after the page shows, as a person would look at it.
+        for (int frame = 0; frame < 5; ++frame)
+            ASSERT_TRUE(nextFrame(harness.window()));
+        ticks.stop();
+        longestPause = std::max(longestPause, sinceTick.elapsed());
+        std::printf("%s: longest UI pause opening the product %lld ms\n", owner ? "owner" : "buyer",
+            static_cast<long long>(longestPause));
+        RecordProperty(owner ? "owner_longest_pause_ms" : "buyer_longest_pause_ms", int(longestPause));
+        // A bound far above a healthy frame (tens of ms), far below the
+        // seconds the whole texts took.
+        EXPECT_LT(longestPause, 1000);
+        // What the page's texts lay out.
+        qsizetype most = 0;
+        for (QQuickItem *item : harness.root()->findChildren<QQuickItem *>())
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+                most = std::max(most, item->property("text").toString().size());
+        EXPECT_LE(most, 4 * shown::kScreenfulChars);
+    }
 }
 
 // A tap on a product card makes it the current product and opens its quick

@@ -85,7 +85,7 @@ ColumnLayout {
         Layout.fillWidth: true
         iconName: "edit"
         label: qsTr("Product name")
-        value: list.current.title
+        value: list.details.shownTitle
         valueLines: 1
         mark: list.owner ? "edit" : ""
         pressable: list.owner
@@ -128,7 +128,7 @@ ColumnLayout {
         Layout.fillWidth: true
         iconName: "edit"
         label: qsTr("Description")
-        value: list.current.description
+        value: list.details.shownDescription
         mark: list.owner ? "edit" : ""
         onTapped: descriptionText.open()
         onMarkTapped: descriptionSheet.open()
@@ -365,7 +365,7 @@ ColumnLayout {
     BottomWidget {
         id: descriptionText
         draggable: false
-        sheet: Component { Label { text: list.current.description; wrapMode: Text.Wrap; padding: 12 } } // qmllint disable unqualified
+        sheet: Component { Label { text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } } // qmllint disable unqualified
     }
     BottomWidget {
         id: attributeSheet

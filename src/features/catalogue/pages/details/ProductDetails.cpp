@@ -4,6 +4,7 @@
 #include "controllers/shop/ShopChoice.h"
 #include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
+#include "core/format/ShownText.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "features/catalogue/controllers/ProductController.h"
@@ -111,6 +112,16 @@ template<class Edit> void ProductDetails::edit(Edit change)
 Product ProductDetails::product() const
 {
     return m_controller ? m_controller->product() : Product();
+}
+
+QString ProductDetails::shownTitle() const
+{
+    return shown::screenful(product().title);
+}
+
+QString ProductDetails::shownDescription() const
+{
+    return shown::screenful(product().description);
 }
 
 bool ProductDetails::owner() const

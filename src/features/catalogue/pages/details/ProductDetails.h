@@ -35,6 +35,10 @@ class ProductDetails : public QObject, public QQmlParserStatus
     Q_PROPERTY(ProductController *controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(Product product READ product NOTIFY changed)
     // The product's whole numbers, as QML reads them.
+    // The title and the description as the page lays them out: a screenful
+    // at most, as a text of the server's laid out whole holds the window.
+    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY changed)
+    Q_PROPERTY(QString shownDescription READ shownDescription NOTIFY changed)
     Q_PROPERTY(double productId READ productId NOTIFY changed)
     Q_PROPERTY(int stock READ stock NOTIFY changed)
     Q_PROPERTY(int status READ status NOTIFY changed)
@@ -102,6 +106,8 @@ public:
     void componentComplete() override { }
 
     Product product() const;
+    QString shownTitle() const;
+    QString shownDescription() const;
     double productId() const { return double(product().id); }
     int stock() const { return int(product().stock); }
     int status() const { return int(product().status); }

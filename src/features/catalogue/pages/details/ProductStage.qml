@@ -162,7 +162,7 @@ Item {
                     id: stageTitle
                     objectName: "stageTitle"
                     width: parent.width
-                    text: stage.current.title.length > 0 ? stage.current.title
+                    text: stage.current.title.length > 0 ? stage.details.shownTitle
                           : stage.details.hasShop ? qsTr("Tap to add a title") : qsTr("Tap to add a description")
                     color: "white"
                     font.pixelSize: 16
@@ -177,7 +177,7 @@ Item {
                 visible: !stage.owner && stage.current.title.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? implicitHeight : 0
-                text: stage.current.title
+                text: stage.details.shownTitle
                 trimLength: 60
                 maxLines: 10
                 alignment: Text.AlignLeft
@@ -209,7 +209,7 @@ Item {
                 Label {
                     id: descriptionText
                     width: parent.width
-                    text: stage.current.description.length > 0 ? stage.current.description : qsTr("Tap to add a description")
+                    text: stage.current.description.length > 0 ? stage.details.shownDescription : qsTr("Tap to add a description")
                     color: "white"
                     font.pixelSize: 12
                     wrapMode: Text.Wrap
@@ -223,7 +223,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.maximumWidth: 350
                 Layout.preferredHeight: visible ? implicitHeight : 0
-                text: stage.current.description
+                text: stage.details.shownDescription
                 trimLength: 60
                 maxLines: 10
                 alignment: Text.AlignLeft
