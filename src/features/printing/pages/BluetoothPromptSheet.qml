@@ -7,6 +7,8 @@ import Quorvel.Widgets
 BottomSheet {
     id: bottomSheet
     objectName: "bluetoothPromptSheet"
+    // Escape reaches a popup only while it holds the focus.
+    focus: true
 
     required property BluetoothPromptHost host
 

@@ -447,6 +447,8 @@ Page {
     BottomSheet {
         id: bluetoothSheet
         objectName: "bluetoothSheet"
+        // Escape reaches a popup only while it holds the focus.
+        focus: true
         showTop: false
         initialChildSize: 0.5
         // Discovery runs only while the sheet is open.

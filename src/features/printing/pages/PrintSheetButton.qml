@@ -53,6 +53,8 @@ Item {
     BottomSheet {
         id: sheet
         objectName: "printSheet"
+        // Escape reaches a popup only while it holds the focus.
+        focus: true
         showTop: false
         initialChildSize: 0.8
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
