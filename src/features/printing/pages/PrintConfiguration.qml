@@ -199,6 +199,27 @@ Page {
                     label: qsTr("Printer Name")
                     Layout.fillWidth: true
                 }
+                // The machine's own print queues, to pick from.
+                Label {
+                    visible: settings.printer.modeName === "USB" && settings.systemPrinters.length > 0 // qmllint disable unqualified
+                    text: qsTr("Printers of this machine")
+                    font.bold: true
+                    Layout.topMargin: 8
+                }
+                Repeater {
+                    model: settings.printer.modeName === "USB" ? settings.systemPrinters : [] // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    delegate: ItemDelegate {
+                        required property string modelData
+                        objectName: "systemPrinter_" + modelData
+                        text: modelData
+                        // Read again as each pick loads the fields anew.
+                        highlighted: settings.revision >= 0 && settings.fieldText("printerName") === modelData // qmllint disable unqualified
+                        Layout.fillWidth: true
+                        onClicked: settings.chooseSystemPrinter(modelData) // qmllint disable unqualified
+                    }
+                }
                 RowLayout {
                     objectName: "networkRow"
                     visible: settings.printer.modeName === "NETWORK" // qmllint disable unqualified

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QPrinterInfo>
 
 #include <QCoroTask>
 
@@ -393,6 +394,19 @@ void PrintConfigurationModel::scanned(const QString &text)
     m_typed.insert(u"printerCode"_s, text);
     ++m_revision;
     change(u"printerCode"_s, Json(text));
+    Q_EMIT revisionChanged();
+}
+
+QStringList PrintConfigurationModel::systemPrinters() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void PrintConfigurationModel::chooseSystemPrinter(const QString &name)
+{
+    m_typed.insert(u"printerName"_s, name);
+    ++m_revision;
+    change(u"printerName"_s, Json(name));
     Q_EMIT revisionChanged();
 }
 

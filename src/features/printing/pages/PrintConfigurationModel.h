@@ -56,6 +56,9 @@ class PrintConfigurationModel : public QObject, public QQmlParserStatus
     // Grows each time a template is loaded: the fields then take their
     // texts from the record again.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    // The print queues of this machine's spooler, by name, for the source
+    // "USB": a person picks one rather than types its name.
+    Q_PROPERTY(QStringList systemPrinters READ systemPrinters CONSTANT)
 
 public:
     // Made by QML: the printer settings and shops of the engine that made it.
@@ -81,6 +84,7 @@ public:
     bool labelGroup() const;
     QVariantList receiptSwitches() const;
     int revision() const { return m_revision; }
+    QStringList systemPrinters() const;
 
     // After the page's first frame: refreshes the settings' templates and
     // fetches the group's first page for the picker.
@@ -107,6 +111,8 @@ public:
     Q_INVOKABLE void setChoice(const QString &key, const QString &choice);
     // A picked picture's local path ("" removes it).
     Q_INVOKABLE void setImage(const QString &key, const QString &path);
+    // One of the system's print queues as the printer of the source "USB".
+    Q_INVOKABLE void chooseSystemPrinter(const QString &name);
     // The scanner's text; "-1" or "" is a cancelled scan.
     Q_INVOKABLE void scanned(const QString &text);
     Q_INVOKABLE void removePrinterCode();

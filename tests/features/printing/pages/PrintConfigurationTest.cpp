@@ -220,6 +220,20 @@ TEST_F(PrintConfigurationTest, AChosenTemplateGivesLayoutOnlyNeverThePrintersAdd
         << "the kept templates hold no device either";
 }
 
+TEST_F(PrintConfigurationTest, AQueuePickedFromTheSystemIsTheUsbPrinterKept)
+{
+    auto model = openModel(u"order"_s);
+    chooseAndLoad(*model, u"order-pos-58"_s);
+    model->setChoice(u"mode"_s, u"USB"_s);
+    const int revision = model->revision();
+    model->chooseSystemPrinter(u"Receipts"_s);
+    EXPECT_GT(model->revision(), revision) << "the field shows the pick";
+    EXPECT_EQ(model->fieldText(u"printerName"_s), u"Receipts"_s);
+    const Json written = stored(u"order-pos-58"_s);
+    EXPECT_EQ(written.value(u"mode").toText(), u"USB"_s);
+    EXPECT_EQ(written.value(u"printerName").toText(), u"Receipts"_s);
+}
+
 TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
 {
     auto model = openModel(u"order"_s);
