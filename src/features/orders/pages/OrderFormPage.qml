@@ -240,14 +240,16 @@ Page {
             color: parent.valueColor
         }
     }
-    // The totals: items, sub total, total and the order's status, in four
-    // equal columns.
+    // The totals: items, sub total, total and the order's status, in equal
+    // columns; and the change to give back while the cash received is over
+    // the total, which wide screens show nowhere else.
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component TotalsBlock: Item {
         id: totals
         property int size: 14
-        readonly property real column: width / 4
+        readonly property bool showsChange: form.showCashReturned // qmllint disable unqualified
+        readonly property real column: width / (totals.showsChange ? 5 : 4)
         implicitHeight: figures.implicitHeight
         Row {
             id: figures
@@ -263,6 +265,14 @@ Page {
                 value: form.order.getStatusText() // qmllint disable unqualified
                 valueColor: form.order.getStatusColor() // qmllint disable unqualified
                 valueSize: totals.size - 5
+            }
+            Figure {
+                visible: totals.showsChange
+                width: totals.column
+                size: totals.size
+                key: "cashReturned"
+                label: qsTr("Cash returned")
+                value: page.price(form.cashReturned) // qmllint disable unqualified
             }
         }
     }
