@@ -293,6 +293,24 @@ std::optional<QString> CounterOrder::applyTrackableCounts(Order &order)
     return std::nullopt;
 }
 
+void CounterOrder::takeLinesBranch(Order &order)
+{
+    if (order.warehouseId != 0 || !order.products || order.products->isEmpty())
+        return;
+    const OrderProduct &first = order.products->first();
+    const qint64 branch = first.warehouseId.value_or(0);
+    if (branch == 0)
+        return;
+    for (const OrderProduct &line : *order.products)
+        if (line.warehouseId.value_or(0) != branch)
+            return;
+    order.warehouseId = branch;
+    if (first.warehouse)
+        order.warehouse = first.warehouse;
+    else if (first.stock && first.stock->warehouse)
+        order.warehouse = first.stock->warehouse;
+}
+
 void CounterOrder::save()
 {
     // A second "Proceed" while the first post is under way would place the
@@ -316,6 +334,7 @@ QCoro::Task<> CounterOrder::saveNow()
         }
     });
     setProcessing(true);
+    takeLinesBranch(m_order);
     // Kept on this machine before anything is sent, so that nothing typed at
     // the counter is lost when the post fails.
     Order sent = m_order;

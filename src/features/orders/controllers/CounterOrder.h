@@ -97,6 +97,11 @@ public:
     // the first line whose stock has assets while the line has none; the
     // order is then unchanged.
     static std::optional<QString> applyTrackableCounts(Order &order);
+    // An order of no branch whose lines are all taken from one branch is an
+    // order of that branch: the shop's figures by branch and the list's
+    // branch badge count it there. Lines of several branches, or a line of
+    // none, leave it as it is.
+    static void takeLinesBranch(Order &order);
     // Whether a tracked line's quantity follows its assets (the remote
     // configuration's "count_trackables").
     bool countTrackables() const { return m_uses.countTrackables && m_uses.countTrackables(); }
