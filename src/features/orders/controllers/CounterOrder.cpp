@@ -311,6 +311,19 @@ void CounterOrder::takeLinesBranch(Order &order)
         order.warehouse = first.stock->warehouse;
 }
 
+void CounterOrder::keepSoldStocks(const Order &placed)
+{
+    HubList<Stock> &held = m_uses.data->stockList();
+    for (const OrderProduct &line : placed.products.value_or(QList<OrderProduct>())) {
+        if (!line.stock || line.stock->id <= 0)
+            continue;
+        const qint64 id = line.stock->id;
+        const qsizetype at = held.indexWhere([id](const Stock &stock) { return stock.id == id; });
+        if (at >= 0)
+            held.replaceAt(at, *line.stock);
+    }
+}
+
 void CounterOrder::save()
 {
     // A second "Proceed" while the first post is under way would place the
@@ -357,8 +370,10 @@ QCoro::Task<> CounterOrder::saveNow()
             store(placed);
             // Announced with the rest of the save, below.
             m_order = placed;
-            if (m_uses.data)
+            if (m_uses.data) {
                 m_uses.data->addOrder(placed, true);
+                keepSoldStocks(placed);
+            }
             // The shop's figures count the sale now.
             if (m_lists)
                 m_lists->refreshFigures(placed.shopId);

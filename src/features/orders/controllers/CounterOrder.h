@@ -102,6 +102,10 @@ public:
     // branch badge count it there. Lines of several branches, or a line of
     // none, leave it as it is.
     static void takeLinesBranch(Order &order);
+    // The hub's stocks sold in a placed order take the levels the service
+    // left them at, as its reply carries them: the grid and the next sale's
+    // lookups count what was sold.
+    void keepSoldStocks(const Order &placed);
     // Whether a tracked line's quantity follows its assets (the remote
     // configuration's "count_trackables").
     bool countTrackables() const { return m_uses.countTrackables && m_uses.countTrackables(); }

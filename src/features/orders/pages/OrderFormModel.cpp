@@ -796,12 +796,14 @@ int OrderFormModel::availableOf(int index) const
     return current ? current->availableOf(index) : 1;
 }
 
-QString OrderFormModel::stockCaptionOf(int index) const
+QString OrderFormModel::stockCaptionOf(const QVariant &line) const
 {
-    const OrderProduct *line = lineAt(index);
-    if (!line || !line->stock)
+    if (line.metaType() != QMetaType::fromType<OrderProduct>())
         return QString();
-    return line->stock->code + u'(' + QString::number(line->stock->level) + u')';
+    const OrderProduct held = line.value<OrderProduct>();
+    if (!held.stock)
+        return QString();
+    return held.stock->code + u'(' + QString::number(held.stock->level) + u')';
 }
 
 // ---- Details ------------------------------------------------------------------------

@@ -221,7 +221,8 @@ public:
     // typed in the free-line editor.
     Q_INVOKABLE int availableOf(int index) const;
     // A stock line's code and level, "A1(3)".
-    Q_INVOKABLE QString stockCaptionOf(int index) const;
+    // Takes the line itself, so that a caption follows its line's stock.
+    Q_INVOKABLE QString stockCaptionOf(const QVariant &line) const;
 
     // ---- Details --------------------------------------------------------
     // Texts that do not read as numbers count as 0.

@@ -285,9 +285,10 @@ Pane {
                     visible: !editor.hasStock
                 }
                 Label {
+                    objectName: "stockCaption"
                     anchors.centerIn: parent
                     visible: editor.hasStock
-                    text: editor.hasStock ? editor.form.stockCaptionOf(editor.lineIndex) : ""
+                    text: editor.hasStock ? editor.form.stockCaptionOf(editor.line) : ""
                 }
             }
             Item {
