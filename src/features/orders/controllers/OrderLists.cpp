@@ -79,6 +79,8 @@ void OrderLists::refreshFigures(qint64 shopId) const
         return;
     ShopFetchQuery query;
     query.refresh = query.today = query.week = query.month = query.year = true;
+    // A sale takes its goods out of stock: the goods out are among its figures.
+    query.countInOut = true;
     if (filterByDate) {
         query.dateStart = dateStart;
         query.dateEnd = dateEnd;

@@ -94,7 +94,8 @@ public:
 
     // ---- The shop's figures -------------------------------------------------------
     // Asks for the shop again with its sales of today, this week, this month
-    // and this year, narrowed by the lists' status and date filters; every
+    // and this year, narrowed by the lists' status and date filters, and its
+    // goods in and out; every
     // figure card reads them from the current shop. Not awaited.
     void refreshFigures(qint64 shopId) const;
 
