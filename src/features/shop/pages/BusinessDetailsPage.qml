@@ -155,7 +155,7 @@ ColumnLayout {
                     height: 360
                     title: qsTr("Orders")
                     periods: board.orderPeriods // qmllint disable unqualified
-                    fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+                    fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
                 }
                 StatisticsPanel {
                     objectName: "businessPurchasesPanel"

@@ -78,7 +78,7 @@ ColumnLayout {
             objectName: "orderStatisticsPanel"
             title: qsTr("Orders")
             periods: board.orderDashboardPeriods // qmllint disable unqualified
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
     }
 

@@ -872,11 +872,23 @@ ChartFetch ShopBoard::purchaseChart(const QString &groupBy, const QString &dateT
     return purchases ? purchases->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
 }
 
-ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType) const
+QString ShopBoard::salesKey() const
+{
+    const ShopController *s = shops();
+    if (!s)
+        return {};
+    const Shop &shop = s->currentShop();
+    return QStringList { QString::number(shop.todaySales, 'f', 2), QString::number(shop.weekSales, 'f', 2),
+        QString::number(shop.monthSales, 'f', 2), QString::number(shop.yearSales, 'f', 2) }
+        .join(u'/');
+}
+
+ChartFetch ShopBoard::chartFetch(
+    const QString &groupBy, const QString &dateType, const QString &salesKey) const
 {
     ChartFetch fetch;
     const qint64 id = shopId();
-    fetch.key = u"shopboard|"_s + groupBy + u'|' + QString::number(id) + u'|' + dateType;
+    fetch.key = u"shopboard|"_s + groupBy + u'|' + QString::number(id) + u'|' + dateType + u'|' + salesKey;
     QPointer<OrderController> orders = m_orders;
     fetch.run = [orders, groupBy, id, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
         std::optional<QList<Ordinal>> points;

@@ -116,6 +116,10 @@ class ShopBoard : public QObject, public QQmlParserStatus
     // 1 "Online", 2 "Offline": the data hub's mode, kept by the hub.
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
+    // The current shop's sales figures as one text: the order charts are
+    // fetched under it, so that a sale, once the shop's figures count it,
+    // loads them again.
+    Q_PROPERTY(QString salesKey READ salesKey NOTIFY changed)
     // The shop of the signed-in account when it is a shop's, else 0.
     Q_PROPERTY(int accountShopId READ accountShopId NOTIFY changed)
     // The tabs of a shop's business page (ShopTab values): the working tabs
@@ -182,8 +186,11 @@ public:
     QVariantList branchPeriods() const;
     QVariantList deliveryPeriods() const;
     QVariantList purchasePeriods() const;
-    // The points of one of the order charts for the current shop.
-    Q_INVOKABLE ChartFetch chartFetch(const QString &groupBy, const QString &dateType) const;
+    QString salesKey() const;
+    // The points of one of the order charts for the current shop, fetched
+    // afresh once its sales figures (salesKey) change.
+    Q_INVOKABLE ChartFetch chartFetch(
+        const QString &groupBy, const QString &dateType, const QString &salesKey) const;
     // The points of one of the delivery charts for the current shop, under
     // the filters chosen on the delivery list.
     Q_INVOKABLE ChartFetch deliveryChart(const QString &groupBy, const QString &dateType) const;

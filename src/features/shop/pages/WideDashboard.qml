@@ -85,7 +85,7 @@ ColumnLayout {
             name: "ordersPanel"
             title: qsTr("Orders")
             periods: board.orderPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
         ChartSlot {
             shown: board.showOrderPanels
@@ -93,7 +93,7 @@ ColumnLayout {
             name: "topProductsPanel"
             title: qsTr("Top Products")
             periods: board.productPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
         ChartSlot {
             shown: board.showOrderPanels
@@ -101,7 +101,7 @@ ColumnLayout {
             name: "topBranchesPanel"
             title: qsTr("Branches")
             periods: board.branchPeriods
-            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+            fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
         ChartSlot {
             shown: board.showDeliveriesPanel
