@@ -1066,7 +1066,8 @@ QJsonArray seedDemo(State &state)
     state.put(QStringLiteral("printers"),
         QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("code"), QStringLiteral("order_pos") },
             { QStringLiteral("name"), QStringLiteral("Counter") },
-            { QStringLiteral("type"), QStringLiteral("POS") } });
+            { QStringLiteral("type"), QStringLiteral("POS") },
+            { QStringLiteral("mode"), QStringLiteral("BLUETOOTH") } });
     state.extra().insert(QStringLiteral("accounts"), accounts);
     return accounts;
 }
