@@ -26,17 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The digits of an amount as shown: the screen writes the currency and
-// groups the thousands, the receipt writes neither.
-QString digits(const QString &text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c.isDigit())
-            out += c;
-    return out;
-}
-
 class CounterSaleRoad : public RoadTest
 {
 };

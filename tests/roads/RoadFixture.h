@@ -195,6 +195,16 @@ protected:
     {
         return QStringLiteral("No internet access. You order will be saved once you are online.");
     }
+    // The digits of an amount as shown: the screen writes the currency and
+    // groups the thousands, a receipt writes neither.
+    static QString digits(const QString &text)
+    {
+        QString out;
+        for (const QChar c : text)
+            if (c.isDigit())
+                out += c;
+        return out;
+    }
     // How many orders of this reference the service holds.
     static qsizetype heldCopies(const QString &reference)
     {
@@ -212,7 +222,12 @@ protected:
             return false;
         if (!hands().settle())
             return false;
-        QQuickItem *target = find(name);
+        return pressAtCentre(find(name));
+    }
+    // A press of the mouse at the middle of a shown item, and the window
+    // settled after it.
+    bool pressAtCentre(QQuickItem *target)
+    {
         if (!target)
             return false;
         const QPoint centre

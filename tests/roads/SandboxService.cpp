@@ -3,6 +3,7 @@
 #include "platform/cloud/CloudSettings.h"
 #include "support/Waits.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,8 +12,46 @@
 
 #include <cstdio>
 
+namespace {
+
+// The first line a helper prints once it listens: "listening ADDRESS".
+std::optional<QString> listeningAt(QProcess &process, QString *error)
+{
+    if (!process.waitForStarted(10000)) {
+        *error = process.errorString();
+        return std::nullopt;
+    }
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!process.waitForReadyRead(20000)) {
+            *error
+                = QStringLiteral("%1 printed no address: %2").arg(process.program(), QString::fromUtf8(out));
+            return std::nullopt;
+        }
+        out += process.readAllStandardOutput();
+    }
+    const QByteArray first = out.left(out.indexOf('\n'));
+    if (!first.startsWith("listening ")) {
+        *error = QString::fromUtf8(first);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(first.mid(10)).trimmed();
+}
+
+} // namespace
+
 bool SandboxService::start(QString *error, bool keepLog)
 {
+    // The demo shop's receipt printer on loopback, as the demo starts it.
+    m_printer = std::make_unique<QProcess>();
+    m_printer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_printer->start(QStringLiteral(QUORVEL_RECEIPT_PRINTER_EXE),
+        { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--out"), printedFile() });
+    const std::optional<QString> printer = listeningAt(*m_printer, error);
+    if (!printer)
+        return false;
+    m_printerAddress = *printer;
+
     m_process = std::make_unique<QProcess>();
     m_lastAnswer.start();
     // One line a request answered, its method first, "-> " and its status:
@@ -36,37 +75,37 @@ bool SandboxService::start(QString *error, bool keepLog)
         m_lastAnswer.restart();
     });
     m_process->start(QStringLiteral(QUORVEL_SANDBOX_EXE),
-        { QStringLiteral("--data"), m_folder.path(), QStringLiteral("--seed"), QStringLiteral("demo") });
-    if (!m_process->waitForStarted(10000)) {
-        *error = m_process->errorString();
+        { QStringLiteral("--data"), m_folder.path(), QStringLiteral("--seed"), QStringLiteral("demo"),
+            QStringLiteral("--receipt-printer"), m_printerAddress });
+    const std::optional<QString> api = listeningAt(*m_process, error);
+    if (!api)
         return false;
-    }
-    QByteArray out;
-    while (!out.contains('\n')) {
-        if (!m_process->waitForReadyRead(20000)) {
-            *error = QStringLiteral("the sandbox printed no address: ") + QString::fromUtf8(out);
-            return false;
-        }
-        out += m_process->readAllStandardOutput();
-    }
-    const QByteArray first = out.left(out.indexOf('\n'));
-    if (!first.startsWith("listening ")) {
-        *error = QString::fromUtf8(first);
-        return false;
-    }
-    m_api = QUrl(QString::fromUtf8(first.mid(10)).trimmed());
+    m_api = QUrl(*api);
     return m_api.isValid();
 }
 
 void SandboxService::stop()
 {
-    if (!m_process)
-        return;
-    m_process->terminate();
-    if (!m_process->waitForFinished(5000))
-        m_process->kill();
-    m_process->waitForFinished(5000);
-    m_process.reset();
+    for (std::unique_ptr<QProcess> *helper : { &m_process, &m_printer }) {
+        if (!*helper)
+            continue;
+        (*helper)->terminate();
+        if (!(*helper)->waitForFinished(5000))
+            (*helper)->kill();
+        (*helper)->waitForFinished(5000);
+        helper->reset();
+    }
+}
+
+QString SandboxService::printedFile() const
+{
+    return m_folder.filePath(QStringLiteral("printed.bin"));
+}
+
+QByteArray SandboxService::printed() const
+{
+    QFile file(printedFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray SandboxService::call(const QByteArray &method, const QString &path, const QJsonObject &body,
@@ -104,6 +143,11 @@ QJsonArray SandboxService::outside() const
 QJsonArray SandboxService::unanswered() const
 {
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/unanswered"))).array();
+}
+
+QJsonArray SandboxService::refused() const
+{
+    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/refused"))).array();
 }
 
 std::optional<QJsonObject> SandboxService::record(

@@ -33,6 +33,11 @@ public:
     ~SandboxService() { stop(); }
 
     QUrl api() const { return m_api; }
+    // The demo shop's receipt printer on loopback ("127.0.0.1:PORT", the
+    // service's "Receipt printer (network)"), and every byte printed to it
+    // so far.
+    QString printerAddress() const { return m_printerAddress; }
+    QByteArray printed() const;
     // Requests answered so far, and how long since the last (counted from
     // the log when it is not kept; the log is read as the event loop runs).
     qsizetype answered() const { return m_answered; }
@@ -53,6 +58,9 @@ public:
     // {"method", "path", "status", "message", "listed"} ("listed": one of
     // the rows above).
     QJsonArray unanswered() const;
+    // Every request it answered 400 or more, in order: {"method", "path",
+    // "status", "message"}.
+    QJsonArray refused() const;
     // Arms a fault ("cut-before", "cut-after", "status-500", "hold") for
     // the next request on the path after "/api".
     bool fault(const QString &path, const QString &mode, int ms = 0, int times = 1) const;
@@ -94,6 +102,8 @@ private:
     QByteArray call(const QByteArray &method, const QString &path, const QJsonObject &body = {},
         int *status = nullptr, const QString &token = {}) const;
 
+    QString printedFile() const;
+
     QTemporaryDir m_folder;
     qsizetype m_answered = 0;
     qsizetype m_written = 0;
@@ -101,6 +111,8 @@ private:
     QStringList m_refusals;
     QElapsedTimer m_lastAnswer;
     std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QProcess> m_printer;
+    QString m_printerAddress;
     QUrl m_api;
 };
 

@@ -1,0 +1,445 @@
+// A day at the counter over the demo shop, walked as a person walks it at
+// the wide layout: each account signs in on the sign-in screen and presses
+// only what the window shows, found by what it says.
+
+#include "roads/Looks.h"
+#include "roads/Pressables.h"
+#include "roads/RoadFixture.h"
+
+#include "core/format/Format.h"
+#include "database/objectbox/ObjectBox.h"
+#include "features/orders/controllers/OrderController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CounterDayRoad : public RoadTest
+{
+protected:
+    // What the shop's dashboard shows: each figure card's value and each
+    // order chart's title with its sum, by name.
+    struct Board
+    {
+        QMap<QString, QString> cards;
+        QMap<QString, QString> charts;
+    };
+    // A sale rung up at the counter: its total, the one branch of its lines
+    // and the level each line's stock is left at once it is sold.
+    struct Sale
+    {
+        double total = 0;
+        qint64 branch = 0;
+        QList<std::pair<QString, qint64>> levels;
+    };
+
+    // The program at 1440 × 900, on its sign-in screen; its store in the
+    // case's folder or in `folder` there. Every error bar it shows is kept.
+    void startWide(const QString &folder = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram({}, folder));
+        window->setWidth(1440);
+        window->setHeight(900);
+        MessageService *bar = MessageService::instance();
+        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window, [this, bar](const QModelIndex &, int from, int to) {
+            for (int row = from; row <= to; ++row)
+                if (bar->data(bar->index(row), MessageService::KindRole).toInt() == MessageService::Error)
+                    errorBars.append(bar->data(bar->index(row), MessageService::MessageRole).toString());
+        });
+        WAIT_FOR(find(u"usernameField"_s) != nullptr);
+        settle();
+    }
+    // No error bar shown, and no request of the program's refused since
+    // the sign-in.
+    void checkNoRefusal()
+    {
+        EXPECT_TRUE(errorBars.isEmpty()) << qPrintable(errorBars.join(u"\n"_s));
+        const QJsonArray refused = sandbox->refused();
+        QStringList seen;
+        for (qsizetype i = refusedSeen; i < refused.size(); ++i) {
+            const QJsonObject r = refused.at(i).toObject();
+            seen.append(u"%1 %2 -> %3 %4"_s.arg(r[u"method"_s].toString(), r[u"path"_s].toString())
+                            .arg(r[u"status"_s].toInteger())
+                            .arg(r[u"message"_s].toString()));
+        }
+        EXPECT_TRUE(seen.isEmpty()) << qPrintable(seen.join(u"\n"_s));
+        refusedSeen = refused.size();
+    }
+    // The address-book question, when it comes: "Deny".
+    void denyContacts()
+    {
+        if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 3000))
+            ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
+    }
+    QString shownText(const QString &name) const { return textOf(name); }
+    QStringList shownTexts(const QString &name) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QStringList out;
+        for (QQuickItem *item : shownItemsUnder(root, name))
+            out.append(item->property("text").toString());
+        return out;
+    }
+    // The shown text field that says `placeholder` while empty.
+    QQuickItem *field(const QString &placeholder) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QList<QQuickItem *> todo { root };
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if ((item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
+                && item->property("placeholderText").toString() == placeholder
+                && item->isEnabled())
+                return item;
+            todo.append(item->childItems());
+        }
+        return nullptr;
+    }
+    // An amount as shown ("XAF 12,500", "Today Orders - 93,350"): its
+    // digits after the last " - " or the currency.
+    static double amountOf(const QString &shown)
+    {
+        return digits(shown.contains(u" - "_s) ? shown.section(u" - "_s, -1) : shown).toDouble();
+    }
+    static QString described(const QMap<QString, QString> &shown)
+    {
+        QStringList out;
+        for (auto i = shown.cbegin(); i != shown.cend(); ++i)
+            out.append(i.key() + u": "_s + i.value());
+        return out.join(u"; "_s);
+    }
+    // The dashboard once its order charts have loaded and its "Today
+    // Orders" card shows the sales the service holds for today.
+    Board board() const
+    {
+        Board out;
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        const QString today = formatPrice(u"XAF"_s, heldTodaySales());
+        std::ignore = waits::until(
+            [&] { return shownFigure(u"card_todayOrders"_s, u"cardValue"_s) == today; }, 10000);
+        const QStringList panels { u"ordersPanel"_s, u"topProductsPanel"_s, u"topBranchesPanel"_s };
+        std::ignore = waits::until(
+            [&] {
+                for (const QString &name : panels) {
+                    QQuickItem *panel = find(name);
+                    QQuickItem *title = panel ? shownItemUnder(panel, u"chartTitle"_s) : nullptr;
+                    if (!panel || shownItemUnder(panel, u"chartLoading"_s)
+                        || !title || !title->property("text").toString().contains(u" - "_s))
+                        return false;
+                }
+                return true;
+            },
+            10000);
+        for (const QString &name : panels)
+            if (QQuickItem *panel = find(name))
+                if (QQuickItem *title = shownItemUnder(panel, u"chartTitle"_s))
+                    out.charts.insert(name, title->property("text").toString());
+        QList<QQuickItem *> todo { root };
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName().startsWith(u"card_"_s))
+                if (QQuickItem *value = shownItemUnder(item, u"cardValue"_s))
+                    out.cards.insert(item->objectName(), value->property("text").toString());
+            todo.append(item->childItems());
+        }
+        return out;
+    }
+    // Each code typed in "Stock Code:" and taken with "Add"; the codes are
+    // of one branch of the service's stock.
+    Sale ringUpWide(const QStringList &codes)
+    {
+        Sale sale;
+        OrderController *orders = OrderController::instance();
+        for (const QString &code : codes) {
+            const std::optional<QJsonObject> stock = sandbox->record(u"stocks"_s, u"code"_s, code);
+            EXPECT_TRUE(stock.has_value()) << qPrintable(code);
+            if (!stock)
+                return {};
+            const qint64 branch = (*stock)[u"warehouse_id"_s].toInteger();
+            EXPECT_TRUE(sale.branch == 0 || sale.branch == branch) << "the codes are of one branch";
+            sale.branch = branch;
+            sale.levels.append({ code, (*stock)[u"level"_s].toInteger() - 1 });
+            const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
+            EXPECT_TRUE(hands().typeInto(field(u"A123"_s), code, false));
+            EXPECT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
+            if (!waits::until(
+                    [&] { return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1; },
+                    8000)) {
+                ADD_FAILURE() << "no line for " << qPrintable(code);
+                return {};
+            }
+        }
+        sale.total = orders->order().orderTotal;
+        return sale;
+    }
+    // `cash` typed in "Cash received": the change to give back shows in
+    // the totals. Then "💾" and "Proceed": the order is placed.
+    void payCashAndSave(const Sale &sale, double cash)
+    {
+        ASSERT_TRUE(hands().typeInto(field(u"Cash received"_s), QString::number(qint64(cash)), false));
+        WAIT_EQ(shownText(u"totals_cashReturned"_s), formatPrice(u"XAF"_s, cash - sale.total));
+        ASSERT_TRUE(press(u"\U0001F4BE"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
+        WAIT_EQ(lastMessage(), u"Order placed"_s);
+        WAIT_FOR(OrderController::instance()->order().id.value_or(0) > 0);
+    }
+    // "⚙" on the counter, the printer settings of this machine: the
+    // demo's network receipt printer chosen among the service's printers,
+    // its source "NETWORK" at the address the demo printed; "Back".
+    void setUpReceiptPrinter()
+    {
+        const QString printerName = u"Receipt printer (network)"_s;
+        const QString address = sandbox->printerAddress();
+        ASSERT_TRUE(press(u"\u2699"_s)) << qPrintable(shownNames());
+        WAIT_FOR(startUp->router()->location() == u"/printer_settings/order"_s);
+        // Once the service's printers are in: the rows stand still.
+        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(press(printerName)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"BLUETOOTH"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"NETWORK"_s)) << qPrintable(shownNames());
+        WAIT_FOR(field(u"Printer Address"_s) != nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(hands().typeInto(field(u"Printer Address"_s), address.section(u':', 0, 0), false));
+        ASSERT_TRUE(hands().typeInto(field(u"Port"_s), address.section(u':', 1), false));
+        ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+        WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/"_s));
+        ASSERT_NO_FATAL_FAILURE(denyContacts());
+    }
+    // "Print", then the demo's network receipt printer: the receipt of
+    // `reference` reaches it; Escape puts the sheet away.
+    void printReceipt(const QString &reference)
+    {
+        const QString printerName = u"Receipt printer (network)"_s;
+        // Escape puts the sheet away as it opens, before any press in it.
+        ASSERT_TRUE(press(u"Print"_s)) << qPrintable(shownNames());
+        WAIT_FOR(control(printerName) != nullptr) << qPrintable(shownNames());
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(control(printerName) == nullptr);
+        ASSERT_TRUE(press(u"Print"_s)) << qPrintable(shownNames());
+        // Once the service's printers are in: the rows stand still.
+        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(press(printerName)) << qPrintable(shownNames());
+        WAIT_FOR(sandbox->printed().contains(reference.toUtf8()));
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(control(printerName) == nullptr);
+    }
+    // The shown controls a press reaches, with the names they say.
+    QList<std::pair<QString, QQuickItem *>> shownControls() const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        const QRectF screen(0, 0, window->width(), window->height());
+        QList<std::pair<QString, QQuickItem *>> out;
+        for (const pressables::Control &c : pressables::scan(root).live) {
+            QObject *object = c.object;
+            if (!object)
+                continue;
+            QQuickItem *item = qobject_cast<QQuickItem *>(object);
+            if (!item)
+                item = object->parent() ? qobject_cast<QQuickItem *>(object->parent()) : nullptr;
+            if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+                continue;
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (!screen.contains(at.center()))
+                continue;
+            out.append({ looks::spokenName(object), item });
+        }
+        // A drop-down says its current choice.
+        QList<QQuickItem *> todo { root };
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickComboBox") && item->isEnabled()
+                && screen.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center()))
+                out.append({ item->property("displayText").toString(), item });
+            todo.append(item->childItems());
+        }
+        return out;
+    }
+    QString shownNames() const
+    {
+        QStringList names;
+        for (const auto &[name, item] : shownControls())
+            names.append(u'"' + name + u'"');
+        return names.join(u", "_s);
+    }
+    QQuickItem *control(const QString &name) const
+    {
+        for (const auto &[said, item] : shownControls())
+            if (said == name)
+                return item;
+        return nullptr;
+    }
+    bool popupLeaving() const
+    {
+        for (QObject *o : startUp->engine()->rootObjects().value(0)->findChildren<QObject *>())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool() && !o->property("opened").toBool())
+                return true;
+        return false;
+    }
+    // A press of the mouse on the shown control that says `name`, once the
+    // pages are still.
+    bool press(const QString &name)
+    {
+        if (!waits::until([&] { return control(name) != nullptr; }, 8000))
+            return false;
+        // A page sliding in moves its controls; a dialog on its way out
+        // still dims the window and takes presses.
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        if (!waits::until(
+                [&] { return hands().settle() && !popupLeaving() && !(stack && stack->property("busy").toBool()); },
+                5000))
+            return false;
+        return pressAtCentre(control(name));
+    }
+    // The sign-in screen's two fields, then "LOGIN".
+    void signInAs(const QString &username, const QString &password)
+    {
+        ASSERT_TRUE(typeInto(u"usernameField"_s, username, false));
+        ASSERT_TRUE(typeInto(u"passwordField"_s, password, false));
+        ASSERT_TRUE(press(u"LOGIN"_s)) << qPrintable(shownNames());
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentShop().id, 1);
+        WAIT_FOR(startUp->router()->location() == u"/businesses/1"_s);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
+        // What the program asks before anyone signed in is not this road's.
+        refusedSeen = sandbox->refused().size();
+    }
+
+    QStringList errorBars;
+    qsizetype refusedSeen = 0;
+};
+
+TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
+{
+    ASSERT_NO_FATAL_FAILURE(startWide());
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"owner"_s, u"demo-owner"_s));
+    const Board before = board();
+    ASSERT_FALSE(before.charts.isEmpty()) << qPrintable(shownNames());
+
+    // "New Order": two codes of one branch typed in "Stock Code:", each
+    // taken with "Add"; "Branch" is left as it is.
+    ASSERT_TRUE(press(u"New Order"_s));
+    WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/new_order"_s));
+    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    OrderController *orders = OrderController::instance();
+    const QString reference = orders->order().reference;
+    const Sale sale = ringUpWide({ u"20000011"_s, u"20000031"_s });
+    ASSERT_GT(sale.total, 0);
+    EXPECT_EQ(shownText(u"totals_total"_s), formatPrice(u"XAF"_s, sale.total));
+
+    // Cash over the total: the change to give back shows beside it.
+    const double cash = std::ceil(sale.total / 5000) * 5000 + 5000;
+    ASSERT_NO_FATAL_FAILURE(payCashAndSave(sale, cash));
+    // The lines now say the stock left after the sale.
+    for (const auto &left : sale.levels) {
+        const QString caption = left.first + u'(' + QString::number(left.second) + u')';
+        WAIT_FOR(shownTexts(u"stockCaption"_s).contains(caption))
+            << qPrintable(caption) << " in " << qPrintable(shownTexts(u"stockCaption"_s).join(u", "_s));
+    }
+
+    // "Print", the demo's network printer: the receipt reaches it; Escape
+    // puts the sheet away.
+    // "Counter", the demo's Bluetooth printer, on a machine without
+    // Bluetooth: its picker says so; Escape puts it away, and the print
+    // sheet under it.
+    ASSERT_TRUE(press(u"Print"_s)) << qPrintable(shownNames());
+    WAIT_FOR(control(u"Counter"_s) != nullptr && control(u"Receipt printer (network)"_s) != nullptr);
+    ASSERT_TRUE(press(u"Counter"_s)) << qPrintable(shownNames());
+    WAIT_FOR(find(u"bluetoothNoAdapter"_s) != nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"bluetoothNoAdapter"_s) == nullptr);
+    WAIT_FOR(messageShown(u"Select a bluetooth printer"_s));
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(control(u"Counter"_s) == nullptr) << qPrintable(shownNames());
+    errorBars.removeAll(u"Select a bluetooth printer"_s);
+
+    ASSERT_NO_FATAL_FAILURE(setUpReceiptPrinter());
+    ASSERT_NO_FATAL_FAILURE(printReceipt(reference));
+
+    // The money, three ways: the service and the store hold what the page
+    // showed, in the lines' one branch.
+    const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), sale.total);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_received"_s]), cash);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_returned"_s]), cash - sale.total);
+    EXPECT_EQ((*held)[u"warehouse_id"_s].toInteger(), sale.branch);
+    EXPECT_EQ(heldCopies(reference), 1);
+    const std::optional<objectbox::SaleOrder> entity = startUp->objectBox()->getOrder(reference);
+    ASSERT_TRUE(entity.has_value());
+    EXPECT_DOUBLE_EQ(entity->orderTotal, sale.total);
+    EXPECT_DOUBLE_EQ(entity->cashReturned, cash - sale.total);
+    EXPECT_EQ(qint64(entity->warehouseId), sale.branch);
+
+    // "←": the dashboard, not opened afresh. Its order cards and charts
+    // count the sale, and every card and chart reads as after a restart.
+    ASSERT_TRUE(press(u"\u2190"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->location(), u"/businesses/1"_s);
+    const double todayAfter = heldTodaySales();
+    EXPECT_DOUBLE_EQ(todayAfter, amountOf(before.cards.value(u"card_todayOrders"_s)) + sale.total);
+    WAIT_EQ(board().cards.value(u"card_todayOrders"_s), formatPrice(u"XAF"_s, todayAfter));
+    for (auto chart = before.charts.cbegin(); chart != before.charts.cend(); ++chart) {
+        const double was = amountOf(chart.value());
+        WAIT_FOR(amountOf(board().charts.value(chart.key())) == was + sale.total)
+            << qPrintable(chart.key()) << ": " << qPrintable(board().charts.value(chart.key())) << " was "
+            << qPrintable(chart.value());
+    }
+    const Board shown = board();
+    ASSERT_NO_FATAL_FAILURE(checkNoRefusal());
+
+    // A restart, on a machine of its own: what it shows is what was shown.
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startWide(u"restart"_s));
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"owner"_s, u"demo-owner"_s));
+    const Board restarted = board();
+    EXPECT_EQ(described(shown.cards).toStdString(), described(restarted.cards).toStdString());
+    EXPECT_EQ(described(shown.charts).toStdString(), described(restarted.charts).toStdString());
+}
+
+TEST_F(CounterDayRoad, theCashierSellsForCashAndPrints)
+{
+    ASSERT_NO_FATAL_FAILURE(startWide());
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s));
+    ASSERT_TRUE(press(u"New Order"_s)) << qPrintable(shownNames());
+    WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/new_order"_s));
+    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    OrderController *orders = OrderController::instance();
+    const QString reference = orders->order().reference;
+    const Sale sale = ringUpWide({ u"20000011"_s });
+    ASSERT_GT(sale.total, 0);
+    const double cash = std::ceil(sale.total / 1000) * 1000 + 1000;
+    ASSERT_NO_FATAL_FAILURE(payCashAndSave(sale, cash));
+    ASSERT_NO_FATAL_FAILURE(setUpReceiptPrinter());
+    ASSERT_NO_FATAL_FAILURE(printReceipt(reference));
+
+    const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), sale.total);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_returned"_s]), cash - sale.total);
+    EXPECT_EQ((*held)[u"warehouse_id"_s].toInteger(), sale.branch);
+    const std::optional<objectbox::SaleOrder> entity = startUp->objectBox()->getOrder(reference);
+    ASSERT_TRUE(entity.has_value());
+    EXPECT_DOUBLE_EQ(entity->orderTotal, sale.total);
+    EXPECT_DOUBLE_EQ(entity->cashReturned, cash - sale.total);
+    ASSERT_NO_FATAL_FAILURE(checkNoRefusal());
+}
+
+} // namespace
