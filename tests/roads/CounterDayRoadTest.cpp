@@ -46,11 +46,12 @@ protected:
         window->setWidth(1440);
         window->setHeight(900);
         MessageService *bar = MessageService::instance();
-        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window, [this, bar](const QModelIndex &, int from, int to) {
-            for (int row = from; row <= to; ++row)
-                if (bar->data(bar->index(row), MessageService::KindRole).toInt() == MessageService::Error)
-                    errorBars.append(bar->data(bar->index(row), MessageService::MessageRole).toString());
-        });
+        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window,
+            [this, bar](const QModelIndex &, int from, int to) {
+                for (int row = from; row <= to; ++row)
+                    if (bar->data(bar->index(row), MessageService::KindRole).toInt() == MessageService::Error)
+                        errorBars.append(bar->data(bar->index(row), MessageService::MessageRole).toString());
+            });
         WAIT_FOR(find(u"usernameField"_s) != nullptr);
         settle();
     }
@@ -99,8 +100,7 @@ protected:
             if (!item->isVisible())
                 continue;
             if ((item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
-                && item->property("placeholderText").toString() == placeholder
-                && item->isEnabled())
+                && item->property("placeholderText").toString() == placeholder && item->isEnabled())
                 return item;
             todo.append(item->childItems());
         }
@@ -136,8 +136,8 @@ protected:
                 for (const QString &name : panels) {
                     QQuickItem *panel = find(name);
                     QQuickItem *title = panel ? shownItemUnder(panel, u"chartTitle"_s) : nullptr;
-                    if (!panel || shownItemUnder(panel, u"chartLoading"_s)
-                        || !title || !title->property("text").toString().contains(u" - "_s))
+                    if (!panel || shownItemUnder(panel, u"chartLoading"_s) || !title
+                        || !title->property("text").toString().contains(u" - "_s))
                         return false;
                 }
                 return true;
@@ -178,7 +178,9 @@ protected:
             EXPECT_TRUE(hands().typeInto(field(u"A123"_s), code, false));
             EXPECT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
             if (!waits::until(
-                    [&] { return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1; },
+                    [&] {
+                        return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1;
+                    },
                     8000)) {
                 ADD_FAILURE() << "no line for " << qPrintable(code);
                 return {};
@@ -208,7 +210,8 @@ protected:
         ASSERT_TRUE(press(u"\u2699"_s)) << qPrintable(shownNames());
         WAIT_FOR(startUp->router()->location() == u"/printer_settings/order"_s);
         // Once the service's printers are in: the rows stand still.
-        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr) << qPrintable(shownNames());
+        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr)
+            << qPrintable(shownNames());
         ASSERT_TRUE(press(printerName)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"BLUETOOTH"_s)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"NETWORK"_s)) << qPrintable(shownNames());
@@ -231,7 +234,8 @@ protected:
         WAIT_FOR(control(printerName) == nullptr);
         ASSERT_TRUE(press(u"Print"_s)) << qPrintable(shownNames());
         // Once the service's printers are in: the rows stand still.
-        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr) << qPrintable(shownNames());
+        WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr)
+            << qPrintable(shownNames());
         ASSERT_TRUE(press(printerName)) << qPrintable(shownNames());
         WAIT_FOR(sandbox->printed().contains(reference.toUtf8()));
         QTest::keyClick(window, Qt::Key_Escape);
@@ -252,7 +256,8 @@ protected:
             QQuickItem *item = qobject_cast<QQuickItem *>(object);
             if (!item)
                 item = object->parent() ? qobject_cast<QQuickItem *>(object->parent()) : nullptr;
-            if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+            if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0
+                || item->height() <= 0)
                 continue;
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (!screen.contains(at.center()))
@@ -266,7 +271,8 @@ protected:
             if (!item->isVisible())
                 continue;
             if (item->inherits("QQuickComboBox") && item->isEnabled()
-                && screen.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center()))
+                && screen.contains(
+                    item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center()))
                 out.append({ item->property("displayText").toString(), item });
             todo.append(item->childItems());
         }
@@ -289,7 +295,8 @@ protected:
     bool popupLeaving() const
     {
         for (QObject *o : startUp->engine()->rootObjects().value(0)->findChildren<QObject *>())
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool() && !o->property("opened").toBool())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool()
+                && !o->property("opened").toBool())
                 return true;
         return false;
     }
@@ -303,7 +310,10 @@ protected:
         // still dims the window and takes presses.
         QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
         if (!waits::until(
-                [&] { return hands().settle() && !popupLeaving() && !(stack && stack->property("busy").toBool()); },
+                [&] {
+                    return hands().settle() && !popupLeaving()
+                        && !(stack && stack->property("busy").toBool());
+                },
                 5000))
             return false;
         return pressAtCentre(control(name));
@@ -353,6 +363,15 @@ TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
         const QString caption = left.first + u'(' + QString::number(left.second) + u')';
         WAIT_FOR(shownTexts(u"stockCaption"_s).contains(caption))
             << qPrintable(caption) << " in " << qPrintable(shownTexts(u"stockCaption"_s).join(u", "_s));
+    }
+    // So does the stock grid of the side panel, "🛒".
+    ASSERT_TRUE(press(u"\U0001F6D2"_s)) << qPrintable(shownNames());
+    for (const auto &left : sale.levels) {
+        const QString tile = u"stockTile_"_s + left.first;
+        WAIT_FOR(find(tile) != nullptr && shownItemUnder(find(tile), u"stockLevel"_s)
+            && shownItemUnder(find(tile), u"stockLevel"_s)->property("text").toString()
+                == QString::number(left.second))
+            << qPrintable(tile);
     }
 
     // "Print", the demo's network printer: the receipt reaches it; Escape
