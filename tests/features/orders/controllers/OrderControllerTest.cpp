@@ -501,6 +501,41 @@ TEST_F(OrderControllerTest, trackedLinesChangeAllOrNone)
     EXPECT_DOUBLE_EQ(good.total, 200);
 }
 
+TEST(CounterOrderBranch, anOrderOfNoBranchTakesTheOneBranchOfAllItsLines)
+{
+    const auto line = [](qint64 branch) {
+        OrderProduct l;
+        l.warehouseId = branch;
+        return l;
+    };
+    struct Case
+    {
+        const char *what;
+        qint64 orderBranch;
+        QList<qint64> lineBranches;
+        qint64 expected;
+    };
+    QStringList wrong;
+    for (const Case &c : {
+             Case { "lines of one branch", 0, { 2, 2 }, 2 },
+             Case { "lines of two branches", 0, { 2, 3 }, 0 },
+             Case { "a line of no branch among them", 0, { 2, 0 }, 0 },
+             Case { "an order of its own branch", 3, { 2, 2 }, 3 },
+             Case { "no line", 0, {}, 0 },
+         }) {
+        Order order;
+        order.warehouseId = c.orderBranch;
+        QList<OrderProduct> lines;
+        for (const qint64 branch : c.lineBranches)
+            lines.append(line(branch));
+        order.products = lines;
+        CounterOrder::takeLinesBranch(order);
+        if (order.warehouseId != c.expected)
+            wrong.append(u"%1: %2"_s.arg(QString::fromLatin1(c.what)).arg(order.warehouseId));
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u"; "_s));
+}
+
 TEST_F(OrderControllerTest, statisticsTabsFollowFiltersAndTheDateSpan)
 {
     EXPECT_EQ(controller->tabs().size(), 4);
