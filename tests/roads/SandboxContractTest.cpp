@@ -206,8 +206,9 @@ TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirR
         double shown = 0;
         for (const QJsonValue &r : rows(k.path)) {
             const auto [n, sum] = k.expected.value(r[u"id"_s].toInteger());
-            if (k.count)
+            if (k.count) {
                 EXPECT_EQ(r[QString::fromLatin1(k.count)].toInteger(), n);
+            }
             EXPECT_DOUBLE_EQ(SandboxService::decimal(r[QString::fromLatin1(k.sum)]), sum);
             shown += sum;
         }
