@@ -24,6 +24,12 @@ function(quorvel_target_options target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
     endif()
+    # clang 14 cannot write the function-type check's prologue for an
+    # inline function whose type's record lands in another section ("Cannot
+    # represent a difference across sections"): that one check is left out.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
   # The shared precompiled header, unless the target has its own family's.
