@@ -5,6 +5,7 @@
 #include "models/User.h"
 #include "platform/media/PictureCache.h"
 #include "platform/media/PictureFixtures.h"
+#include "roads/QmlWarnings.h"
 #include "support/FakeServer.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -204,9 +205,12 @@ TEST(ImageWidget, AStandInTextIsNoAddress)
 }
 
 // Through the program's picture cache: a picture larger than its bound is
-// given up and shows the missing-picture placeholder; one within it shows.
+// given up and shows the missing-picture placeholder, printing nothing but
+// the cache's own reason; one within it shows; one that is no picture is
+// still told.
 TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
 {
+    const QmlWarnings warnings;
     QTemporaryDir folder;
     FakeServer server;
     ASSERT_TRUE(server.isListening());
@@ -223,6 +227,8 @@ TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
     ASSERT_GT(large.size(), 2 * bound);
     server.on("GET", u"/p/small.png"_s, FakeReply::text(small).withHeader("Content-Type", "image/png"));
     server.on("GET", u"/p/large.png"_s, FakeReply::text(large).withHeader("Content-Type", "image/png"));
+    server.on(
+        "GET", u"/p/broken.png"_s, FakeReply::text("no picture").withHeader("Content-Type", "image/png"));
 
     PictureCache cache(
         folder.path() + u"/pictures"_s, PictureCache::kDefaultMaxBytes, PictureLimits { .maxBytes = bound });
@@ -230,11 +236,16 @@ TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
     cache.install(*h.engine());
     ASSERT_TRUE(h.load(displayProbe("CappedPicturesProbe.qml"),
         { { u"smallUrl"_s, server.url(u"/p/small.png"_s).toString() },
-            { u"largeUrl"_s, server.url(u"/p/large.png"_s).toString() } },
+            { u"largeUrl"_s, server.url(u"/p/large.png"_s).toString() },
+            { u"brokenUrl"_s, server.url(u"/p/broken.png"_s).toString() } },
         QSize(390, 844)))
         << qPrintable(h.errors());
     WAIT_FOR(h.find(u"small"_s)->property("ready").toBool());
     WAIT_FOR(h.find(u"large"_s)->property("failed").toBool());
+    WAIT_FOR(h.find(u"broken"_s)->property("failed").toBool());
+    const QStringList printed = QmlWarnings::take();
+    EXPECT_EQ(printed.filter(u"/p/broken.png"_s).size(), 1) << qPrintable(printed.join(u'\n'));
+    EXPECT_EQ(printed.size(), 1) << qPrintable(printed.join(u'\n'));
     const QList<QQuickItem *> missing = QmlHarness::itemsNamed(h.item(u"large"_s), u"notFoundWidget"_s);
     EXPECT_EQ(missing.size(), 1);
     EXPECT_TRUE(QmlHarness::itemsNamed(h.item(u"small"_s), u"notFoundWidget"_s).isEmpty());

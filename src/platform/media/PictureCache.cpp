@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 
 #include <QAbstractNetworkCache>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -9,9 +10,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -94,6 +97,48 @@ private:
     PictureLimits m_limits;
 };
 
+// Whether the engine's warning says only that a picture's download was
+// given up: its page or popup went, or its bound above stopped it (which
+// says why itself). Neither is a fault to print.
+bool cancelledPicture(const QQmlError &error)
+{
+    const QString text = error.description();
+    const qsizetype colon = text.indexOf(u": ");
+    if (!text.startsWith(u"QML ") || colon < 0 || !text.left(colon).endsWith(u"Image"))
+        return false;
+    const QStringView reason = QStringView(text).mid(colon + 2);
+    static constexpr const char *kinds[] = { "QNetworkReplyHttpImpl", "QNetworkReplyImpl", "QNetworkReply" };
+    if (reason == u"Operation canceled")
+        return true;
+    for (const char *kind : kinds) {
+        if (reason == QCoreApplication::translate(kind, "Operation canceled"))
+            return true;
+    }
+    return false;
+}
+
+// The warning as the engine prints its own.
+void print(const QQmlError &error)
+{
+    const QByteArray file = error.url().toString().toLatin1();
+    const QMessageLogger log(file.constData(), error.line(), nullptr);
+    switch (error.messageType()) {
+    case QtDebugMsg:
+        log.debug().noquote().nospace() << error.toString();
+        break;
+    case QtInfoMsg:
+        log.info().noquote().nospace() << error.toString();
+        break;
+    case QtCriticalMsg:
+        log.critical().noquote().nospace() << error.toString();
+        break;
+    case QtWarningMsg:
+    case QtFatalMsg:
+        log.warning().noquote().nospace() << error.toString();
+        break;
+    }
+}
+
 } // namespace
 
 PictureCache::PictureCache(QString folder, qint64 maxBytes, PictureLimits limits)
@@ -132,4 +177,36 @@ std::optional<QByteArray> PictureCache::cachedCopy(const QString &folder, const 
 void PictureCache::install(QQmlEngine &engine)
 {
     engine.setNetworkAccessManagerFactory(this);
+    // A picture still loading when its page closes, or stopped by its
+    // bound, would print "Operation canceled". The engine prints each batch
+    // of warnings once its receivers had it, unless told not to: on a batch
+    // with such a warning the engine is told not to until the event loop
+    // turns, and the rest of that batch and of those that come meanwhile
+    // are printed here as the engine prints them. One who told it not to
+    // print themselves (to read a warning quietly) is left so.
+    auto holding = std::make_shared<bool>(false);
+    QQmlEngine *owner = &engine;
+    QObject::connect(
+        owner, &QQmlEngine::warnings, owner,
+        [owner, holding](const QList<QQmlError> &errors) {
+            if (!*holding) {
+                if (!owner->outputWarningsToStandardError()
+                    || std::none_of(errors.cbegin(), errors.cend(), cancelledPicture))
+                    return;
+                *holding = true;
+                owner->setOutputWarningsToStandardError(false);
+                QMetaObject::invokeMethod(
+                    owner,
+                    [owner, holding] {
+                        *holding = false;
+                        owner->setOutputWarningsToStandardError(true);
+                    },
+                    Qt::QueuedConnection);
+            }
+            for (const QQmlError &error : errors) {
+                if (!cancelledPicture(error))
+                    print(error);
+            }
+        },
+        Qt::DirectConnection);
 }

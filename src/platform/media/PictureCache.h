@@ -41,6 +41,8 @@ public:
     // The usual folder: "pictures" below the user's cache location.
     static QString defaultFolder();
 
+    // Also prints the engine's warnings itself, all but those that say only
+    // that a picture's download was given up.
     void install(QQmlEngine &engine);
 
     // The copy of `url` a cache in `folder` holds, none when it holds none.

@@ -1,10 +1,11 @@
 import QtQuick
 import Quorvel.Widgets
 
-// Two network pictures with the missing-picture placeholder of the cards.
+// Network pictures with the missing-picture placeholder of the cards.
 Item {
     property string smallUrl: ""
     property string largeUrl: ""
+    property string brokenUrl: ""
 
     ImageWidget {
         objectName: "small"
@@ -19,6 +20,14 @@ Item {
         width: 100
         height: 100
         url: parent.largeUrl
+        errorWidget: Component { NotFoundWidget {} }
+    }
+    ImageWidget {
+        objectName: "broken"
+        x: 220
+        width: 100
+        height: 100
+        url: parent.brokenUrl
         errorWidget: Component { NotFoundWidget {} }
     }
 }
