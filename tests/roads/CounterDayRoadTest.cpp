@@ -60,16 +60,8 @@ protected:
     void checkNoRefusal()
     {
         EXPECT_TRUE(errorBars.isEmpty()) << qPrintable(errorBars.join(u"\n"_s));
-        const QJsonArray refused = sandbox->refused();
-        QStringList seen;
-        for (qsizetype i = refusedSeen; i < refused.size(); ++i) {
-            const QJsonObject r = refused.at(i).toObject();
-            seen.append(u"%1 %2 -> %3 %4"_s.arg(r[u"method"_s].toString(), r[u"path"_s].toString())
-                            .arg(r[u"status"_s].toInteger())
-                            .arg(r[u"message"_s].toString()));
-        }
-        EXPECT_TRUE(seen.isEmpty()) << qPrintable(seen.join(u"\n"_s));
-        refusedSeen = refused.size();
+        EXPECT_TRUE(sandbox->refusals().isEmpty()) << qPrintable(sandbox->refusals().join(u"\n"_s));
+        sandbox->forgetRefusals();
     }
     // The address-book question, when it comes: "Deny".
     void denyContacts()
@@ -330,11 +322,10 @@ protected:
         settle();
         ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
         // What the program asks before anyone signed in is not this road's.
-        refusedSeen = sandbox->refused().size();
+        sandbox->forgetRefusals();
     }
 
     QStringList errorBars;
-    qsizetype refusedSeen = 0;
 };
 
 TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)

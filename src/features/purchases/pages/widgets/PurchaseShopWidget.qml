@@ -43,6 +43,8 @@ ExpandableCard {
             objectName: "purchaseCardPicture"
             width: 55
             height: 55
+            // The supplier's picture only: nothing to open on a press.
+            tappable: false
             url: card.record.getPhoto() // qmllint disable unqualified
             borderRadius: 5
             errorWidget: Component { NotFoundWidget {} }
