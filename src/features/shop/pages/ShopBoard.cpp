@@ -408,12 +408,17 @@ QString ShopBoard::entryRoute(const QString &key, int windowWidth) const
     if (key == u"market")
         return u"/"_s;
     if (key == u"dashboard")
-        return windowWidth >= 720 ? u"/businesses/"_s + QString::number(id) : u"/"_s;
+        return dashboardRoute(id, windowWidth);
     if (key == u"details")
         return u"/shop/details/"_s + QString::number(id) + u"?&shop_id="_s + QString::number(id);
     if (!e->suffix)
         return {};
     return businessRoute(id, e->suffix);
+}
+
+QString ShopBoard::dashboardRoute(qint64 shopId, int windowWidth)
+{
+    return windowWidth >= 720 ? u"/businesses/"_s + QString::number(shopId) : u"/"_s;
 }
 
 void ShopBoard::openEntry(const QString &key, int windowWidth)
@@ -637,6 +642,12 @@ bool ShopBoard::showPurchasesPanel() const
 bool ShopBoard::canCreateOrder() const
 {
     return can(u"create"_s, u"Order"_s);
+}
+
+bool ShopBoard::canEditShop() const
+{
+    // A shop not saved yet is its maker's to fill in; a saved one needs the right.
+    return shopId() == 0 || can(u"edit"_s, u"Shop"_s);
 }
 
 bool ShopBoard::canOpenPrintStation() const

@@ -105,6 +105,9 @@ class ShopBoard : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showPurchasesPanel READ showPurchasesPanel NOTIFY changed)
     Q_PROPERTY(bool showStaffHeader READ showStaffHeader NOTIFY changed)
     Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY changed)
+    // The shop's settings are offered to those who may edit the shop (a
+    // shop not saved yet: whoever fills it in).
+    Q_PROPERTY(bool canEditShop READ canEditShop NOTIFY changed)
     // The print station is offered to the shop's own staff.
     Q_PROPERTY(bool canOpenPrintStation READ canOpenPrintStation NOTIFY changed)
     Q_PROPERTY(QString staffName READ staffName NOTIFY changed)
@@ -163,6 +166,7 @@ public:
     bool showPurchasesPanel() const;
     bool showStaffHeader() const;
     bool canCreateOrder() const;
+    bool canEditShop() const;
     bool canOpenPrintStation() const;
     QString staffName() const;
     QString staffAvatar() const;
@@ -200,6 +204,9 @@ public:
     // route (reviews, language). `windowWidth` picks the dashboard's route;
     // `narrow` the narrow column's card targets.
     Q_INVOKABLE QString entryRoute(const QString &key, int windowWidth) const;
+    // The shop's dashboard at this window width: the business page from
+    // 720 px, the home screen (whose dashboard it shows) below.
+    static QString dashboardRoute(qint64 shopId, int windowWidth);
     Q_INVOKABLE QString cardRoute(const QString &key, bool narrow) const;
     // Opens what the entry or the card opens; an entry or a card the member
     // may not see opens nothing.

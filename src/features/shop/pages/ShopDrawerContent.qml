@@ -55,6 +55,7 @@ Item {
                         objectName: "drawerEdit"
                         // Written as it stands, in every language.
                         text: "Edit"
+                        visible: ids.canEditShop
                         flat: true
                         onClicked: {
                             const id = ids.idOf(content.current)

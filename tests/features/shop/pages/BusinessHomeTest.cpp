@@ -208,6 +208,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         bool deliveriesPanel;
         bool purchasesPanel;
         QStringList tabs; // of the shop's page
+        bool editsShop; // the drawer's "Edit", to the shop's settings
     };
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
         u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
@@ -217,16 +218,17 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         u"Administrators"_s };
     const Row rows[] = {
         { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, true,
-            everyTab },
+            everyTab, true },
         { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true,
-            everyTab },
+            everyTab, true },
         // The catalogue, the visits and the reviews are open to all the staff.
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"products"_s, u"reviews"_s, u"returns"_s,
                 u"language"_s },
             { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s },
             { u"todayOrders"_s, u"visits"_s, u"products"_s }, true, false, false, false,
-            { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s } },
+            { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s },
+            false },
     };
     QStringList wrong;
     for (const Row &row : rows) {
@@ -251,6 +253,8 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
             const QStringList entries = menuShown();
             if (entries != row.entries)
                 wrong << where + u": menu "_s + entries.join(u' ');
+            if (shown(u"drawerEdit"_s) != row.editsShop)
+                wrong << where + u": the drawer's Edit"_s;
             router()->offAll(u"/shops/2"_s);
             WAIT_FOR(shown(u"businessTabs"_s));
             const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
