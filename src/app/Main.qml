@@ -107,12 +107,23 @@ ApplicationWindow {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
-        // The back key closes the loader first, then the top page.
-        Keys.onBackPressed: function (event) {
-            if (stack.depth > 1) {
-                Shell.back()
-                event.accepted = true
-            }
+    }
+
+    // Escape, Alt+Left and the back key, and the mouse's back button do
+    // what a page's back arrow does. An open sheet,
+    // dialog, menu or drawer takes the keys first and closes: Qt keeps a
+    // window's shortcuts from them while they are open.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", "Back"]
+        onActivated: Shell.back()
+    }
+    // Over the pages, it takes only that button: every other press, and
+    // hovering, reaches the pages beneath.
+    Item {
+        anchors.fill: parent
+        TapHandler {
+            acceptedButtons: Qt.BackButton
+            onTapped: Shell.back()
         }
     }
 

@@ -10,6 +10,7 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/Worker.h"
@@ -575,6 +576,18 @@ QCoro::Task<bool> StartUp::run()
                     return window->width();
             return 0;
         } });
+    // A lone page's back leads a member of the current shop's staff to the
+    // shop's dashboard, as the drawer's "Dashboard" does; anyone else home.
+    m_router->setHome([session = QPointer<AuthController>(signedInSession),
+                          shops = QPointer<ShopController>(m_registry->find<ShopController>())] {
+        if (!session || !shops || !session->isLogged())
+            return QStringLiteral("/");
+        const qint64 shop = shops->currentShopId();
+        const Administrator &member = shops->currentAdministrator();
+        if (shop <= 0 || member.shopId != shop || member.userId != session->user().id)
+            return QStringLiteral("/");
+        return ShopBoard::dashboardRoute(shop, Navigation::windowWidth());
+    });
     step(QStringLiteral("rootSettings"));
     // Every container the wiring asked for is one the list opened: one no
     // entry declares would keep its rows in memory only.

@@ -87,20 +87,31 @@ void Router::offAll(const QString &location)
         show(*m, ReplaceAll);
 }
 
-void Router::back()
+std::optional<QString> Router::homeFromLonePage() const
 {
-    if (m_stack.size() < 2)
-        return;
-    m_stack.removeLast();
-    show(m_stack.last(), Pop);
+    if (m_stack.size() != 1)
+        return std::nullopt;
+    const QString home = m_home ? m_home() : QString();
+    const QString target = home.isEmpty() ? QStringLiteral("/") : home;
+    // Home is not made again under what the person typed or chose there.
+    if (land(target).pageUrl() == m_stack.last().pageUrl())
+        return std::nullopt;
+    return target;
 }
 
-void Router::backOrHome()
+bool Router::leadsBack() const
 {
-    if (m_stack.size() < 2)
-        offAll(QStringLiteral("/"));
-    else
-        back();
+    return m_stack.size() >= 2 || homeFromLonePage().has_value();
+}
+
+void Router::back()
+{
+    if (m_stack.size() >= 2) {
+        m_stack.removeLast();
+        show(m_stack.last(), Pop);
+    } else if (const std::optional<QString> home = homeFromLonePage()) {
+        offAll(*home);
+    }
 }
 
 QVariantMap Router::params() const

@@ -22,6 +22,9 @@ class Router : public QObject, public Singleton<Router>
     // "", "route", "group" or "centred": the frame the page is shown in.
     Q_PROPERTY(QString frame READ frame NOTIFY locationChanged)
     Q_PROPERTY(int depth READ depth NOTIFY locationChanged)
+    // Whether back leads anywhere from the shown page (it does from every
+    // page but home): where a back arrow shows.
+    Q_PROPERTY(bool leadsBack READ leadsBack NOTIFY locationChanged)
 
 public:
     enum Mode { Push = 0, Replace = 1, ReplaceAll = 2, Pop = 3 };
@@ -46,11 +49,11 @@ public:
     Q_INVOKABLE void to(const QString &location);
     Q_INVOKABLE void off(const QString &location);
     Q_INVOKABLE void offAll(const QString &location);
+    // One page back, or home in place of everything when the page is the
+    // only one (opened from a link, from the shop's drawer, or put in place
+    // of the page it was opened from): every back arrow, key and button
+    // leads out of a page, never into nothing. Home itself stays.
     Q_INVOKABLE void back();
-    // A page's own back arrow: one page back, or home ("/") in place of
-    // everything when the page is the only one (opened from a link, or put in
-    // place of the page it was opened from), so the arrow always leads out.
-    Q_INVOKABLE void backOrHome();
     // The shown route's parameters: query parameters with path parameters over them.
     Q_INVOKABLE QVariantMap params() const;
 
@@ -63,10 +66,13 @@ public:
     QString pageName() const;
     QString frame() const;
     int depth() const { return int(m_stack.size()); }
+    bool leadsBack() const;
     const QList<RouteMatch> &stack() const { return m_stack; }
 
     // Called when a route that re-evaluates the start-up bindings opens.
     void setRebind(std::function<void()> rebind) { m_rebind = std::move(rebind); }
+    // Where a lone page's back leads (the person's dashboard); "/" unset.
+    void setHome(std::function<QString()> home) { m_home = std::move(home); }
 
 Q_SIGNALS:
     void navigated(const QString &pageUrl, const QVariantMap &params, int mode);
@@ -77,9 +83,13 @@ private:
     // The page `location` lands on, or none when the person has no right to
     // it; with nothing shown yet, a refused page gives way to "/".
     std::optional<RouteMatch> permitted(const QString &location) const;
+    // Where back leads from a lone page: home, or none when the page is
+    // home (or where the guard sends its visitor, the sign-in screen).
+    std::optional<QString> homeFromLonePage() const;
 
     Guard m_guard;
     Availability m_available;
     std::function<void()> m_rebind;
+    std::function<QString()> m_home;
     QList<RouteMatch> m_stack;
 };

@@ -86,25 +86,58 @@ TEST(Router, StackOperationsReportTheirMode)
     EXPECT_EQ(spy.at(2).at(0).toString(), u"qrc:/Quorvel/Carts/GroupPage.qml");
     EXPECT_EQ(spy.at(2).at(1).toMap().value(QStringLiteral("groupId")).toString(), u"5");
 
-    // The first page is never popped.
-    router->back();
+    // The first page is never popped: home takes its place.
     router->back();
     EXPECT_EQ(router->depth(), 1);
     EXPECT_EQ(spy.size(), 6);
+    router->back();
+    EXPECT_EQ(router->location(), u"/");
+    EXPECT_EQ(spy.size(), 7);
+    EXPECT_EQ(spy.at(6).at(2).toInt(), int(Router::ReplaceAll));
 }
 
-TEST(Router, APagesOwnBackLeadsHomeWhenItIsTheOnlyPage)
+TEST(Router, BackFromALonePageLeadsHome)
 {
+    struct Case
+    {
+        bool logged;
+        const char *home; // "" when unset
+        const char *opened; // the lone page, put in place of everything
+        const char *lands;
+    };
+    const Case cases[] = {
+        { true, "", "/wishes", "/" },
+        // the person's dashboard, when the program names one
+        { true, "/businesses/12", "/businesses/12/orders?&shop_id=12", "/businesses/12" },
+        // home stays home, and is not made again
+        { true, "/businesses/12", "/businesses/12", "/businesses/12" },
+        { true, "", "/", "/" },
+        // signed out, "/" is the sign-in screen: it is not made again
+        { false, "", "/login", "/login" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.opened);
+        Session s { c.logged, {} };
+        auto router = makeRouter(s);
+        const QString home = QString::fromLatin1(c.home);
+        router->setHome([home] { return home; });
+        router->offAll(QString::fromLatin1(c.opened));
+        QSignalSpy spy(router.get(), &Router::navigated);
+        const bool leads = router->leadsBack();
+        router->back();
+        EXPECT_EQ(leads, router->location() != QString::fromLatin1(c.opened));
+        EXPECT_EQ(router->location(), QString::fromLatin1(c.lands));
+        EXPECT_EQ(router->depth(), 1);
+        EXPECT_EQ(spy.size(), router->location() == QString::fromLatin1(c.opened) ? 0 : 1);
+    }
+    // With pages above it, back is one page back.
     Session s { true, {} };
     auto router = makeRouter(s);
     router->offAll(QStringLiteral("/wishes"));
     router->to(QStringLiteral("/groups/5"));
-    router->backOrHome();
+    EXPECT_TRUE(router->leadsBack());
+    router->back();
     EXPECT_EQ(router->location(), u"/wishes");
-    router->off(QStringLiteral("/collectionform/7"));
-    router->backOrHome();
-    EXPECT_EQ(router->location(), u"/");
-    EXPECT_EQ(router->depth(), 1);
 }
 
 TEST(Router, StockRoutesEvaluateTheBindingsAgain)

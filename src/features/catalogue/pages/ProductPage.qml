@@ -61,7 +61,7 @@ Page {
                 objectName: "productBack"
                 text: "‹"
                 font.pixelSize: 22
-                onClicked: Router.backOrHome()
+                onClicked: Router.back()
             }
             Label {
                 Layout.fillWidth: true
@@ -104,7 +104,7 @@ Page {
             objectName: "errorBack"
             text: qsTr("Go back")
             Layout.alignment: Qt.AlignHCenter
-            onClicked: Router.backOrHome()
+            onClicked: Router.back()
         }
     }
 

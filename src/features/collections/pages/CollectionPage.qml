@@ -55,7 +55,7 @@ Page {
                 Router.off("/collections/" + id + "?" + (page.routeShopId !== "" ? "shopId=" + page.routeShopId : ""))
         }
         function onCollectionDeleted() {
-            Router.backOrHome()
+            Router.back()
         }
     }
 
@@ -71,7 +71,7 @@ Page {
                 objectName: "collectionBack"
                 text: qsTr("Back")
                 display: AbstractButton.IconOnly
-                onClicked: Router.backOrHome()
+                onClicked: Router.back()
                 contentItem: Icon {
                     name: "back"
                     color: "white"

@@ -79,12 +79,6 @@ Page {
         const found = page.orders.find(o => o.value === value)
         return found ? found.label : ""
     }
-    function back() {
-        if (Router.depth <= 1)
-            Router.offAll("/")
-        else
-            Router.back()
-    }
     // Whether the page's promotion starts later than now.
     function loadPromotionDate() {
         page.notStarted = page.promotionId > 0 && page.promotion.dateStart() > new Date()
@@ -168,7 +162,7 @@ Page {
         Material.foreground: page.Material.primaryTextColor
         RowLayout {
             anchors.fill: parent
-            // The drawer's button where the page has the shop's menu, else
+            // The drawer's button where the page has the shop's menu, and
             // the way back.
             ToolButton {
                 objectName: "sellsMenu"
@@ -177,12 +171,8 @@ Page {
                 icon.source: DrawnImages.icon("menu", titleBar.Material.foreground)
                 onClicked: page.shopDrawer.open()
             }
-            ToolButton {
+            BackButton {
                 objectName: "sellsBack"
-                visible: !page.withDrawer && Router.depth > 1
-                text: "←"
-                font.pixelSize: 20
-                onClicked: page.back()
             }
             Label {
                 Layout.fillWidth: true
@@ -666,7 +656,7 @@ Page {
                         visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1) // qmllint disable unqualified
                         text: "←"
                         font.pixelSize: 20
-                        onClicked: page.back() // qmllint disable unqualified
+                        onClicked: Shell.back()
                     }
                     Loader { Layout.fillWidth: true; sourceComponent: searchField } // qmllint disable unqualified
                     Loader { sourceComponent: scanButton } // qmllint disable unqualified

@@ -57,8 +57,11 @@ Page {
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
+            anchors.leftMargin: 4
             anchors.rightMargin: 16
+            BackButton {
+                objectName: "ordersDesktopBack"
+            }
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Orders")

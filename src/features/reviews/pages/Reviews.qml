@@ -33,8 +33,11 @@ Page {
         Material.background: Themes.look(Material.theme === Material.Dark).background
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 16
+            anchors.leftMargin: 4
             anchors.rightMargin: 12
+            BackButton {
+                objectName: "reviewsBack"
+            }
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Reviews")

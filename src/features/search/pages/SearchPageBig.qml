@@ -40,6 +40,10 @@ Page {
         RowLayout {
             anchors.fill: parent
             anchors.margins: 8
+            // A shop's staff, come to the market from the shop, go back to it.
+            BackButton {
+                objectName: "marketBack"
+            }
             ItemDelegate {
                 objectName: "marketSearchBar"
                 // Read, not drawn: the content item draws it.

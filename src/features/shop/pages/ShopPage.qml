@@ -71,11 +71,8 @@ Page {
                 height: 56
                 RowLayout {
                     anchors.fill: parent
-                    ToolButton {
+                    BackButton {
                         objectName: "shopDetailsBack"
-                        text: "←"
-                        font.pixelSize: 20
-                        onClicked: Router.back()
                     }
                     Label {
                         Layout.fillWidth: true

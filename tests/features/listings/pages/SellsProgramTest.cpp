@@ -344,7 +344,8 @@ TEST_F(SellsProgramTest, TheBusinessListingsOpenTheShopsMenuAndThePublicOnesHave
     router()->to(u"/market"_s);
     router()->to(u"/businesses/5/products"_s);
     WAIT_FOR(find(u"sellsMenu"_s) && find(u"sellsPage"_s)->property("shopDrawer").value<QObject *>());
-    EXPECT_EQ(find(u"sellsBack"_s), nullptr);
+    // Beside the menu, as on every page, its way back.
+    EXPECT_NE(find(u"sellsBack"_s), nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsMenu"_s), "clicked"));
     WAIT_FOR(find(u"sellsPage"_s)->property("shopDrawer").value<QObject *>()->property("opened").toBool());
     WAIT_FOR(find(u"drawerShopTitle"_s) != nullptr);
