@@ -34,7 +34,8 @@ const QList<Table> &tables()
                 { "address", K::Text }, { "latitude", K::Any }, { "longitude", K::Any },
                 { "city_id", K::Whole }, { "user_id", K::Whole }, { "warehouses_count", K::Whole },
                 { "status", K::Whole }, { "verified", K::Whole }, { "city", K::Object, "city" },
-                { "zone_id", K::Whole }, { "zone", K::Object, "zone" },
+                { "zone_id", K::Whole }, { "zone", K::Object, "zone" }, { "country_id", K::Whole },
+                { "country", K::Object, "country" },
                 // The shop as a seller of one product: its offer.
                 { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
                 { "cost_price", K::Decimal }, { "stock", K::Whole },
@@ -328,6 +329,10 @@ const QList<Table> &tables()
             {} },
         { "zone",
             { { "id", K::Whole }, { "name", K::Text }, { "city_id", K::Whole }, { "country_id", K::Whole } },
+            {} },
+        { "country",
+            { { "id", K::Whole }, { "code", K::Text }, { "name", K::Text }, { "currency", K::Text },
+                { "timezones", K::Any }, { "status", K::Whole } },
             {} },
     };
     return all;

@@ -729,6 +729,14 @@ QJsonArray seedDemo(State &state)
     // names them.
     const QStringList cityNames { QStringLiteral("Douala"), QStringLiteral("Yaounde") };
     const QStringList zoneNames { QStringLiteral("Akwa"), QStringLiteral("Mokolo") };
+    // The country both shops stand in: it gives a shop its currency, and a
+    // shop is saved only with one.
+    const QJsonObject country { { QStringLiteral("id"), 1 }, { QStringLiteral("code"), QStringLiteral("CM") },
+        { QStringLiteral("name"), QStringLiteral("Cameroon") },
+        { QStringLiteral("currency"), QStringLiteral("XAF") },
+        { QStringLiteral("timezones"), QJsonArray { QStringLiteral("Africa/Douala") } },
+        { QStringLiteral("status"), 1 } };
+    state.put(QStringLiteral("countries"), country);
     const auto shop = [&](qint64 id, const QString &title, qint64 owner, qint64 city) {
         const QJsonObject place { { QStringLiteral("id"), city },
             { QStringLiteral("name"), cityNames[city - 1] }, { QStringLiteral("country_id"), 1 } };
@@ -741,7 +749,8 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("currency_code"), QStringLiteral("XAF") },
                 { QStringLiteral("user_id"), owner }, { QStringLiteral("city_id"), city },
                 { QStringLiteral("city"), place }, { QStringLiteral("zone_id"), city },
-                { QStringLiteral("zone"), zone },
+                { QStringLiteral("zone"), zone }, { QStringLiteral("country_id"), 1 },
+                { QStringLiteral("country"), country },
                 { QStringLiteral("phone"), QStringLiteral("699000%1").arg(id) },
                 { QStringLiteral("address"),
                     QStringLiteral("Rue %1, %2").arg(id * 7).arg(cityNames[city - 1]) },
