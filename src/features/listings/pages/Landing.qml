@@ -71,6 +71,10 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 40
         anchors.rightMargin: 40
+        // The market's floating bar (search, photo search, gifts, the cart)
+        // stands over the top of the page: the sections start below it, so
+        // that the first row and its names show whole.
+        anchors.topMargin: 72
         // The sections end above the call to create a shop and the contacts
         // that stand over the foot of the page: no tile goes under them.
         anchors.bottomMargin: 300
