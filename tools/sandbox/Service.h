@@ -223,6 +223,8 @@ private:
     State &m_state;
     QList<Fault> m_faults;
     QJsonArray m_unanswered;
+    // Every request answered 400 or above, in order.
+    QJsonArray m_refused;
     int m_paymentDelay = 0;
     QByteArray m_base;
 };

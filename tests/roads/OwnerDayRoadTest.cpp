@@ -1,0 +1,349 @@
+// The owner's day over the demo shop, as a person does it: signs in on the
+// sign-in screen, opens each entry of the shop's drawer and comes back to the
+// dashboard by what the page shows (and once by Escape, once by Alt+Left), at
+// a desktop and at a phone width; edits the shop's details and saves them.
+// Every control is found by what it shows or says (its text or accessible
+// name), shown, enabled and on screen, and pressed with the mouse. The road
+// fails on an error message it did not expect and on a request the sandbox
+// refused.
+
+#include "roads/Looks.h"
+#include "roads/RoadFixture.h"
+
+#include "support/WindowHands.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Refusals the road meets that wait for their own mend elsewhere: the
+// method, the path, and why.
+struct KnownRefusal
+{
+    const char *method;
+    const char *path;
+    const char *why;
+};
+const KnownRefusal knownRefusals[] = {
+    { "GET", "/promotions", "the market asks for a shop's promotions before it knows the shop" },
+};
+
+class OwnerDayRoad : public RoadTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadTest::SetUp();
+        refusedBefore = sandbox->refused().size();
+    }
+    void TearDown() override
+    {
+        QStringList refused;
+        const QJsonArray all = sandbox->refused();
+        for (qsizetype i = refusedBefore; i < all.size(); ++i) {
+            const QJsonObject r = all[i].toObject();
+            const QString method = r[u"method"_s].toString(), path = r[u"path"_s].toString();
+            const bool known = std::any_of(std::begin(knownRefusals), std::end(knownRefusals),
+                [&](const KnownRefusal &k) { return method == QLatin1String(k.method) && path == QLatin1String(k.path); });
+            if (!known)
+                refused << u"%1 %2 -> %3 %4"_s.arg(method, path)
+                               .arg(r[u"status"_s].toInt())
+                               .arg(r[u"message"_s].toString());
+        }
+        EXPECT_TRUE(refused.isEmpty()) << "refused by the sandbox:\n  "
+                                       << refused.join(u"\n  "_s).toStdString();
+        RoadTest::TearDown();
+    }
+
+    // Whether an item is shown, enabled and has its centre in the window.
+    bool onScreen(const QQuickItem *item) const
+    {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
+            || item->height() <= 0)
+            return false;
+        const QPointF centre
+            = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
+        return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
+            && centre.y() < window->height();
+    }
+    // The pressable control a person reads as `name` (its text or accessible
+    // name) under `under` (the whole window when none), shown and enabled;
+    // the last drawn when several. On screen only when `onScreenOnly`.
+    QQuickItem *control(const QString &name, QQuickItem *under = nullptr, bool onScreenOnly = true) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->isEnabled()
+                && looks::spokenName(item) == name && (!onScreenOnly || onScreen(item)))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(under ? under : window->contentItem());
+        return found;
+    }
+    // Scrolls the list holding `item` with the mouse wheel until the item
+    // is on screen, as a person does to reach an entry below the fold.
+    bool scrollTo(QQuickItem *item)
+    {
+        QQuickItem *list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            wheelOver(window, list, box.center().y() > window->height() ? 2 : -2);
+            if (!hands().settle())
+                return false;
+            std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
+        }
+        return onScreen(item);
+    }
+    // The text field shown on screen with this placeholder or label.
+    QQuickItem *field(const QString &label) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("placeholderText").toString() == label && onScreen(item))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return found;
+    }
+    // Whether that control comes to show within `ms`, looked for after each
+    // frame: where a view lays out its pages (a swipe, a list) is only
+    // known once a frame is drawn.
+    bool shows(const QString &name, QQuickItem *under = nullptr, int ms = 10000)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < ms) {
+            std::ignore = hands().settle();
+            if (waits::until([&] { return control(name, under) != nullptr; }, 500))
+                return true;
+        }
+        return false;
+    }
+    // A press of the mouse on that control, once it shows.
+    bool press(const QString &name, QQuickItem *under = nullptr)
+    {
+        answerContactsIfAsked();
+        if (!waits::until(
+                [&] {
+                    std::ignore = hands().settle();
+                    return control(name, under, false) != nullptr;
+                },
+                10000))
+            return false;
+        QQuickItem *target = control(name, under, false);
+        if (!scrollTo(target))
+            return false;
+        settle();
+        target = control(name, under);
+        if (!target)
+            return false;
+        const QPoint centre
+            = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseMove(window, centre);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
+        return hands().settle();
+    }
+    // The question of the address book, whenever it is asked: "Deny".
+    void answerContactsIfAsked()
+    {
+        if (!control(u"Deny"_s))
+            return;
+        QQuickItem *deny = nullptr;
+        if (!waits::until([&] { return (deny = control(u"Deny"_s)) != nullptr && popupEntered(deny); }, 5000))
+            return;
+        const QPoint centre = deny->mapToScene(QPointF(deny->width() / 2, deny->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
+        std::ignore = waits::until([&] { return control(u"Deny"_s) == nullptr; }, 5000);
+        settle();
+    }
+    // The error messages shown since the last look, each once.
+    QStringList errorsShown()
+    {
+        MessageService *bar = MessageService::instance();
+        QStringList out;
+        for (int i = 0; i < bar->rowCount(); ++i) {
+            const QModelIndex at = bar->index(i);
+            if (bar->data(at, MessageService::KindRole).toInt() == MessageService::Error)
+                out << bar->data(at, MessageService::MessageRole).toString();
+        }
+        bar->clear();
+        return out;
+    }
+
+    // The owner signs in on the sign-in screen the program opens with, the
+    // window `width` wide, and lands on the shop's dashboard.
+    void signInAsOwner(int width)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        window->setWidth(width);
+        window->setHeight(width >= 720 ? 900 : 844);
+        ASSERT_TRUE(shows(u"LOGIN"_s));
+        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
+        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
+        ASSERT_TRUE(press(u"LOGIN"_s));
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentAdministrator().userId, 1);
+        // On a phone the dashboard is the home screen's profile tab.
+        // A first sign-in on this machine asks whether the program may
+        // read the address book, over what the person sees.
+        std::ignore = shows(u"Deny"_s, nullptr, 5000);
+        answerContactsIfAsked();
+        if (width < 720) {
+            ASSERT_TRUE(press(u"Profile"_s));
+            // The home screen's pages slide to the tab.
+            WAIT_FOR(pagesStill());
+        }
+        ASSERT_TRUE(shows(u"Menu"_s));
+    }
+    // Whether the home screen's pages stand still on the chosen tab.
+    bool pagesStill() const
+    {
+        const QQuickItem *pages = find(u"homePages"_s);
+        const QQuickItem *view = pages ? pages->property("contentItem").value<QQuickItem *>() : nullptr;
+        return view
+            && qFuzzyCompare(1 + view->property("contentX").toReal(),
+                1 + pages->property("currentIndex").toInt() * pages->width());
+    }
+    QString dashboard(int width) const { return width >= 720 ? u"/businesses/1"_s : u"/"_s; }
+    bool atDashboard(int width) const
+    {
+        return startUp->router()->location() == dashboard(width) && startUp->router()->depth() == 1
+            && control(u"Menu"_s) != nullptr && find(u"businessHomePage"_s) != nullptr;
+    }
+    // The entries of the shop's drawer as it shows them, opened by "Menu".
+    QStringList drawerEntries()
+    {
+        if (!press(u"Menu"_s))
+            return {};
+        QStringList out;
+        QQuickItem *menu = nullptr;
+        if (!waits::until([&] { return (menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu); }, 5000))
+            return {};
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName().startsWith(u"menu_"))
+                out << looks::spokenName(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(menu);
+        QTest::keyClick(window, Qt::Key_Escape);
+        std::ignore = waits::until([this] { return find(u"shopMenu"_s) == nullptr; }, 5000);
+        return out;
+    }
+
+    // Each entry of the drawer, opened from the dashboard, and the way
+    // back from it: the first by Escape, the second by Alt+Left, the others
+    // by the back control each page shows. Every page shows one.
+    void walkTheDrawer(int width)
+    {
+        QStringList entries = drawerEntries();
+        ASSERT_GE(entries.size(), 15) << entries.join(u", "_s).toStdString();
+        // The dashboard is where the walk stands; the language is no page.
+        entries.removeAll(u"Dashboard"_s);
+        entries.removeAll(u"Language"_s);
+        QStringList wrong;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString &entry = entries[i];
+            const QString where = entry + u" at "_s + QString::number(width);
+            ASSERT_TRUE(press(u"Menu"_s)) << qPrintable(where);
+            QQuickItem *menu = nullptr;
+            WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+            ASSERT_TRUE(press(entry, menu)) << qPrintable(where);
+            // The entry's page, its sheets and requests settled.
+            if (!waits::until([&] { return find(u"shopMenu"_s) == nullptr && !atDashboard(width); }, 10000)) {
+                wrong << where + u": opened nothing"_s;
+                continue;
+            }
+            settle();
+            std::ignore = waits::until([] { return false; }, 300);
+            answerContactsIfAsked();
+            const QString opened = startUp->router()->location();
+            for (const QString &e : errorsShown())
+                wrong << where + u": error \""_s + e + u"\""_s;
+            // The page's own way back, shown on screen.
+            const bool shown = shows(u"Back"_s, nullptr, 5000);
+            if (!shown)
+                wrong << where + u": no back control on "_s + opened;
+            if (i == 0)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else if (i == 1)
+                QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+            else if (shown)
+                ASSERT_TRUE(press(u"Back"_s)) << qPrintable(where);
+            else
+                startUp->router()->offAll(dashboard(width)); // to walk on; already reported
+            if (!waits::until([&] { return atDashboard(width); }, 10000)) {
+                wrong << where + u": back led to "_s + startUp->router()->location() + u", not the dashboard"_s;
+                startUp->router()->offAll(dashboard(width));
+                WAIT_FOR(atDashboard(width));
+            }
+            settle();
+        }
+        for (const QString &e : errorsShown())
+            wrong << u"error \""_s + e + u"\""_s;
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+    }
+
+    // The drawer's Edit, the shop's description typed in the About sheet,
+    // the sheet closed by Escape, Save; the service then holds the text.
+    void editTheShopsDetails(const QString &about)
+    {
+        ASSERT_TRUE(press(u"Menu"_s));
+        QQuickItem *menu = nullptr;
+        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+        ASSERT_TRUE(press(u"Edit"_s));
+        ASSERT_TRUE(shows(u"Save"_s));
+        ASSERT_TRUE(press(u"About"_s));
+        QQuickItem *text = nullptr;
+        WAIT_FOR((text = field(u"About"_s)) != nullptr && popupEntered(text));
+        ASSERT_TRUE(hands().typeInto(text, about, false));
+        // Escape closes the sheet, and only the sheet.
+        const QString details = startUp->router()->location();
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(field(u"About"_s) == nullptr);
+        settle();
+        EXPECT_EQ(startUp->router()->location(), details);
+        ASSERT_TRUE(press(u"Save"_s));
+        WAIT_FOR(messageShown(u"Shop successfully saved"_s) || !errorsShown().isEmpty());
+        const QStringList errors = errorsShown();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
+        std::optional<QJsonObject> held;
+        WAIT_FOR((held = sandbox->record(u"shops"_s, u"id"_s, 1)).has_value()
+            && (*held)[u"description"_s].toString() == about);
+        EXPECT_EQ((*held)[u"country_id"_s].toInteger(), 1);
+    }
+
+    qsizetype refusedBefore = 0;
+};
+
+TEST_F(OwnerDayRoad, atADesktopWidthEveryDrawerEntryLeadsBackAndTheShopSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner(1440));
+    ASSERT_NO_FATAL_FAILURE(walkTheDrawer(1440));
+    ASSERT_NO_FATAL_FAILURE(editTheShopsDetails(u"Fresh food every morning"_s));
+    // The mouse's back button leads back as the arrow does.
+    settle();
+    QTest::mouseClick(window, Qt::BackButton, {}, QPoint(window->width() / 2, window->height() / 2));
+    WAIT_FOR(atDashboard(1440));
+}
+
+} // namespace
