@@ -551,6 +551,14 @@ std::optional<Reply> Service::books(Call &call)
             return Reply::refuse(422, QStringLiteral("The title field is required."));
         if (whole(s, "id") && !can(me, whole(s, "id"), QStringLiteral("edit-Shop")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        // The shop's figures, from products_count on, are the service's to
+        // count: the form's copy of them (the text it read) is not kept.
+        bool figures = false;
+        for (const Field &f : table(QStringLiteral("shop"))->fields) {
+            figures = figures || qstrcmp(f.key, "products_count") == 0;
+            if (figures && f.kind == Kind::Any)
+                s.remove(QString::fromLatin1(f.key));
+        }
         if (!whole(s, "id")) {
             s.remove(QStringLiteral("id"));
             s.insert(QStringLiteral("user_id"), me);
