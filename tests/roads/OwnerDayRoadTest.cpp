@@ -50,15 +50,17 @@ protected:
         for (qsizetype i = refusedBefore; i < all.size(); ++i) {
             const QJsonObject r = all[i].toObject();
             const QString method = r[u"method"_s].toString(), path = r[u"path"_s].toString();
-            const bool known = std::any_of(std::begin(knownRefusals), std::end(knownRefusals),
-                [&](const KnownRefusal &k) { return method == QLatin1String(k.method) && path == QLatin1String(k.path); });
+            const bool known
+                = std::any_of(std::begin(knownRefusals), std::end(knownRefusals), [&](const KnownRefusal &k) {
+                      return method == QLatin1String(k.method) && path == QLatin1String(k.path);
+                  });
             if (!known)
                 refused << u"%1 %2 -> %3 %4"_s.arg(method, path)
                                .arg(r[u"status"_s].toInt())
                                .arg(r[u"message"_s].toString());
         }
-        EXPECT_TRUE(refused.isEmpty()) << "refused by the sandbox:\n  "
-                                       << refused.join(u"\n  "_s).toStdString();
+        EXPECT_TRUE(refused.isEmpty())
+            << "refused by the sandbox:\n  " << refused.join(u"\n  "_s).toStdString();
         RoadTest::TearDown();
     }
 
@@ -68,8 +70,7 @@ protected:
         if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
             || item->height() <= 0)
             return false;
-        const QPointF centre
-            = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
+        const QPointF centre = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
         return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
             && centre.y() < window->height();
     }
@@ -173,6 +174,15 @@ protected:
         std::ignore = waits::until([&] { return control(u"Deny"_s) == nullptr; }, 5000);
         settle();
     }
+    // Whether an error message is on the bar.
+    static bool errorOnBar()
+    {
+        MessageService *bar = MessageService::instance();
+        for (int i = 0; i < bar->rowCount(); ++i)
+            if (bar->data(bar->index(i), MessageService::KindRole).toInt() == MessageService::Error)
+                return true;
+        return false;
+    }
     // The error messages shown since the last look, each once.
     QStringList errorsShown()
     {
@@ -234,7 +244,8 @@ protected:
             return {};
         QStringList out;
         QQuickItem *menu = nullptr;
-        if (!waits::until([&] { return (menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu); }, 5000))
+        if (!waits::until(
+                [&] { return (menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu); }, 5000))
             return {};
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
             if (!item->isVisible())
@@ -292,7 +303,8 @@ protected:
             else
                 startUp->router()->offAll(dashboard(width)); // to walk on; already reported
             if (!waits::until([&] { return atDashboard(width); }, 10000)) {
-                wrong << where + u": back led to "_s + startUp->router()->location() + u", not the dashboard"_s;
+                wrong << where + u": back led to "_s + startUp->router()->location()
+                        + u", not the dashboard"_s;
                 startUp->router()->offAll(dashboard(width));
                 WAIT_FOR(atDashboard(width));
             }
@@ -323,7 +335,7 @@ protected:
         settle();
         EXPECT_EQ(startUp->router()->location(), details);
         ASSERT_TRUE(press(u"Save"_s));
-        WAIT_FOR(messageShown(u"Shop successfully saved"_s) || !errorsShown().isEmpty());
+        WAIT_FOR(messageShown(u"Shop successfully saved"_s) || errorOnBar());
         const QStringList errors = errorsShown();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u"; "_s).toStdString();
         std::optional<QJsonObject> held;
