@@ -358,4 +358,32 @@ TEST_F(OwnerDayRoad, atADesktopWidthEveryDrawerEntryLeadsBackAndTheShopSaves)
     WAIT_FOR(atDashboard(1440));
 }
 
+// On a phone the market opens under its floating bar (search, photo
+// search, gifts, the cart): the first row of sections and their names
+// show whole below it.
+TEST_F(OwnerDayRoad, atAPhoneWidthTheMarketsFirstRowShowsBelowItsFloatingBar)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_TRUE(shows(u"LOGIN"_s));
+    ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
+    ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
+    ASSERT_TRUE(press(u"LOGIN"_s));
+    ASSERT_TRUE(shows(u"Search"_s));
+    QQuickItem *sections = nullptr;
+    WAIT_FOR((sections = find(u"landingSections"_s)) != nullptr && !sections->childItems().isEmpty());
+    settle();
+    const QQuickItem *bar = find(u"feedTools"_s);
+    ASSERT_NE(bar, nullptr);
+    const qreal barBottom = bar->mapToScene(QPointF(0, bar->height())).y();
+    QStringList covered;
+    for (const QQuickItem *section : find(u"landingSections"_s)->childItems()) {
+        const QRectF box = section->mapRectToScene(QRectF(0, 0, section->width(), section->height()));
+        if (section->isVisible() && box.height() > 0 && box.top() < barBottom)
+            covered
+                << u"%1 at %2"_s.arg(QString::fromLatin1(section->metaObject()->className())).arg(box.top());
+    }
+    EXPECT_TRUE(covered.isEmpty()) << "under the bar ending at " << barBottom << ": "
+                                   << covered.join(u", "_s).toStdString();
+}
+
 } // namespace
