@@ -23,44 +23,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Refusals the road meets that wait for their own mend elsewhere: the
-// method, the path, and why.
-struct KnownRefusal
-{
-    const char *method;
-    const char *path;
-    const char *why;
-};
-const KnownRefusal knownRefusals[] = {
-    { "GET", "/promotions", "the market asks for a shop's promotions before it knows the shop" },
-};
-
 class OwnerDayRoad : public RoadTest
 {
 protected:
     void SetUp() override
     {
         RoadTest::SetUp();
-        refusedBefore = sandbox->refused().size();
+        sandbox->forgetRefusals();
     }
     void TearDown() override
     {
-        QStringList refused;
-        const QJsonArray all = sandbox->refused();
-        for (qsizetype i = refusedBefore; i < all.size(); ++i) {
-            const QJsonObject r = all[i].toObject();
-            const QString method = r[u"method"_s].toString(), path = r[u"path"_s].toString();
-            const bool known
-                = std::any_of(std::begin(knownRefusals), std::end(knownRefusals), [&](const KnownRefusal &k) {
-                      return method == QLatin1String(k.method) && path == QLatin1String(k.path);
-                  });
-            if (!known)
-                refused << u"%1 %2 -> %3 %4"_s.arg(method, path)
-                               .arg(r[u"status"_s].toInt())
-                               .arg(r[u"message"_s].toString());
-        }
-        EXPECT_TRUE(refused.isEmpty())
-            << "refused by the sandbox:\n  " << refused.join(u"\n  "_s).toStdString();
+        EXPECT_TRUE(sandbox->refusals().isEmpty())
+            << "refused by the sandbox:\n  " << sandbox->refusals().join(u"\n  "_s).toStdString();
         RoadTest::TearDown();
     }
 
@@ -344,7 +318,6 @@ protected:
         EXPECT_EQ((*held)[u"country_id"_s].toInteger(), 1);
     }
 
-    qsizetype refusedBefore = 0;
 };
 
 TEST_F(OwnerDayRoad, atADesktopWidthEveryDrawerEntryLeadsBackAndTheShopSaves)

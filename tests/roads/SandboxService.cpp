@@ -145,11 +145,6 @@ QJsonArray SandboxService::unanswered() const
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/unanswered"))).array();
 }
 
-QJsonArray SandboxService::refused() const
-{
-    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/refused"))).array();
-}
-
 std::optional<QJsonObject> SandboxService::record(
     const QString &kind, const QString &key, const QJsonValue &value) const
 {

@@ -223,8 +223,6 @@ private:
     State &m_state;
     QList<Fault> m_faults;
     QJsonArray m_unanswered;
-    // Every request answered 400 or above, in order.
-    QJsonArray m_refused;
     int m_paymentDelay = 0;
     QByteArray m_base;
 };
