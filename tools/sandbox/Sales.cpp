@@ -1001,7 +1001,7 @@ Reply Service::keepByReference(const QString &store, const QString &kind, const 
         kept.insert(QStringLiteral("created_at"), now());
     }
     const qint64 id = m_state.put(store, kept);
-    return Reply::json(shape(kind, *m_state.find(store, id)), held ? 200 : 201);
+    return Reply::json(shape(kind, expandLines(kind, *m_state.find(store, id))), held ? 200 : 201);
 }
 
 Reply Service::postPurchase(const Call &call)
@@ -1160,7 +1160,7 @@ Reply Service::stepRecord(
             }
         }
     }
-    return Reply::json(shape(kind, *r));
+    return Reply::json(shape(kind, expandLines(kind, *r)));
 }
 
 Reply Service::postAdministrator(const Call &call)

@@ -602,6 +602,25 @@ QJsonObject Service::expandStock(QJsonObject stock) const
     return stock;
 }
 
+QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
+{
+    const bool supply = kind == QLatin1String("batch");
+    if (!supply && kind != QLatin1String("purchase"))
+        return record;
+    const QString key = supply ? QStringLiteral("batchable") : QStringLiteral("purchaseable");
+    QJsonArray lines;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (line.value(QStringLiteral("type")).toString() == QLatin1String("product"))
+            if (const auto p
+                = m_state.find(QStringLiteral("products"), readWhole(line.value(QStringLiteral("type_id")))))
+                line.insert(key, *p);
+        lines.append(line);
+    }
+    record.insert(QStringLiteral("products"), lines);
+    return record;
+}
+
 QJsonObject Service::expandOrder(QJsonObject order) const
 {
     QJsonArray lines;
@@ -781,6 +800,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             r = expandStock(r);
         else if (kind == QLatin1String("group"))
             r = expandGroup(r, false);
+        else
+            r = expandLines(kind, r);
         data.append(shape(kind, withFigures(kind, r, shopId)));
     }
     QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage },
@@ -839,7 +860,7 @@ Reply Service::one(const QString &kind, const QString &store, qint64 id) const
         return Reply::json(shape(kind, expandProduct(*r, true)));
     if (kind == QLatin1String("stock"))
         return Reply::json(shape(kind, expandStock(*r)));
-    return Reply::json(shape(kind, withFigures(kind, *r)));
+    return Reply::json(shape(kind, withFigures(kind, expandLines(kind, *r))));
 }
 
 // ---- routes ------------------------------------------------------------------
@@ -1153,7 +1174,7 @@ Reply Service::route(Call &call)
             if (qstrcmp(kind, "batch") == 0 ? !can(call.userId, shopId, QStringLiteral("view-Batch"))
                                             : !mayReadPurchases(call.userId, shopId))
                 return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-            return Reply::json(shape(QString::fromLatin1(kind), *r));
+            return Reply::json(shape(QString::fromLatin1(kind), expandLines(QString::fromLatin1(kind), *r)));
         }
         if (is("POST", { kind, "action", "#", "#" }))
             return stepRecord(call, QString::fromLatin1(store), QString::fromLatin1(kind), p.at(2), id(3));

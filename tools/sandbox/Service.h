@@ -123,6 +123,10 @@ private:
     // A basket group with its city and, `withOrders`, its orders, as the service sends it.
     QJsonObject expandGroup(QJsonObject group, bool withOrders) const;
     QJsonObject expandStock(QJsonObject stock) const;
+    // A purchase's or a supply's lines with the item each names embedded, as
+    // the service sends them ("purchaseable", "batchable"); any other record
+    // as it is.
+    QJsonObject expandLines(const QString &kind, QJsonObject record) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
     // The units of a product its shop's branches hold.
     qint64 unitsHeld(qint64 productId) const;
