@@ -1127,10 +1127,12 @@ Reply Service::stepRecord(
     // purchase's lines count what was received.
     if (supply && verb == QLatin1String("delivered")) {
         auto &stocks = m_state.kind(QStringLiteral("stocks"));
-        const qint64 branch = whole(*r, "warehouse_id");
         auto purchase = m_state.kind(QStringLiteral("purchases")).find(whole(*r, "purchase_id"));
         for (const QJsonValue &v : r->value(QStringLiteral("products")).toArray()) {
             const QJsonObject line = v.toObject();
+            // Each line is received into its own branch; the supply's stands
+            // for a line that names none.
+            const qint64 branch = whole(line, "warehouse_id") ?: whole(*r, "warehouse_id");
             qint64 stockId = whole(line, "stock_id");
             if (!stockId)
                 for (const QJsonObject &s : stocks)
