@@ -17,6 +17,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,17 @@ protected:
     // (popups) last.
     QList<QQuickItem *> controlsNamed(const QString &name) const
     {
+        return controlsWhere([&name](const QString &read) { return read == name; });
+    }
+    QList<QQuickItem *> controlsWhere(const std::function<bool(const QString &)> &reads) const
+    {
         QList<QQuickItem *> out;
         const bool shaded = modalShown();
         for (const pressables::Control &c : pressables::scan(window->contentItem()).live) {
             if (!c.object)
                 continue;
             QQuickItem *item = itemOf(c.object);
-            if (inView(item) && (!shaded || inPopup(item)) && looks::spokenName(c.object) == name)
+            if (inView(item) && (!shaded || inPopup(item)) && reads(looks::spokenName(c.object)))
                 out.append(item);
         }
         // What an open popup shows lies over the page.
@@ -103,6 +108,56 @@ protected:
     }
     bool pressOnce(const QString &name)
     {
+        return pressWhere([this, &name] {
+            const QList<QQuickItem *> found = controlsNamed(name);
+            return found.isEmpty() ? nullptr : found.last();
+        });
+    }
+    // The shown control whose name holds `part`.
+    bool pressHolding(const QString &part)
+    {
+        return pressWhere([this, &part] {
+            const QList<QQuickItem *> found
+                = controlsWhere([&part](const QString &read) { return read.contains(part); });
+            return found.isEmpty() ? nullptr : found.last();
+        });
+    }
+    // The control named `name` on the row that shows `text`: the one level
+    // with it.
+    bool pressOnRowOf(const QString &text, const QString &name)
+    {
+        return pressWhere([&]() -> QQuickItem * {
+            QQuickItem *shown = textShown(window->contentItem(), text);
+            if (!shown)
+                return nullptr;
+            const qreal y = shown->mapToScene(QPointF(0, shown->height() / 2)).y();
+            QQuickItem *best = nullptr;
+            qreal off = 0;
+            for (QQuickItem *c : controlsNamed(name)) {
+                const qreal d = qAbs(c->mapToScene(QPointF(0, c->height() / 2)).y() - y);
+                if (!best || d < off) {
+                    best = c;
+                    off = d;
+                }
+            }
+            return best && off < 24 ? best : nullptr;
+        });
+    }
+    // The shown text item under `under` that reads `text`.
+    QQuickItem *textShown(QQuickItem *under, const QString &text) const
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("text").toString() == text && inView(child))
+                return child;
+            if (QQuickItem *found = textShown(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+    bool pressWhere(const std::function<QQuickItem *()> &pick)
+    {
         QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
         QQuickItem *target = nullptr;
         QPointF at;
@@ -110,8 +165,7 @@ protected:
             [&] {
                 if (stack && stack->property("busy").toBool())
                     return false;
-                const QList<QQuickItem *> found = controlsNamed(name);
-                QQuickItem *now = found.isEmpty() ? nullptr : found.last();
+                QQuickItem *now = pick();
                 if (!now || !popupEntered(now))
                     return false;
                 // Still where it was a frame ago: not sliding in.
@@ -323,6 +377,89 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheSupplies)
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
     settle();
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+    EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
+}
+
+// The stock keeper receives the rest of a validated purchase's first line:
+// she picks the purchase and the line on the supply form (the line shows
+// its product's name), saves it, takes it through its steps on its page,
+// and the goods are in her branch's stock, as the list and the service
+// hold it.
+TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
+{
+    // The desktop's way: on a phone the form's details open in a sheet of
+    // their own, and the list folds its rows into tiles.
+    if (width() < 600)
+        GTEST_SKIP();
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
+    const qint64 branch = startUp->registry().find<ShopController>()->currentAdministrator().warehouseId;
+    const std::optional<QJsonObject> purchase = sandbox->record(u"purchases"_s, u"reference"_s, u"PU00002"_s);
+    ASSERT_TRUE(purchase.has_value());
+    const QJsonObject ordered = (*purchase)[u"products"_s].toArray().first().toObject();
+    const qint64 productId = ordered[u"type_id"_s].toInteger();
+    const qint64 quantity = ordered[u"quantity"_s].toInteger() - ordered[u"batch_items_count"_s].toInteger();
+    const QString title = sandbox->record(u"products"_s, u"id"_s, productId)->value(u"title"_s).toString();
+    const auto stockHeld = [&] {
+        for (const QJsonValue &s : sandbox->records(u"stocks"_s))
+            if (s[u"stockable_id"_s].toInteger() == productId && s[u"warehouse_id"_s].toInteger() == branch)
+                return s.toObject();
+        return QJsonObject {};
+    };
+    const qint64 stockId = stockHeld()[u"id"_s].toInteger();
+    const qint64 before = stockHeld()[u"level"_s].toInteger();
+    ASSERT_GT(stockId, 0);
+    const qsizetype supplies = sandbox->records(u"batches"_s).size();
+
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_TRUE(press(u"Supplies"_s));
+    WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->pageName(), u"BatchFormPage"_s);
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+    ASSERT_TRUE(pressHolding(u"Select a purchase"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(pressHolding(u"#PU00002"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Add item"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(title + u"  ("_s + QString::number(quantity) + u")"_s)) << qPrintable(shownNames());
+    // The sheet closed by its own button: "Save" lies under its shade.
+    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
+    WAIT_EQ(sandbox->records(u"batches"_s).size(), supplies + 1);
+    const QJsonObject saved = sandbox->records(u"batches"_s).last().toObject();
+    const QString reference = saved[u"reference"_s].toString();
+    ASSERT_EQ(saved[u"products"_s].toArray().size(), 1);
+    const QJsonObject line = saved[u"products"_s].toArray().first().toObject();
+    EXPECT_EQ(line[u"type_id"_s].toInteger(), productId);
+    EXPECT_EQ(line[u"quantity"_s].toInteger(), quantity);
+    EXPECT_EQ(line[u"warehouse_id"_s].toInteger(), branch);
+
+    // Its steps, on its page, from the list.
+    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
+    ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"\u22EE"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
+    int status = 0;
+    for (const QString &step : { u"Validate"_s, u"Process"_s, u"Delivered"_s }) {
+        ASSERT_TRUE(press(step)) << qPrintable(step) << qPrintable(shownNames());
+        ASSERT_TRUE(press(step)) << "confirming " << qPrintable(step) << qPrintable(shownNames());
+        ++status;
+        WAIT_EQ(
+            sandbox->record(u"batches"_s, u"reference"_s, reference)->value(u"status"_s).toInteger(), status);
+    }
+    const qint64 after = before + quantity;
+    EXPECT_EQ(stockHeld()[u"level"_s].toInteger(), after);
+
+    // The stock list, from the menu at her next start: the stock just
+    // moved comes first.
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_TRUE(press(u"Stocks"_s));
+    WAIT_EQ(startUp->router()->pageName(), u"Stocks"_s);
+    WAIT_FOR(find(u"stockRow_"_s + QString::number(stockId)) != nullptr);
+    QQuickItem *row = find(u"stockRow_"_s + QString::number(stockId));
+    WAIT_FOR(textShown(row, QString::number(after)) != nullptr);
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
 }
 
