@@ -123,6 +123,8 @@ ApplicationWindow {
         anchors.fill: parent
         TapHandler {
             acceptedButtons: Qt.BackButton
+            // A finger's tap is no back button.
+            acceptedDevices: PointerDevice.Mouse
             onTapped: Shell.back()
         }
     }

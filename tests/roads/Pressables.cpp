@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QInputDevice>
 #include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -381,6 +382,12 @@ private:
 
     void checkTapHandler(QObject *handler)
     {
+        // One that takes no left button and no touch (the mouse's back
+        // button) is no control on the screen: nothing there to name.
+        const int buttons = handler->property("acceptedButtons").toInt();
+        const int devices = handler->property("acceptedDevices").toInt();
+        if (!(buttons & Qt::LeftButton) && !(devices & int(QInputDevice::DeviceType::TouchScreen)))
+            return;
         add(handler, listened(handler, { "tapped", "singleTapped", "doubleTapped", "longPressed" }),
             u"TapHandler"_s);
     }
