@@ -38,7 +38,7 @@ const QList<Table> &tables()
                 { "country", K::Object, "country" },
                 // The shop as a seller of one product: its offer.
                 { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
-                { "cost_price", K::Decimal }, { "stock", K::Whole },
+                { "cost_price", K::Decimal }, { "stock", K::Whole }, { "selling_description", K::Text },
                 // The figures (Statistics.cpp): present only when computed.
                 { "products_count", K::Any }, { "promotions_count", K::Any }, { "stocks_sum", K::Any },
                 { "stock_in", K::Any }, { "stock_out", K::Any }, { "customers_count", K::Any },
@@ -89,7 +89,7 @@ const QList<Table> &tables()
                 { "status", K::Whole }, { "user_id", K::Whole }, { "shop_id", K::Whole },
                 { "photos", K::List, "photo" }, { "categories", K::List, "category" },
                 { "category", K::Object, "category" }, { "shop", K::Object, "shop" },
-                { "stocks", K::List, "stock" } },
+                { "shops", K::List, "shop" }, { "stocks", K::List, "stock" } },
             { "title", "price", "shop_id" } },
         { "stock",
             { { "id", K::Whole }, { "stockable_type", K::Text }, { "stockable_id", K::Whole },
@@ -176,7 +176,7 @@ const QList<Table> &tables()
                 { "reduction", K::Decimal }, { "reduction_price", K::Decimal }, { "status", K::Whole },
                 { "shop_id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
                 { "group_id", K::Whole }, { "product", K::Object, "product" },
-                { "shop", K::Object, "shop" } },
+                { "collection", K::Object, "collection" }, { "shop", K::Object, "shop" } },
             {} },
         { "cart",
             { { "id", K::Whole }, { "user_id", K::Whole }, { "status", K::Whole }, { "total", K::Decimal },

@@ -408,6 +408,8 @@ QJsonObject Service::cartReply(const QJsonObject &cart) const
         QJsonObject line = v.toObject();
         if (const auto p = m_state.find(QStringLiteral("products"), whole(line, "product_id")))
             line.insert(QStringLiteral("product"), expandProduct(*p, false));
+        else if (const auto c = m_state.find(QStringLiteral("collections"), whole(line, "collection_id")))
+            line.insert(QStringLiteral("collection"), *c);
         lines.append(line);
     }
     out.insert(QStringLiteral("products"), lines);
@@ -420,14 +422,20 @@ Reply Service::addToCart(const Call &call)
     QJsonObject line = readBody(QStringLiteral("cart_product"), call.body, &problem);
     const qint64 shopId = whole(line, "shop_id");
     const qint64 productId = whole(line, "product_id");
-    const auto product = m_state.find(QStringLiteral("products"), productId);
+    const qint64 collectionId = whole(line, "collection_id");
+    // A line names a product, or, without one, a box (a shop's collection).
+    const bool box = productId == 0 && collectionId > 0;
+    const auto product = box ? m_state.find(QStringLiteral("collections"), collectionId)
+                             : m_state.find(QStringLiteral("products"), productId);
     if (!product || whole(*product, "shop_id") != shopId)
-        return Reply::refuse(422, QStringLiteral("The selected product id is invalid."));
+        return Reply::refuse(422,
+            box ? QStringLiteral("The selected collection id is invalid.")
+                : QStringLiteral("The selected product id is invalid."));
     const qint64 q = whole(line, "quantity");
     if (q < 1)
         return Reply::refuse(422, QStringLiteral("The quantity must be at least 1."));
-    // The shop's price is the service's, not the buyer's: the product's,
-    // less the reduction a promotion gives it.
+    // The shop's price is the service's, not the buyer's: the item's, less
+    // the reduction a promotion gives it.
     const double price = num(*product, "price") - num(*product, "reduction");
     if (!same(num(line, "price"), price))
         return Reply::refuse(422,
@@ -464,7 +472,10 @@ Reply Service::addToCart(const Call &call)
     QJsonObject saved;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QJsonObject l = lines.at(i).toObject();
-        if (whole(l, "product_id") == productId && whole(l, "variant_id") == whole(line, "variant_id")) {
+        const bool match = box
+            ? whole(l, "product_id") == 0 && whole(l, "collection_id") == collectionId
+            : whole(l, "product_id") == productId && whole(l, "variant_id") == whole(line, "variant_id");
+        if (match) {
             l.insert(QStringLiteral("quantity"), q);
             l.insert(QStringLiteral("total_price"), q * price);
             lines.replace(i, l);
@@ -474,8 +485,8 @@ Reply Service::addToCart(const Call &call)
     if (saved.isEmpty()) {
         saved = line;
         saved.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("cart_products")));
-        saved.insert(QStringLiteral("type"), QStringLiteral("product"));
-        saved.insert(QStringLiteral("type_id"), productId);
+        saved.insert(QStringLiteral("type"), box ? QStringLiteral("collection") : QStringLiteral("product"));
+        saved.insert(QStringLiteral("type_id"), box ? collectionId : productId);
         lines.append(saved);
     }
     double total = 0;
@@ -486,7 +497,10 @@ Reply Service::addToCart(const Call &call)
     saved.insert(QStringLiteral("cart_id"), cartId);
     saved.insert(QStringLiteral("group_id"), groupId);
     saved.insert(QStringLiteral("user_id"), call.userId);
-    saved.insert(QStringLiteral("product"), expandProduct(*product, false));
+    if (box)
+        saved.insert(QStringLiteral("collection"), *product);
+    else
+        saved.insert(QStringLiteral("product"), expandProduct(*product, false));
     return Reply::json(shape(QStringLiteral("cart_product"), saved));
 }
 

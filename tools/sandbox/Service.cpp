@@ -578,6 +578,30 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
         shop->insert(QStringLiteral("stock"), held);
         product.insert(QStringLiteral("shop"), *shop);
     }
+    // The vendors: each shop that lists the product, with its listing's
+    // offer (the product's own shop with what its branches hold).
+    QJsonArray vendors;
+    const qint64 productId = readWhole(product.value(QStringLiteral("id")));
+    for (const QJsonObject &s : m_state.records(QStringLiteral("sells"))) {
+        if (s.value(QStringLiteral("type")).toString() != QLatin1String("product")
+            || readWhole(s.value(QStringLiteral("type_id"))) != productId
+            || readWhole(s.value(QStringLiteral("status"))) != 1)
+            continue;
+        const qint64 seller = readWhole(s.value(QStringLiteral("shop_id")));
+        auto vendor = m_state.find(QStringLiteral("shops"), seller);
+        if (!vendor)
+            continue;
+        vendor->insert(QStringLiteral("price"), s.value(QStringLiteral("price")));
+        vendor->insert(QStringLiteral("reduction"), s.value(QStringLiteral("reduction")));
+        vendor->insert(QStringLiteral("reduction_type"),
+            s.value(QStringLiteral("reduction_type")).toString().isEmpty()
+                ? QStringLiteral("amount")
+                : s.value(QStringLiteral("reduction_type")).toString());
+        vendor->insert(QStringLiteral("stock"), seller == shopId ? held : s.value(QStringLiteral("stock")));
+        vendor->insert(QStringLiteral("selling_description"), s.value(QStringLiteral("description")));
+        vendors.append(*vendor);
+    }
+    product.insert(QStringLiteral("shops"), vendors);
     if (withStocks) {
         QJsonArray stocks;
         const qint64 id = readWhole(product.value(QStringLiteral("id")));
@@ -588,6 +612,17 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
         product.insert(QStringLiteral("stocks"), stocks);
     }
     return product;
+}
+
+QJsonObject Service::expandSell(QJsonObject sell) const
+{
+    // What a listing offers as the service holds it now: the product with
+    // its shop and vendors, which the buyer's sheet buys from.
+    if (sell.value(QStringLiteral("type")).toString() == QLatin1String("product"))
+        if (const auto p
+            = m_state.find(QStringLiteral("products"), readWhole(sell.value(QStringLiteral("type_id")))))
+            sell.insert(QStringLiteral("sellable"), expandProduct(*p, false));
+    return sell;
 }
 
 QJsonObject Service::expandStock(QJsonObject stock) const
@@ -796,6 +831,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             r = expandOrder(r);
         else if (kind == QLatin1String("product"))
             r = expandProduct(r, true);
+        else if (kind == QLatin1String("sell"))
+            r = expandSell(r);
         else if (kind == QLatin1String("stock"))
             r = expandStock(r);
         else if (kind == QLatin1String("group"))

@@ -128,6 +128,7 @@ private:
     // as it is.
     QJsonObject expandLines(const QString &kind, QJsonObject record) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
+    QJsonObject expandSell(QJsonObject sell) const;
     // The units of a product its shop's branches hold.
     qint64 unitsHeld(qint64 productId) const;
 
