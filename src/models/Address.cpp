@@ -5,6 +5,8 @@
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 
+#include <QStringList>
+
 using namespace record;
 
 namespace {
@@ -104,6 +106,26 @@ Address Address::fromObjectBox(const objectbox::Address &entity)
     a.id = optionalIdOfStoreKey(entity.uid);
     fromStore(entity, a, addressFields);
     return a;
+}
+
+QString Address::line() const
+{
+    if (!name.value_or(QString()).isEmpty())
+        return *name;
+    const QString formatted = formattedAddress.value_or(QString());
+    if (!formatted.isEmpty() && formatted != placeId.value_or(QString()))
+        return formatted;
+    QStringList parts;
+    for (const QString &part : { sublocality, cityName, region, countryName })
+        if (!part.isEmpty() && !parts.contains(part))
+            parts.append(part);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Address::pickedLine(const QString &held) const
+{
+    const QString text = line();
+    return text.isEmpty() && latitude ? held : text;
 }
 
 #include "moc_Address.cpp"

@@ -58,5 +58,15 @@ public:
     objectbox::Address toObjectBox(objectstore::Store &store, const QString &key) const;
     static Address fromObjectBox(const objectbox::Address &entity);
 
+    // The text this place gives an order's or a checkout's address: its name
+    // (a looked-up place's suburb), else the one line a map pick writes as its
+    // formatted address (a device's look-up writes its point's key there),
+    // else its district, city, region and country.
+    QString line() const;
+    // What an address text becomes once this place is picked: its line; a
+    // point whose look-up names nothing keeps the text `held`; a place
+    // without a point (the location field's "Remove") clears it.
+    QString pickedLine(const QString &held) const;
+
     bool operator==(const Address &) const = default;
 };

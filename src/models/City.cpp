@@ -88,4 +88,15 @@ City City::rebuild(objectstore::Store &store, const objectbox::City &entity, boo
     return c;
 }
 
+std::optional<City> City::ofPlace(const QList<City> &cities, const QString &cityName)
+{
+    const QString name = cityName.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    for (const City &city : cities)
+        if (city.name.contains(name, Qt::CaseInsensitive))
+            return city;
+    return std::nullopt;
+}
+
 #include "moc_City.cpp"

@@ -54,6 +54,10 @@ public:
     RECORD_VALUE_MEMBERS(City);
 
     static City fromJson(const JsonIn &in);
+    // The known city a place lies in, by the city name its look-up gives
+    // (loosely, "Douala I"): the first of `cities` whose name holds it,
+    // ignoring case; none for a place that names no city.
+    static std::optional<City> ofPlace(const QList<City> &cities, const QString &cityName);
     // The country as an object; the three lists as JSON texts.
     Json toJson() const;
 

@@ -72,24 +72,6 @@ void settleFees(Group &group)
     group.groupTotal = group.total + group.transport + group.relayFee;
 }
 
-// The text a place gives the group's address: its name (a looked-up place's
-// suburb), else the one line a map pick writes as its formatted address (a
-// device's look-up writes its point's key there), else its district, city,
-// region and country.
-QString placeLine(const Address &place)
-{
-    if (!place.name.value_or(QString()).isEmpty())
-        return *place.name;
-    const QString line = place.formattedAddress.value_or(QString());
-    if (!line.isEmpty() && line != place.placeId.value_or(QString()))
-        return line;
-    QStringList parts;
-    for (const QString &part : { place.sublocality, place.cityName, place.region, place.countryName })
-        if (!part.isEmpty() && !parts.contains(part))
-            parts.append(part);
-    return parts.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 void GroupController::addGroupOrder(const Order &order)
@@ -575,7 +557,7 @@ void GroupController::chooseSavedAddress(const Address &place)
     if (!checkoutOpen())
         return;
     Group &group = editCheckoutGroup();
-    group.address = placeLine(place);
+    group.address = place.line();
     group.deliveryAddress = place;
     group.longitude = place.longitude;
     group.latitude = place.latitude;
@@ -610,23 +592,15 @@ void GroupController::choosePlace(double latitude, double longitude, const Addre
     Group &group = editCheckoutGroup();
     group.latitude = latitude;
     group.longitude = longitude;
-    // A point whose look-up names nothing keeps the address the buyer had;
-    // the field's "Remove" (a place without a point) clears it.
-    if (const QString line = placeLine(place); !line.isEmpty() || !place.latitude)
-        group.address = line;
+    group.address = place.pickedLine(group.address);
     group.deliveryAddress = place;
-    // A looked-up place names its city loosely ("Douala I"): the first known
-    // city whose name holds it is taken, none leaves the city as it was.
-    if (!place.cityCode.isEmpty() && m_uses.knownCities) {
-        const QList<City> cities = m_uses.knownCities();
-        const QString name = place.cityName.toLower();
-        const auto city = std::find_if(cities.cbegin(), cities.cend(),
-            [&name](const City &c) { return c.name.toLower().contains(name); });
-        if (city != cities.cend()) {
+    // The place found names its city (a map pick gives no city code): the
+    // fee follows it; a city the machine does not know leaves it as it was.
+    if (m_uses.knownCities)
+        if (const std::optional<City> city = City::ofPlace(m_uses.knownCities(), place.cityName)) {
             group.cityId = city->id.value_or(0);
             group.city = *city;
         }
-    }
     updateOrdersLocation();
 }
 

@@ -441,23 +441,20 @@ void CounterOrder::setDeliveryPlace(double latitude, double longitude, const Add
 {
     m_order.latitude = latitude;
     m_order.longitude = longitude;
-    m_order.address = place.name.value_or(QString());
+    m_order.address = place.pickedLine(m_order.address);
     m_order.deliveryAddress = place;
-    if (!place.cityCode.isEmpty()) {
-        const QString name = place.cityName.toLower();
-        for (const City &city : std::as_const(m_cities))
-            if (city.name.toLower().contains(name)) {
-                m_order.cityId = city.id.value_or(0);
-                m_order.city = city;
-                break;
-            }
+    // The place found names its city (a map pick gives no city code): the
+    // fee follows it; a city the machine does not know leaves it as it was.
+    if (const std::optional<City> city = City::ofPlace(m_cities, place.cityName)) {
+        m_order.cityId = city->id.value_or(0);
+        m_order.city = *city;
     }
     edited();
 }
 
 void CounterOrder::pickSavedAddress(const Address &place)
 {
-    m_order.address = place.name.value_or(QString());
+    m_order.address = place.line();
     m_order.deliveryAddress = place;
     m_order.longitude = place.longitude;
     m_order.latitude = place.latitude;

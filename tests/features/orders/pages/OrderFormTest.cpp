@@ -842,18 +842,34 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
     EXPECT_EQ(order().cityId, 7);
     EXPECT_DOUBLE_EQ(order().latitude.value_or(0), 4.05);
 
-    // A place on the map takes the first city whose name holds the place's.
+    // A place on the map takes the first city whose name holds the place's,
+    // as a map pick gives it: with no city code.
     Address place;
     place.name = u"Near the market"_s;
     place.cityName = u"yaou"_s;
-    place.cityCode = u"YDE"_s;
     form.setDeliveryPlace(3.8, 11.5, place);
     EXPECT_EQ(order().cityId, 8);
-    // Without a city code the city stays.
-    place.cityName = u"Douala"_s;
-    place.cityCode.clear();
+    EXPECT_EQ(order().address, u"Near the market"_s);
+    // A city the machine does not know leaves the city as it was.
+    place.cityName = u"Bafoussam"_s;
     form.setDeliveryPlace(3.8, 11.5, place);
     EXPECT_EQ(order().cityId, 8);
+    // A point named only by its map line gives that line; one whose look-up
+    // names nothing keeps what the cashier typed.
+    form.setCustomerAddress(u"Behind the church"_s);
+    Address picked;
+    picked.formattedAddress = u"Rue Joss, Douala"_s;
+    picked.cityName = u"Douala"_s;
+    picked.latitude = 4.05;
+    form.setDeliveryPlace(4.05, 9.7, picked);
+    EXPECT_EQ(order().address, u"Rue Joss, Douala"_s);
+    EXPECT_EQ(order().cityId, 7);
+    form.setCustomerAddress(u"Behind the church"_s);
+    Address unnamed;
+    unnamed.placeId = unnamed.formattedAddress = u"4.05-9.7"_s;
+    unnamed.latitude = 4.05;
+    form.setDeliveryPlace(4.05, 9.7, unnamed);
+    EXPECT_EQ(order().address, u"Behind the church"_s);
 
     // The pickup points of the city, narrowed by name on the page.
     form.pickSavedAddress(0);
