@@ -10,6 +10,7 @@
 #include "models/City.h"
 #include "models/Collection.h"
 #include "models/Customer.h"
+#include "models/PaymentMethod.h"
 #include "models/Point.h"
 #include "models/Product.h"
 #include "models/Relay.h"
@@ -503,15 +504,7 @@ QString Order::getPaymentMethod() const
 
 QString Order::getPaymentMethodFromCode(const QString &code)
 {
-    if (code == u"MTNMOMO")
-        return tr_("MTN Mobile Money");
-    if (code == u"ORANGEMONEY")
-        return tr_("Orange Money");
-    if (code == u"CASH")
-        return tr_("CASH");
-    if (code == u"QUORMONEY")
-        return tr_("Ostrel Credit");
-    return QStringLiteral("-");
+    return PaymentMethod::nameOf(code);
 }
 
 MicroDateTime Order::createdDate() const

@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "database/objectbox/Payment.h"
 #include "database/objectbox/SalesStore.h"
+#include "models/PaymentMethod.h"
 #include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 #include "models/support/StoreFields.h"
@@ -87,15 +88,7 @@ MicroDateTime Payment::createdDate() const
 
 QString Payment::getPaymentMethod() const
 {
-    if (operator_ == u"MTNMOMO")
-        return tr_("MTN Mobile Money");
-    if (operator_ == u"ORANGEMONEY")
-        return tr_("Orange Money");
-    if (operator_ == u"CASH")
-        return tr_("CASH");
-    if (operator_ == u"QUORMONEY")
-        return tr_("Ostrel Credit");
-    return QStringLiteral("-");
+    return PaymentMethod::nameOf(operator_);
 }
 
 QString Payment::getStatusText() const

@@ -1,5 +1,6 @@
 #include "models/PaymentMethod.h"
 
+#include "core/i18n/Translator.h"
 #include "models/support/Fields.h"
 
 using namespace record;
@@ -28,6 +29,24 @@ PaymentMethod PaymentMethod::fromJson(const JsonIn &in)
 Json PaymentMethod::toJson() const
 {
     return writeFields(*this, methodFields, Full);
+}
+
+QString PaymentMethod::walletName()
+{
+    return tr_(QStringLiteral("Ostrel Credit"));
+}
+
+QString PaymentMethod::nameOf(const QString &code)
+{
+    if (code == u"MTNMOMO")
+        return tr_(QStringLiteral("MTN Mobile Money"));
+    if (code == u"ORANGEMONEY")
+        return tr_(QStringLiteral("Orange Money"));
+    if (code == u"CASH")
+        return tr_(QStringLiteral("CASH"));
+    if (code == walletCode)
+        return walletName();
+    return QStringLiteral("-");
 }
 
 #include "moc_PaymentMethod.cpp"

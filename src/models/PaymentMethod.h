@@ -35,4 +35,15 @@ public:
 
     static PaymentMethod fromJson(const JsonIn &in);
     Json toJson() const;
+
+    // The wallet's code, and the one name the wallet goes by wherever a
+    // method is named ("Ostrel Credit", translated).
+    static inline const QString walletCode = QStringLiteral("QUORMONEY");
+    static QString walletName();
+    // The name a payment row or an order gives a method's code: the
+    // operators', cash, the wallet's; "-" for any other code.
+    static QString nameOf(const QString &code);
+    // What the method's card shows: its code, but the wallet's name for the
+    // wallet, so the wallet is called one thing on every screen.
+    Q_INVOKABLE QString cardText() const { return code == walletCode ? walletName() : code; }
 };

@@ -17,6 +17,7 @@
 #include "models/Customer.h"
 #include "models/Medium.h"
 #include "models/Order.h"
+#include "models/PaymentMethod.h"
 #include "models/Payment.h"
 #include "models/Point.h"
 #include "models/Product.h"
@@ -410,6 +411,12 @@ TEST(OrderStatus, TitlesAddressesAndDates)
     wallet.operator_ = u"QUORMONEY"_s;
     EXPECT_EQ(Order::getPaymentMethodFromCode(u"QUORMONEY"_s), u"Ostrel Credit");
     EXPECT_EQ(wallet.getPaymentMethod(), u"Ostrel Credit");
+    // And so does its card at checkout; the other cards show their codes.
+    PaymentMethod card;
+    card.code = u"QUORMONEY"_s;
+    EXPECT_EQ(card.cardText(), u"Ostrel Credit");
+    card.code = u"MTNMOMO"_s;
+    EXPECT_EQ(card.cardText(), u"MTNMOMO");
     Order dated;
     dated.createdAt = HeldDate(Json(u"2024-05-01T10:00:00.000000Z"_s));
     EXPECT_EQ(dated.createdDate().dateTime.toUTC(), QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC));

@@ -71,12 +71,29 @@ Pane {
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: card.record.code
+                            text: card.record.cardText()
                             font.pixelSize: 9
                             color: card.highlighted ? "white" : Material.foreground
                         }
                     }
                     onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code) // qmllint disable unqualified
+                    // The method's information, in every status of the group.
+                    ToolButton {
+                        objectName: "methodInfo" + card.record.code
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        width: 24
+                        height: 24
+                        padding: 0
+                        text: "\u24D8"
+                        font.pixelSize: 14
+                        Accessible.name: qsTr("About @method").replace("@method", card.record.cardText())
+                        onClicked: {
+                            infoSheet.method = card.record // qmllint disable unqualified
+                            infoSheet.chosen = card.highlighted // qmllint disable unqualified
+                            infoSheet.open() // qmllint disable unqualified
+                        }
+                    }
                 }
             }
         }
@@ -106,6 +123,41 @@ Pane {
             subtitle: block.current.paymentPhone !== "" ? block.current.paymentPhone : qsTr("Add payment number")
             done: block.current.paymentPhone !== ""
             onClicked: phoneSheet.open()
+        }
+    }
+
+    // A method's card information: the wallet's credit first when the method
+    // is the chosen one, then its title and description.
+    BottomSheet {
+        id: infoSheet
+        objectName: "methodInfoSheet"
+        property paymentMethod method
+        property bool chosen: false
+        title: infoSheet.method.cardText()
+        initialChildSize: 0.4
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        content: Column {
+            width: parent ? parent.width : 300
+            padding: 16
+            spacing: 8
+            Label {
+                objectName: "methodInfoCredit"
+                visible: infoSheet.chosen // qmllint disable unqualified
+                text: qsTr("Credit:") + " " + Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit)
+                font.weight: Font.Bold
+            }
+            Label {
+                objectName: "methodInfoTitle"
+                text: infoSheet.method.title // qmllint disable unqualified
+                font.weight: Font.Medium
+            }
+            Label {
+                objectName: "methodInfoDescription"
+                width: parent.width - 32
+                text: infoSheet.method.description !== "" ? infoSheet.method.description : " " // qmllint disable unqualified
+                wrapMode: Text.Wrap
+            }
         }
     }
 
