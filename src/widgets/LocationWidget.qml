@@ -26,6 +26,9 @@ Pane {
 
     signal position(var point)
     signal addressPicked(var point, address place, bool removed)
+    // The map page is opening for a pick: a host sheet steps aside, else it
+    // covers the map and takes its taps.
+    signal mapOpening()
 
     Material.elevation: 2
     padding: dense ? 8 : 16
@@ -101,7 +104,10 @@ Pane {
                     visible: widget.canEdit && widget.pickOnMap
                     flat: true
                     text: qsTr("Pick on map")
-                    onClicked: field.pickOnMap()
+                    onClicked: {
+                        widget.mapOpening()
+                        field.pickOnMap()
+                    }
                 }
                 Button {
                     objectName: "locationRemove"

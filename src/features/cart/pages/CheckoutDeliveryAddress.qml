@@ -188,6 +188,8 @@ Pane {
                     if (removed)
                         sheet.close()
                 }
+                // The sheet keeps its content while closed: the pick comes back.
+                onMapOpening: sheet.close() // qmllint disable unqualified
             }
             MenuSeparator { width: parent.width }
             TextFieldWidget {
