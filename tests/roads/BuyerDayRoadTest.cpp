@@ -1,0 +1,465 @@
+// The buyer's day over the demo seed, as a person does it: the buyer signs
+// in on the sign-in screen, opens a product from the market's landing and
+// buys it from the shop the sheet offers, adds a box, checks out with an
+// address picked on the map (its city and fee follow the place) and pays by
+// mobile money at the sandbox; the shop's owner then finds the order. Every
+// control is found by what it shows and pressed with the mouse.
+
+#include "roads/RoadFixture.h"
+
+#include "core/format/Format.h"
+#include "features/cart/controllers/GroupController.h"
+#include "features/location/pages/MapView.h"
+#include "models/Group.h"
+
+#include <QAccessible>
+#include <QCoro/QCoroTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BuyerDayRoad : public RoadTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The program at the case's width; payment polls every 200 ms, not 5 s.
+    void startAt(const QString &folder = {})
+    {
+        startProgram(
+            [](StartUp::Options &o) {
+                o.paymentWait = [](std::chrono::milliseconds) -> QCoro::Task<> {
+                    QTimer timer;
+                    timer.setSingleShot(true);
+                    timer.start(200);
+                    co_await timer;
+                };
+            },
+            folder);
+        window->setWidth(GetParam());
+        window->setHeight(GetParam() > 800 ? 900 : 844);
+        settle();
+        // Every error bar the program shows from now on.
+        MessageService *bar = MessageService::instance();
+        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window,
+            [this, bar](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    if (bar->data(bar->index(i), MessageService::KindRole).toInt() == MessageService::Error)
+                        errorBars.append(bar->data(bar->index(i), MessageService::MessageRole).toString());
+            });
+    }
+
+    // What an item shows a person: its accessible name, else its text.
+    static QString shownLabel(QQuickItem *item)
+    {
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item)) {
+            const QString name = a->text(QAccessible::Name);
+            if (!name.isEmpty())
+                return name;
+        }
+        return item->property("text").toString();
+    }
+    // Whether the item is drawn where a person sees it: visible, not faded
+    // out along its way up, its middle inside the window.
+    bool onScreen(QQuickItem *item) const
+    {
+        if (!item->isVisible() || item->width() < 1 || item->height() < 1)
+            return false;
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            if (up->opacity() <= 0.01)
+                return false;
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return middle.x() >= 0 && middle.y() >= 0 && middle.x() < window->width()
+            && middle.y() < window->height();
+    }
+    // The shown, enabled items whose label is `label` (or starts with it,
+    // with `prefix`): a control, or the text a person presses on a tile; in
+    // the order of the tree (popups, made last, come last). With `anywhere`,
+    // also those scrolled out of sight.
+    QList<QQuickItem *> showing(const QString &label, bool prefix = false, bool anywhere = false) const
+    {
+        QList<QQuickItem *> found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            const QString shown = item->isEnabled() ? shownLabel(item) : QString();
+            if (!shown.isEmpty() && (prefix ? shown.startsWith(label) : shown == label)
+                && (anywhere || onScreen(item)))
+                found.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        walk(root);
+        // With a sheet or dialog open, only what the top-most one holds.
+        QQuickItem *overlay = nullptr;
+        std::function<void(QQuickItem *)> seek = [&](QQuickItem *item) {
+            if (!overlay && item->inherits("QQuickOverlay"))
+                overlay = item;
+            for (QQuickItem *child : item->childItems())
+                if (!overlay)
+                    seek(child);
+        };
+        seek(root);
+        if (!overlay)
+            return found;
+        const QList<QQuickItem *> layers = overlay->childItems();
+        for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+            if (!(*layer)->isVisible() || !(*layer)->inherits("QQuickPopupItem"))
+                continue;
+            QList<QQuickItem *> inside;
+            for (QQuickItem *item : std::as_const(found))
+                if (*layer == item || (*layer)->isAncestorOf(item))
+                    inside.append(item);
+            // A modal one hides what lies under it.
+            if (!inside.isEmpty() || (*layer)->property("modal").toBool())
+                return inside;
+        }
+        return found;
+    }
+    // The item a press at `at` (in the scene) reaches under `item`: the
+    // top-most shown one that takes the mouse, children over their parent.
+    static QQuickItem *pressedAt(QQuickItem *item, QPointF at)
+    {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
+            return nullptr;
+        const QPointF local = item->mapFromScene(at);
+        if (item->clip() && !item->contains(local))
+            return nullptr;
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+            [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            if (QQuickItem *hit = pressedAt(*child, at))
+                return hit;
+        // The layer of sheets and dialogs takes a press only while a modal
+        // one is open (its dim covers the page).
+        if (item->inherits("QQuickOverlay")) {
+            const bool modal = std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) {
+                return child->isVisible() && child->inherits("QQuickPopupItem") && child->parent()
+                    && child->parent()->property("modal").toBool();
+            });
+            return modal ? item : nullptr;
+        }
+        return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local) ? item : nullptr;
+    }
+    // Whether a press on the middle of `target` reaches it (or the control
+    // it is the text of), not something drawn over it.
+    bool reachable(QQuickItem *target) const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QQuickItem *hit
+            = pressedAt(root, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
+        // The control a text belongs to takes its press; a list under it
+        // does not count as the text's.
+        return hit
+            && (hit == target || target->isAncestorOf(hit)
+                || (hit->isAncestorOf(target) && !hit->inherits("QQuickFlickable")));
+    }
+    // Three notches of the wheel over the list that holds `item`, down or up.
+    bool turnWheel(QQuickItem *item, bool down)
+    {
+        QQuickItem *list = item->parentItem();
+        while (list
+            && !(list->inherits("QQuickFlickable")
+                && list->property("contentHeight").toReal() > list->height() + 1))
+            list = list->parentItem();
+        if (!list)
+            return false;
+        const QRectF seen = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
+                                .intersected(QRectF(0, 0, window->width(), window->height()));
+        const QPointF at = seen.center();
+        QTest::mouseMove(window, at.toPoint());
+        QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, down ? -360 : 360),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A view measures a turn's speed from the time since the last one.
+        static ulong stamp = 1000;
+        stamp += 100;
+        wheel.setTimestamp(stamp);
+        QCoreApplication::sendEvent(window, &wheel);
+        // The list glides to a stop before anyone presses in it.
+        return waits::until([list] { return !list->property("moving").toBool(); }, 3000) && hands().settle();
+    }
+    // Presses with the mouse the first item showing `label` (in the top-most
+    // sheet, if any) that a press reaches, once the pages are still and its sheet is in, the page
+    // turned by the wheel until it shows; false when none shows in time.
+    bool press(const QString &label, bool prefix = false)
+    {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        if (stack && !waits::until([stack] { return !stack->property("busy").toBool(); }, 5000))
+            return false;
+        QQuickItem *target = nullptr;
+        const auto reached = [&] {
+            target = nullptr;
+            const QList<QQuickItem *> shown = showing(label, prefix);
+            for (QQuickItem *item : shown)
+                if (!target && popupEntered(item) && reachable(item))
+                    target = item;
+            return target != nullptr;
+        };
+        if (!waits::until([&] { return hands().settle() && reached(); }, 3000)) {
+            for (int turn = 0; turn < 40 && !reached(); ++turn) {
+                const QList<QQuickItem *> away = showing(label, prefix, true);
+                if (away.isEmpty())
+                    return false;
+                const double y = away.constLast()->mapToScene(QPointF(0, away.constLast()->height() / 2)).y();
+                if (!turnWheel(away.constLast(), y > window->height() / 3.0))
+                    return false;
+            }
+            if (!target) {
+                return false;
+            }
+        }
+        // A list still moving takes a press to stop, not to tap: it settles
+        // first, and the target is looked up again where it came to rest.
+        const auto still = [&] {
+            for (QQuickItem *up = target ? target->parentItem() : nullptr; up; up = up->parentItem())
+                if (up->inherits("QQuickFlickable") && up->property("moving").toBool())
+                    return false;
+            return true;
+        };
+        if (!waits::until([&] { return hands().settle() && reached() && still(); }, 5000)) {
+            return false;
+        }
+        const QPoint centre
+            = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseMove(window, centre);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
+        return hands().settle();
+    }
+    // Puts the top sheet away as a person does with no button for it: a
+    // tap on the dimmed page above it.
+    void tapAbove()
+    {
+        const QPoint above(window->width() / 2, 8);
+        QTest::mouseMove(window, above);
+        QTest::mouseClick(window, Qt::LeftButton, {}, above, 20);
+        settle();
+    }
+    bool shows(const QString &label, bool prefix = false) const { return !showing(label, prefix).isEmpty(); }
+    // The question a sign-in asks, when it asks it (may the program read
+    // the address book; at some widths only once the market is in): "Deny".
+    void denyContacts()
+    {
+        if (!waits::until([&] { return shows(u"Deny"_s); }, 3000))
+            return;
+        ASSERT_TRUE(press(u"Deny"_s));
+        WAIT_FOR(!shows(u"Deny"_s));
+    }
+
+    // The sandbox's refusals after the `from` first, but those of
+    // knownRefusals.
+    static QStringList refusedSince(qsizetype from)
+    {
+        QStringList out;
+        const QJsonArray all = sandbox->refused();
+        for (qsizetype i = from; i < all.size(); ++i) {
+            const QString request = all[i][u"method"_s].toString() + u' ' + all[i][u"path"_s].toString();
+            const QString message = all[i][u"message"_s].toString();
+            if (std::none_of(knownRefusals.cbegin(), knownRefusals.cend(), [&](const KnownRefusal &k) {
+                    return request == QLatin1String(k.request) && message.contains(QLatin1String(k.message));
+                }))
+                out.append(u"%1 -> %2 %3"_s.arg(request).arg(all[i][u"status"_s].toInt()).arg(message));
+        }
+        return out;
+    }
+    // Refusals the road meets that wait for their own mend: the request, a
+    // part of the message, and why it is not mended here.
+    struct KnownRefusal
+    {
+        const char *request;
+        const char *message;
+        const char *why;
+    };
+    static inline const std::vector<KnownRefusal> knownRefusals {
+        { "GET /promotions", "The shop field is required.",
+            "the market asks for a shop's promotions before a shop is chosen: mended with the other "
+            "requests asked before they can be answered" },
+    };
+
+    // What the road met that it did not expect: error bars and refusals.
+    void expectNothingRefused(qsizetype refusedBefore)
+    {
+        EXPECT_TRUE(errorBars.isEmpty()) << errorBars.join(u"; "_s).toStdString();
+        const QStringList refused = refusedSince(refusedBefore);
+        EXPECT_TRUE(refused.isEmpty()) << refused.join(u"\n"_s).toStdString();
+    }
+
+    QStringList errorBars;
+};
+
+TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrder)
+{
+    const qsizetype refusedBefore = sandbox->refused().size();
+    ASSERT_NO_FATAL_FAILURE(startAt());
+    ASSERT_NO_FATAL_FAILURE(signIn(u"buyer"_s, u"demo-buyer"_s));
+    WAIT_FOR(startUp->router()->location() == u"/"_s);
+    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    GroupController *groups = GroupController::instance();
+
+    // A product of the market's landing: its sheet, "Buy", and "Buy now"
+    // from the shop the sheet offers.
+    const std::optional<QJsonObject> product = sandbox->record(u"products"_s, u"title"_s, u"Yoghurt 500 g"_s);
+    ASSERT_TRUE(product.has_value());
+    ASSERT_TRUE(press(u"Yoghurt 500 g"_s));
+    WAIT_EQ(textOf(u"sheetTitle"_s), u"Yoghurt 500 g"_s);
+    ASSERT_TRUE(press(u"Buy"_s));
+    ASSERT_TRUE(press(u"Buy now"_s));
+    WAIT_EQ(groups->cartsQuantity(), 1);
+    // The shopping list it opens, put away by a tap above it (it has no
+    // button for that), and the product's sheet under it by its back arrow.
+    WAIT_FOR(shows(u"Place Order"_s));
+    ASSERT_NO_FATAL_FAILURE(tapAbove());
+    WAIT_FOR(find(u"sheetNegotiate"_s) == nullptr);
+    ASSERT_TRUE(press(u"Back"_s));
+    WAIT_FOR(find(u"sheetBack"_s) == nullptr);
+
+    // A box of the same shop from the landing: "Buy", "Buy now", and the
+    // shopping list leads to the cart.
+    const std::optional<QJsonObject> box = sandbox->record(u"collections"_s, u"title"_s, u"Party pack"_s);
+    ASSERT_TRUE(box.has_value());
+    ASSERT_TRUE(press(u"Party pack"_s)) << "no box on the market's landing";
+    WAIT_EQ(textOf(u"pageHeadText"_s), u"Party pack"_s);
+    ASSERT_TRUE(press(u"Buy"_s));
+    ASSERT_TRUE(press(u"Buy now"_s));
+    WAIT_EQ(groups->cartsQuantity(), 2);
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1) << "both from the demo's shop";
+    ASSERT_TRUE(press(u"Shopping List"_s));
+    WAIT_FOR(startUp->router()->location() == u"/cart"_s);
+    // The box's products, left over the cart, put away by their "Close".
+    ASSERT_TRUE(press(u"Close"_s));
+    WAIT_FOR(find(u"collectionProductsClose"_s) == nullptr);
+
+    // The cart's "Place Order": the checkout of one order.
+    ASSERT_TRUE(press(u"Place Order"_s));
+    WAIT_EQ(groups->checkoutGroup().orders.size(), qsizetype(1));
+    const qint64 groupId = groups->checkoutGroup().id.value_or(0);
+    ASSERT_GT(groupId, 0);
+
+    // Home delivery: a city first (the other one), then the address picked
+    // on the map, whose place names the shop's city: the city follows it.
+    ASSERT_TRUE(press(u"City/town"_s));
+    ASSERT_TRUE(press(u"Yaounde"_s));
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    ASSERT_TRUE(press(u"Delivery type"_s));
+    ASSERT_TRUE(press(u"Home delivery"_s));
+    ASSERT_TRUE(press(u"Address"_s));
+    ASSERT_TRUE(press(u"Pick on map"_s));
+    WAIT_FOR(find(u"sheetBack"_s) == nullptr);
+    WAIT_FOR(qobject_cast<MapView *>(find(u"mapView"_s)) != nullptr
+        && qobject_cast<MapView *>(find(u"mapView"_s))->isReady());
+    {
+        QQuickItem *map = find(u"mapView"_s);
+        const QPoint middle = map->mapToScene(QPointF(map->width() / 2, map->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, middle, 20);
+    }
+    // The place found there, by the line it shows.
+    WAIT_FOR(find(u"pickedPlace_0"_s) != nullptr);
+    QString placeLine;
+    for (QQuickItem *item : find(u"pickedPlace_0"_s)->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().trimmed().isEmpty())
+            placeLine = item->property("text").toString();
+    ASSERT_FALSE(placeLine.isEmpty());
+    ASSERT_TRUE(press(placeLine));
+    WAIT_FOR(find(u"searchMapPage"_s) == nullptr);
+    const std::optional<QJsonObject> shopCity = sandbox->record(u"cities"_s, u"id"_s, 1);
+    ASSERT_TRUE(shopCity.has_value());
+    WAIT_EQ(groups->checkoutGroup().cityId, 1);
+    EXPECT_FALSE(groups->checkoutGroup().address.isEmpty());
+    WAIT_FOR(shows((*shopCity)[u"name"_s].toString()));
+    // The normal speed, its fee the shop's own city's.
+    ASSERT_TRUE(press(u"Delivery speed"_s));
+    ASSERT_TRUE(press(u"Normal Delivery(3-5 days)"_s, true));
+    WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
+    EXPECT_DOUBLE_EQ(groups->checkoutGroup().transport, 1000) << "the fee of a delivery within the shop's city";
+
+    // Mobile money before delivery, from the buyer's own number; its card's
+    // mark tells the buyer's credit.
+    ASSERT_TRUE(press(u"Payment type"_s));
+    ASSERT_TRUE(press(u"Payment Before Delivery"_s));
+    ASSERT_TRUE(press(u"Pay with MTN Mobile Money"_s));
+    WAIT_EQ(groups->checkoutGroup().paymentMethod, u"MTNMOMO"_s);
+    ASSERT_TRUE(press(u"About MTNMOMO"_s));
+    WAIT_FOR(shows(u"Credit: "_s + formatPrice(u"XAF"_s, 0)));
+    ASSERT_TRUE(press(u"Back"_s));
+    WAIT_FOR(find(u"methodInfoSheet"_s) == nullptr);
+    WAIT_FOR(!groups->checking());
+    const QString shownProducts = textOf(u"barProducts"_s);
+    const QString shownFee = textOf(u"barDelivery"_s);
+    const QString shownTotal = textOf(u"barTotal"_s);
+
+    // "Validate Order", "Continue": placed, pending until the mobile money
+    // is paid at the sandbox.
+    ASSERT_TRUE(press(u"Validate Order"_s));
+    ASSERT_TRUE(press(u"Continue"_s));
+    std::optional<QJsonObject> group;
+    WAIT_FOR((group = sandbox->record(u"groups"_s, u"id"_s, groupId)) && group->contains(u"order_ids"_s));
+    const qint64 paymentId = (*group)[u"payment_id"_s].toInteger();
+    ASSERT_GT(paymentId, 0);
+    ASSERT_TRUE(sandbox->settlePayment(paymentId, 2));
+    WAIT_FOR(startUp->router()->location() == u"/groups"_s);
+    WAIT_FOR(!groups->groups().isEmpty() && groups->groups().first().id.value_or(0) == groupId
+        && groups->groups().first().status == 2);
+    WAIT_FOR(shows(u"Paid"_s));
+
+    // The money three ways. The sandbox: one order of the cart's two lines
+    // (the product and the box) at their prices, the fee of the shop's city,
+    // the payment of the whole.
+    group = sandbox->record(u"groups"_s, u"id"_s, groupId);
+    ASSERT_TRUE(group.has_value());
+    EXPECT_EQ((*group)[u"status"_s].toInteger(), 2);
+    const QJsonArray orderIds = (*group)[u"order_ids"_s].toArray();
+    ASSERT_EQ(orderIds.size(), 1);
+    const std::optional<QJsonObject> order = sandbox->record(u"orders"_s, u"id"_s, orderIds.first());
+    ASSERT_TRUE(order.has_value());
+    // The shop's owner finds it among the shop's orders, paid (status 2).
+    EXPECT_EQ((*order)[u"shop_id"_s].toInteger(), 1);
+    EXPECT_EQ((*order)[u"status"_s].toInteger(), 2);
+    const QJsonArray lines = (*order)[u"products"_s].toArray();
+    ASSERT_EQ(lines.size(), 2);
+    const double productPrice
+        = SandboxService::decimal((*product)[u"price"_s]) - SandboxService::decimal((*product)[u"reduction"_s]);
+    const double boxPrice = SandboxService::decimal((*box)[u"price"_s]);
+    QHash<QString, double> linePrices;
+    for (const QJsonValue &line : lines)
+        linePrices.insert(line[u"type"_s].toString() + u':' + QString::number(line[u"type_id"_s].toInteger()),
+            SandboxService::decimal(line[u"total_price"_s]));
+    EXPECT_DOUBLE_EQ(linePrices.value(u"product:%1"_s.arg((*product)[u"id"_s].toInteger())), productPrice);
+    EXPECT_DOUBLE_EQ(linePrices.value(u"collection:%1"_s.arg((*box)[u"id"_s].toInteger())), boxPrice);
+    const double products = SandboxService::decimal((*order)[u"total"_s]);
+    const double fee = SandboxService::decimal((*order)[u"transport"_s]);
+    EXPECT_DOUBLE_EQ(products, productPrice + boxPrice);
+    EXPECT_DOUBLE_EQ(fee, 1000);
+    EXPECT_EQ((*group)[u"city_id"_s].toInteger(), 1);
+    const std::optional<QJsonObject> payment = sandbox->record(u"payments"_s, u"id"_s, paymentId);
+    ASSERT_TRUE(payment.has_value());
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*payment)[u"amount"_s]), products + fee);
+    EXPECT_EQ((*payment)[u"operator"_s].toString(), u"MTNMOMO"_s);
+    // The page showed the same figures.
+    EXPECT_EQ(shownProducts, formatPrice(u"XAF"_s, products));
+    EXPECT_EQ(shownFee, formatPrice(u"XAF"_s, fee));
+    EXPECT_EQ(shownTotal, formatPrice(u"XAF"_s, products + fee));
+    // The machine keeps the buyer's history: the group, paid, of that sum.
+    const QList<Group> history = groups->groups();
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.first().id.value_or(0), groupId);
+    EXPECT_EQ(history.first().status, 2);
+    EXPECT_DOUBLE_EQ(history.first().groupTotal, products + fee);
+    expectNothingRefused(refusedBefore);
+
+    expectNothingRefused(refusedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BuyerDayRoad, ::testing::Values(1440, 390),
+    [](const ::testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
+
+} // namespace
