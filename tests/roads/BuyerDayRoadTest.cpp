@@ -331,7 +331,8 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     WAIT_EQ(textOf(u"pageHeadText"_s), u"Party pack"_s);
     ASSERT_TRUE(press(u"Buy"_s));
     ASSERT_TRUE(press(u"Buy now"_s));
-    WAIT_EQ(groups->cartsQuantity(), 2);
+    std::ignore = waits::until([&] { return groups->cartsQuantity() == 2; }, waits::patienceMs);
+    ASSERT_EQ(groups->cartsQuantity(), 2) << "the buyer was told: " << errorBars.join(u"; "_s).toStdString();
     ASSERT_EQ(groups->cartGroup().carts.size(), 1) << "both from the demo's shop";
     ASSERT_TRUE(press(u"Shopping List"_s));
     WAIT_FOR(startUp->router()->location() == u"/cart"_s);
@@ -366,7 +367,8 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     WAIT_FOR(find(u"pickedPlace_0"_s) != nullptr);
     QString placeLine;
     for (QQuickItem *item : find(u"pickedPlace_0"_s)->findChildren<QQuickItem *>())
-        if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().trimmed().isEmpty())
+        if (item->inherits("QQuickText") && item->isVisible()
+            && !item->property("text").toString().trimmed().isEmpty())
             placeLine = item->property("text").toString();
     ASSERT_FALSE(placeLine.isEmpty());
     ASSERT_TRUE(press(placeLine));
@@ -380,7 +382,8 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     ASSERT_TRUE(press(u"Delivery speed"_s));
     ASSERT_TRUE(press(u"Normal Delivery(3-5 days)"_s, true));
     WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
-    EXPECT_DOUBLE_EQ(groups->checkoutGroup().transport, 1000) << "the fee of a delivery within the shop's city";
+    EXPECT_DOUBLE_EQ(groups->checkoutGroup().transport, 1000)
+        << "the fee of a delivery within the shop's city";
 
     // Mobile money before delivery, from the buyer's own number; its card's
     // mark tells the buyer's credit.
@@ -426,8 +429,8 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     EXPECT_EQ((*order)[u"status"_s].toInteger(), 2);
     const QJsonArray lines = (*order)[u"products"_s].toArray();
     ASSERT_EQ(lines.size(), 2);
-    const double productPrice
-        = SandboxService::decimal((*product)[u"price"_s]) - SandboxService::decimal((*product)[u"reduction"_s]);
+    const double productPrice = SandboxService::decimal((*product)[u"price"_s])
+        - SandboxService::decimal((*product)[u"reduction"_s]);
     const double boxPrice = SandboxService::decimal((*box)[u"price"_s]);
     QHash<QString, double> linePrices;
     for (const QJsonValue &line : lines)
