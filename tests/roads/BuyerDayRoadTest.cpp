@@ -227,14 +227,8 @@ protected:
                     return false;
             return true;
         };
-        if (!waits::until([&] { return hands().settle() && reached() && still(); }, 5000)) {
-            return false;
-        }
-        const QPoint centre
-            = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseMove(window, centre);
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
-        return hands().settle();
+        return waits::until([&] { return hands().settle() && reached() && still(); }, 5000)
+            && pressAtCentre(target);
     }
     // Puts the top sheet away as a person does with no button for it: a
     // tap on the dimmed page above it.
