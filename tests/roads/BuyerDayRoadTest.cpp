@@ -295,7 +295,12 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
 {
     const qsizetype refusedBefore = sandbox->refused().size();
     ASSERT_NO_FATAL_FAILURE(startAt());
-    ASSERT_NO_FATAL_FAILURE(signIn(u"buyer"_s, u"demo-buyer"_s));
+    // The sign-in screen a program signed out opens on: the name, the
+    // password, "LOGIN".
+    WAIT_FOR(find(u"usernameField"_s) != nullptr);
+    ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
+    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
+    ASSERT_TRUE(press(u"LOGIN"_s));
     WAIT_FOR(startUp->router()->location() == u"/"_s);
     ASSERT_NO_FATAL_FAILURE(denyContacts());
     GroupController *groups = GroupController::instance();
