@@ -67,6 +67,8 @@ BottomSheet {
                     required property var modelData
                     readonly property real percent: vendorRow.modelData.getReductionPercentage()
                     objectName: "vendorRow"
+                    // A screen reader names the row by the shop it opens.
+                    Accessible.name: String(vendorRow.modelData.title)
                     width: ListView.view.width
                     onClicked: {
                         sheet.close() // qmllint disable unqualified
