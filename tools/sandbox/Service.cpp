@@ -573,7 +573,7 @@ qint64 Service::unitsHeld(qint64 productId) const
     return held;
 }
 
-QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
+QJsonObject Service::expandProduct(QJsonObject product, bool withStocks, bool withVendors) const
 {
     const qint64 shopId = readWhole(product.value(QStringLiteral("shop_id")));
     // The product's stock: what its branches hold now.
@@ -591,7 +591,8 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
     // offer (the product's own shop with what its branches hold).
     QJsonArray vendors;
     const qint64 productId = readWhole(product.value(QStringLiteral("id")));
-    for (const QJsonObject &s : m_state.records(QStringLiteral("sells"))) {
+    for (const QJsonObject &s :
+        withVendors ? m_state.records(QStringLiteral("sells")) : QMap<qint64, QJsonObject> {}) {
         if (s.value(QStringLiteral("type")).toString() != QLatin1String("product")
             || readWhole(s.value(QStringLiteral("type_id"))) != productId
             || readWhole(s.value(QStringLiteral("status"))) != 1)
@@ -610,7 +611,8 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
         vendor->insert(QStringLiteral("selling_description"), s.value(QStringLiteral("description")));
         vendors.append(*vendor);
     }
-    product.insert(QStringLiteral("shops"), vendors);
+    if (withVendors)
+        product.insert(QStringLiteral("shops"), vendors);
     if (withStocks) {
         QJsonArray stocks;
         const qint64 id = readWhole(product.value(QStringLiteral("id")));
@@ -630,7 +632,7 @@ QJsonObject Service::expandSell(QJsonObject sell) const
     if (sell.value(QStringLiteral("type")).toString() == QLatin1String("product"))
         if (const auto p
             = m_state.find(QStringLiteral("products"), readWhole(sell.value(QStringLiteral("type_id")))))
-            sell.insert(QStringLiteral("sellable"), expandProduct(*p, false));
+            sell.insert(QStringLiteral("sellable"), expandProduct(*p, false, true));
     return sell;
 }
 
@@ -903,7 +905,7 @@ Reply Service::one(const QString &kind, const QString &store, qint64 id) const
     if (kind == QLatin1String("order"))
         return Reply::json(shape(kind, expandOrder(*r)));
     if (kind == QLatin1String("product"))
-        return Reply::json(shape(kind, expandProduct(*r, true)));
+        return Reply::json(shape(kind, expandProduct(*r, true, true)));
     if (kind == QLatin1String("stock"))
         return Reply::json(shape(kind, expandStock(*r)));
     return Reply::json(shape(kind, withFigures(kind, expandLines(kind, *r))));

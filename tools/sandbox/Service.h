@@ -127,7 +127,9 @@ private:
     // the service sends them ("purchaseable", "batchable"); any other record
     // as it is.
     QJsonObject expandLines(const QString &kind, QJsonObject record) const;
-    QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
+    // With `withVendors`, also the shops that list it ("shops"), each with its
+    // listing's offer: what a buyer's sheet buys from.
+    QJsonObject expandProduct(QJsonObject product, bool withStocks, bool withVendors = false) const;
     QJsonObject expandSell(QJsonObject sell) const;
     // The units of a product its shop's branches hold.
     qint64 unitsHeld(qint64 productId) const;
