@@ -250,42 +250,11 @@ protected:
         WAIT_FOR(!shows(u"Deny"_s));
     }
 
-    // The sandbox's refusals after the `from` first, but those of
-    // knownRefusals.
-    static QStringList refusedSince(qsizetype from)
-    {
-        QStringList out;
-        const QJsonArray all = sandbox->refused();
-        for (qsizetype i = from; i < all.size(); ++i) {
-            const QString request = all[i][u"method"_s].toString() + u' ' + all[i][u"path"_s].toString();
-            const QString message = all[i][u"message"_s].toString();
-            if (std::none_of(knownRefusals.cbegin(), knownRefusals.cend(), [&](const KnownRefusal &k) {
-                    return request == QLatin1String(k.request) && message.contains(QLatin1String(k.message));
-                }))
-                out.append(u"%1 -> %2 %3"_s.arg(request).arg(all[i][u"status"_s].toInt()).arg(message));
-        }
-        return out;
-    }
-    // Refusals the road meets that wait for their own mend: the request, a
-    // part of the message, and why it is not mended here.
-    struct KnownRefusal
-    {
-        const char *request;
-        const char *message;
-        const char *why;
-    };
-    static inline const std::vector<KnownRefusal> knownRefusals {
-        { "GET /promotions", "The shop field is required.",
-            "the market asks for a shop's promotions before a shop is chosen: mended with the other "
-            "requests asked before they can be answered" },
-    };
-
     // What the road met that it did not expect: error bars and refusals.
-    void expectNothingRefused(qsizetype refusedBefore)
+    void expectNothingRefused()
     {
         EXPECT_TRUE(errorBars.isEmpty()) << errorBars.join(u"; "_s).toStdString();
-        const QStringList refused = refusedSince(refusedBefore);
-        EXPECT_TRUE(refused.isEmpty()) << refused.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(sandbox->refusals().isEmpty()) << sandbox->refusals().join(u"\n"_s).toStdString();
     }
 
     QStringList errorBars;
@@ -293,7 +262,7 @@ protected:
 
 TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrder)
 {
-    const qsizetype refusedBefore = sandbox->refused().size();
+    sandbox->forgetRefusals();
     ASSERT_NO_FATAL_FAILURE(startAt());
     // The sign-in screen a program signed out opens on: the name, the
     // password, "LOGIN".
@@ -456,9 +425,9 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     EXPECT_EQ(history.first().id.value_or(0), groupId);
     EXPECT_EQ(history.first().status, 2);
     EXPECT_DOUBLE_EQ(history.first().groupTotal, products + fee);
-    expectNothingRefused(refusedBefore);
+    expectNothingRefused();
 
-    expectNothingRefused(refusedBefore);
+    expectNothingRefused();
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BuyerDayRoad, ::testing::Values(1440, 390),

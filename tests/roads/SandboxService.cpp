@@ -140,11 +140,6 @@ QJsonArray SandboxService::outside() const
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/outside"))).array();
 }
 
-QJsonArray SandboxService::refused() const
-{
-    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/refused"))).array();
-}
-
 QJsonArray SandboxService::unanswered() const
 {
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/unanswered"))).array();

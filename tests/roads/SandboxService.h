@@ -58,9 +58,6 @@ public:
     // {"method", "path", "status", "message", "listed"} ("listed": one of
     // the rows above).
     QJsonArray unanswered() const;
-    // Every request of the API it answered 400 or above, in order:
-    // {"method", "path", "status", "message"}.
-    QJsonArray refused() const;
     // Arms a fault ("cut-before", "cut-after", "status-500", "hold") for
     // the next request on the path after "/api".
     bool fault(const QString &path, const QString &mode, int ms = 0, int times = 1) const;

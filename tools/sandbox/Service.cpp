@@ -229,11 +229,6 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         qWarning("sandbox: the state could not be written");
     // The log says why a request was refused; the refusals are kept.
     if (reply.status >= 400)
-        m_refused.append(QJsonObject { { QStringLiteral("method"), QString::fromLatin1(call.method) },
-            { QStringLiteral("path"), call.path }, { QStringLiteral("status"), reply.status },
-            { QStringLiteral("message"),
-                QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("message")) } });
-    if (reply.status >= 400)
         qInfo("%s %s -> %d %s", call.method.constData(), qPrintable(call.path), reply.status,
             reply.body.left(300).constData());
     else
@@ -278,10 +273,6 @@ Reply Service::control(const QHttpServerRequest &request)
     // the rows below.
     if (parts.size() == 2 && parts[1] == QLatin1String("unanswered"))
         return Reply::json(m_unanswered);
-    // GET /sandbox/refused: every request of the API answered 400 or above,
-    // in the order asked: {"method", "path", "status", "message"}.
-    if (parts.size() == 2 && parts[1] == QLatin1String("refused"))
-        return Reply::json(m_refused);
     // GET /sandbox/outside: the rows answered 501, with their reasons.
     if (parts.size() == 2 && parts[1] == QLatin1String("outside"))
         return Reply::json(outsideRows());

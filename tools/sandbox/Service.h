@@ -230,7 +230,6 @@ private:
     State &m_state;
     QList<Fault> m_faults;
     QJsonArray m_unanswered;
-    QJsonArray m_refused;
     int m_paymentDelay = 0;
     QByteArray m_base;
 };
