@@ -317,7 +317,6 @@ protected:
             && (*held)[u"description"_s].toString() == about);
         EXPECT_EQ((*held)[u"country_id"_s].toInteger(), 1);
     }
-
 };
 
 TEST_F(OwnerDayRoad, atADesktopWidthEveryDrawerEntryLeadsBackAndTheShopSaves)
