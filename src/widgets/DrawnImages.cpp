@@ -274,6 +274,10 @@ const QHash<QString, const char *> &iconOutlines()
             "M5.6 6 L4.2 7.4 L8.8 12 L4.2 16.6 L5.6 18 L11.6 12 Z M12.6 6 L11.2 7.4 L15.8 12 L11.2 16.6 "
             "L12.6 18 L18.6 12 Z" },
         // A time-lapse: a ring with the part of the hour gone by filled in.
+        { QStringLiteral("print"),
+            "M6 3 L18 3 L18 7 L6 7 Z M5 8 L19 8 C20.7 8 22 9.3 22 11 L22 17 L18 17 L18 21 L6 21 L6 17 L2 17 "
+            "L2 11 "
+            "C2 9.3 3.3 8 5 8 Z M8 14 L8 19 L16 19 L16 14 Z M18 10 L18 12 L20 12 L20 10 Z" },
         { QStringLiteral("timelapse"),
             "M12 2 C17.5 2 22 6.5 22 12 C22 17.5 17.5 22 12 22 C6.5 22 2 17.5 2 12 C2 6.5 6.5 2 12 2 Z "
             "M12 4 C7.6 4 4 7.6 4 12 C4 16.4 7.6 20 12 20 C16.4 20 20 16.4 20 12 C20 7.6 16.4 4 12 4 Z "

@@ -222,7 +222,9 @@ Page {
                 sourceComponent: Component {
                     ToolButton {
                         objectName: "printStation"
-                        text: "⎙"
+                        Accessible.name: qsTr("Print")
+                        // Drawn by us: no font here holds the printer sign.
+                        icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121") // qmllint disable unqualified
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Print")
                         onClicked: Router.to("/businesses/" + board.shopId + "/print") // qmllint disable unqualified
