@@ -53,11 +53,11 @@ Page {
         background: Rectangle { color: "black" }
         RowLayout {
             anchors.fill: parent
-            ToolButton { objectName: "editorCancel"; text: "✕"; ToolTip.text: qsTr("Cancel"); onClicked: editing.canUndo ? warning.open() : editor.close() }
+            ToolButton { objectName: "editorCancel"; text: "✕"; Accessible.name: qsTr("Cancel"); ToolTip.text: qsTr("Cancel"); onClicked: editing.canUndo ? warning.open() : editor.close() }
             Item { Layout.fillWidth: true }
-            ToolButton { text: "↶"; ToolTip.text: qsTr("Undo"); enabled: editing.canUndo; onClicked: editing.undo() }
-            ToolButton { text: "↷"; ToolTip.text: qsTr("Redo"); enabled: editing.canRedo; onClicked: editing.redo() }
-            ToolButton { objectName: "editorDone"; text: "✓"; ToolTip.text: qsTr("Done"); enabled: editing.hasImage; onClicked: editing.finish() }
+            ToolButton { text: "↶"; Accessible.name: qsTr("Undo"); ToolTip.text: qsTr("Undo"); enabled: editing.canUndo; onClicked: editing.undo() }
+            ToolButton { text: "↷"; Accessible.name: qsTr("Redo"); ToolTip.text: qsTr("Redo"); enabled: editing.canRedo; onClicked: editing.redo() }
+            ToolButton { objectName: "editorDone"; text: "✓"; Accessible.name: qsTr("Done"); ToolTip.text: qsTr("Done"); enabled: editing.hasImage; onClicked: editing.finish() }
         }
     }
 

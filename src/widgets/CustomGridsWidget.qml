@@ -152,6 +152,7 @@ Item {
                         objectName: "gridClear"
                         visible: searchBox.text !== ""
                         text: "\u00d7"
+                        Accessible.name: qsTr("Clear")
                         Material.foreground: "white"
                         onClicked: {
                             searchBox.text = ""

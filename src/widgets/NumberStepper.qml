@@ -64,6 +64,7 @@ RowLayout {
         objectName: "stepperMinus"
         visible: stepper.buttonsShown
         text: "\u2212"
+        Accessible.name: qsTr("Decrease")
         Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.decrement()
     }
@@ -105,6 +106,7 @@ RowLayout {
         objectName: "stepperPlus"
         visible: stepper.buttonsShown
         text: "+"
+        Accessible.name: qsTr("Increase")
         Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.increment()
     }

@@ -170,6 +170,7 @@ DismissKeyboard {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: searchBox.text !== ""
                     text: "\u00d7"
+                    Accessible.name: qsTr("Clear")
                     onClicked: {
                         searchBox.text = ""
                         paging.clear()

@@ -260,6 +260,7 @@ ColumnLayout {
             onClicked: helper.showTags = false
             contentItem: Label {
                 text: "\u2921"
+                Accessible.name: qsTr("Hide tags")
                 font.pixelSize: 20
                 horizontalAlignment: Text.AlignHCenter
                 color: field.dark ? "#DDDDDD" : "grey"

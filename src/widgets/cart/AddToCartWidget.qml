@@ -213,6 +213,7 @@ ColumnLayout {
                     objectName: "removeFromCart"
                     visible: cartModel.hasLine
                     text: "\u2715"
+                    Accessible.name: qsTr("Remove")
                     palette.buttonText: "red"
                     onClicked: removeConfirm.open()
                 }

@@ -143,6 +143,7 @@ Pane {
                 ToolButton {
                     objectName: "removeLine"
                     text: "\u2715"
+                    Accessible.name: qsTr("Remove")
                     onClicked: {
                         removeConfirm.line = row.line // qmllint disable unqualified
                         removeConfirm.open()

@@ -27,6 +27,7 @@ TableCell {
             visible: act.menuShown
             implicitWidth: 36
             text: "\u22EE"
+            Accessible.name: qsTr("More")
             font.pixelSize: 18
             onClicked: act.menuAsked(act.row)
         }

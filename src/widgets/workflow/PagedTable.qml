@@ -254,6 +254,7 @@ ColumnLayout {
         ToolButton {
             objectName: "tableRefresh"
             text: "\u21BB"
+            Accessible.name: qsTr("Refresh")
             font.pixelSize: 18
             enabled: !table.model.loading
             onClicked: table.model.refresh()
@@ -277,12 +278,14 @@ ColumnLayout {
         ToolButton {
             objectName: "tablePrevious"
             text: "\u2039"
+            Accessible.name: qsTr("Previous page")
             enabled: table.model.hasPrevious && !table.model.loading
             onClicked: table.model.previousPage()
         }
         ToolButton {
             objectName: "tableNext"
             text: "\u203A"
+            Accessible.name: qsTr("Next page")
             enabled: table.model.hasNext && !table.model.loading
             onClicked: table.model.nextPage()
         }

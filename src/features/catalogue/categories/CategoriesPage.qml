@@ -38,6 +38,7 @@ Page {
                 ToolButton {
                     objectName: "categoriesBack"
                     text: "←"
+                    Accessible.name: qsTr("Back")
                     font.pixelSize: 20
                     onClicked: page.back()
                 }

@@ -76,6 +76,7 @@ Page {
             ToolButton {
                 objectName: "photoViewBack"
                 text: "‹"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 22
                 palette.buttonText: "white"
                 onClicked: page.host !== null ? page.host.close() : Router.back()

@@ -24,6 +24,7 @@ Page {
             ToolButton {
                 objectName: "previewBack"
                 text: "‹"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 22
                 palette.buttonText: "white"
                 onClicked: page.host !== null ? page.host.close() : Router.back()

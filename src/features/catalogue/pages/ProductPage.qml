@@ -60,6 +60,7 @@ Page {
             ToolButton {
                 objectName: "productBack"
                 text: "‹"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 22
                 onClicked: Router.back()
             }

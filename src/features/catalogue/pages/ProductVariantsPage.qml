@@ -161,6 +161,7 @@ Page {
                 ToolButton {
                     objectName: "variantDelete_" + row.index
                     text: "✕"
+                    Accessible.name: qsTr("Delete")
                     Material.foreground: "red"
                     onClicked: variants.askDelete(row.index) // qmllint disable unqualified
                 }

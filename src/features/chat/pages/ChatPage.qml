@@ -114,6 +114,7 @@ Page {
             ToolButton {
                 objectName: "chatMenu"
                 text: "\u22EE"
+                Accessible.name: qsTr("More")
                 onClicked: menu.open()
             }
         }
@@ -146,6 +147,7 @@ Page {
                     ToolButton {
                         objectName: "chatReplyClose"
                         text: "\u2715"
+                        Accessible.name: qsTr("Close")
                         palette.buttonText: "red"
                         onClicked: pageModel.clearReply()
                     }

@@ -91,6 +91,7 @@ ColumnLayout {
                 ToolButton {
                     objectName: "chatRemovePending"
                     text: "\u2715"
+                    Accessible.name: qsTr("Remove")
                     onClicked: box.composer.removeCurrent() // qmllint disable unqualified
                 }
             }
@@ -196,6 +197,7 @@ ColumnLayout {
             objectName: "chatPlus"
             visible: !composer.recording && !composer.recorded
             text: "+"
+            Accessible.name: qsTr("Add")
             onClicked: composer.panelOpen = !composer.panelOpen
         }
         TextArea {
@@ -222,6 +224,7 @@ ColumnLayout {
             objectName: "chatSend"
             visible: composer.canSend
             text: "\u27A4"
+            Accessible.name: qsTr("Send")
             onClicked: composer.send()
         }
         RoundButton {

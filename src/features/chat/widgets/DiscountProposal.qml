@@ -40,6 +40,7 @@ ColumnLayout {
         Button {
             objectName: "discountPercent"
             text: "%"
+            Accessible.name: qsTr("Percentage")
             checkable: true
             checked: form.reductionType === "percentage"
             onClicked: form.reductionType = "percentage"

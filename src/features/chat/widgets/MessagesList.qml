@@ -82,6 +82,7 @@ Item {
         width: 30
         height: 30
         text: "\u23EC"
+        Accessible.name: qsTr("Newest messages")
         onClicked: {
             messages.followNewest = true
             list.positionViewAtEnd()

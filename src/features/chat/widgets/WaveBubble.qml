@@ -54,6 +54,7 @@ ColumnLayout {
                 objectName: "audioDownload"
                 visible: !clip.ready && !clip.downloading
                 text: "\u2B07"
+                Accessible.name: qsTr("Download")
                 onClicked: clip.download()
             }
             ToolButton {

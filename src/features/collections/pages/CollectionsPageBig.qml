@@ -83,6 +83,7 @@ ColumnLayout {
         ToolButton {
             objectName: "collectionsGridStyle"
             text: "▦"
+            Accessible.name: qsTr("Grid view")
             font.pixelSize: 25
             palette.buttonText: SellController.gridView ? Material.foreground : big.idle
             Material.foreground: SellController.gridView ? Material.accent : big.idle
@@ -91,6 +92,7 @@ ColumnLayout {
         ToolButton {
             objectName: "collectionsListStyle"
             text: "☰"
+            Accessible.name: qsTr("List view")
             font.pixelSize: 32
             Material.foreground: !SellController.gridView ? Material.accent : big.idle
             onClicked: SellController.gridView = false

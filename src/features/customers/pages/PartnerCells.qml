@@ -28,6 +28,7 @@ QtObject {
                     objectName: "rowMenuButton_" + act.row
                     implicitWidth: 36
                     text: "\u22EE"
+                    Accessible.name: qsTr("More")
                     font.pixelSize: 18
                     onClicked: cells.menuAsked(act.row) // qmllint disable unqualified
                 }

@@ -146,6 +146,7 @@ Page {
             ToolButton {
                 objectName: page.namePrefix + "FilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

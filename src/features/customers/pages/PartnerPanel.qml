@@ -51,6 +51,7 @@ Pane {
                 objectName: panel.namePrefix + "DesktopClear"
                 visible: search.text.length > 0
                 text: "\u2715"
+                Accessible.name: qsTr("Clear")
                 onClicked: search.clear()
             }
             ScanButton {
@@ -59,6 +60,7 @@ Pane {
             ToolButton {
                 objectName: panel.namePrefix + "DesktopFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: panel.filterAsked()
             }

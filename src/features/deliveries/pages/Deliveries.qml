@@ -101,6 +101,7 @@ Page {
                 objectName: "deliveriesPrinters"
                 visible: page.wide
                 text: "\u2699"
+                Accessible.name: qsTr("Printer settings")
                 onClicked: Router.to("/printer_settings/delivery")
             }
         }
@@ -143,6 +144,7 @@ Page {
             ToolButton {
                 objectName: "deliveriesFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.openWithPlaces()
             }

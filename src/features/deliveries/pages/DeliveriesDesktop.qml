@@ -108,6 +108,7 @@ Item {
                         objectName: "deliveriesDesktopClear"
                         visible: search.text.length > 0
                         text: "\u2715"
+                        Accessible.name: qsTr("Clear")
                         onClicked: {
                             search.clear()
                             deliveries.reload()
@@ -119,6 +120,7 @@ Item {
                     ToolButton {
                         objectName: "deliveriesDesktopFilterButton"
                         text: "\u2637"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: desktop.filterAsked()
                     }

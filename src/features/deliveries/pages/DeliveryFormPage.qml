@@ -114,6 +114,7 @@ RecordFormPage {
         ToolButton {
             objectName: "deliveryFormPrinters"
             text: "\u2699"
+            Accessible.name: qsTr("Printer settings")
             onClicked: Router.to("/printer_settings/delivery")
         }
     ]
@@ -208,6 +209,7 @@ RecordFormPage {
                         objectName: "deliveryLineRemove_" + row.index
                         visible: page.linesEditable // qmllint disable unqualified
                         text: "\u2715"
+                        Accessible.name: qsTr("Remove")
                         onClicked: DeliveryController.removeLine(row.index)
                     }
                 }

@@ -74,6 +74,7 @@ RecordDetailsPage {
             objectName: "deliveryPagePrinters"
             visible: DeliveryController.openState === 1
             text: "\u2699"
+            Accessible.name: qsTr("Printer settings")
             onClicked: Router.to("/printer_settings/delivery")
         }
     ]

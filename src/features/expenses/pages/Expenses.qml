@@ -158,6 +158,7 @@ Page {
                 ToolButton {
                     objectName: "expensesFilterButton"
                     text: "\u2637"
+                    Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
                     onClicked: filterSheet.open() // qmllint disable unqualified
                 }

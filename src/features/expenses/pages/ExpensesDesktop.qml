@@ -111,6 +111,7 @@ Item {
                         ToolButton {
                             objectName: "expensesDesktopFilterButton"
                             text: "\u2637"
+                            Accessible.name: qsTr("Filter")
                             font.pixelSize: 20
                             onClicked: filterSheet.open()
                         }

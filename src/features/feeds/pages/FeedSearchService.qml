@@ -93,6 +93,7 @@ SearchScreen {
         ToolButton {
             objectName: "feedSearchFilters"
             text: "\u2630"
+            Accessible.name: qsTr("Filter")
             font.pixelSize: 22
             onClicked: filterSheet.open()
         }

@@ -221,6 +221,7 @@ Item {
             anchors.top: panel.top
             anchors.margins: -8
             text: "✕"
+            Accessible.name: qsTr("Close")
             palette.button: "red"
             palette.buttonText: "white"
             onClicked: SellController.showFilters = false

@@ -57,6 +57,7 @@ ColumnLayout {
         Button {
             objectName: "reductionPercentage"
             text: "%"
+            Accessible.name: qsTr("Percentage")
             highlighted: form.reductionType !== "amount"
             onClicked: form.chooseReductionType("percentage")
         }

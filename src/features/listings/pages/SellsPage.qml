@@ -210,6 +210,7 @@ Page {
                 objectName: "sellsImport"
                 visible: page.routeShopId !== ""
                 text: "⇪"
+                Accessible.name: qsTr("Import")
                 font.pixelSize: 20
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Import")
@@ -655,6 +656,7 @@ Page {
                         objectName: "sellsSearchBack"
                         visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1) // qmllint disable unqualified
                         text: "←"
+                        Accessible.name: qsTr("Back")
                         font.pixelSize: 20
                         onClicked: Shell.back()
                     }
@@ -663,6 +665,7 @@ Page {
                     ToolButton {
                         objectName: "sellsFilterSheetButton"
                         text: "☷"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: filterSheet.open() // qmllint disable unqualified
                     }

@@ -137,6 +137,7 @@ Page {
         RoundButton {
             objectName: "mapZoomIn"
             text: "+"
+            Accessible.name: qsTr("Zoom in")
             font.pixelSize: 22
             enabled: map.zoom < map.maximumZoom
             onClicked: map.zoomIn()
@@ -144,6 +145,7 @@ Page {
         RoundButton {
             objectName: "mapZoomOut"
             text: "\u2212"
+            Accessible.name: qsTr("Zoom out")
             font.pixelSize: 22
             enabled: map.zoom > map.minimumZoom
             onClicked: map.zoomOut()

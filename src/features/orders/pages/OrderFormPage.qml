@@ -308,6 +308,7 @@ Page {
                         ToolButton {
                             objectName: "orderFormBack"
                             text: "\u2190"
+                            Accessible.name: qsTr("Back")
                             onClicked: {
                                 form.closeForm(page.widthClass === 2)
                                 Router.back()
@@ -328,6 +329,7 @@ Page {
                         ToolButton {
                             objectName: "printerSettings"
                             text: "\u2699"
+                            Accessible.name: qsTr("Printer settings")
                             onClicked: Router.to("/printer_settings/order")
                         }
                         Item { implicitWidth: 16 }
@@ -749,6 +751,7 @@ Page {
             visible: actions.desktop
             Layout.fillWidth: true
             text: "\u2630"
+            Accessible.name: qsTr("Orders")
             onClicked: form.pageController = 2 // qmllint disable unqualified
         }
         ToolButton {

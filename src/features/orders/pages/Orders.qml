@@ -104,6 +104,7 @@ Page {
                         ToolButton {
                             objectName: "ordersPrinters"
                             text: "\u2699"
+                            Accessible.name: qsTr("Printer settings")
                             font.pixelSize: 20
                             onClicked: Router.to("/printer_settings/order")
                         }
@@ -128,6 +129,7 @@ Page {
                         objectName: "ordersClearSearch"
                         visible: search.text.length > 0
                         text: "\u2715"
+                        Accessible.name: qsTr("Clear")
                         onClicked: orders.clearSearch()
                     }
                     ScanButton {
@@ -137,6 +139,7 @@ Page {
                         objectName: "ordersFilterButton"
                         Layout.rightMargin: 10
                         text: "\u2637"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: filterSheet.open()
                     }

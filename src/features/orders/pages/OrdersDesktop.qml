@@ -78,6 +78,7 @@ Page {
             ToolButton {
                 objectName: "ordersDesktopPrinters"
                 text: "\u2699"
+                Accessible.name: qsTr("Printer settings")
                 font.pixelSize: 20
                 onClicked: Router.to("/printer_settings/order")
             }
@@ -121,6 +122,7 @@ Page {
                         objectName: "ordersDesktopClear"
                         visible: search.text.length > 0
                         text: "\u2715"
+                        Accessible.name: qsTr("Clear")
                         onClicked: {
                             search.clear()
                             orders.reload()
@@ -132,6 +134,7 @@ Page {
                     ToolButton {
                         objectName: "ordersDesktopFilterButton"
                         text: "\u2637"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: filterSheet.open()
                     }
@@ -210,6 +213,7 @@ Page {
                     id: tableMenuButton
                     objectName: "ordersDesktopTableMenu"
                     text: "\u22EE"
+                    Accessible.name: qsTr("More")
                     font.pixelSize: 20
                     onClicked: tableMenu.popup(tableMenuButton, 0, tableMenuButton.height)
                 }

@@ -73,6 +73,7 @@ Item {
                     }
                     ToolButton {
                         text: "\u2699"
+                        Accessible.name: qsTr("Printer settings")
                         onClicked: {
                             sheet.close() // qmllint disable unqualified
                             Router.to("/printer_settings/" + printing.group)

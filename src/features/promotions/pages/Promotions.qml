@@ -80,6 +80,7 @@ Page {
                 objectName: "promotionsPrinterSettings"
                 visible: page.width > 720
                 text: "\u2699"
+                Accessible.name: qsTr("Printer settings")
                 onClicked: Router.to("/printer_settings/promotion")
             }
             Button {
@@ -135,6 +136,7 @@ Page {
                 ToolButton {
                     objectName: "promotionsFilterButton"
                     text: "\u2637"
+                    Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
                     onClicked: filterSheet.open() // qmllint disable unqualified
                 }

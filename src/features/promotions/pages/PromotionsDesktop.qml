@@ -79,6 +79,7 @@ Item {
                 objectName: "promotionsDesktopClear"
                 visible: search.text.length > 0
                 text: "\u2715"
+                Accessible.name: qsTr("Clear")
                 onClicked: {
                     search.clear()
                     promotions.reload()
@@ -90,6 +91,7 @@ Item {
             ToolButton {
                 objectName: "promotionsDesktopFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: desktop.filterAsked()
             }

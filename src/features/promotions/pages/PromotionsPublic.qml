@@ -45,6 +45,7 @@ ColumnLayout {
         ToolButton {
             objectName: "promotionsPublicFilter"
             text: "\u2637"
+            Accessible.name: qsTr("Filter")
             font.pixelSize: 20
             onClicked: filterSheet.open()
         }

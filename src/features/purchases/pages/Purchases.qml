@@ -99,6 +99,7 @@ Page {
                 objectName: "purchasesPrinterSettings"
                 visible: page.wide
                 text: "\u2699"
+                Accessible.name: qsTr("Printer settings")
                 onClicked: Router.to("/printer_settings/purchase")
             }
             Item {
@@ -145,6 +146,7 @@ Page {
             ToolButton {
                 objectName: "purchasesFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -112,6 +112,7 @@ Item {
                         objectName: "purchasesDesktopClear"
                         visible: search.text.length > 0
                         text: "\u2715"
+                        Accessible.name: qsTr("Clear")
                         onClicked: {
                             search.clear()
                             purchases.reload()
@@ -123,6 +124,7 @@ Item {
                     ToolButton {
                         objectName: "purchasesDesktopFilterButton"
                         text: "\u2637"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: desktop.filterAsked()
                     }

@@ -115,6 +115,7 @@ Page {
             ToolButton {
                 objectName: "returnsFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -97,6 +97,7 @@ ColumnLayout {
                 ToolButton {
                     objectName: pick.namePrefix + "PickerClose_" + pick.key
                     text: "\u2715"
+                    Accessible.name: qsTr("Close")
                     onClicked: sheet.close()
                 }
             }

@@ -152,6 +152,7 @@ SearchScreen {
                         ToolButton {
                             objectName: "homeSearchSwipeStyle"
                             text: "\u21c5"
+                            Accessible.name: qsTr("Swipe view")
                             font.pixelSize: 26
                             palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070" // qmllint disable unqualified
                             onClicked: SellController.swipeView = true

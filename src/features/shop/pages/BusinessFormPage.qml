@@ -75,6 +75,7 @@ Page {
                     ToolButton {
                         objectName: "shopPageBack"
                         text: "←"
+                        Accessible.name: qsTr("Back")
                         font.pixelSize: 20
                         onClicked: Router.back()
                     }

@@ -31,6 +31,7 @@ Page {
             ToolButton {
                 objectName: "importBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: Router.back()
             }

@@ -54,6 +54,7 @@ ColumnLayout {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: "+"
+                    Accessible.name: qsTr("New order")
                     onClicked: board.newOrder()
                 }
             }

@@ -89,6 +89,7 @@ Page {
             ToolButton {
                 objectName: "myShopsBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: page.leave()
             }

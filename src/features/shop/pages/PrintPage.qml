@@ -33,6 +33,7 @@ Page {
             ToolButton {
                 objectName: "printBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: Router.back()
             }

@@ -48,6 +48,7 @@ Page {
             ToolButton {
                 objectName: "shopCategoriesBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: Router.back()
             }
@@ -176,6 +177,7 @@ Page {
                         ToolButton {
                             objectName: "shopCategoryRemove_" + type.index
                             text: "✕"
+                            Accessible.name: qsTr("Remove")
                             Material.foreground: Material.Red
                             onClicked: setup.removeType(type.key) // qmllint disable unqualified
                         }

@@ -62,6 +62,7 @@ Page {
             ToolButton {
                 objectName: "visitsFilterButton"
                 text: "☰"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -167,6 +167,7 @@ Page {
                         objectName: "administratorEdit"
                         visible: page.canEdit // qmllint disable unqualified
                         text: "\u270E"
+                        Accessible.name: qsTr("Edit")
                         onClicked: page.openMember(row.id, row.shopId) // qmllint disable unqualified
                     }
                 }

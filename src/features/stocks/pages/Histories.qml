@@ -134,6 +134,7 @@ Page {
             ToolButton {
                 objectName: "historiesFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

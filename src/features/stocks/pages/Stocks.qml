@@ -222,6 +222,7 @@ Page {
             ToolButton {
                 objectName: "stocksFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -104,6 +104,7 @@ Item {
                 ToolButton {
                     objectName: "stocksDesktopFilter"
                     text: "\u2637"
+                    Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
                     onClicked: desktop.filterAsked()
                 }
@@ -328,6 +329,7 @@ Item {
                                             anchors.centerIn: parent
                                             visible: desktop.canEdit // qmllint disable unqualified
                                             text: "\u270E"
+                                            Accessible.name: qsTr("Edit")
                                             onClicked: {
                                                 editorSheet.record = row.modelData // qmllint disable unqualified
                                                 editorSheet.open()
@@ -391,12 +393,14 @@ Item {
                     objectName: "stocksTableFirst"
                     enabled: table.pagination.currentPage > 1
                     text: "\u21E4"
+                    Accessible.name: qsTr("First page")
                     onClicked: table.reload()
                 }
                 Button {
                     objectName: "stocksTableNext"
                     enabled: table.hasNext
                     text: "\u2192"
+                    Accessible.name: qsTr("Next page")
                     onClicked: table.next()
                 }
             }

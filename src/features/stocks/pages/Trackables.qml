@@ -68,6 +68,7 @@ Popup {
                 ToolButton {
                     objectName: "trackablesBarcode"
                     text: "\u2551\u2502\u2551"
+                    Accessible.name: qsTr("Scan a barcode")
                     onClicked: barcodeScanner.open()
                 }
                 Button {
@@ -144,6 +145,7 @@ Popup {
                         objectName: "trackableDelete_" + row.modelData.code
                         visible: !row.sold
                         text: "\u2715"
+                        Accessible.name: qsTr("Delete")
                         Material.foreground: Material.Red
                         onClicked: {
                             confirm.asset = row.modelData

@@ -135,6 +135,7 @@ Page {
             ToolButton {
                 objectName: "trackablesPagePrinterSettings"
                 text: "\u2699"
+                Accessible.name: qsTr("Printer settings")
                 onClicked: Router.to("/printer_settings/trackable")
             }
         }
@@ -170,6 +171,7 @@ Page {
             ToolButton {
                 objectName: "trackablesPageFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -133,6 +133,7 @@ Page {
             ToolButton {
                 objectName: "batchesFilterButton"
                 text: "\u2637"
+                Accessible.name: qsTr("Filter")
                 font.pixelSize: 20
                 onClicked: filterSheet.open()
             }

@@ -100,6 +100,7 @@ Item {
                         objectName: "batchesDesktopClear"
                         visible: search.text.length > 0
                         text: "\u2715"
+                        Accessible.name: qsTr("Clear")
                         onClicked: {
                             search.clear()
                             batches.reload()
@@ -111,6 +112,7 @@ Item {
                     ToolButton {
                         objectName: "batchesDesktopFilterButton"
                         text: "\u2637"
+                        Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
                         onClicked: desktop.filterAsked()
                     }

@@ -98,6 +98,7 @@ ColumnLayout {
                     ToolButton {
                         objectName: "removeFeature_" + line.index
                         text: "✕"
+                        Accessible.name: qsTr("Remove")
                         palette.buttonText: "red"
                         onClicked: details.removeFeatureAt(line.index) // qmllint disable unqualified
                     }

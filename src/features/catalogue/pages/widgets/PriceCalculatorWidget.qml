@@ -55,6 +55,7 @@ ColumnLayout {
         Button {
             objectName: "profitPercent"
             text: "%"
+            Accessible.name: qsTr("Percentage")
             highlighted: calc.profitType !== "amount"
             onClicked: calc.setProfitType("percentage")
         }
@@ -89,6 +90,7 @@ ColumnLayout {
         Button {
             objectName: "reductionPercent"
             text: "%"
+            Accessible.name: qsTr("Percentage")
             highlighted: calc.reductionType !== "amount"
             onClicked: calc.setReductionType("percentage")
         }

@@ -544,6 +544,7 @@ Page {
                         ToolButton {
                             objectName: "attributeRowDelete_" + index // qmllint disable unqualified
                             text: "✕"
+                            Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
                             onClicked: form.removeAttributeRow(index) // qmllint disable unqualified
                         }
@@ -600,6 +601,7 @@ Page {
                         ToolButton {
                             objectName: "featureRowDelete_" + index // qmllint disable unqualified
                             text: "✕"
+                            Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
                             onClicked: form.removeFeatureRow(index) // qmllint disable unqualified
                         }

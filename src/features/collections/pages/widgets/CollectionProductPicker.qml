@@ -126,6 +126,7 @@ Popup {
                 ToolButton {
                     objectName: "pickerProductView_" + line.row
                     text: "👁"
+                    Accessible.name: qsTr("View")
                     onClicked: ListingClicks.productClick(line, line.item, picker.opener) // qmllint disable unqualified
                 }
             }
@@ -162,6 +163,7 @@ Popup {
                     ToolButton {
                         objectName: "pickerVariantView_" + line.row + "_" + variantLine.index // qmllint disable unqualified
                         text: "👁"
+                        Accessible.name: qsTr("View")
                         onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener) // qmllint disable unqualified
                     }
                 }

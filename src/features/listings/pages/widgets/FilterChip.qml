@@ -28,6 +28,7 @@ Rectangle {
             height: 24
             padding: 0
             text: "✕"
+            Accessible.name: qsTr("Remove")
             onClicked: chip.removed()
         }
     }

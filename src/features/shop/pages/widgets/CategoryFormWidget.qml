@@ -44,6 +44,7 @@ Rectangle {
             ToolButton {
                 objectName: "categoryFormBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: sheet.closed()
             }

@@ -45,6 +45,7 @@ Page {
             ToolButton {
                 objectName: "setupBack"
                 text: "←"
+                Accessible.name: qsTr("Back")
                 font.pixelSize: 20
                 onClicked: Router.back()
             }
@@ -158,6 +159,7 @@ Page {
                 ToolButton {
                     objectName: "setupValuesClose"
                     text: "✕"
+                    Accessible.name: qsTr("Close")
                     onClicked: page.valuesKey = ""
                 }
             }
