@@ -177,3 +177,24 @@ TEST_F(DeliveryTableTest, theRowMenuFollowsTheStatusAndTheRights)
 }
 
 } // namespace
+
+// A tap on a row's receiver picture narrows the list to that receiver, a
+// second one gives it up; each asks for the first page again.
+TEST_F(DeliveryTableTest, theReceiverPictureTogglesItsReceiverInTheFilter)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json(deliveriesPage(
+            uR"({"id":1,"reference":"D1","status":0,"shop_id":3,"total_amount":2500,"receiver_id":4,"receiver":{"id":4,"name":"Ann"}})"_s)));
+    QCoro::waitFor(table->table()->load(QString()));
+    ASSERT_EQ(table->table()->rowCount(), 1);
+    for (const bool chosen : { true, false }) {
+        const qsizetype before = listRequests().size();
+        table->toggleReceiver(0);
+        ASSERT_TRUE(
+            settles([&] { return listRequests().size() == before + 1 && !table->table()->loading(); }));
+        EXPECT_EQ(deliveries->chosen(u"receivers"_s).size(), chosen ? 1 : 0);
+        EXPECT_EQ(listRequests().last().queryValue(u"receivers"_s), chosen ? u"[4]"_s : QString());
+        EXPECT_EQ(listRequests().last().queryValue(u"page"_s), u"0"_s);
+        ASSERT_EQ(table->table()->rowCount(), 1);
+    }
+}

@@ -235,7 +235,9 @@ Item {
     }
     Component {
         id: receiverCell
-        PersonCell {}
+        PersonCell {
+            onPhotoTapped: row => deliveries.toggleReceiver(row)
+        }
     }
     Component {
         id: statusCell

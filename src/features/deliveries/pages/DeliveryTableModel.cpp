@@ -113,6 +113,17 @@ Delivery DeliveryTableModel::rowDelivery(int row) const
     return row >= 0 && row < m_table.rows().size() ? m_table.rows().at(row).delivery : Delivery {};
 }
 
+void DeliveryTableModel::toggleReceiver(int row)
+{
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
+        return;
+    const Delivery delivery = rowDelivery(row);
+    if (!delivery.receiver)
+        return;
+    m_controller->pick(u"receivers"_s, QVariant::fromValue(*delivery.receiver));
+    reload();
+}
+
 QVariantList DeliveryTableModel::rowActions(int row) const
 {
     QVariantList out;

@@ -82,6 +82,10 @@ public:
     // Runs "next" or "cancel" (the user agreed), "view" or "edit".
     Q_INVOKABLE void runAction(int row, const QString &action);
     Q_INVOKABLE Delivery rowDelivery(int row) const;
+    // A tap on the row's receiver picture: that receiver joins the list's
+    // filter, or leaves it when it is there, and the table reads its first
+    // page again. Nothing for a delivery without its receiver.
+    Q_INVOKABLE void toggleReceiver(int row);
     Q_INVOKABLE QString rowShareLink(int row) const;
     // The lines panel's header: the date the delivery was made, with the
     // time.

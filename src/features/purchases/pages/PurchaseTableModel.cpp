@@ -98,6 +98,17 @@ Purchase PurchaseTableModel::rowPurchase(int row) const
     return row >= 0 && row < m_table.rows().size() ? m_table.rows().at(row).purchase : Purchase {};
 }
 
+void PurchaseTableModel::toggleSupplier(int row)
+{
+    if (!m_controller || row < 0 || row >= m_table.rowCount())
+        return;
+    const Purchase purchase = rowPurchase(row);
+    if (!purchase.supplier)
+        return;
+    m_controller->pick(u"suppliers"_s, QVariant::fromValue(*purchase.supplier));
+    reload();
+}
+
 QVariantList PurchaseTableModel::rowActions(int row) const
 {
     QVariantList out;

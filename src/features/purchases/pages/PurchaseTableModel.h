@@ -76,6 +76,10 @@ public:
     // Runs "next" or "cancel" (the user agreed), "view" or "edit".
     Q_INVOKABLE void runAction(int row, const QString &action);
     Q_INVOKABLE Purchase rowPurchase(int row) const;
+    // A tap on the row's supplier picture: that supplier joins the list's
+    // filter, or leaves it when it is there, and the table reads its first
+    // page again. Nothing for a purchase without its supplier.
+    Q_INVOKABLE void toggleSupplier(int row);
     Q_INVOKABLE QString rowShareLink(int row) const;
     Q_INVOKABLE QVariantList rowLines(int row) const;
     // The supplies column's menu: "newSupply" where a supply may be taken in.

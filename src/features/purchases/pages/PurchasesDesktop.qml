@@ -233,7 +233,9 @@ Item {
     }
     Component {
         id: supplierCell
-        PersonCell {}
+        PersonCell {
+            onPhotoTapped: row => purchases.toggleSupplier(row)
+        }
     }
     Component {
         id: statusCell
