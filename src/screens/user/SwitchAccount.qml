@@ -58,8 +58,9 @@ Item {
         objectName: "switchAccountLogin"
         anchors.centerIn: parent
         visible: !switcher.signedIn
-        // Kept as it is in every language.
-        text: "Login"
+        // In the person's language: an English word alone on a French
+        // start page reads as a fault.
+        text: qsTr("Login")
     }
 
     BottomWidget {

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The data hub's mode as two joined choices: "Online" (mode 1) and
-// "Offline" (mode 2). The labels are names, shown as they stand.
+// "Offline" (mode 2), named in the person's language.
 RowLayout {
     id: modes
 
@@ -12,6 +12,7 @@ RowLayout {
     signal chosen(int mode)
 
     spacing: 0
+    readonly property list<string> labels: [qsTr("Online"), qsTr("Offline")]
 
     Repeater {
         model: ["Online", "Offline"]
@@ -20,7 +21,7 @@ RowLayout {
             required property string modelData
             required property int index
             objectName: "mode" + choice.modelData
-            text: choice.modelData
+            text: modes.labels[choice.index]
             // The chosen one in the accent, told to a screen reader as
             // checked: a checked highlighted button is drawn in a pale tint
             // under which its white label does not read.
