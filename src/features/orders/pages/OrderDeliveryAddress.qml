@@ -294,7 +294,10 @@ Pane {
             TextArea {
                 width: parent ? parent.width : 0
                 placeholderText: qsTr("Description")
-                text: block.form.order.description // qmllint disable unqualified
+                // Filled once as it opens, not bound: each key sets the order's
+                // description, which would set this text again inside its own
+                // change (a binding loop).
+                Component.onCompleted: text = block.form.order.description // qmllint disable unqualified
                 onTextChanged: block.form.setDescription(text) // qmllint disable unqualified
             }
         }
