@@ -63,7 +63,8 @@ ColumnLayout {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u2715"
-                        color: "white"
+                        // The label's ink: white read at 2.6:1 on the pale chips.
+                        color: Themes.inkOn(chip.color)
                         font.pixelSize: 13
                     }
                 }
