@@ -74,9 +74,10 @@ Item {
     Item {
         id: frame
         // As the page goes, its size changes once more after the parent has
-        // gone: nothing to follow then.
+        // gone (and the page's id with it): nothing to follow then.
         height: parent ? parent.height : 0
-        width: search.widthClass === "desktop" ? parent.width * 6 / 8
+        width: !parent ? 0
+             : search.widthClass === "desktop" ? parent.width * 6 / 8
              : search.widthClass === "tablet" && search.width > search.height ? parent.width * 4 / 6 : parent.width
         anchors.horizontalCenter: parent.horizontalCenter
 
@@ -119,7 +120,8 @@ Item {
                 contentHeight: panelColumn.implicitHeight
                 ColumnLayout {
                     id: panelColumn
-                    width: parent.width
+                    // Its flickable's content goes first as the page goes.
+                    width: parent ? parent.width : 0
                     spacing: 8
                     Label {
                         visible: search.section !== ""
