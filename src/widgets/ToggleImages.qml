@@ -8,6 +8,7 @@ import Quorvel.Core
 ToolButton {
     objectName: "toggleImages"
     text: DataController.showImages ? "\u{1F5BC}" : "\u{1F6AB}"
+    Accessible.name: DataController.showImages ? qsTr("Hide images") : qsTr("Show images")
     onClicked: {
         DataController.showImages = !DataController.showImages
         MessageService.showInfo(DataController.showImages

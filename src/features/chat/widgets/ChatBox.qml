@@ -217,6 +217,7 @@ ColumnLayout {
             objectName: "chatEmoji"
             visible: !composer.recording && !composer.recorded
             text: "\u{1F642}"
+            Accessible.name: qsTr("Emoji")
             checked: box.emojiShown
             onClicked: box.emojiShown = !box.emojiShown
         }

@@ -78,6 +78,7 @@ SearchScreen {
         ToolButton {
             objectName: "sellSearchFilters"
             text: SellController.showFilters ? "\u25b2" : "\u25bc"
+            Accessible.name: qsTr("Filter")
             onClicked: SellController.showFilters = !SellController.showFilters
         }
     ]

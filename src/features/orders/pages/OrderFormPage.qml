@@ -366,6 +366,7 @@ Page {
                                 ToolButton {
                                     objectName: "scanButton"
                                     text: "\u{1F4F7}"
+                                    Accessible.name: qsTr("Scan")
                                     onClicked: scanner.open()
                                 }
                             }
@@ -703,6 +704,7 @@ Page {
             enabled: !form.saving // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4BE}"
+            Accessible.name: qsTr("Save")
             onClicked: page.save(actions.desktop) // qmllint disable unqualified
         }
         ToolButton {
@@ -710,6 +712,7 @@ Page {
             visible: !actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F6D2}"
+            Accessible.name: qsTr("Products")
             onClicked: stocksSheet.open() // qmllint disable unqualified
         }
         ToolButton {
@@ -717,6 +720,7 @@ Page {
             visible: page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4F7}"
+            Accessible.name: qsTr("Scan")
             onClicked: scanner.open() // qmllint disable unqualified
         }
         PrintOrder {
@@ -729,6 +733,7 @@ Page {
             visible: !actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4C5}"
+            Accessible.name: qsTr("Order details")
             onClicked: detailsSheet.open() // qmllint disable unqualified
         }
         // The desktop buttons turn the side panel's pages.
@@ -737,6 +742,7 @@ Page {
             visible: actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4C5}"
+            Accessible.name: qsTr("Order details")
             onClicked: form.pageController = 0 // qmllint disable unqualified
         }
         ToolButton {
@@ -744,6 +750,7 @@ Page {
             visible: actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F6D2}"
+            Accessible.name: qsTr("Products")
             onClicked: form.pageController = 1 // qmllint disable unqualified
         }
         ToolButton {
@@ -759,6 +766,7 @@ Page {
             visible: !actions.desktop
             Layout.fillWidth: true
             text: "\u{1F464}"
+            Accessible.name: qsTr("Customer")
             onClicked: customerSheet.open() // qmllint disable unqualified
         }
     }

@@ -143,6 +143,7 @@ RecordDetailsPage {
                     anchors.bottom: parent.bottom
                     anchors.margins: 8
                     text: "\u{1F4F7}"
+                    Accessible.name: qsTr("Edit")
                     onClicked: bannerSheet.open() // qmllint disable unqualified
                 }
             }

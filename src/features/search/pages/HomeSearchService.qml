@@ -38,6 +38,7 @@ SearchScreen {
         ToolButton {
             objectName: "homeSearchPanel"
             text: FilterController.showFilters ? "\u25b2" : "\u25bc"
+            Accessible.name: qsTr("Filter")
             onClicked: FilterController.showFilters = !FilterController.showFilters
         }
     ]

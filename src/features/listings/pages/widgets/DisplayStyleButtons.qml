@@ -18,6 +18,9 @@ Row {
     property var controller: SellController
 
     readonly property var glyphs: ({ "grid": "▦", "list": "☰", "list-tile": "≣", "swipe": "⇕" })
+    // What a screen reader says of each: the glyph alone says nothing.
+    readonly property var names: ({ "grid": qsTr("Grid view"), "list": qsTr("List view"),
+        "list-tile": qsTr("List tiles"), "swipe": qsTr("Swipe view") })
 
     Label {
         anchors.verticalCenter: parent.verticalCenter
@@ -29,6 +32,7 @@ Row {
             required property displayStyle modelData
             objectName: "displayStyle_" + modelData.style
             text: styles.glyphs[modelData.style]
+            Accessible.name: styles.names[modelData.style]
             font.pixelSize: modelData.size * 0.7
             palette.buttonText: modelData.current ? "black" : "#707070"
             checked: modelData.current

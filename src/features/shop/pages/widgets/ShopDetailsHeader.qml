@@ -110,6 +110,8 @@ ColumnLayout {
                     objectName: "shopContact_" + trigger.modelData.kind
                     text: trigger.modelData.kind === "phone" ? "☎" : trigger.modelData.kind === "email" ? "✉"
                           : trigger.modelData.kind === "whatsapp" ? "🟢" : "f"
+                    Accessible.name: trigger.modelData.kind === "phone" ? qsTr("Phone") : trigger.modelData.kind === "email" ? qsTr("Email")
+                          : trigger.modelData.kind === "whatsapp" ? qsTr("WhatsApp") : qsTr("Facebook")
                     onClicked: {
                         header.contactKind = trigger.modelData.kind // qmllint disable unqualified
                         contactSheet.open()
