@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // A tile of a form's settings: its title over the value, or over the
 // prompt while there is none; a green check once the value is set, an
@@ -31,7 +32,10 @@ ItemDelegate {
         }
         Label {
             text: tile.value !== "" ? "\u2714" : "\u26A0"
-            color: tile.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+            // Read on the page: the usual green and amber read at 2.7:1 and
+            // 1.6:1 on the light one.
+            color: Themes.ink(tile.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber),
+                              Material.theme === Material.Dark)
         }
     }
 }

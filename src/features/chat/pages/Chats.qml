@@ -51,7 +51,8 @@ Page {
                     anchors.centerIn: parent
                     spacing: 2
                     Text {
-                        color: "#2196F3"
+                        // A deep blue: the usual one read at 2.2:1 on the pale pill.
+                        color: page.dark ? "#2196F3" : "#0D47A1"
                         font.pixelSize: 20
                         text: "+"
                     }

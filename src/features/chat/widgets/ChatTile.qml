@@ -25,7 +25,7 @@ ItemDelegate {
             errorWidget: Component {
                 Label {
                     text: "\u{1F465}"
-                    color: "#2196F3"
+                    color: "#1565C0"
                     font.pixelSize: 36
                 }
             }

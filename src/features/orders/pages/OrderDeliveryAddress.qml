@@ -43,7 +43,10 @@ Pane {
             }
             Label {
                 text: row.value !== "" ? "\u2714" : "\u26A0"
-                color: row.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+                // Read on the page: the usual green and amber read at 2.7:1 and
+                // 1.6:1 on the light one.
+                color: Themes.ink(row.value !== "" ? Material.color(Material.Green) : Material.color(Material.Amber),
+                                  Material.theme === Material.Dark)
             }
         }
     }

@@ -232,7 +232,7 @@ ScrollView {
                             objectName: "collectionShopButton"
                             text: "›"
                             font.pixelSize: 26
-                            color: Material.color(Material.Blue)
+                            color: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         }
                     }
                 }
@@ -277,7 +277,7 @@ ScrollView {
                                 text: qsTr("Tap to enter a collection price")
                             }
                         }
-                        Label { text: "›"; color: Material.color(Material.Blue); font.pixelSize: 22 }
+                        Label { text: "›"; color: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark); font.pixelSize: 22 }
                     }
                 }
                 MenuSeparator { Layout.fillWidth: true }
