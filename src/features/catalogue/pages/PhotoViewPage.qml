@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
@@ -78,7 +79,9 @@ Page {
                 text: "‹"
                 Accessible.name: qsTr("Back")
                 font.pixelSize: 22
-                palette.buttonText: "white"
+                // The style draws a tool button's text in its foreground, not
+                // in the palette's: black on the black bar otherwise.
+                Material.foreground: "white"
                 onClicked: page.host !== null ? page.host.close() : Router.back()
             }
             Label {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Records
 import Quorvel.Widgets
 
@@ -26,7 +27,9 @@ Page {
                 text: "‹"
                 Accessible.name: qsTr("Back")
                 font.pixelSize: 22
-                palette.buttonText: "white"
+                // The style draws a tool button's text in its foreground, not
+                // in the palette's: black on the black bar otherwise.
+                Material.foreground: "white"
                 onClicked: page.host !== null ? page.host.close() : Router.back()
             }
             Label { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Preview"); color: "white"; font.bold: true }
