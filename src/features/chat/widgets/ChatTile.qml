@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Chat
 import Quorvel.Reviews
@@ -25,7 +26,7 @@ ItemDelegate {
             errorWidget: Component {
                 Label {
                     text: "\u{1F465}"
-                    color: "#1565C0"
+                    color: Themes.ink("#2196F3", Material.theme === Material.Dark)
                     font.pixelSize: 36
                 }
             }
