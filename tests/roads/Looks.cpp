@@ -4,13 +4,18 @@
 #include "support/Waits.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QJSValue>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -47,9 +52,53 @@ QString shownText(const QQuickItem *item)
 QString unfilled(const QString &text)
 {
     static const QRegularExpression word(
-        u"(?<![\\w.])(nan|NaN|Infinity|undefined|null)(?![\\w])|\\[object Object\\]|QVariant|\\w--(?!-)|(?<!-)--[:\\w]|^\\s*--\\s*$|%L?[1-9]"_s);
+        u"(?<![\\w.])(nan|NaN|-?inf|-?Infinity|undefined|null)(?![\\w])|\\[object "
+        u"Object\\]|QVariant|\\w--(?!-)|(?<!-)--[:\\w]|^\\s*--\\s*$|%L?[1-9]"
+        // A zero with a sign: a sum that went below nothing by a rounding.
+        u"|(?<![\\w.,])-0(?:[.,]0+)?(?![\\w.,])"_s);
     const QRegularExpressionMatch m = word.match(text);
     return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// A key shown where its text should be ("stock_keeper", "shop_admin"): words
+// joined by "_", not a user name ("@demo_owner"), an address or a path.
+QString rawKey(const QString &text)
+{
+    static const QRegularExpression key(u"(?<![@\\w./:-])[a-z]+(?:_[a-z]+)+(?![\\w@./-])"_s);
+    const QRegularExpressionMatch m = key.match(text);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+// The first character of the text that no font the program can use draws:
+// it shows as a box. The program's fonts are those the font database
+// knows, the ones it ships among them.
+std::optional<char32_t> undrawable(const QString &text)
+{
+    static QHash<char32_t, bool> drawn;
+    static const QList<QRawFont> fonts = [] {
+        QList<QRawFont> out;
+        for (const QString &family : QFontDatabase::families()) {
+            const QRawFont raw = QRawFont::fromFont(QFont(family));
+            if (raw.isValid())
+                out.append(raw);
+        }
+        return out;
+    }();
+    for (const char32_t c : text.toUcs4()) {
+        // Spaces, marks that join others and the marks that choose a form
+        // (the emoji's) are drawn as nothing.
+        if (c < 0x80 || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format
+            || QChar::category(c) == QChar::Mark_NonSpacing || (c >= 0xFE00 && c <= 0xFE0F))
+            continue;
+        auto at = drawn.constFind(c);
+        if (at == drawn.constEnd())
+            at = drawn.insert(c, std::any_of(fonts.begin(), fonts.end(), [c](const QRawFont &f) {
+                return f.supportsCharacter(c);
+            }));
+        if (!*at)
+            return c;
+    }
+    return std::nullopt;
 }
 
 bool namesAFigure(const QString &objectName)
@@ -79,6 +128,15 @@ QColor over(const QColor &top, double alpha, const QColor &below)
     return QColor::fromRgbF(float(alpha * top.redF() + (1 - alpha) * below.redF()),
         float(alpha * top.greenF() + (1 - alpha) * below.greenF()),
         float(alpha * top.blueF() + (1 - alpha) * below.blueF()));
+}
+
+// An item is disabled when one above it is: a style dims what it holds.
+bool enabledUpTo(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isEnabled())
+            return false;
+    return true;
 }
 
 double opacityUpTo(const QQuickItem *item, const QQuickItem *stop)
@@ -339,7 +397,8 @@ public:
             // Qt's own controls are Qt's to name.
             if (!c.object || !(c.where.startsWith(u"src/") || c.where.startsWith(u"file:")))
                 continue;
-            if (spokenName(c.object).isEmpty())
+            // A symbol ("✕", "⚙") is read out as its Unicode name, if at all.
+            if (!hasWords(spokenName(c.object)))
                 found.append(u"no name to read: "_s + c.describe());
         }
     }
@@ -354,11 +413,21 @@ private:
         if (!bad.isEmpty())
             found.append(u"shows \""_s + bad + u"\": "_s + describe(item, text));
         const bool input = isInput(item);
+        // What a person typed is theirs.
+        if (const QString key = input ? QString() : rawKey(text); !key.isEmpty())
+            found.append(u"shows the key \""_s + key + u"\": "_s + describe(item, text));
+        if (const std::optional<char32_t> c = undrawable(text))
+            found.append(u"no font draws U+"_s
+                + QString::number(uint(*c), 16).toUpper().rightJustified(4, u'0') + u": "_s
+                + describe(item, text));
         if (text.trimmed().isEmpty() && namesAFigure(item->objectName())
             && (!input || options.inputsHoldRecords))
             found.append(u"empty figure: "_s + describe(item, text));
-        if (!hasWords(text) || !item->isEnabled() || input || !seen(item))
+        // A symbol, a field's text and a disabled item are read too: the
+        // last only has to be seen, not read as easily.
+        if (text.trimmed().isEmpty() || !seen(item))
             return;
+        const double least = enabledUpTo(item) ? options.leastContrast : options.leastContrastDisabled;
         const QColor background = backgroundOf(item);
         if (!background.isValid())
             return;
@@ -366,8 +435,7 @@ private:
         const QColor seen = over(colour, colour.alphaF() * opacityUpTo(item, nullptr), background);
         const double ratio = contrast(seen, background);
         // Qt's own style (a field's placeholder) is Qt's to mend.
-        if (ratio < options.leastContrast
-            && !pressables::declaredAt(item).startsWith(u"qrc:/qt-project.org/"))
+        if (ratio < least && !pressables::declaredAt(item).startsWith(u"qrc:/qt-project.org/"))
             found.append(u"contrast %1:1 (%2 on %3): "_s.arg(ratio, 0, 'f', 1)
                              .arg(colour.name(QColor::HexArgb), background.name())
                 + describe(item, text));
@@ -456,9 +524,11 @@ QString spokenName(QObject *control)
     QQuickItem *item = qobject_cast<QQuickItem *>(control);
     if (!item)
         item = control->property("parent").value<QQuickItem *>();
-    QString name = control->property("text").toString().remove(u'&').trimmed();
+    // A screen reader reads the accessible name a control is given over its
+    // text: a symbol's button names itself there.
+    QString name = attachedName(control);
     if (name.isEmpty())
-        name = attachedName(control);
+        name = control->property("text").toString().remove(u'&').trimmed();
     if (name.isEmpty() && item != control)
         name = attachedName(item);
     // A button reads its own text; a tapped area reads the texts it covers.

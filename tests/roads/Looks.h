@@ -7,10 +7,12 @@
 class QQuickItem;
 
 // What a person reads on a shown screen, and what a screen reader says of
-// it: a text that shows a value the program never filled ("nan",
-// "undefined", "[object Object]", a "--" where a code stands, a "%1" left
-// in), a price, total or quantity left empty, a text too close in colour to
-// what is drawn behind it, and a pressable control with no name to read.
+// it: a text that shows a value the program never filled ("nan", "inf",
+// "-0", "undefined", "[object Object]", a "--" where a code stands, a "%1"
+// left in), a key in place of its text ("shop_admin"), a character no font
+// draws, a price, total or quantity left empty, a text, symbol or field too
+// close in colour to what is drawn behind it, and a pressable control whose
+// name has no word to read.
 namespace looks {
 
 struct Options
@@ -21,6 +23,8 @@ struct Options
     // Below this contrast with its nearest opaque background a text is
     // reported (3:1, the least for large or bold text).
     double leastContrast = 3.0;
+    // The least for a disabled item: dimmed, it must still be seen.
+    double leastContrastDisabled = 2.0;
 };
 
 // One line a fault: "what: where objectName \"text\"", the site (file and

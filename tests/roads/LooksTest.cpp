@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -181,6 +184,40 @@ Rectangle {
 }
 )";
 
+// Values a script or a sum writes where a figure belongs, keys in place of
+// their texts, a sign no font draws, symbols, fields and disabled items
+// too faint to see, and buttons showing a bare symbol; each beside its
+// sound twin.
+const char valuesPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Column {
+        Label { objectName: "ratio"; text: "Margin " + (1 / 0) }
+        Label { objectName: "cRatio"; text: "Margin inf %" }
+        Label { objectName: "negativeZero"; text: "Balance -0 FC" }
+        Label { objectName: "signedSums"; text: "2026-01-05 -0.5 -10 -0.05 -0,50" }
+        Label { objectName: "role"; text: "Role: stock_keeper" }
+        Label { objectName: "handles"; text: "@demo_owner a_b@x.com /printer_settings/order" }
+        Label { objectName: "printer"; text: "\u2399 Print" }
+        Label { objectName: "drawn"; text: "Caf\u00e9 \u2713" }
+        Rectangle {
+            width: 40; height: 40; color: "#E0E0E0"
+            Label { objectName: "paleCross"; text: "\u2715"; color: "white" }
+        }
+        Rectangle {
+            width: 40; height: 40; color: "#424242"
+            Label { objectName: "darkCross"; text: "\u2715"; color: "white" }
+        }
+        TextField { objectName: "whiteField"; text: "Rice"; color: "white" }
+        Label { objectName: "vanishedDisabled"; text: "Validate"; color: "#FAFAFA"; enabled: false }
+        Label { objectName: "dimmedDisabled"; text: "Validate"; color: "#9E9E9E"; enabled: false }
+        Button { objectName: "bareSymbol"; text: "\u2637"; onClicked: {} }
+        Button { objectName: "namedSymbol"; text: "\u2699"; Accessible.name: "Printer settings"; onClicked: {} }
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -212,6 +249,43 @@ TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
     EXPECT_TRUE(
         looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
     EXPECT_EQ(found.size(), 6) << all.toStdString();
+}
+
+TEST_F(Looks, FindsSignedZerosInfinitiesKeysUndrawnSignsFaintSymbolsAndBareSymbolButtons)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), valuesPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    const QStringList found = looks::look(harness.window()->contentItem());
+    const QString all = found.join(u"\n"_s);
+    const auto has = [&](const QString &what, const QString &name) {
+        return std::any_of(found.begin(), found.end(),
+            [&](const QString &f) { return f.startsWith(what) && f.contains(name); });
+    };
+    const struct
+    {
+        const char *what;
+        const char *name;
+    } faults[] = {
+        { "shows \"Infinity\"", " ratio " },
+        { "shows \"inf\"", " cRatio " },
+        { "shows \"-0\"", " negativeZero " },
+        { "shows the key \"stock_keeper\"", " role " },
+        { "no font draws U+2399", " printer " },
+        { "contrast", " paleCross " },
+        { "contrast", " whiteField " },
+        { "contrast", " vanishedDisabled " },
+        { "no name to read", "\"\u2637\"" },
+    };
+    for (const auto &f : faults)
+        EXPECT_TRUE(has(QString::fromUtf8(f.what), QString::fromUtf8(f.name))) << f.name << "\n"
+                                                                               << all.toStdString();
+    for (const char *sound : { "signedSums", "handles", "drawn", "darkCross", "dimmedDisabled" })
+        EXPECT_FALSE(all.contains(u' ' + QString::fromLatin1(sound) + u' ')) << sound << "\n"
+                                                                             << all.toStdString();
+    EXPECT_FALSE(all.contains(u"\u2699"_s)) << all.toStdString();
+    EXPECT_EQ(found.size(), std::size(faults)) << all.toStdString();
 }
 
 // A text over a gradient is read against the gradient's colour there, one
