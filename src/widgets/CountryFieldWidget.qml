@@ -109,6 +109,7 @@ ItemDelegate {
                     required property int index
                     property bool selected: false
                     objectName: "country_" + record.id
+                    Accessible.name: countryRow.record.name || ""
                     readonly property bool chosen: field.isChosen(record) // qmllint disable unqualified
                     highlighted: chosen
                     contentItem: ColumnLayout {
