@@ -1499,7 +1499,8 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
 }
 
 // The card's "Edit" puts the collection's form in place of the list; when
-// the list was the only page, the form's back arrow leads home, not nowhere.
+// the list was the only page, the form's back arrow leads home, not nowhere:
+// a member of the shop's staff to the shop's dashboard.
 TEST_F(CollectionPagesTest, BackFromAFormOpenedInPlaceOfTheOnlyPageLeadsHome)
 {
     server.handle("GET", u"/api/v1/collections"_s, [](const FakeRequest &) {
@@ -1516,8 +1517,8 @@ TEST_F(CollectionPagesTest, BackFromAFormOpenedInPlaceOfTheOnlyPageLeadsHome)
     putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
     LoginActions login(*programServices());
     QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
-    WAIT_EQ(router()->location(), u"/businesses/2"_s);
-    const QString home = router()->land(u"/"_s).location;
+    const QString home = u"/businesses/2"_s;
+    WAIT_EQ(router()->location(), home);
 
     router()->offAll(u"/collections"_s);
     WAIT_FOR(find(u"collectionCard"_s) != nullptr);
