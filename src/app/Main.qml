@@ -107,26 +107,23 @@ ApplicationWindow {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
+        // The mouse's back button, wherever it is pressed over the pages:
+        // they take no press of it, so it comes here. A finger's tap is no
+        // back button.
+        TapHandler {
+            acceptedButtons: Qt.BackButton
+            acceptedDevices: PointerDevice.Mouse
+            onTapped: Shell.back()
+        }
     }
 
-    // Escape, Alt+Left and the back key, and the mouse's back button do
-    // what a page's back arrow does. An open sheet,
+    // Escape, Alt+Left and the back key, and the mouse's back button (on
+    // the page stack) do what a page's back arrow does. An open sheet,
     // dialog, menu or drawer takes the keys first and closes: Qt keeps a
     // window's shortcuts from them while they are open.
     Shortcut {
         sequences: ["Escape", "Alt+Left", "Back"]
         onActivated: Shell.back()
-    }
-    // Over the pages, it takes only that button: every other press, and
-    // hovering, reaches the pages beneath.
-    Item {
-        anchors.fill: parent
-        TapHandler {
-            acceptedButtons: Qt.BackButton
-            // A finger's tap is no back button.
-            acceptedDevices: PointerDevice.Mouse
-            onTapped: Shell.back()
-        }
     }
 
     // The session's dialogs (promoter and promo codes, username) and its
