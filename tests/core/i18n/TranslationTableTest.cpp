@@ -56,7 +56,9 @@ const QStringList englishOnly {
 TEST_F(TranslationTable, HoldsBothTablesWhole)
 {
     EXPECT_EQ(translator.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
-    EXPECT_EQ(translator.table(u"en_US"_s).size(), 221);
+    // The English table holds the texts whose key reads otherwise, the
+    // counter's empty-form hint among them.
+    EXPECT_EQ(translator.table(u"en_US"_s).size(), 222);
     // The given French table, ten texts of the sign-in screens and session
     // dialogs that it lacks, the nine printing failures, the texts of the
     // widgets, the order, payment and status texts the records show, and
@@ -73,8 +75,10 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // checkout's lines, the payment methods, the order rows, the delivery
     // and return lines' boxes, the tutorial and promotion pictures and a
     // stock movement's picture say they do, and the camera page's word on a
-    // machine without a camera.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2144);
+    // machine without a camera, and the words of the buttons that show only
+    // a sign, the payment's and the print queues', a refused line's and an
+    // unreadable or too large answer's.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2171);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
