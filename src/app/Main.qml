@@ -107,18 +107,17 @@ ApplicationWindow {
         id: stack
         objectName: "pageStack"
         anchors.fill: parent
-        // The mouse's back button, wherever it is pressed over the pages:
-        // they take no press of it, so it comes here. A finger's tap is no
-        // back button.
-        TapHandler {
-            acceptedButtons: Qt.BackButton
-            acceptedDevices: PointerDevice.Mouse
-            onTapped: Shell.back()
-        }
+    }
+    // The mouse's back button, over the pages: this area takes that button
+    // alone, so every other press, a finger's and hovering reach the pages.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: Shell.back()
     }
 
-    // Escape, Alt+Left and the back key, and the mouse's back button (on
-    // the page stack) do what a page's back arrow does. An open sheet,
+    // Escape, Alt+Left and the back key, and the mouse's back button do
+    // what a page's back arrow does. An open sheet,
     // dialog, menu or drawer takes the keys first and closes: Qt keeps a
     // window's shortcuts from them while they are open.
     Shortcut {

@@ -352,9 +352,12 @@ private:
         }
         if (item->inherits("QQuickMouseArea")) {
             // One switched off (its own "enabled", not the item's) takes no
-            // press; one that takes no button only tracks the pointer; one
-            // that keeps the gesture from the views below is a shield.
-            if (!item->property("enabled").toBool() || item->property("acceptedButtons").toInt() == 0
+            // press; one that takes no button only tracks the pointer, and
+            // one that takes no left button (the mouse's back button) is no
+            // control on the screen; one that keeps the gesture from the
+            // views below is a shield.
+            if (!item->property("enabled").toBool()
+                || !(item->property("acceptedButtons").toInt() & Qt::LeftButton)
                 || item->property("preventStealing").toBool())
                 return;
             const QObject *drag = item->property("drag").value<QObject *>();
