@@ -85,8 +85,11 @@ Pane {
                         width: 24
                         height: 24
                         padding: 0
-                        text: "\u24D8"
-                        font.pixelSize: 14
+                        contentItem: Icon {
+                            name: "infoOutline"
+                            size: 16
+                            color: card.highlighted ? "white" : Material.foreground
+                        }
                         Accessible.name: qsTr("About @method").replace("@method", card.record.cardText())
                         onClicked: {
                             infoSheet.method = card.record // qmllint disable unqualified
