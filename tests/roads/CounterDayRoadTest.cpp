@@ -187,7 +187,7 @@ protected:
     {
         ASSERT_TRUE(hands().typeInto(field(u"Cash received"_s), QString::number(qint64(cash)), false));
         WAIT_EQ(shownText(u"totals_cashReturned"_s), formatPrice(u"XAF"_s, cash - sale.total));
-        ASSERT_TRUE(press(u"\U0001F4BE"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
         WAIT_EQ(lastMessage(), u"Order placed"_s);
         WAIT_FOR(OrderController::instance()->order().id.value_or(0) > 0);
@@ -199,7 +199,7 @@ protected:
     {
         const QString printerName = u"Receipt printer (network)"_s;
         const QString address = sandbox->printerAddress();
-        ASSERT_TRUE(press(u"\u2699"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Printer settings"_s)) << qPrintable(shownNames());
         WAIT_FOR(startUp->router()->location() == u"/printer_settings/order"_s);
         // Once the service's printers are in: the rows stand still.
         WAIT_FOR(control(u"Counter"_s) != nullptr && control(printerName) != nullptr)
@@ -355,8 +355,8 @@ TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
         WAIT_FOR(shownTexts(u"stockCaption"_s).contains(caption))
             << qPrintable(caption) << " in " << qPrintable(shownTexts(u"stockCaption"_s).join(u", "_s));
     }
-    // So does the stock grid of the side panel, "🛒".
-    ASSERT_TRUE(press(u"\U0001F6D2"_s)) << qPrintable(shownNames());
+    // So does the stock grid of the side panel, "Products" ("🛒").
+    ASSERT_TRUE(press(u"Products"_s)) << qPrintable(shownNames());
     for (const auto &left : sale.levels) {
         const QString tile = u"stockTile_"_s + left.first;
         WAIT_FOR(find(tile) != nullptr && shownItemUnder(find(tile), u"stockLevel"_s)
@@ -399,9 +399,9 @@ TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
     EXPECT_DOUBLE_EQ(entity->cashReturned, cash - sale.total);
     EXPECT_EQ(qint64(entity->warehouseId), sale.branch);
 
-    // "←": the dashboard, not opened afresh. Its order cards and charts
+    // "Back": the dashboard, not opened afresh. Its order cards and charts
     // count the sale, and every card and chart reads as after a restart.
-    ASSERT_TRUE(press(u"\u2190"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->location(), u"/businesses/1"_s);
     const double todayAfter = heldTodaySales();
     EXPECT_DOUBLE_EQ(todayAfter, amountOf(before.cards.value(u"card_todayOrders"_s)) + sale.total);

@@ -436,7 +436,7 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     // Its steps, on its page, from the list.
     ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
-    ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"\u22EE"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
     int status = 0;
