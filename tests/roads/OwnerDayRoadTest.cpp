@@ -126,14 +126,7 @@ protected:
         if (!scrollTo(target))
             return false;
         settle();
-        target = control(name, under);
-        if (!target)
-            return false;
-        const QPoint centre
-            = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseMove(window, centre);
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
-        return hands().settle();
+        return pressAtCentre(control(name, under));
     }
     // The question of the address book, whenever it is asked: "Deny".
     void answerContactsIfAsked()
