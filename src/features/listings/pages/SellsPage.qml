@@ -419,6 +419,8 @@ Page {
                 width: parent.width
                 height: 180
                 url: page.promotion.photoUrl // qmllint disable unqualified
+                // The promotion's picture only: nothing to open on a press.
+                tappable: false
                 borderRadius: 8
                 errorWidget: Component { NotFoundWidget {} }
             }

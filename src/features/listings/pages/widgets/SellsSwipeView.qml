@@ -43,6 +43,8 @@ ListView {
                     width: parent.width
                     height: 180
                     url: pages.promotion.photoUrl // qmllint disable unqualified
+                    // The promotion's picture only: nothing to open on a press.
+                    tappable: false
                     borderRadius: 8
                     errorWidget: Component { NotFoundWidget {} }
                 }
