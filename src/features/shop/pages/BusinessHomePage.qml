@@ -208,6 +208,12 @@ Page {
                 // the first frame more than the rest of the bar.
                 icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
                 text: board.staffName || " "
+                // Below a wide desktop the bar holds every action only with
+                // the person drawn alone; the name shows on hover and in the
+                // sheet the chip opens.
+                display: page.width >= 1280 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
+                ToolTip.visible: hovered && display === AbstractButton.IconOnly
+                ToolTip.text: text
                 onClicked: {
                     accountSheet.active = true
                     const sheet = accountSheet.item as Popup
