@@ -78,7 +78,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // machine without a camera, and the words of the buttons that show only
     // a sign, the payment's and the print queues', a refused line's and an
     // unreadable or too large answer's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2171);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2172);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

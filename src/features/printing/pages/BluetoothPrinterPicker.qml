@@ -30,6 +30,16 @@ ColumnLayout {
         text: qsTr("This device has no Bluetooth.")
         Layout.margins: 12
     }
+    // Without an adapter this sheet cannot end in a print: say where the
+    // other ways to a printer are.
+    Label {
+        objectName: "bluetoothOtherSource"
+        visible: devices.noAdapter
+        text: qsTr("Choose another printer source (NETWORK or USB) in the printer settings.")
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Layout.margins: 12
+    }
     BusyIndicator {
         visible: devices.scanning
         running: devices.scanning

@@ -465,6 +465,8 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     WAIT_FOR(h.item(u"bluetoothTile"_s)->isVisible());
     ASSERT_TRUE(h.click(u"bluetoothTile"_s));
     WAIT_FOR(h.item(u"bluetoothNoAdapter"_s) && h.item(u"bluetoothNoAdapter"_s)->isVisible());
+    // And where the other ways to a printer are.
+    EXPECT_TRUE(h.item(u"bluetoothOtherSource"_s)->isVisible());
     QMetaObject::invokeMethod(h.find(u"bluetoothSheet"_s), "close");
     model->setChoice(u"mode"_s, u"NETWORK"_s);
 
