@@ -253,6 +253,18 @@ TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirR
             listed += stock;
         }
     EXPECT_GT(listed, 0);
+
+    // The shop counts the lines its standing orders sold, as its own page
+    // shows them, read alone or among its owner's shops.
+    qint64 lines = 0;
+    for (const QJsonValue &o : rows("/orders"))
+        if (o[u"status"_s].toInteger() != -1)
+            lines += o[u"products"_s].toArray().size();
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(get(u"/v1/shops/1"_s, {}, token).body[u"order_products_count"_s].toInteger(), lines);
+    for (const QJsonValue &shop : get(u"/v1/my/shops"_s, {}, token).body[u"data"_s].toArray())
+        if (shop[u"id"_s].toInteger() == 1)
+            EXPECT_EQ(shop[u"order_products_count"_s].toInteger(), lines);
 }
 
 // The income statement gives its lines for the period and the categories

@@ -41,8 +41,8 @@ const QList<Table> &tables()
                 { "cost_price", K::Decimal }, { "stock", K::Whole }, { "selling_description", K::Text },
                 // The figures (Statistics.cpp): present only when computed.
                 { "products_count", K::Any }, { "promotions_count", K::Any }, { "stocks_sum", K::Any },
-                { "stock_in", K::Any }, { "stock_out", K::Any }, { "customers_count", K::Any },
-                { "prospects_count", K::Any }, { "leads_count", K::Any },
+                { "order_products_count", K::Any }, { "stock_in", K::Any }, { "stock_out", K::Any },
+                { "customers_count", K::Any }, { "prospects_count", K::Any }, { "leads_count", K::Any },
                 { "suspended_customers_count", K::Any }, { "suppliers_count", K::Any },
                 { "suspended_suppliers_count", K::Any }, { "purchases_count", K::Any },
                 { "expenses_count", K::Any }, { "pending_deliveries_count", K::Any },

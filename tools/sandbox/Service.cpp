@@ -488,7 +488,7 @@ QJsonArray Service::shopsOf(qint64 userId) const
     for (const QJsonObject &s : m_state.records(QStringLiteral("shops")))
         if (readWhole(s.value(QStringLiteral("user_id"))) == userId
             || staffOf(userId, readWhole(s.value(QStringLiteral("id")))))
-            out.append(shape(QStringLiteral("shop"), s));
+            out.append(shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), s)));
     return out;
 }
 
@@ -963,7 +963,7 @@ Reply Service::route(Call &call)
             for (auto f = figures.begin(); f != figures.end(); ++f)
                 shop->insert(f.key(), f.value());
         }
-        return Reply::json(shape(QStringLiteral("shop"), *shop));
+        return Reply::json(shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *shop)));
     }
     if (is("GET", { "v3", "products", "#" }))
         return one(QStringLiteral("product"), QStringLiteral("products"), id(2));

@@ -649,6 +649,14 @@ QJsonObject Service::withFigures(const QString &kind, QJsonObject record, qint64
             offered.insert(QStringLiteral("stock"), unitsHeld(whole(offered, "id")));
             record.insert(QStringLiteral("sellable"), offered);
         }
+    } else if (kind == QLatin1String("shop")) {
+        // The lines its orders sold, those canceled left out: the shop's
+        // own page shows them as its "Orders".
+        qint64 lines = 0;
+        for (const QJsonObject &o : m_state.records(QStringLiteral("orders")))
+            if (whole(o, "shop_id") == id && whole(o, "status") != -1)
+                lines += o.value(QStringLiteral("products")).toArray().size();
+        record.insert(QStringLiteral("order_products_count"), lines);
     } else if (kind == QLatin1String("city")) {
         qint64 n = 0;
         for (const QJsonObject &d : m_state.records(QStringLiteral("deliveries")))
