@@ -265,6 +265,17 @@ TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirR
     for (const QJsonValue &shop : get(u"/v1/my/shops"_s, {}, token).body[u"data"_s].toArray())
         if (shop[u"id"_s].toInteger() == 1)
             EXPECT_EQ(shop[u"order_products_count"_s].toInteger(), lines);
+    // The shop saved comes back with the same counts: the program takes the
+    // reply as the shop, and its page read "0 Orders, 0 Stocks" after a save.
+    QJsonObject shop = get(u"/v1/shops/1"_s, {}, token).body;
+    const Answer saved = post(u"/v1/shops"_s, shop, token);
+    ASSERT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.body[u"order_products_count"_s].toInteger(), lines);
+    double levels = 0;
+    for (const QJsonValue &s : rows("/shop/stocks"))
+        levels += SandboxService::decimal(s[u"level"_s]);
+    EXPECT_GT(levels, 0);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal(saved.body[u"stocks_sum"_s]), levels);
 }
 
 // The income statement gives its lines for the period and the categories

@@ -565,7 +565,20 @@ std::optional<Reply> Service::books(Call &call)
             s.insert(QStringLiteral("status"), 1);
             s.insert(QStringLiteral("currency_code"), QStringLiteral("XAF"));
         }
-        return keep(call, QStringLiteral("shops"), QStringLiteral("shop"), s, QString());
+        const Reply kept = keep(call, QStringLiteral("shops"), QStringLiteral("shop"), s, QString());
+        if (kept.status != 200 && kept.status != 201)
+            return kept;
+        // The shop saved comes back with its counts, as it is read: the
+        // program takes the reply as the shop.
+        const qint64 id = readWhole(QJsonDocument::fromJson(kept.body).object().value(QStringLiteral("id")));
+        std::optional<QJsonObject> saved = m_state.find(QStringLiteral("shops"), id);
+        if (!saved)
+            return kept;
+        const QJsonObject counts = shopStatistics(id, call);
+        for (auto f = counts.begin(); f != counts.end(); ++f)
+            saved->insert(f.key(), f.value());
+        return Reply::json(
+            shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *saved)), kept.status);
     }
 
     // ---- the catalogue ----
