@@ -4,11 +4,13 @@
 #include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
 
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -153,6 +155,11 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
         else
             context.signedIn = false;
         products.setProduct(Product());
+        // The navigator the sheet listens to, for this window alone.
+        Router router({}, [](const QString &) { return true; });
+        Router *const before = Router::instance();
+        Router::setInstance(&router);
+        const auto restore = qScopeGuard([before] { Router::setInstance(before); });
         QmlHarness cards;
         ProgramServices::handTo(cards.engine(), programServices());
         ASSERT_TRUE(cards.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
@@ -176,8 +183,13 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
         EXPECT_EQ(shownIn(u"addPhotoButton"_s), owner);
         EXPECT_EQ(shownIn(u"variantsButton"_s), owner);
         EXPECT_EQ(shownIn(u"quickViewSave"_s), owner);
-        if (!owner)
+        if (!owner) {
+            // A page opened from inside the sheet ("Place Order" leads to the
+            // order) shows once the sheet is gone: it stayed over the order.
+            router.to(u"/cart"_s);
+            WAIT_FOR(sheetOf() == nullptr || !sheetOf()->property("visible").toBool());
             continue;
+        }
         // The photo manager opens from the sheet's own button.
         ASSERT_TRUE(cards.click(qobject_cast<QQuickItem *>(cards.find(u"addPhotoButton"_s))));
         WAIT_FOR(cards.find(u"productPhotosManager"_s) != nullptr);

@@ -70,6 +70,15 @@ BottomSheet {
     }
     initialChildSize: 0.9
     hasViewAction: true
+    // A page opened from inside the sheet ("Place Order" leads to the order)
+    // shows once the sheet is gone, as the shop's sheet does.
+    Connections {
+        target: Router
+        enabled: quickView.opened
+        function onLocationChanged() {
+            quickView.close()
+        }
+    }
     onViewClicked: Router.to(details.pageRoute(quickView.collectionId, Number(quickView.wishId)))
     onClosed: destroy()
 
