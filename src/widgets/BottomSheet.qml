@@ -40,6 +40,9 @@ Popup {
     x: 0
     y: screenHeight - height
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Escape reaches a popup only while it holds the focus: an open sheet
+    // takes it, so Escape puts it away as the back arrow does.
+    focus: true
     onAboutToShow: fraction = openFraction
 
     function runView() {

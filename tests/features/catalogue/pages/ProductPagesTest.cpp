@@ -184,6 +184,11 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
         EXPECT_EQ(shownIn(u"variantsButton"_s), owner);
         EXPECT_EQ(shownIn(u"quickViewSave"_s), owner);
         if (!owner) {
+            // Escape puts the sheet away, as its back arrow does.
+            QTest::keyClick(cards.window(), Qt::Key_Escape);
+            WAIT_FOR(sheetOf() == nullptr || !sheetOf()->property("visible").toBool());
+            ASSERT_TRUE(cards.click(u"productTextArea"_s));
+            WAIT_FOR(sheetOf() && sheetOf()->property("opened").toBool());
             // A page opened from inside the sheet ("Place Order" leads to the
             // order) shows once the sheet is gone: it stayed over the order.
             router.to(u"/cart"_s);
