@@ -62,7 +62,7 @@ Page {
                 property var modelData
                 property int index
                 // Read, not drawn: the content item draws the title.
-                text: row.modelData.title
+                text: Helpers.asLabel(row.modelData.title)
                 readonly property bool chosen: CollectionController.selectedCollections.length >= 0
                     && CollectionController.chosen(row.modelData)
                 objectName: "myCollectionRow"
@@ -102,7 +102,7 @@ Page {
             objectName: "selectCollectionsButton"
             width: parent.width
             flat: false
-            text: Translator.fillText(qsTr("Select (@count)"), { count: CollectionController.selectedCollections.length })
+            text: Helpers.asLabel(Translator.fillText(qsTr("Select (@count)"), { count: CollectionController.selectedCollections.length }))
             onClicked: page.leave()
         }
     }

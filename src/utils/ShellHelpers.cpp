@@ -41,6 +41,12 @@ QString ShellHelpers::shortNumber(double number, int decimals, bool hideIfZero) 
     return ::shortNumber(number, decimals, hideIfZero);
 }
 
+QString ShellHelpers::asLabel(const QString &text) const
+{
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QString ShellHelpers::formatDateToLocale(const QDateTime &date, const QString &code, bool addJm) const
 {
     return ::formatDateToLocale(date, code, addJm);

@@ -26,6 +26,10 @@ public:
         const QDateTime &date, const QString &languageCode, bool addJm = true) const;
     Q_INVOKABLE QString getOrder(const QString &sortValue) const;
     Q_INVOKABLE bool isNumeric(const QString &text) const;
+    // A record's text (a name, a title) as a button or a delegate draws it
+    // whole: those controls take a lone "&" for a shortcut's mark and leave
+    // it out ("Home & Co" drew "Home _Co"), so each "&" is doubled.
+    Q_INVOKABLE QString asLabel(const QString &text) const;
     // Closes at once, without their closing transitions, the open popups
     // made inside `leaving`, a page the page stack lets go. Left open, a
     // popup outlives its page's place in the window, and the next hover

@@ -115,7 +115,7 @@ ItemDelegate {
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
-                            text: countryRow.record.name || ""
+                            text: Helpers.asLabel(countryRow.record.name || "")
                             color: countryRow.chosen ? Themes.primary : field.Material.foreground // qmllint disable unqualified
                         }
                         Label {

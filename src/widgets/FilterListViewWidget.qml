@@ -229,7 +229,7 @@ DismissKeyboard {
                 objectName: "filterApply"
                 width: parent.third
                 flat: true
-                text: list.applyButtonLabel + " (" + list.selected.length + ")"
+                text: Helpers.asLabel(list.applyButtonLabel + " (" + list.selected.length + ")")
                 onClicked: list.applySelection()
             }
         }

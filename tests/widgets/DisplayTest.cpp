@@ -647,3 +647,25 @@ TEST(PhotoLabels, OnlyAPhotoSearchShowsItsLabelsWithTheirScores)
     EXPECT_EQ(h.item(u"photoLabelScore0"_s)->property("text").toString(), u"85%"_s);
     EXPECT_EQ(h.item(u"photoLabelScore1"_s)->property("text").toString(), u"50%"_s);
 }
+
+// How wide a control draws its text: the width of its label.
+qreal drawnWidth(QQuickItem *control)
+{
+    for (QQuickItem *item : control->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickText"))
+            return item->implicitWidth();
+    return 0;
+}
+
+// A control takes a lone "&" of its text for a shortcut's mark and does not
+// draw it ("Home & Co" read "Home _Co" on the supply form's purchases): a
+// record's text handed through Helpers.asLabel is drawn whole.
+TEST(Ampersand, ARecordsTextOnAControlIsDrawnWhole)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("AmpersandProbe.qml"), {}, QSize(390, 300))) << qPrintable(h.errors());
+    const qreal whole = h.item(u"plain"_s)->implicitWidth();
+    ASSERT_GT(whole, 0);
+    EXPECT_LT(drawnWidth(h.item(u"raw"_s)), whole - 1) << "the plain control leaves the mark out";
+    EXPECT_NEAR(drawnWidth(h.item(u"handed"_s)), whole, 0.5);
+}

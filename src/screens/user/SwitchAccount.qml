@@ -141,7 +141,7 @@ Item {
 
             objectName: "accountRow_" + chooser.rowName(modelData) // qmllint disable unqualified
             // Read, not drawn: the content item draws the account.
-            text: row.modelData.getTitle()
+            text: Helpers.asLabel(row.modelData.getTitle())
             width: parent ? parent.width : 0
             onClicked: chooser.chooseRow(modelData) // qmllint disable unqualified
 

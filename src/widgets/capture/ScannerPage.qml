@@ -143,7 +143,7 @@ Popup {
 
             Button {
                 objectName: "scanCancel"
-                text: page.cancelText
+                text: Helpers.asLabel(page.cancelText)
                 onClicked: page.done("-1")
             }
             Button {

@@ -52,7 +52,7 @@ Column {
         id: head
         objectName: "categoryRow_" + level.categoryId
         // Read, not drawn: the content item draws the name.
-        text: level.category.name
+        text: Helpers.asLabel(level.category.name)
         width: level.width
         highlighted: !level.branch && level.ticked
         contentItem: Row {

@@ -67,7 +67,7 @@ Column {
             Button {
                 objectName: line.modelData.name
                 flat: true
-                text: line.modelData.text
+                text: Helpers.asLabel(line.modelData.text)
                 leftPadding: 16
                 rightPadding: 16
                 topPadding: 5

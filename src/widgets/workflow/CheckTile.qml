@@ -20,7 +20,7 @@ ItemDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             Label {
-                text: tile.title
+                text: Helpers.asLabel(tile.title)
                 font.bold: true
             }
             Label {

@@ -121,7 +121,7 @@ Page {
                         Label { text: qsTr("Branch"); font.bold: true }
                         Label {
                             objectName: "subtitle_branch"
-                            text: importing.hasBranch ? importing.branchName : qsTr("Please select a branch for the stocks")
+                            text: Helpers.asLabel(importing.hasBranch ? importing.branchName : qsTr("Please select a branch for the stocks"))
                             opacity: 0.7
                         }
                     }

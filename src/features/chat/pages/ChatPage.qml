@@ -261,7 +261,7 @@ Page {
                         required property int index
                         objectName: "chatMember"
                         width: parent ? parent.width : 0
-                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
+                        text: Helpers.asLabel(ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username)))
                         onClicked: {
                             members.close() // qmllint disable unqualified
                             Shell.to("/profile/" + Number(modelData.id))
@@ -288,7 +288,7 @@ Page {
                         required property var modelData
                         required property int index
                         width: parent ? parent.width : 0
-                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
+                        text: Helpers.asLabel(ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username)))
                         onClicked: {
                             guests.close() // qmllint disable unqualified
                             if (ChatViews.canContactGuest())

@@ -320,7 +320,7 @@ ColumnLayout {
                         objectName: "sharePick_contact"
                         width: parent ? parent.width : 0
                         rightPadding: 48
-                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.phone))
+                        text: Helpers.asLabel(ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.phone)))
                         // Shows the person without choosing them.
                         ToolButton {
                             objectName: "sharePreview_contact"

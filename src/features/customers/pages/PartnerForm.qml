@@ -69,7 +69,7 @@ RecordFormPage {
             id: contactTile
             objectName: form.namePrefix + "ContactTile" // qmllint disable unqualified
             // Read, not drawn: the content item draws the contact.
-            text: contactName
+            text: Helpers.asLabel(contactName)
             readonly property string contactName: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
                                                   ? form.partners.linkedName() : qsTr("Select from contact") // qmllint disable unqualified
             Layout.fillWidth: true
@@ -282,7 +282,7 @@ RecordFormPage {
                             required property city record
                             required property int index
                             property bool selected: false
-                            text: record.name + "\n" + record.code
+                            text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 form.partners.chooseCity(record) // qmllint disable unqualified
                                 citySheet.close()

@@ -53,7 +53,7 @@ RecordDetailsPage {
             id: categoryEntry
             objectName: "expenseFormCategory"
             // Read, not drawn: the content item draws the category.
-            text: category
+            text: Helpers.asLabel(category)
             readonly property string category: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
                                                ? ExpenseController.categoryName(page.current) : qsTr("Select expense category") // qmllint disable unqualified
             Layout.fillWidth: true

@@ -51,7 +51,7 @@ ColumnLayout {
                 objectName: "customerRow"
                 Layout.fillWidth: true
                 // Read, not drawn: the row draws its own content.
-                text: block.form.hasCustomer ? block.form.customerTitle : qsTr("Customer info")
+                text: Helpers.asLabel(block.form.hasCustomer ? block.form.customerTitle : qsTr("Customer info"))
                 onClicked: {
                     if (block.status < OrderStatus.Sent)
                         pickerSheet.open()

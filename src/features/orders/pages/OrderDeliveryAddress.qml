@@ -159,7 +159,7 @@ Pane {
                             required property int index
                             property bool selected: false
                             objectName: "city_" + record.cityId
-                            text: record.name + " (" + record.code + ")"
+                            text: Helpers.asLabel(record.name + " (" + record.code + ")")
                             onClicked: {
                                 block.form.pickCity(record) // qmllint disable unqualified
                                 citySheet.close()

@@ -102,7 +102,7 @@ ColumnLayout {
                             readonly property bool chosen: tiles.form.order.reference !== null // qmllint disable unqualified
                                                            && Number(record.id) === tiles.form.marketingId(picker.entry.kind)
                             objectName: "marketingRow_" + record.id
-                            text: String(record.title || record.name || "")
+                            text: Helpers.asLabel(String(record.title || record.name || ""))
                             Material.foreground: chosen ? "#2196F3" : tiles.Material.foreground // qmllint disable unqualified
                             onClicked: {
                                 tiles.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified

@@ -138,7 +138,7 @@ Pane {
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
-                                text: String(branchRow.record.name || "")
+                                text: Helpers.asLabel(String(branchRow.record.name || ""))
                                 color: parent.parent.Material.foreground
                             }
                             Label {

@@ -479,7 +479,7 @@ RecordDetailsPage {
                                     highlighted: offer.variants.length === 0 && offer.chosen
                                     icon.source: offer.record.getPhoto()
                                     icon.color: "transparent"
-                                    text: offer.record.getTitle() + "  "
+                                    text: Helpers.asLabel(offer.record.getTitle()) + "  "
                                           + Helpers.formatPrice(offer.record.getCurrency(), offer.record.price)
                                     onClicked: {
                                         if (offer.variants.length === 0)

@@ -194,7 +194,7 @@ RecordFormPage {
         ItemDelegate {
             objectName: section.namePrefix
             Layout.fillWidth: true
-            text: section.title + "\n" + section.subtitle
+            text: Helpers.asLabel(section.title + "\n" + section.subtitle)
             onClicked: section.open = !section.open
         }
         ColumnLayout {

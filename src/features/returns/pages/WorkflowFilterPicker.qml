@@ -38,7 +38,7 @@ ColumnLayout {
     ItemDelegate {
         objectName: pick.namePrefix + "Picker_" + pick.key
         // Read, not drawn: the content item draws the choice.
-        text: String(pick.tile.title)
+        text: Helpers.asLabel(String(pick.tile.title))
         Layout.fillWidth: true
         onClicked: sheet.open()
         contentItem: RowLayout {

@@ -207,7 +207,7 @@ Page {
                 // that sign but a colour one, whose face and picture cost
                 // the first frame more than the rest of the bar.
                 icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
-                text: board.staffName || " "
+                text: Helpers.asLabel(board.staffName || " ")
                 // Below a wide desktop the bar holds every action only with
                 // the person drawn alone; the name shows on hover and in the
                 // sheet the chip opens.

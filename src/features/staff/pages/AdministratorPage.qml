@@ -393,7 +393,7 @@ Page {
                     property bool selected: false
                     objectName: "staffUser_" + record.id
                     // Read, not drawn: the content item draws the name.
-                    text: userTile.record.name || ""
+                    text: Helpers.asLabel(userTile.record.name || "")
                     highlighted: Number(record.id) === AdministratorController.currentUserId
                     onClicked: {
                         AdministratorController.setUser(record)

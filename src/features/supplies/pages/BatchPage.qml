@@ -143,7 +143,7 @@ RecordDetailsPage {
                     objectName: "batchStep"
                     visible: BatchController.canStep(page.current)
                     highlighted: true
-                    text: BatchController.stepText(page.current)
+                    text: Helpers.asLabel(BatchController.stepText(page.current))
                     onClicked: page.ask("step")
                 }
             }

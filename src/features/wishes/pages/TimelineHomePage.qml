@@ -58,7 +58,7 @@ Column {
                     objectName: row.modelData.name
                     Layout.fillWidth: true
                     flat: true
-                    text: row.modelData.text
+                    text: Helpers.asLabel(row.modelData.text)
                     onClicked: {
                         if (row.index === 0)
                             home.newProduct()
@@ -124,7 +124,7 @@ Column {
                     objectName: card.modelData.name
                     highlighted: true
                     icon.source: DrawnImages.icon(card.modelData.icon, "white")
-                    text: card.modelData.button
+                    text: Helpers.asLabel(card.modelData.button)
                     onClicked: card.index === 0 ? home.act(() => Shell.to("/collections/0")) : home.newProduct()
                 }
             }

@@ -43,7 +43,7 @@ BottomSheet {
                     objectName: "choice_" + modelData.name
                     Layout.fillWidth: true
                     highlighted: modelData.selected
-                    text: modelData.name
+                    text: Helpers.asLabel(modelData.name)
                     onClicked: {
                         const id = modelData.id
                         sheet.close()

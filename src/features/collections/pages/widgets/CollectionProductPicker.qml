@@ -107,7 +107,7 @@ Popup {
             id: productLine
             objectName: "pickerProduct"
             Layout.fillWidth: true
-            text: line.item.title
+            text: Helpers.asLabel(line.item.title)
             highlighted: line.variants.length === 0 && CollectionController.collectionProducts.length >= 0
                 && CollectionController.holds(line.item)
             contentItem: RowLayout {
@@ -156,7 +156,7 @@ Popup {
                     LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
                     Label {
                         Layout.fillWidth: true
-                        text: variantLine.modelData.getName()
+                        text: Helpers.asLabel(variantLine.modelData.getName())
                         elide: Text.ElideRight
                         color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
                     }
@@ -189,7 +189,7 @@ Popup {
                     required property string modelData
                     required property int index
                     objectName: "pickerTab_" + index
-                    text: modelData
+                    text: Helpers.asLabel(modelData)
                     leftPadding: 20
                     rightPadding: 20
                 }

@@ -89,7 +89,7 @@ Column {
                     Button {
                         objectName: card.modelData.name + "Button"
                         highlighted: true
-                        text: card.modelData.button
+                        text: Helpers.asLabel(card.modelData.button)
                         onClicked: card.index === 0 ? ways.newCollection() : ways.addProduct()
                     }
                 }

@@ -156,7 +156,7 @@ ColumnLayout {
                             required property int index
                             property bool selected: false
                             objectName: "deliveryCity_" + record.cityId
-                            text: record.name + "\n" + record.code
+                            text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 DeliveryController.chooseCity(record)
                                 citySheet.close() // qmllint disable unqualified
@@ -192,7 +192,7 @@ ColumnLayout {
                             required property int index
                             property bool selected: false
                             objectName: "deliveryQuarter_" + record.quarterId
-                            text: record.name + "\n" + record.code
+                            text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 DeliveryController.chooseQuarter(record)
                                 quarterSheet.close() // qmllint disable unqualified

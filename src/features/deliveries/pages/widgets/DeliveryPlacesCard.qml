@@ -104,7 +104,7 @@ Pane {
                         property bool selected: false
                         objectName: card.objectName + "Choice_" + row.index // qmllint disable unqualified
                         // Read, not drawn: the content item draws the name.
-                        text: String(row.record.name)
+                        text: Helpers.asLabel(String(row.record.name))
                         highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record) // qmllint disable unqualified
                         Material.accent: Material.Blue
                         contentItem: RowLayout {

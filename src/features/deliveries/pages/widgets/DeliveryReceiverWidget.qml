@@ -30,7 +30,7 @@ GridLayout {
             id: receiverTile
             objectName: "deliveryReceiverTile"
             // Read, not drawn: the content item draws the receiver.
-            text: receiverTitle
+            text: Helpers.asLabel(receiverTitle)
             readonly property string receiverTitle: DeliveryController.receiverName(receiver.current) !== ""
                                                     ? DeliveryController.receiverName(receiver.current) : qsTr("Select receiver")
             Layout.fillWidth: true
@@ -144,7 +144,7 @@ GridLayout {
                                 property bool selected: false
                                 objectName: "deliveryReceiverChoice_" + choice.index
                                 highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(receiver.current) // qmllint disable unqualified
-                                text: choice.record.name
+                                text: Helpers.asLabel(choice.record.name)
                                 onClicked: {
                                     DeliveryController.chooseReceiver(choice.record)
                                     receiverPicker.close() // qmllint disable unqualified

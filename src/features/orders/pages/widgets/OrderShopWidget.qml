@@ -88,7 +88,7 @@ ColumnLayout {
                 id: head
                 objectName: "orderCardHead"
                 // Read, not drawn: the content item draws the title.
-                text: cardModel.headerTitle
+                text: Helpers.asLabel(cardModel.headerTitle)
                 Layout.fillWidth: true
                 property bool open: card.unfolded
                 onClicked: open = !open

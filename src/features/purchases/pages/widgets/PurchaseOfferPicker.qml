@@ -42,7 +42,7 @@ BottomSheet {
                     objectName: "purchaseOfferRow_" + offer.index
                     Layout.fillWidth: true
                     highlighted: offer.variants.length === 0 && PurchaseController.sellChosen(PurchaseController.purchase, offer.record)
-                    text: offer.record.getTitle() + "  "
+                    text: Helpers.asLabel(offer.record.getTitle()) + "  "
                           + Helpers.formatPrice(offer.record.getCurrency(), offer.record.price)
                     onClicked: {
                         if (offer.variants.length === 0)

@@ -12,7 +12,7 @@ ItemDelegate {
     id: row
     objectName: "importRow_" + row.index
     // Read, not drawn: the content item draws the title.
-    text: row.title
+    text: Helpers.asLabel(row.title)
 
     required property int index
     required property string title

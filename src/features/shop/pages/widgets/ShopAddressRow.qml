@@ -121,7 +121,7 @@ ColumnLayout {
                                 required property city record
                                 required property int index
                                 property bool selected: false
-                                text: record.name + "\n" + record.code
+                                text: Helpers.asLabel(record.name + "\n" + record.code)
                                 onClicked: {
                                     addressRow.settings.chooseCity(record) // qmllint disable unqualified
                                     citySheet.close()
@@ -170,7 +170,7 @@ ColumnLayout {
                                 property bool selected: false
                                 objectName: "shopAddressZoneRow" + index
                                 width: ListView.view ? ListView.view.width : implicitWidth
-                                text: record.name + "\n" + record.code
+                                text: Helpers.asLabel(record.name + "\n" + record.code)
                                 onClicked: {
                                     addressRow.settings.chooseZone(record) // qmllint disable unqualified
                                     zoneSheet.close()

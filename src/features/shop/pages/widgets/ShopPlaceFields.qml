@@ -88,7 +88,7 @@ ColumnLayout {
                             property bool selected: false
                             objectName: "shopCityRow" + index
                             width: ListView.view ? ListView.view.width : implicitWidth
-                            text: record.name + "\n" + record.code
+                            text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 fields.wizard.chooseCity(record) // qmllint disable unqualified
                                 cityTile.close()
@@ -137,7 +137,7 @@ ColumnLayout {
                             property bool selected: false
                             objectName: "shopZoneRow" + index
                             width: ListView.view ? ListView.view.width : implicitWidth
-                            text: record.name + "\n" + record.code
+                            text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 fields.wizard.chooseZone(record) // qmllint disable unqualified
                                 zoneTile.close()

@@ -34,7 +34,7 @@ BottomSheet {
                 property bool selected: false
                 objectName: "batchPurchase_" + row.index
                 highlighted: BatchController.isPurchaseOf(BatchController.batch, row.record)
-                text: row.record.getTitle() + "  #" + row.record.reference + "  "
+                text: Helpers.asLabel(row.record.getTitle()) + "  #" + row.record.reference + "  "
                       + PurchaseController.priceText(row.record, row.record.totalAmount)
                 onClicked: {
                     BatchController.choosePurchase(row.record)
