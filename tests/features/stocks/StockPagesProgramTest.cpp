@@ -561,6 +561,32 @@ TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceA
     EXPECT_EQ(stockWarnings, QStringList());
 }
 
+// The table's foot counts the rows it shows: a search that finds nothing
+// shows no row and a count of none, whatever page the service names.
+TEST_F(StockPagesProgramTest, AtDesktopWidthTheTablesTotalCountsTheRowsItShows)
+{
+    server.handle("GET", u"/api/shop/stocks"_s, [](const FakeRequest &r) {
+        return FakeReply::json(r.queryValue(u"term"_s).isEmpty()
+                ? pageOf(
+                    { stockJson(1, 4), stockJson(2, 9) }, R"({"current_page":1,"per_page":20,"total":2})")
+                : pageOf({}, R"({"current_page":1,"per_page":20,"total":0})"));
+    });
+    start(QSize(1440, 900));
+    window->show();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockRow_2"_s));
+    const auto total
+        = [this] { return find(u"stocksTableTotal"_s)->property("text").toString().toStdString(); };
+    WAIT_EQ(total(), "Total: 2/2");
+
+    QQuickItem *search = find(u"stocksDesktopSearch"_s);
+    ASSERT_TRUE(click(search));
+    for (const QChar c : u"Rice"_s)
+        QTest::keyClick(window, c.toLatin1());
+    WAIT_FOR(!find(u"stockRow_1"_s) && !find(u"stockRow_2"_s));
+    WAIT_EQ(total(), "Total: 0/0");
+}
+
 TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArrived)
 {
     server.on("GET", u"/api/shop/stocks"_s,

@@ -380,7 +380,7 @@ Item {
                     objectName: "stocksTableTotal"
                     Layout.fillWidth: true
                     text: Translator.fillText(qsTr("Total: @count/@total"),
-                                              { "count": table.pagination.currentPage, "total": table.pagination.total })
+                                              { "count": table.rows.length, "total": table.pagination.total })
                 }
                 ComboBox {
                     id: sizes
