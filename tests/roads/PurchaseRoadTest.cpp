@@ -122,8 +122,14 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     std::optional<QJsonObject> received;
     WAIT_FOR((received = sandbox->record(u"batches"_s, u"reference"_s, supply)).has_value());
     EXPECT_EQ((*received)[u"purchase_id"_s].toInteger(), purchaseId);
+    // The service's reply names the purchase, and the supply's page shows it.
+    WAIT_FOR(batches->batch().id.has_value());
+    ASSERT_TRUE(batches->batch().purchase.has_value());
+    EXPECT_EQ(batches->batch().purchase->reference, reference);
 
     startUp->router()->to(u"/businesses/1/batches/"_s + supply);
+    WAIT_FOR(find(u"batchPagePurchase"_s) != nullptr);
+    EXPECT_EQ(find(u"batchPagePurchase"_s)->property("title").toString(), purchases->purchase().getTitle());
     ASSERT_NO_FATAL_FAILURE(walk(u"batchStep"_s, { u"Validate"_s, u"Process"_s, u"Delivered"_s },
         [&] { return batches->batch().status; }));
     EXPECT_EQ(levelOf(), before + 10);

@@ -177,6 +177,30 @@ TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
     }
 }
 
+// A supply received against a purchase comes back with that purchase, on
+// its save and whenever it is read.
+TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)
+{
+    const QString token = ownerToken();
+    const QJsonArray lines { QJsonObject { { u"type"_s, u"product"_s }, { u"type_id"_s, 11 },
+        { u"quantity"_s, 2 }, { u"total_amount"_s, u"1000.0"_s }, { u"warehouse_id"_s, 1 } } };
+    const QJsonObject supply { { u"reference"_s, u"B1-contract-1"_s }, { u"shop_id"_s, 1 },
+        { u"warehouse_id"_s, 1 }, { u"purchase_id"_s, 2 }, { u"supplier_id"_s, 2 },
+        { u"products"_s, QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)) } };
+    const Answer saved = post(u"/batches"_s, supply, token);
+    ASSERT_EQ(saved.status, 201) << qPrintable(saved.body[u"message"_s].toString());
+    EXPECT_EQ(saved.body[u"purchase"_s][u"id"_s].toInteger(), 2);
+    EXPECT_EQ(saved.body[u"purchase"_s][u"reference"_s].toString(), u"PU00002"_s);
+    EXPECT_FALSE(saved.body[u"purchase"_s][u"products"_s].toArray().isEmpty());
+    const Answer read = get(u"/batches/B1-contract-1"_s, {}, token);
+    ASSERT_EQ(read.status, 200);
+    EXPECT_EQ(read.body[u"purchase"_s][u"reference"_s].toString(), u"PU00002"_s);
+    // One without a purchase carries none.
+    const Answer plain = get(u"/batches"_s, u"shop_id=1&per_page=1000"_s, token);
+    for (const QJsonValue &row : plain.body[u"data"_s].toArray())
+        EXPECT_EQ(row[u"purchase"_s].isObject(), row[u"purchase_id"_s].toInteger() > 0);
+}
+
 // A customer, a supplier, a branch and a city come with their own figures,
 // counted from the shop's records: what their cards and chips show.
 TEST_F(SandboxContract, aCustomerASupplierABranchAndACityCarryTheFiguresOfTheirRecords)

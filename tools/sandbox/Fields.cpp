@@ -252,7 +252,7 @@ const QList<Table> &tables()
             { { "id", K::Whole }, { "reference", K::Text }, { "status", K::Whole }, { "shop_id", K::Whole },
                 { "purchase_id", K::Whole }, { "supplier_id", K::Whole }, { "warehouse_id", K::Whole },
                 { "currency_code", K::Text }, { "total_amount", K::Decimal }, { "created_at", K::Text },
-                { "products", K::List, "batch_product" } },
+                { "products", K::List, "batch_product" }, { "purchase", K::Object, "purchase" } },
             { "shop_id", "reference" } },
         { "promotion",
             { { "id", K::Whole }, { "name", K::Any }, { "description", K::Any }, { "shop_id", K::Whole },

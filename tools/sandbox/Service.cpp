@@ -655,6 +655,12 @@ QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
         lines.append(line);
     }
     record.insert(QStringLiteral("products"), lines);
+    // A supply received against a purchase carries that purchase, which its
+    // page shows.
+    if (supply)
+        if (const auto purchase = m_state.find(
+                QStringLiteral("purchases"), readWhole(record.value(QStringLiteral("purchase_id")))))
+            record.insert(QStringLiteral("purchase"), expandLines(QStringLiteral("purchase"), *purchase));
     return record;
 }
 
