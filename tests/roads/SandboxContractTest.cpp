@@ -177,6 +177,35 @@ TEST_F(SandboxContract, theShopsListsSumTheirRowsUnderExtra)
     }
 }
 
+// A list asked for some branches ("warehouses", the ids as JSON) holds the
+// rows of those branches only, its total theirs.
+TEST_F(SandboxContract, theShopsListsKeepTheBranchesAsked)
+{
+    const QString token = ownerToken();
+    for (const char *path :
+        { "/shop/stocks", "/orders", "/deliveries", "/returns", "/purchases", "/batches" }) {
+        SCOPED_TRACE(path);
+        const Answer every = get(QString::fromLatin1(path), u"shop_id=1&per_page=1000"_s, token);
+        ASSERT_EQ(every.status, 200);
+        QHash<qint64, qint64> perBranch;
+        for (const QJsonValue &row : every.body[u"data"_s].toArray())
+            ++perBranch[row[u"warehouse_id"_s].toInteger()];
+        ASSERT_FALSE(perBranch.isEmpty());
+        for (const qint64 branch : { 1, 2 }) {
+            const Answer one = get(QString::fromLatin1(path),
+                u"shop_id=1&per_page=1000&warehouses=%1"_s.arg(
+                    QString::fromUtf8(QUrl::toPercentEncoding(u"[%1]"_s.arg(branch)))),
+                token);
+            ASSERT_EQ(one.status, 200);
+            const QJsonArray rows = one.body[u"data"_s].toArray();
+            EXPECT_EQ(rows.size(), perBranch.value(branch)) << "branch " << branch;
+            EXPECT_EQ(one.body[u"meta"_s][u"total"_s].toInteger(), perBranch.value(branch));
+            EXPECT_TRUE(std::all_of(rows.begin(), rows.end(),
+                [branch](const QJsonValue &row) { return row[u"warehouse_id"_s].toInteger() == branch; }));
+        }
+    }
+}
+
 // A supply received against a purchase comes back with that purchase, on
 // its save and whenever it is read.
 TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)

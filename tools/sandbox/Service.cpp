@@ -768,10 +768,21 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         if (const qint64 n = call.arg(QString::fromLatin1(key)).toLongLong())
             shopId = n;
     const QString term = call.arg(QStringLiteral("term")).trimmed();
+    // "warehouses": the branches chosen (a JSON list of ids); a list of a
+    // branch's records then holds those of these branches only.
+    static const QStringList branchKinds { QStringLiteral("stocks"), QStringLiteral("orders"),
+        QStringLiteral("deliveries"), QStringLiteral("returns"), QStringLiteral("purchases"),
+        QStringLiteral("batches"), QStringLiteral("trackables"), QStringLiteral("histories") };
+    QList<qint64> branches;
+    if (branchKinds.contains(store))
+        for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("warehouses")))))
+            branches.append(readWhole(v));
     QList<QJsonObject> rows;
     for (const QJsonObject &r : m_state.records(store)) {
         if (shopId && r.contains(QStringLiteral("shop_id"))
             && readWhole(r.value(QStringLiteral("shop_id"))) != shopId)
+            continue;
+        if (!branches.isEmpty() && !branches.contains(readWhole(r.value(QStringLiteral("warehouse_id")))))
             continue;
         if (keep && !keep(r))
             continue;
