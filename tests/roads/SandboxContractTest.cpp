@@ -206,6 +206,21 @@ TEST_F(SandboxContract, theShopsListsKeepTheBranchesAsked)
     }
 }
 
+// A stock list searched by the name of what it holds finds that stock in
+// each branch, and counts what it found.
+TEST_F(SandboxContract, aStockIsFoundByItsItemsName)
+{
+    const QString token = ownerToken();
+    const Answer rice = get(u"/shop/stocks"_s, u"shop_id=1&per_page=50&term=rice"_s, token);
+    ASSERT_EQ(rice.status, 200);
+    const QJsonArray found = rice.body[u"data"_s].toArray();
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(rice.body[u"meta"_s][u"total"_s].toInteger(), found.size());
+    for (const QJsonValue &row : found)
+        EXPECT_TRUE(row[u"stockable"_s][u"title"_s].toString().contains(u"rice"_s, Qt::CaseInsensitive))
+            << qPrintable(row[u"stockable"_s][u"title"_s].toString());
+}
+
 // A supply received against a purchase comes back with that purchase, on
 // its save and whenever it is read.
 TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)

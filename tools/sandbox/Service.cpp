@@ -790,6 +790,14 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             bool hit = false;
             for (const char *key : { "title", "name", "reference", "code", "sku", "phone" })
                 hit = hit || r.value(QString::fromLatin1(key)).toString().contains(term, Qt::CaseInsensitive);
+            // A stock is found by the name of what it holds.
+            if (!hit && kind == QLatin1String("stock"))
+                hit = expandStock(r)
+                          .value(QStringLiteral("stockable"))
+                          .toObject()
+                          .value(QStringLiteral("title"))
+                          .toString()
+                          .contains(term, Qt::CaseInsensitive);
             if (!hit)
                 continue;
         }
