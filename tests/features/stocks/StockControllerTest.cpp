@@ -1,6 +1,7 @@
 #include "StockSupport.h"
 
 #include "controllers/workflow/QueryMap.h"
+#include "features/stocks/widgets/StockTable.h"
 #include "models/Trackable.h"
 
 #include <QUrlQuery>
@@ -292,6 +293,27 @@ TEST_F(StockControllerTest, AMovementReplyForTheStockBeforeIsDropped)
         ids.append(h.id);
     EXPECT_EQ(ids, QList<qint64> { 2 });
     EXPECT_FALSE(stocks->loadingHistories());
+}
+
+// Typing asks the wide table's first page at each key: the table shows the
+// page of the last words typed, whichever reply comes last.
+TEST_F(StockControllerTest, TheTableShowsThePageOfTheLastSearchWhateverReplyComesLast)
+{
+    server.handle("GET", u"/api/shop/stocks"_s, [](const FakeRequest &r) {
+        return r.queryValue(u"term"_s) == u"R"_s ? FakeReply::json(pageOf({ stockJson(1, 4) })).delayed(300)
+                                                 : FakeReply::json(pageOf({ stockJson(2, 9) }));
+    });
+    StockTable table;
+    table.setController(stocks.get());
+    table.setProperty("searchText", u"R"_s);
+    QCoro::Task<> before = table.fetch(0);
+    table.setProperty("searchText", u"Ri"_s);
+    QCoro::waitFor(table.fetch(0));
+    QCoro::waitFor(std::move(before));
+    ASSERT_EQ(server.requestsTo("GET", u"/api/shop/stocks"_s).size(), 2);
+    ASSERT_EQ(table.rows().size(), 1);
+    EXPECT_EQ(table.rows().first().id, 2);
+    EXPECT_FALSE(table.loading());
 }
 
 TEST_F(StockControllerTest, TheExportAddressesFollowTheFilters)

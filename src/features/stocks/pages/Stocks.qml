@@ -72,8 +72,12 @@ Page {
             StockController.levelStatus = ""
         else if (kind === "date")
             StockController.filterByDate = false
-        else
+        else {
             StockController.toggleBranch(index)
+            // The table follows the branches by itself.
+            if (page.wide)
+                return
+        }
         page.applyFilters()
     }
     function applyFilters() {

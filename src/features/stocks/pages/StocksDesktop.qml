@@ -70,6 +70,15 @@ Item {
         running: true
         onTriggered: table.reload()
     }
+    // The table follows the branches chosen (with the branch button, by a
+    // chip, the member's own found once the page is open) as the phone
+    // list does: it would show the rows of the branches left otherwise.
+    Connections {
+        target: StockController
+        function onChosenBranchesChanged() {
+            desktop.reload()
+        }
+    }
 
     RowLayout {
         anchors.fill: parent

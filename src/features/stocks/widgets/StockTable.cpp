@@ -127,10 +127,11 @@ QCoro::Task<> StockTable::fetch(qint64 page)
     asked.orderBy = m_sortKey.isEmpty() ? QStringLiteral("updated_at") : m_sortKey;
     asked.term = m_search;
     m_loading = true;
+    const int turn = ++m_asked;
     Q_EMIT changed();
     auto fetching = stocks->fetchData(asked, m_type, m_typeId);
     StockController::StockPage answer = co_await fetching;
-    if (!self)
+    if (!self || turn != self->m_asked)
         co_return;
     m_loading = false;
     m_rows = answer.stocks;

@@ -83,5 +83,8 @@ private:
     bool m_ascending = false;
     Pagination m_paging;
     bool m_loading = false;
+    // Counts the pages asked: a reply to one asked before the last is
+    // dropped (typing asks at each key).
+    int m_asked = 0;
     QSet<qint64> m_selected;
 };

@@ -1,0 +1,147 @@
+// The owner's stock table at a desk, over the sandbox service: signed in on
+// the sign-in screen, "Stocks" taken from the shop's menu, one branch
+// chosen with the "Branch" button, then a product searched by its name. The
+// table shows that branch's rows only, and its total counts what it shows.
+
+#include "roads/Looks.h"
+#include "roads/Pressables.h"
+#include "roads/RoadFixture.h"
+
+#include "features/stocks/widgets/StockTable.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class StockListRoad : public RoadTest
+{
+protected:
+    bool inView(const QQuickItem *item) const
+    {
+        if (!item || !item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return QRectF(0, 0, window->width(), window->height()).contains(centre);
+    }
+    // The shown control a person reads as `name`; the last drawn (a popup's
+    // over the page).
+    QQuickItem *control(const QString &name, QQuickItem *under = nullptr) const
+    {
+        QQuickItem *found = nullptr;
+        for (const pressables::Control &c : pressables::scan(under ? under : window->contentItem()).live) {
+            QQuickItem *item = c.object ? qobject_cast<QQuickItem *>(c.object.data()) : nullptr;
+            if (!item && c.object)
+                item = c.object->property("parent").value<QQuickItem *>();
+            if (inView(item) && popupEntered(item) && looks::spokenName(c.object) == name)
+                found = item;
+        }
+        return found;
+    }
+    // The shown field whose hint reads `hint`.
+    QQuickItem *field(const QString &hint, QQuickItem *under = nullptr) const
+    {
+        for (QQuickItem *child : (under ? under : window->contentItem())->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("placeholderText").toString() == hint && inView(child))
+                return child;
+            if (QQuickItem *found = field(hint, child))
+                return found;
+        }
+        return nullptr;
+    }
+    // The one of the title bar, above the table's column of that name.
+    QQuickItem *topmost(const QString &name) const
+    {
+        QQuickItem *found = nullptr;
+        for (const pressables::Control &c : pressables::scan(window->contentItem()).live) {
+            QQuickItem *item = qobject_cast<QQuickItem *>(c.object.data());
+            if (inView(item) && looks::spokenName(c.object) == name
+                && (!found || item->mapToScene({}).y() < found->mapToScene({}).y()))
+                found = item;
+        }
+        return found;
+    }
+    // A press of the mouse on the control of that name once it shows.
+    void press(const QString &name, QQuickItem *under = nullptr)
+    {
+        WAIT_FOR(control(name, under) != nullptr);
+        settle();
+        ASSERT_TRUE(pressAtCentre(control(name, under))) << qPrintable(name);
+    }
+    void typeAt(const QString &hint, const QString &text)
+    {
+        WAIT_FOR(field(hint) != nullptr);
+        ASSERT_TRUE(pressAtCentre(field(hint)));
+        ASSERT_TRUE(hands().typeInto(field(hint), text, false));
+    }
+    void quiet()
+    {
+        WAIT_FOR(sandbox->quietForMs() > 1000);
+        settle();
+    }
+    // The table's rows as the page holds them: each row's branch code.
+    QStringList rowBranches() const
+    {
+        QStringList out;
+        for (const StockTable *table : window->findChildren<StockTable *>())
+            for (const Stock &row : table->rows())
+                out << (row.warehouse ? row.warehouse->code : row.warehouseCode);
+        return out;
+    }
+};
+
+TEST_F(StockListRoad, aBranchChosenAtTheDeskNarrowsTheTableAndItsTotalCountsItsRows)
+{
+    sandbox->forgetRefusals();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    window->resize(1440, 900);
+    ASSERT_NO_FATAL_FAILURE(typeAt(u"Username"_s, u"owner"_s));
+    ASSERT_NO_FATAL_FAILURE(typeAt(u"Password"_s, u"demo-owner"_s));
+    ASSERT_NO_FATAL_FAILURE(press(u"LOGIN"_s));
+    WAIT_EQ(startUp->registry().find<ShopController>()->currentAdministrator().userId, 1);
+    ASSERT_NO_FATAL_FAILURE(quiet());
+    if (control(u"Deny"_s))
+        ASSERT_NO_FATAL_FAILURE(press(u"Deny"_s));
+    ASSERT_NO_FATAL_FAILURE(press(u"Menu"_s));
+    QQuickItem *menu = nullptr;
+    WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+    ASSERT_NO_FATAL_FAILURE(press(u"Stocks"_s, menu));
+    WAIT_FOR(!rowBranches().isEmpty()) << qPrintable(startUp->router()->location());
+    ASSERT_NO_FATAL_FAILURE(quiet());
+
+    // "Bonapriso" (B2) alone: any other branch chosen (the owner's own,
+    // chosen for her) taken out first.
+    WAIT_FOR(topmost(u"Branch"_s) != nullptr);
+    ASSERT_TRUE(pressAtCentre(topmost(u"Branch"_s)));
+    WAIT_FOR(control(u"Bonapriso"_s) != nullptr);
+    settle();
+    for (const QString &other : { u"Akwa"_s, u"Deido"_s })
+        if (QQuickItem *row = control(other); row && row->property("highlighted").toBool())
+            ASSERT_TRUE(pressAtCentre(row)) << qPrintable(other);
+    ASSERT_NO_FATAL_FAILURE(press(u"Bonapriso"_s));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_NO_FATAL_FAILURE(quiet());
+    const auto onlyB2 = [this] {
+        const QStringList shown = rowBranches();
+        return !shown.isEmpty() && shown.count(u"B2"_s) == shown.size();
+    };
+    WAIT_FOR(onlyB2()) << qPrintable(rowBranches().join(u' '));
+    const QString total = find(u"stocksTableTotal"_s)->property("text").toString();
+    EXPECT_TRUE(total.startsWith(u"Total: %1/"_s.arg(rowBranches().size()))) << qPrintable(total);
+
+    // Rice, by its name: the one stock of it in B2, counted once.
+    ASSERT_NO_FATAL_FAILURE(typeAt(u"Search..."_s, u"Rice"_s));
+    ASSERT_NO_FATAL_FAILURE(quiet());
+    WAIT_EQ(rowBranches(), QStringList { u"B2"_s });
+    WAIT_EQ(find(u"stocksTableTotal"_s)->property("text").toString().toStdString(), "Total: 1/1");
+    EXPECT_TRUE(sandbox->refusals().isEmpty()) << qPrintable(sandbox->refusals().join(u"\n"_s));
+}
+
+} // namespace
