@@ -35,7 +35,9 @@ Item {
     // The sheet or page is to close (before a copy).
     signal closeRequested()
 
-    implicitHeight: page.column ? stage.height + (list.visible ? list.implicitHeight : 0) : page.stageHeight
+    implicitHeight: page.column ? stage.height + (listBox.visible ? page.listHeight : 0) : page.stageHeight
+    readonly property real listHeight: listLoader.item ? listLoader.implicitHeight : 0
+    property bool listAsked: false
 
     ProductDetails {
         id: model
@@ -75,19 +77,42 @@ Item {
         x: page.column ? 0 : stage.x + stage.width
         y: page.column ? stage.height : 0
         width: page.column ? page.width : page.unit * page.weights[2]
-        height: page.column ? list.implicitHeight : page.scrollHeight
-        contentHeight: list.implicitHeight
+        height: page.column ? page.listHeight : page.scrollHeight
+        contentHeight: page.listHeight
         interactive: !page.column
         clip: !page.column
         boundsBehavior: Flickable.StopAtBounds
 
-        ProductDetailList {
-            id: list
+        // Made once the stage is on screen: on a phone the list is below it,
+        // and making both at once held the page's first frame back.
+        Loader {
+            id: listLoader
+            objectName: "detailListLoader"
             width: listBox.width
-            details: model
-            pageProduct: page.pageProduct
-            onLeaveRequested: page.leave()
-            onVariantsRequested: variantsPopup.open()
+        }
+        // The list follows the product the page was opened with.
+        Binding {
+            target: listLoader.item
+            property: "pageProduct"
+            value: page.pageProduct
+            when: listLoader.status === Loader.Ready
+        }
+    }
+    Connections {
+        target: page.Window.window
+        enabled: !page.listAsked
+        function onFrameSwapped() {
+            listAfterFirstFrame.start()
+        }
+    }
+    // From the event loop, not inside the swap's signal.
+    Timer {
+        id: listAfterFirstFrame
+        interval: 0
+        onTriggered: {
+            page.listAsked = true
+            listLoader.setSource("qrc:/Quorvel/Products/details/ProductDetailList.qml",
+                                 { "details": model, "pageProduct": page.pageProduct, "host": page })
         }
     }
 
@@ -106,7 +131,7 @@ Item {
     }
 
     // The photo manager of the quick-view sheet's add-photo button.
-    BottomWidget {
+    LazySheet {
         id: photosSheet
         sheet: Component { ProductPhotosManager {} }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Product.h"
+#include "models/Shop.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -43,6 +43,7 @@ protected:
         ASSERT_TRUE(harness.load(
             QmlHarness::module(u"Products/ProductDetailsPage.qml"_s), { { u"inSheet"_s, true } }, size))
             << harness.errors().toStdString();
+        waitForDetailList();
     }
     QString rowValue(const QString &row) const
     {

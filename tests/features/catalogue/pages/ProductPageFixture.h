@@ -13,6 +13,7 @@
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "support/ViewServices.h"
+#include "support/Waits.h"
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
@@ -68,6 +69,13 @@ protected:
         ASSERT_TRUE(route.found());
         ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { QStringLiteral("params"), route.params } }, size))
             << harness.errors().toStdString();
+        waitForDetailList();
+    }
+    // The details page makes its list once its first frame is shown.
+    void waitForDetailList()
+    {
+        WAIT_FOR(!harness.find(QStringLiteral("detailListLoader"))
+            || harness.find(QStringLiteral("productDetailList")));
     }
     QString text(const QString &name) const
     {

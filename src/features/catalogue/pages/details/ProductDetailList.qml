@@ -22,10 +22,9 @@ ColumnLayout {
     readonly property bool owner: list.details.owner
     readonly property bool buyer: !list.details.owner
 
-    // The copy action leaves the page (or closes the sheet) first.
-    signal leaveRequested()
-    // The variants line was tapped.
-    signal variantsRequested()
+    // The page the list is on: the copy action leaves it (or closes its
+    // sheet) first, and the variants line opens its variants page.
+    required property ProductDetailsPage host
 
     spacing: 0
 
@@ -146,8 +145,8 @@ ColumnLayout {
         label: qsTr("Variants")
         value: list.details.variantsText
         mark: "forward"
-        onTapped: list.variantsRequested()
-        onMarkTapped: list.variantsRequested()
+        onTapped: list.host.openVariants()
+        onMarkTapped: list.host.openVariants()
     }
 
     // The product's priced attribute values, each opening its editor, then
@@ -281,7 +280,7 @@ ColumnLayout {
         label: qsTr("Copy this to my products")
         onTapped: {
             ProductController.copyToMyProducts(list.pageProduct)
-            list.leaveRequested()
+            list.host.leave()
         }
     }
 
@@ -344,13 +343,13 @@ ColumnLayout {
     Item { Layout.preferredHeight: 70 }
 
     // The sheets, opened by the lines above.
-    BottomWidget { id: nameSheet; objectName: "nameSheet"; sheet: Component { ProductNameEditor { part: "title" } } }
-    BottomWidget { id: descriptionSheet; sheet: Component { ProductNameEditor { part: "description" } } }
-    BottomWidget { id: priceSheet; objectName: "priceSheet"; sheet: Component { ProductPriceEditor {} } }
-    BottomWidget { id: categoriesSheet; objectName: "categoriesSheet"; sheet: Component { ProductCategoriesPanel {} } }
-    BottomWidget { id: featuresSheet; sheet: Component { ProductFeaturesPanel {} } }
-    BottomWidget { id: featuresCard; draggable: false; sheet: Component { ProductFeaturesPanel {} } }
-    BottomWidget {
+    LazySheet { id: nameSheet; objectName: "nameSheet"; sheet: Component { ProductNameEditor { part: "title" } } }
+    LazySheet { id: descriptionSheet; sheet: Component { ProductNameEditor { part: "description" } } }
+    LazySheet { id: priceSheet; objectName: "priceSheet"; sheet: Component { ProductPriceEditor {} } }
+    LazySheet { id: categoriesSheet; objectName: "categoriesSheet"; sheet: Component { ProductCategoriesPanel {} } }
+    LazySheet { id: featuresSheet; sheet: Component { ProductFeaturesPanel {} } }
+    LazySheet { id: featuresCard; draggable: false; sheet: Component { ProductFeaturesPanel {} } }
+    LazySheet {
         id: categoriesCard
         draggable: false
         initialSize: 0.5
@@ -362,12 +361,12 @@ ColumnLayout {
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
-    BottomWidget {
+    LazySheet {
         id: descriptionText
         draggable: false
         sheet: Component { Label { text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } } // qmllint disable unqualified
     }
-    BottomWidget {
+    LazySheet {
         id: attributeSheet
         objectName: "attributeSheet"
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -392,6 +391,6 @@ ColumnLayout {
             }
         }
     }
-    BottomWidget { id: linkSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "link" } } }
-    BottomWidget { id: videoSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "view" } } }
+    LazySheet { id: linkSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "link" } } }
+    LazySheet { id: videoSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "view" } } }
 }

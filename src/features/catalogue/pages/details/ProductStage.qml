@@ -492,13 +492,13 @@ Item {
             onClicked: shareTap.restart()
             onDoubleClicked: {
                 shareTap.stop()
-                sharePopup.shareProduct(stage.current, true)
+                stage.share(true)
             }
             // A single tap waits a moment for a second one.
             Timer {
                 id: shareTap
                 interval: 250
-                onTriggered: sharePopup.shareProduct(stage.current, false)
+                onTriggered: stage.share(false)
             }
         }
         ChatWidget { itemId: stage.details.productId; itemType: "product" }
@@ -506,9 +506,18 @@ Item {
     }
 
     // The product's link as a code to scan; "Share" hands its message on.
-    SharePopup {
-        id: sharePopup
-        objectName: "productSharePage"
+    // Made at the first share, not with the page.
+    function share(shortLink: bool) {
+        sharer.active = true
+        const popup = sharer.item as SharePopup
+        popup.shareProduct(stage.current, shortLink)
+    }
+    Loader {
+        id: sharer
+        active: false
+        sourceComponent: SharePopup {
+            objectName: "productSharePage"
+        }
     }
 
     // The scanner of the SKU: a code other than "-1" becomes the SKU.

@@ -7,6 +7,7 @@ quorvel_qml(
     details/DetailRow.qml
     details/ReductionBadge.qml
     details/ProductNameEditor.qml
+    details/LazySheet.qml
     details/ProductTextEditor.qml
     details/ProductSkuEditor.qml
     details/ProductPriceEditor.qml
