@@ -6,7 +6,9 @@
 #include "support/Waits.h"
 #include "utils/Router.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,6 +36,32 @@ Product shopProduct(qint64 id, double price, qint64 userId)
     p.photos = QList<Photo>();
     return p;
 }
+
+// The longest the UI thread went without turning its event loop, from the
+// meter's making to stop(): a 5 ms timer notes how late each tick comes.
+class LongestPause
+{
+public:
+    LongestPause()
+    {
+        m_ticks.setInterval(5);
+        QObject::connect(
+            &m_ticks, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_since.start();
+        m_ticks.start();
+    }
+    qint64 stop()
+    {
+        m_ticks.stop();
+        m_longest = std::max(m_longest, m_since.elapsed());
+        return m_longest;
+    }
+
+private:
+    QElapsedTimer m_since;
+    QTimer m_ticks;
+    qint64 m_longest = 0;
+};
 
 // The product page as the route table opens it, for a buyer and for the
 // owner, over a fake server.
@@ -107,14 +135,7 @@ TEST_F(ProductPagesTest, AHugeProductOpensWithoutALongFrame)
         context.signedIn = owner;
         context.userId = owner ? 3 : 0;
         products.addProduct(huge);
-        QElapsedTimer sinceTick;
-        qint64 longestPause = 0;
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(
-            &ticks, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
-        sinceTick.start();
-        ticks.start();
+        LongestPause pauses;
         open(u"/products/5"_s);
         ASSERT_TRUE(waits::until([&] { return products.product().id == 5; }));
         const QString stageText = owner ? u"stageTitle"_s : u"stageBuyerTitle"_s;
@@ -122,8 +143,7 @@ TEST_F(ProductPagesTest, AHugeProductOpensWithoutALongFrame)
         // A few frames after the page shows, as a person would look at it.
         for (int frame = 0; frame < 5; ++frame)
             ASSERT_TRUE(nextFrame(harness.window()));
-        ticks.stop();
-        longestPause = std::max(longestPause, sinceTick.elapsed());
+        const qint64 longestPause = pauses.stop();
         std::printf("%s: longest UI pause opening the product %lld ms\n", owner ? "owner" : "buyer",
             static_cast<long long>(longestPause));
         RecordProperty(owner ? "owner_longest_pause_ms" : "buyer_longest_pause_ms", int(longestPause));
@@ -137,6 +157,63 @@ TEST_F(ProductPagesTest, AHugeProductOpensWithoutALongFrame)
                 most = std::max(most, item->property("text").toString().size());
         EXPECT_LE(most, 4 * shown::kScreenfulChars);
     }
+}
+
+// The owner's editor over a 1 MB description: it opens without a long
+// frame, with a page of the text in its field and the way to the others,
+// and an edit on one page keeps every other page: the save sends the whole
+// text, edited.
+TEST_F(ProductPagesTest, TheOwnersEditorTakesAHugeDescriptionAPageAtATimeAndSavesItWhole)
+{
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":5,"title":"Savon","price":1250})"));
+    Product huge = shopProduct(5, 1250, 3);
+    huge.title = u"Savon"_s;
+    huge.description = u"Pur beurre de karité #bio "_s + QString(1024 * 1024, u'y');
+    const QString whole = huge.description;
+    context.signedIn = true;
+    context.userId = 3;
+    products.addProduct(huge);
+    open(u"/products/5"_s);
+    WAIT_FOR(shown(u"stageDescription"_s));
+    const auto field = [&] { return qobject_cast<QQuickItem *>(harness.find(u"input_description"_s)); };
+
+    LongestPause pauses;
+    QMetaObject::invokeMethod(harness.find(u"stageDescription"_s), "open");
+    WAIT_FOR(field() && field()->isVisible());
+    for (int frame = 0; frame < 5; ++frame)
+        ASSERT_TRUE(nextFrame(harness.window()));
+    const qint64 longestPause = pauses.stop();
+    std::printf("owner: longest UI pause opening the description's editor %lld ms\n",
+        static_cast<long long>(longestPause));
+    EXPECT_LT(longestPause, 1000);
+
+    const QString first = field()->property("text").toString();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LE(first.size(), shown::kScreenfulChars);
+    EXPECT_TRUE(whole.startsWith(first));
+    const QString place = harness.find(u"pageOf_description"_s)->property("text").toString();
+    EXPECT_TRUE(place.startsWith(u"1 of "_s) && place != u"1 of 1"_s) << place.toStdString();
+
+    // An edit of the first page: the rest of the text stays behind it.
+    ASSERT_TRUE(harness.type(u"input_description"_s, u"Z"_s));
+    const QString edited = field()->property("text").toString();
+    ASSERT_EQ(edited.size(), first.size() + 1);
+    EXPECT_EQ(products.product().description, edited + whole.mid(first.size()));
+
+    // The next page shows what follows, and the whole text is saved.
+    ASSERT_TRUE(harness.click(u"nextPage_description"_s));
+    WAIT_FOR(field()->property("text").toString() != edited);
+    const QString second = field()->property("text").toString();
+    EXPECT_TRUE(whole.mid(first.size()).startsWith(second));
+    EXPECT_TRUE(harness.find(u"pageOf_description"_s)->property("text").toString().startsWith(u"2 of "_s));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(harness.window(), &escape);
+    WAIT_FOR(!field());
+    ASSERT_TRUE(harness.click(u"saveButton"_s));
+    WAIT_EQ(server.requestsTo("POST", u"/api/v3/products"_s).size(), 1);
+    const FakeRequest sent = server.requestsTo("POST", u"/api/v3/products"_s).first();
+    ASSERT_NE(sent.part("description"), nullptr);
+    EXPECT_EQ(QString::fromUtf8(sent.part("description")->data), edited + whole.mid(first.size()));
 }
 
 // A tap on a product card makes it the current product and opens its quick

@@ -7,7 +7,8 @@ import Quorvel.Widgets
 
 // The product's name. A personal product keeps one name, copied into every
 // language; a shop's product one name per language, the title following the
-// user's language. Every keystroke changes the current product.
+// user's language. Every keystroke changes the current product. A text too
+// long to lay out at once is edited a page at a time, and kept whole.
 ColumnLayout {
     id: nameEditor
     objectName: "productNameEditor"
@@ -23,7 +24,7 @@ ColumnLayout {
         controller: ProductController
     }
 
-    TextFieldWidget {
+    LongTextField {
         visible: nameEditor.shopless
         Layout.fillWidth: true
         Layout.margins: 12
@@ -38,7 +39,7 @@ ColumnLayout {
 
     Repeater {
         model: nameEditor.shopless ? [] : details.languages
-        delegate: TextFieldWidget {
+        delegate: LongTextField {
             id: languageField
             required property var modelData
             Layout.fillWidth: true

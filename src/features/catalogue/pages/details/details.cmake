@@ -7,6 +7,7 @@ quorvel_qml(
     details/DetailRow.qml
     details/ReductionBadge.qml
     details/ProductNameEditor.qml
+    details/LongTextField.qml
     details/LazySheet.qml
     details/ProductTextEditor.qml
     details/ProductSkuEditor.qml
@@ -18,4 +19,6 @@ quorvel_qml(
   SOURCES
     details/ProductDetailRows.h
     details/ProductDetails.h
-    details/ProductDetails.cpp)
+    details/ProductDetails.cpp
+    details/TextPages.h
+    details/TextPages.cpp)
