@@ -483,8 +483,9 @@ TEST_F(DataControllerTest, StaffPullsSideBySideHashEachMemberOnce)
     EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"m203"_s, u"p203"_s)));
 }
 
-// The CPU a staff pull of 100 members costs, printed: a first pull, the same
-// list pulled again, and two pulls of it side by side. Run on demand:
+// The CPU a staff pull of 100 members costs, printed: the first pull after a
+// restart over the hashes an earlier run stored, the same list pulled again,
+// and two pulls of new members side by side. Run on demand:
 //   build/tests/controllers/quorvel_data_controller_tests \
 //     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_StaffPullCpu*'
 TEST_F(DataControllerTest, DISABLED_StaffPullCpuOfAHundredMembers)
@@ -515,8 +516,19 @@ TEST_F(DataControllerTest, DISABLED_StaffPullCpuOfAHundredMembers)
         std::printf("%s: %.2f s CPU, %d hashes\n", what, cpuSeconds() - start,
             objectbox::passwordHashesMade() - hashes);
     };
+    // What an earlier run left in the store: each member with its hash, and
+    // nothing of them in this run's memory.
+    for (int id = 1000; id < 1100; ++id) {
+        objectbox::Administrator left;
+        left.id = id;
+        left.uid = id;
+        left.shopId = 3;
+        left.username = u"m%1"_s.arg(id);
+        left.password = objectbox::hashPassword(u"p%1"_s.arg(id));
+        objects->store->box<objectbox::Administrator>().put(left);
+    }
     server.on("GET", u"/api/administrators"_s, listOf(1000));
-    measure("first pull of 100 members", 1);
+    measure("first pull of 100 unchanged members after a restart", 1);
     measure("the same 100 members pulled again", 1);
     server.reset();
     server.on("GET", u"/api/administrators"_s, listOf(2000));
