@@ -67,7 +67,7 @@ Item {
         width: page.column ? page.width : page.unit * page.weights[1]
         height: page.stageHeight
         onPhotosRequested: photosSheet.open()
-        onVariantsRequested: variantsPopup.open()
+        onVariantsRequested: page.openVariants()
     }
 
     Flickable {
@@ -121,7 +121,9 @@ Item {
         photosSheet.open()
     }
     function openVariants() {
-        variantsPopup.open()
+        variantsHolder.active = true
+        const popup = variantsHolder.item as Popup
+        popup.open()
     }
 
     function leave() {
@@ -137,27 +139,31 @@ Item {
     }
 
     // The variants page over the product; its saves and deletes go into the
-    // current product (and its listing here).
-    Popup {
-        id: variantsPopup
-        objectName: "variantsPopup"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
-            active: variantsPopup.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: ProductVariantsPage {
-                product: ProductController.product
-                onChanged: v => ProductController.keepVariant(v)
-                onDeleted: v => ProductController.dropVariant(v)
-                onCloseRequested: variantsPopup.close() // qmllint disable unqualified
+    // current product (and its listing here). Made at its first opening.
+    Loader {
+        id: variantsHolder
+        active: false
+        sourceComponent: Popup {
+            id: variantsPopup
+            objectName: "variantsPopup"
+            parent: Overlay.overlay
+            x: 0
+            y: 0
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
+            padding: 0
+            modal: true
+            closePolicy: Popup.CloseOnEscape
+            contentItem: Loader {
+                active: variantsPopup.visible
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
+                sourceComponent: ProductVariantsPage {
+                    product: ProductController.product
+                    onChanged: v => ProductController.keepVariant(v)
+                    onDeleted: v => ProductController.dropVariant(v)
+                    onCloseRequested: variantsPopup.close() // qmllint disable unqualified
+                }
             }
         }
     }

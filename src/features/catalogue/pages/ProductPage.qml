@@ -84,7 +84,7 @@ Page {
                 // Red on the light look; on the dark look's bar, whose blue
                 // shows through the button, white reads and red does not.
                 Material.foreground: Material.theme === Material.Dark ? "white" : Themes.ink(Material.color(Material.Red), false)
-                onClicked: confirm.open()
+                onClicked: page.confirmDelete()
             }
         }
     }
@@ -217,20 +217,31 @@ Page {
         }
     }
 
-    Dialog {
-        id: confirm
-        objectName: "confirmDelete"
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Confirm delete")
-        Label { text: qsTr("Are you sure to delete?") }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: 8
-            spacing: 8
-            Button { objectName: "confirmButton"; text: qsTr("Confirm"); onClicked: confirm.accept() }
-            Button { text: qsTr("Cancel"); flat: true; onClicked: confirm.reject() }
+    // Made when a delete is first asked.
+    Loader {
+        id: confirmHolder
+        active: false
+        sourceComponent: Dialog {
+            id: confirm
+            objectName: "confirmDelete"
+            parent: page.contentItem // qmllint disable unqualified
+            anchors.centerIn: parent
+            modal: true
+            title: qsTr("Confirm delete")
+            Label { text: qsTr("Are you sure to delete?") }
+            footer: Row {
+                layoutDirection: Qt.RightToLeft
+                padding: 8
+                spacing: 8
+                Button { objectName: "confirmButton"; text: qsTr("Confirm"); onClicked: confirm.accept() }
+                Button { text: qsTr("Cancel"); flat: true; onClicked: confirm.reject() }
+            }
+            onAccepted: ProductController.removeProduct(page.details.productId) // qmllint disable unqualified
         }
-        onAccepted: ProductController.removeProduct(page.details.productId)
+    }
+    function confirmDelete() {
+        confirmHolder.active = true
+        const dialog = confirmHolder.item as Dialog
+        dialog.open()
     }
 }

@@ -109,6 +109,25 @@ TEST_F(ProductPagesTest, OwnerEditsThePriceOnTheStageAndInTheList)
     EXPECT_EQ(count(u"/api/views"_s), 0) << "an owner's open is no view";
 }
 
+// The owner's "Delete" asks first; "Confirm" deletes the product once.
+TEST_F(ProductPagesTest, TheOwnersDeleteAsksFirstThenDeletesOnce)
+{
+    server.on("DELETE", u"/api/v3/products/5"_s, FakeReply::json("{}"));
+    context.signedIn = true;
+    context.userId = 3;
+    products.addProduct(shopProduct(5, 1250, 3));
+    open(u"/products/5"_s);
+    WAIT_FOR(shown(u"deleteButton"_s));
+    ASSERT_TRUE(harness.click(u"deleteButton"_s));
+    const auto dialog = [&] { return harness.find(u"confirmDelete"_s); };
+    WAIT_FOR(dialog() && dialog()->property("opened").toBool());
+    EXPECT_TRUE(shown(u"confirmButton"_s));
+    EXPECT_EQ(server.requestsTo("DELETE", u"/api/v3/products/5"_s).size(), 0)
+        << "nothing deleted before Confirm";
+    ASSERT_TRUE(harness.click(u"confirmButton"_s));
+    WAIT_EQ(server.requestsTo("DELETE", u"/api/v3/products/5"_s).size(), 1);
+}
+
 TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
 {
     server.on("GET", u"/api/v3/products/8"_s, FakeReply::error(404, u"Not found"_s));

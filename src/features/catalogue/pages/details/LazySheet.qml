@@ -15,6 +15,8 @@ Loader {
     readonly property bool isOpen: lazy.item !== null && (lazy.item as BottomWidget).isOpen
 
     function open() {
+        if (lazy.sheet === null)
+            return
         lazy.active = true
         const made = lazy.item as BottomWidget
         made.open()

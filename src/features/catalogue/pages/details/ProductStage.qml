@@ -150,8 +150,9 @@ Item {
             // The owner's title opens the name editor; a buyer's reads as
             // text whose tags and links search the market, folded after 60
             // characters behind "read more".
-            BottomWidget {
+            SheetTrigger {
                 objectName: "stageTitleTrigger"
+                Accessible.name: stageTitle.text
                 visible: stage.owner || stage.current.title.length === 0
                 // Only the owner's title opens anything.
                 enabled: stage.owner
@@ -199,8 +200,9 @@ Item {
                     shopId: stage.details.shopId
                 }
             }
-            BottomWidget {
+            SheetTrigger {
                 objectName: "stageDescription"
+                Accessible.name: descriptionText.text
                 visible: !stage.inSheet && stage.owner && (stage.details.hasShop || stage.current.description.length > 0)
                 Layout.fillWidth: true
                 Layout.maximumWidth: 350
@@ -230,8 +232,9 @@ Item {
                 color: "white"
                 font: Qt.font({ pixelSize: 12 })
             }
-            BottomWidget {
+            SheetTrigger {
                 objectName: "stageCategories"
+                Accessible.name: categoriesText.text
                 visible: !stage.inSheet && ((stage.shopProduct && stage.owner) || stage.details.categoriesText.length > 0)
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? categoriesText.implicitHeight : 0
@@ -246,8 +249,9 @@ Item {
                     elide: Text.ElideRight
                 }
             }
-            BottomWidget {
+            SheetTrigger {
                 objectName: "stageFeatures"
+                Accessible.name: featuresText.text
                 visible: !stage.inSheet && ((stage.shopProduct && stage.owner) || stage.details.featuresText.length > 0)
                 Layout.fillWidth: true
                 Layout.preferredHeight: visible ? featuresText.implicitHeight : 0
@@ -272,8 +276,9 @@ Item {
                     contentItem: Icon { name: "qr"; color: "white"; size: 20 }
                     onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
                 }
-                BottomWidget {
+                SheetTrigger {
                     objectName: "skuTrigger"
+                    Accessible.name: skuText.text
                     Layout.fillWidth: true
                     Layout.preferredHeight: skuText.implicitHeight
                     draggable: false
@@ -397,8 +402,9 @@ Item {
                 padding: 4
                 background: Rectangle { color: Qt.rgba(0, 0, 0, 0.38); radius: 5 }
             }
-            BottomWidget {
+            SheetTrigger {
                 objectName: "serviceBadge"
+                Accessible.name: serviceText.text
                 visible: stage.details.mayEditProducts && stage.owner
                 width: serviceText.implicitWidth
                 height: serviceText.implicitHeight
@@ -412,9 +418,10 @@ Item {
                 }
             }
         }
-        BottomWidget {
+        SheetTrigger {
             id: stagePriceTrigger
             objectName: "stagePriceTrigger"
+            Accessible.name: stagePrice.text
             visible: stage.current.price > 0 || (stage.owner && stage.details.hasShop)
             // Only the owner's price opens its editor; a buyer's only shows.
             enabled: stage.owner

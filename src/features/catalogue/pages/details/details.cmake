@@ -9,6 +9,7 @@ quorvel_qml(
     details/ProductNameEditor.qml
     details/LongTextField.qml
     details/LazySheet.qml
+    details/SheetTrigger.qml
     details/ProductTextEditor.qml
     details/ProductSkuEditor.qml
     details/ProductPriceEditor.qml
