@@ -4,16 +4,22 @@
 // 100,000), each beside its floor, the two in turns:
 //
 // - scan to line: a code typed as a scanner types it (its digits, then
-//   Enter) into the form's search field, until the new line is drawn;
-//   beside a plain lookup of the code in the store and an append to a list
-//   model of one-line rows, drawn in a window of the same size. Each side's
-//   p95 over 200 scans (QUORVEL_BENCH_SCANS), by the wall clock: the cashier
-//   waits for the lookup, the row's making and the frame alike.
+//   Enter) into the form's search field, until the first frame that draws
+//   the new line; beside the floor page (FloorPage.qml), plain Qt Quick
+//   items drawing the same line as the form's phone row (its branch, title,
+//   price and quantity, total) on top of a list, the code typed into its own
+//   field, looked up in the store with its item, until the frame that draws
+//   it, in a window of the same size; and beside a plain lookup of the code
+//   in the store and an append to a list model of one-line rows, drawn
+//   likewise. Each side's p95 over 200 scans (QUORVEL_BENCH_SCANS), by the
+//   wall clock: the cashier waits for the lookup, the row's making and the
+//   frame alike.
 // - sale to receipt: "Save" pressed and its confirmation accepted while the
 //   service cannot be reached, until the receipt's ESC/POS bytes have been
 //   read by a printer on loopback; beside writing the same order to the
-//   store, its body posted to the same closed port until refused, and the
-//   same bytes to the same printer on a socket of its own.
+//   store, its body posted to the same closed port until refused, one frame
+//   of the floor page showing the sale, and the same bytes to the same
+//   printer on a socket of its own.
 //   Each side's median over 20 sales (QUORVEL_BENCH_SALES).
 //
 // The store is made once for each size into a folder beside the executable
@@ -21,6 +27,7 @@
 // place by every run: the few orders a run saves join a million, and a copy
 // for each run would take as much disk again.
 
+#include "FloorLines.h"
 #include "app/ProgramServiceList.h"
 #include "common/Scale.h"
 #include "common/Spread.h"
@@ -47,12 +54,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -385,6 +394,41 @@ Window load(const QUrl &url, const QVariantMap &properties)
     return w;
 }
 
+// The font of the label showing `text` on the page (a line's title), which
+// the floor page draws its texts in.
+QFont labelFont(const Window &page, const QString &text)
+{
+    const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->inherits("QQuickLabel") && item->property("text").toString().trimmed() == text)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = find(child))
+                return found;
+        return nullptr;
+    };
+    if (QQuickItem *label = find(page.window->contentItem()))
+        return label->property("font").value<QFont>();
+    fail("the page has no label of a line's title");
+}
+
+// A picture where a line has no photo, as the form's: grey, a darker mark.
+QUrl placeholderPicture(const QString &folder)
+{
+    QImage picture(80, 80, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0xe0, 0xe0, 0xe0));
+    QPainter paint(&picture);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setBrush(QColor(0x9e, 0x9e, 0x9e));
+    paint.setPen(Qt::NoPen);
+    paint.drawEllipse(QPointF(54, 28), 8, 8);
+    paint.drawPolygon(QPolygonF({ QPointF(10, 70), QPointF(32, 36), QPointF(52, 70) }));
+    paint.end();
+    const QString file = QDir(folder).filePath(QStringLiteral("placeholder.png"));
+    if (!picture.save(file))
+        fail("cannot write the placeholder picture");
+    return QUrl::fromLocalFile(file);
+}
+
 // The keys of `text` and Enter, as a scanner sends them to the focused field.
 void typeAsAScanner(QQuickWindow *window, const QString &text)
 {
@@ -399,6 +443,46 @@ void typeAsAScanner(QQuickWindow *window, const QString &text)
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(window, &enter);
     QCoreApplication::sendEvent(window, &up);
+}
+
+// Whether what the window draws now shows `text`: a text item showing it
+// (the blanks around it aside), it and every item above it visible and
+// opaque, its box within the window and within every clipping item above it.
+bool shows(QQuickWindow *window, const QString &text)
+{
+    const std::function<bool(QQuickItem *)> within = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+        if (item->inherits("QQuickText") && item->property("text").toString().trimmed() == text) {
+            QRectF box = item->mapRectToScene(item->boundingRect()) & QRectF(QPointF(0, 0), window->size());
+            for (QQuickItem *above = item->parentItem(); above && !box.isEmpty(); above = above->parentItem())
+                if (above->clip())
+                    box &= above->mapRectToScene(above->boundingRect());
+            if (!box.isEmpty())
+                return true;
+        }
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), within);
+    };
+    return within(window->contentItem());
+}
+
+// Frames drawn until one shows `text`, timed on `clock` from `from`
+// milliseconds: the time at the end of that frame, not counting the looks
+// between frames. How many frames came before it goes to `late`.
+double untilDrawn(Window &w, const QString &text, const QElapsedTimer &clock, double from, int &late)
+{
+    double timed = from;
+    for (int frame = 0; frame < 20; ++frame) {
+        const double start = wallMs(clock);
+        QCoreApplication::processEvents();
+        w.window->grabWindow();
+        timed += wallMs(clock) - start;
+        if (shows(w.window.get(), text))
+            return timed;
+        ++late;
+    }
+    fail("the new line was not drawn in 20 frames");
 }
 
 // The processor the figures were taken on, as the system names it.
@@ -419,12 +503,23 @@ struct Sides
     std::vector<double> measured, floor;
 };
 
+// The scans' floor is the floor page; `plain` the store's lookup and a
+// one-line list.
 Sides g_scans, g_sales;
+std::vector<double> g_plainScans;
+// Frames drawn before the one that showed the new line, each side's.
+int g_lateFrames = 0, g_lateFloorFrames = 0;
 
 // Which stock the n-th scan reads: spread over the whole shop.
 int stockOfScan(int n)
 {
     return 1 + int((qint64(n) * 7919) % kStocks);
+}
+
+// The title the line of the n-th scan shows.
+QString titleOfScan(int n)
+{
+    return QStringLiteral("Article %1").arg(stockOfScan(n));
 }
 
 void startOrder(Counter &counter)
@@ -457,16 +552,43 @@ double scanIntoPage(Counter &counter, Window &page, int n)
     if (!waitFor([&] { return counter.lines() > before; }))
         fail("a scanned code made no line");
     const double found = wallMs(clock);
-    QCoreApplication::processEvents();
-    page.window->grabWindow();
-    const double ms = wallMs(clock);
+    const double ms = untilDrawn(page, titleOfScan(n), clock, found, g_lateFrames);
     countTo("scan page");
     // QUORVEL_BENCH_SPLIT: where each scan's time went.
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
         std::fprintf(stderr, "scan %d: keys and Enter %.2f ms, until the line %.2f ms, drawn %.2f ms\n", n,
             typed, found - typed, ms - found);
     if (!page.find(line))
-        fail("the new line was not drawn");
+        fail("the new line has no row");
+    return ms;
+}
+
+// The floor page's scan: the same keys into its field, until the frame that
+// draws its line.
+double scanIntoFloorPage(Window &floor, FloorLines &lines, int n)
+{
+    QQuickItem *field = floor.find(QStringLiteral("floorSearchField"));
+    if (!field)
+        fail("no floor search field");
+    if (!floor.window->isActive()) {
+        floor.window->requestActivate();
+        waitFor([&floor] { return floor.window->isActive(); }, 2000);
+    }
+    field->forceActiveFocus();
+    const int before = lines.rowCount();
+    QElapsedTimer clock;
+    countFrom();
+    clock.start();
+    typeAsAScanner(floor.window.get(), codeOf(stockOfScan(n)));
+    const double typed = wallMs(clock);
+    if (!waitFor([&] { return lines.rowCount() > before; }))
+        fail("a scanned code made no floor line");
+    const double found = wallMs(clock);
+    const double ms = untilDrawn(floor, titleOfScan(n), clock, found, g_lateFloorFrames);
+    countTo("scan floor page");
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+        std::fprintf(stderr, "floor scan %d: keys and Enter %.2f ms, until the line %.2f ms, drawn %.2f ms\n",
+            n, typed, found - typed, ms - found);
     return ms;
 }
 
@@ -486,30 +608,34 @@ double scanIntoPlainList(Counter &counter, Window &plain, QStringListModel &rows
         fail("the floor found no stock");
     const int at = rows.rowCount();
     rows.insertRows(at, 1);
-    rows.setData(rows.index(at), QStringLiteral("%1  x1").arg(found->sku));
-    QCoreApplication::processEvents();
-    plain.window->grabWindow();
-    const double ms = wallMs(clock);
+    const QString row = QStringLiteral("%1  x1").arg(found->sku);
+    rows.setData(rows.index(at), row);
+    int late = 0;
+    const double ms = untilDrawn(plain, row, clock, wallMs(clock), late);
     countTo("scan floor");
     return ms;
 }
 
-void scansInTurns(Counter &counter, Window &page, Window &plain, QStringListModel &rows)
+void scansInTurns(
+    Counter &counter, Window &page, Window &floor, FloorLines &lines, Window &plain, QStringListModel &rows)
 {
     g_counted = true;
     const auto uncounted = qScopeGuard([] { g_counted = false; });
     for (int n = 0; n < kScans; ++n) {
         if (counter.lines() >= kBasket)
             startOrder(counter);
+        if (lines.rowCount() >= kBasket)
+            lines.clear();
         if (rows.rowCount() >= kBasket)
             rows.setStringList({});
-        if (n % 2 == 0) {
-            g_scans.measured.push_back(scanIntoPage(counter, page, n));
-            g_scans.floor.push_back(scanIntoPlainList(counter, plain, rows, n));
-        } else {
-            g_scans.floor.push_back(scanIntoPlainList(counter, plain, rows, n));
-            g_scans.measured.push_back(scanIntoPage(counter, page, n));
-        }
+        // Each side first, second and last in turn.
+        const std::function<void()> sides[] = {
+            [&] { g_scans.measured.push_back(scanIntoPage(counter, page, n)); },
+            [&] { g_scans.floor.push_back(scanIntoFloorPage(floor, lines, n)); },
+            [&] { g_plainScans.push_back(scanIntoPlainList(counter, plain, rows, n)); },
+        };
+        for (int i = 0; i < 3; ++i)
+            sides[(n + i) % 3]();
     }
 }
 
@@ -517,9 +643,9 @@ void scansInTurns(Counter &counter, Window &page, Window &plain, QStringListMode
 // root's opacity changed at each, so that every pixel is drawn again), the
 // median of 50: a scan's frame draws most of the page again, as the rows
 // below the new line move.
-void wholeFrames(Window &page, Window &plain)
+void wholeFrames(Window &page, Window &floor, Window &plain)
 {
-    for (Window *w : { &page, &plain }) {
+    for (Window *w : { &page, &floor, &plain }) {
         std::vector<double> grabs;
         for (int i = 0; i < 50; ++i) {
             w->item()->setOpacity(i % 2 ? 1.0 : 0.999);
@@ -532,7 +658,10 @@ void wholeFrames(Window &page, Window &plain)
         w->item()->setOpacity(1.0);
         QCoreApplication::processEvents();
         std::fprintf(stderr, "a frame of the %s drawn whole: median %.2f ms\n",
-            w == &page ? "order form" : "plain list", median(grabs));
+            w == &page        ? "order form"
+                : w == &floor ? "floor page"
+                              : "plain list",
+            median(grabs));
     }
 }
 
@@ -605,9 +734,11 @@ double saleOnPage(
 
 // The floor's sale: the same order written to the store (as a new one), its
 // body posted to the same closed port until the refused connection comes
-// back (the page's sale posts the order once stored), and the same bytes
-// sent to the same printer, until it has read them.
-double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const QByteArray &receipt, int n)
+// back (the page's sale posts the order once stored), one frame of the floor
+// page showing the order saved, and the same bytes sent to the same printer,
+// until it has read them.
+double saleByHand(Counter &counter, Window &floor, FloorLines &lines, LoopbackPrinter &printer, Order order,
+    const QByteArray &receipt, int n)
 {
     order.id.reset();
     order.saleOrder.reset();
@@ -626,6 +757,9 @@ double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const
     if (posted->error() != QNetworkReply::ConnectionRefusedError)
         fail("the floor's post was not refused");
     posted->deleteLater();
+    lines.setSaved(order.reference);
+    QCoreApplication::processEvents();
+    floor.window->grabWindow();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, printer.port().toUShort());
     if (!socket.waitForConnected(5000))
@@ -636,12 +770,14 @@ double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const
         fail("the floor's bytes did not reach the printer");
     const double ms = wallMs(clock);
     countTo("sale floor");
+    if (!shows(floor.window.get(), order.reference))
+        fail("the floor page did not show the sale");
     if (printer.last() != receipt)
         fail("the printer read other bytes than the floor sent");
     return ms;
 }
 
-void salesInTurns(Counter &counter, Window &page, LoopbackPrinter &printer)
+void salesInTurns(Counter &counter, Window &page, Window &floor, FloorLines &lines, LoopbackPrinter &printer)
 {
     // One untimed sale of each first.
     for (int n = 0; n <= kSales; ++n) {
@@ -650,11 +786,11 @@ void salesInTurns(Counter &counter, Window &page, LoopbackPrinter &printer)
         const double real = saleOnPage(counter, page, printer, n, order, receipt);
         if (receipt.size() < 64)
             fail("the receipt is too short to be one");
-        const double floor = saleByHand(counter, printer, order, receipt, n);
+        const double byHand = saleByHand(counter, floor, lines, printer, order, receipt, n);
         if (n == 0)
             continue;
         g_sales.measured.push_back(real);
-        g_sales.floor.push_back(floor);
+        g_sales.floor.push_back(byHand);
         if (n == 1)
             std::printf("a receipt of %lld bytes for an order of %lld lines\n",
                 static_cast<long long>(receipt.size()),
@@ -696,6 +832,18 @@ int main(int argc, char **argv)
         { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QString::number(kShop) } } },
             // The cashier may create orders: the phone's bar holds the save and print buttons.
             { QStringLiteral("canCreate"), true } });
+    // One untimed scan of each side, then the timed ones; the floor page
+    // takes the font of the page's line.
+    scanIntoPage(counter, page, kStocks / 2);
+    FloorLines lines(counter.objects, kShop);
+    const QFont face = labelFont(page, titleOfScan(kStocks / 2));
+    QTemporaryDir pictures;
+    Window floor = load(
+        QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/FloorPage.qml")).absoluteFilePath()),
+        { { QStringLiteral("lines"), QVariant::fromValue(static_cast<QObject *>(&lines)) },
+            { QStringLiteral("family"), face.family() },
+            { QStringLiteral("pixelSize"), QFontInfo(face).pixelSize() },
+            { QStringLiteral("placeholder"), placeholderPicture(pictures.path()) } });
     QStringListModel rows;
     Window plain = load(
         QUrl::fromLocalFile(
@@ -709,24 +857,35 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(printing, "load");
     if (!waitFor([printing] { return !printing->property("rows").toList().isEmpty(); }))
         fail("the print sheet lists no printer");
-    // One untimed scan of each, then the timed ones.
-    scanIntoPage(counter, page, kStocks / 2);
+    scanIntoFloorPage(floor, lines, kStocks / 2);
     scanIntoPlainList(counter, plain, rows, kStocks / 2);
-    scansInTurns(counter, page, plain, rows);
+    g_lateFrames = g_lateFloorFrames = 0;
+    scansInTurns(counter, page, floor, lines, plain, rows);
+    const int lateFrames = g_lateFrames, lateFloorFrames = g_lateFloorFrames;
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
-        wholeFrames(page, plain);
-    salesInTurns(counter, page, printer);
+        wholeFrames(page, floor, plain);
+    // QUORVEL_BENCH_SHOT=<prefix>: the form and the floor page as the last scan left them.
+    if (const QString shot = qEnvironmentVariable("QUORVEL_BENCH_SHOT"); !shot.isEmpty()) {
+        page.window->grabWindow().save(shot + QStringLiteral("-form.png"));
+        floor.window->grabWindow().save(shot + QStringLiteral("-floor.png"));
+    }
+    salesInTurns(counter, page, floor, lines, printer);
 
     const double scan = percentile(g_scans.measured, 0.95), scanFloor = percentile(g_scans.floor, 0.95);
-    std::printf("scan to line p95: order form %.3f ms, store lookup and list append %.3f ms, ratio %.2f "
-                "(goal <= 2.00)\n",
-        scan, scanFloor, scanFloor > 0 ? scan / scanFloor : 0.0);
+    std::printf("scan to line p95: order form %.3f ms, plain page %.3f ms, ratio %.2f (goal <= 1.30)\n", scan,
+        scanFloor, scanFloor > 0 ? scan / scanFloor : 0.0);
     printPasses(passesOf(g_scans, 0.95, size_t(std::max(1, kScans / 5))));
+    const double scanPlain = percentile(g_plainScans, 0.95);
+    std::printf("scan to line p95: order form %.3f ms, store lookup and list append %.3f ms, ratio %.2f\n",
+        scan, scanPlain, scanPlain > 0 ? scan / scanPlain : 0.0);
+    printPasses(passesOf(Sides { g_scans.measured, g_plainScans }, 0.95, size_t(std::max(1, kScans / 5))));
     std::printf("scan to line p95 / %.0f ms frame: %.3f (goal <= 1.00)\n", kFrameMs, scan / kFrameMs);
+    std::printf("scans whose line came after their first frame: order form %d, plain page %d of %d\n",
+        lateFrames, lateFloorFrames, kScans);
     const double sale = median(g_sales.measured), saleFloor = median(g_sales.floor);
-    std::printf("sale to receipt median: order form %.3f ms, store write, refused post and socket %.3f ms, "
-                "ratio %.2f "
-                "(goal <= 2.00)\n",
+    std::printf(
+        "sale to receipt median: order form %.3f ms, store write, refused post, socket and a frame %.3f "
+        "ms, ratio %.2f (goal <= 1.50)\n",
         sale, saleFloor, saleFloor > 0 ? sale / saleFloor : 0.0);
     printPasses(ratiosOfPasses(g_sales.measured, g_sales.floor));
     return 0;
