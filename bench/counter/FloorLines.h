@@ -59,7 +59,8 @@ public:
 
     QHash<int, QByteArray> roleNames() const override
     {
-        return { { CodeRole, "code" }, { BranchRole, "branch" }, { TitleRole, "title" }, { TotalRole, "total" } };
+        return { { CodeRole, "code" }, { BranchRole, "branch" }, { TitleRole, "title" },
+            { TotalRole, "total" } };
     }
 
     // The code as the scan field hands it over: its stock and item read from
@@ -69,7 +70,8 @@ public:
         const std::optional<objectbox::Stock> stock = m_objects->getStockByShopAndSKU(m_shop, code);
         if (!stock)
             return false;
-        const std::optional<objectbox::Product> product = m_objects->getProduct(QString::number(stock->stockableId));
+        const std::optional<objectbox::Product> product
+            = m_objects->getProduct(QString::number(stock->stockableId));
         if (!product)
             return false;
         Line line;
