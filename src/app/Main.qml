@@ -1,6 +1,5 @@
 import QtQuick
 import Quorvel.Widgets
-import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -134,12 +133,23 @@ ApplicationWindow {
         active: false
         source: "qrc:/Quorvel/Screens/user/SessionDialogs.qml"
     }
+    // Asks for the Bluetooth printer of a pushed print that has none. It too
+    // waits for a print, so the printing module is read after the first frame.
+    Loader {
+        id: bluetoothPrompt
+        anchors.fill: parent
+        active: false
+        source: "qrc:/Quorvel/Printing/BluetoothPromptHost.qml"
+    }
     // Made from the event loop, not inside the swap's signal, so that the first
     // frame is told to everyone who waits for it first.
     Timer {
         id: afterFirstFrame
         interval: 0
-        onTriggered: sessionDialogs.active = true
+        onTriggered: {
+            sessionDialogs.active = true
+            bluetoothPrompt.active = true
+        }
     }
     Connections {
         target: window
@@ -148,9 +158,6 @@ ApplicationWindow {
             afterFirstFrame.start()
         }
     }
-
-    // Asks for the Bluetooth printer of a pushed print that has none.
-    BluetoothPromptHost {}
 
     // Above the pages and above any open sheet or dialog.
     MessageOverlay {

@@ -17,6 +17,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/chat/ChatApp.h"
 #include "features/listings/controllers/SellController.h"
+#include "features/printing/pages/BluetoothPrompt.h"
 #include "features/profiles/controllers/UserController.h"
 #include "models/Token.h"
 #include "models/User.h"
@@ -131,6 +132,8 @@ TEST_F(StartUpTest, FirstRunRunsEveryStepInOrderAndReachesTheFirstFrame)
     ASSERT_FALSE(startUp.engine()->rootObjects().isEmpty());
     // the frame may have come while the sequence ran
     EXPECT_TRUE(!frame.isEmpty() || frame.wait(10000));
+    // Once it is up, the window answers the prints no page asked for.
+    WAIT_FOR(BluetoothPrompt::instance()->hasHostFor(nullptr));
 
     // No stored route and nobody signed in: the guard shows the login screen.
     EXPECT_EQ(startUp.initialRoute(), u"/");
