@@ -487,6 +487,8 @@ QCoro::Task<bool> StartUp::run()
     qCDebug(lcApp).noquote() << QStringLiteral("route go ")
             + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
+    if (m_readingEngine)
+        startReadingFirstPage();
     step(QStringLiteral("initialRoute"));
 
     // 12, 13. Relative-time texts and date symbols: Qt's locales carry both.
@@ -674,6 +676,19 @@ void StartUp::startReadingWindow()
     // The engine owns the component.
     new QQmlComponent(
         m_readingEngine.get(), QUrl(m_options.mainQml), QQmlComponent::Asynchronous, m_readingEngine.get());
+}
+
+void StartUp::startReadingFirstPage()
+{
+    // Only read, as the window is: the page the first route names, with all
+    // it imports, is read by the loader while the window is made, and the
+    // window's show of it finds it read (or waits for the rest of it). A
+    // route the guard sends elsewhere only leaves it unused.
+    const RouteMatch route = RouteTable::match(m_initialRoute);
+    if (!route.found())
+        return;
+    m_firstPage = new QQmlComponent(
+        m_readingEngine.get(), QUrl(route.pageUrl()), QQmlComponent::Asynchronous, m_readingEngine.get());
 }
 
 bool StartUp::loadWindow()

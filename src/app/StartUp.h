@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <chrono>
@@ -44,6 +45,7 @@ class QNetworkAccessManager;
 class PictureCache;
 class ProgramServices;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class Registry;
 class RemoteConfig;
 class Router;
@@ -171,6 +173,7 @@ private:
     void applyLocale(const QString &localeName);
     static std::unique_ptr<QQmlApplicationEngine> makeEngine();
     void startReadingWindow();
+    void startReadingFirstPage();
     bool loadWindow();
     QString picturesFolder() const;
     // The photo searches' matcher, as the settings choose.
@@ -225,6 +228,9 @@ private:
     // The window's engine from the first step on, while its loader reads
     // the window's QML; it becomes m_engine once the window is made.
     std::unique_ptr<QQmlApplicationEngine> m_readingEngine;
+    // The first route's page, read by the same loader once the route is
+    // known, while the window is made; the engine owns it.
+    QPointer<QQmlComponent> m_firstPage;
     std::optional<QCoro::Task<>> m_remoteTask;
     // The session's secrets, read on the keychain thread from the first step
     // on; the session's step waits for them.
