@@ -2,6 +2,8 @@
 
 #include "widgets/DescriptionModel.h"
 
+#include "core/format/Format.h"
+
 #include <QMetaProperty>
 #include <QVariant>
 
@@ -21,13 +23,14 @@ QString DisplayRules::cappedCount(qint64 count, qint64 cap)
     return QString::number(cap - 1) + QLatin1Char('+');
 }
 
-QString DisplayRules::percentText(double percent)
+QString DisplayRules::percentText(double percent, int decimals)
 {
-    // The shortest form that reads back the same, with ".0" for a whole number.
-    QString text = QString::number(percent, 'g', 15);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-        text += QStringLiteral(".0");
-    return text;
+    return formatPercent(percent, decimals);
+}
+
+QString DisplayRules::reductionText(double percent)
+{
+    return formatReduction(percent);
 }
 
 QString DisplayRules::readableText(const QString &text)

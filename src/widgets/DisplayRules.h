@@ -25,9 +25,11 @@ public:
     // A capped count: the count below the cap, else (cap - 1) and "+".
     Q_INVOKABLE static QString cappedCount(qint64 count, qint64 cap);
 
-    // A percentage with at least one digit after the point: 10 gives "10.0",
-    // 12.5 stays "12.5".
-    Q_INVOKABLE static QString percentText(double percent);
+    // A percentage as the current language writes it, with at least one
+    // fraction digit ("10.0%"), or exactly `decimals` of them.
+    Q_INVOKABLE static QString percentText(double percent, int decimals = -1);
+    // A reduction's badge: "-10.0%" (French "-10,0 %").
+    Q_INVOKABLE static QString reductionText(double percent);
 
     // A text of a record as a person may read it: the stored form of a
     // missing text ("null") reads as nothing.

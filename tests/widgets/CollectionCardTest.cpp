@@ -70,7 +70,7 @@ TEST(CollectionCards, PricesReductionAndCurrency)
 {
     const CollectionCard reduced = CollectionCards::card(bundle(1000, 10), Shop(), false);
     EXPECT_TRUE(reduced.reduced);
-    EXPECT_EQ(reduced.reductionLabel, u"- 10.0%");
+    EXPECT_EQ(reduced.reductionLabel, u"-10.0%");
     EXPECT_EQ(reduced.shownPrice, 900);
     EXPECT_EQ(reduced.shownOriginal, 1000);
     EXPECT_TRUE(reduced.priceTag);
@@ -145,7 +145,7 @@ TEST(CollectionWidget, SmallAndFullCards)
             { { u"collection"_s, QVariant::fromValue(record) }, { u"small"_s, c.small } }, QSize(390, 800)))
             << qPrintable(h.errors());
         EXPECT_TRUE(shownIn(h, u"collectionReduction"_s));
-        EXPECT_EQ(h.find(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%");
+        EXPECT_EQ(h.find(u"collectionReduction"_s)->property("text").toString(), u"-10.0%");
         EXPECT_EQ(shownIn(h, u"collectionTitle"_s), !c.small);
         EXPECT_EQ(shownIn(h, u"collectionPriceTag"_s), !c.small);
         // The tag does nothing when pressed: it is drawn as no control.

@@ -112,9 +112,9 @@ TEST(DisplayRules, CappedCountsAndPercentages)
     EXPECT_EQ(DisplayRules::cappedCount(250, 100), u"99+"_s);
     EXPECT_EQ(DisplayRules::cappedCount(0, 100), u"0"_s);
     EXPECT_EQ(DisplayRules::cappedCount(10, 10), u"9+"_s);
-    EXPECT_EQ(DisplayRules::percentText(10), u"10.0"_s);
-    EXPECT_EQ(DisplayRules::percentText(12.5), u"12.5"_s);
-    EXPECT_EQ(DisplayRules::percentText(0.1 + 0.2), u"0.3"_s);
+    EXPECT_EQ(DisplayRules::reductionText(10), u"-10.0%"_s);
+    EXPECT_EQ(DisplayRules::percentText(12.5), u"12.5%"_s);
+    EXPECT_EQ(DisplayRules::percentText(0.1 + 0.2), u"0.3%"_s);
 }
 
 // A description shows as a plain text only where the description widget

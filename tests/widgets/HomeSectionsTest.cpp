@@ -765,7 +765,7 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
         = [](QQuickItem *cell, const QString &name) { return cell->findChildren<QQuickItem *>(name); };
     const QList<QQuickItem *> badges = named(stripCellAt(cards, 0), u"sellCardBadge"_s);
     ASSERT_EQ(badges.size(), 1);
-    EXPECT_EQ(badges[0]->property("text").toString(), u"- 10.0%");
+    EXPECT_EQ(badges[0]->property("text").toString(), u"-10.0%");
     EXPECT_TRUE(named(stripCellAt(cards, 1), u"sellCardBadge"_s).isEmpty());
     QQuickItem *rated = named(stripCellAt(cards, 0), u"sellCardReview"_s).value(0);
     ASSERT_NE(rated, nullptr);

@@ -126,7 +126,7 @@ TEST(ProductCardView, TellsOnlyWhatANewProductChanges)
     EXPECT_EQ(view.title(), u"Boubou");
     EXPECT_EQ(priceWhenTitleTold, formatPrice(u"XAF"_s, 1800))
         << "the price was not in place when the title was told";
-    EXPECT_EQ(view.reductionLabel(), u"- 10.0%");
+    EXPECT_EQ(view.reductionLabel(), u"-10.0%");
 
     // The same product again: nothing to tell.
     view.setProduct(second);
@@ -182,7 +182,7 @@ TEST(ProductTileWidget, ShowsTheProductItIsGivenNext)
             }
             EXPECT_EQ(cardShows(tile, u"reductionLabel"_s), reduced);
             if (reduced) {
-                EXPECT_EQ(cardText(tile, u"reductionLabel"_s), u"- 10.0%");
+                EXPECT_EQ(cardText(tile, u"reductionLabel"_s), u"-10.0%");
             }
             EXPECT_EQ(cardShows(tile, u"reviewWidget"_s), rated);
         };

@@ -119,8 +119,8 @@ QImage drawnAlone(QQuickItem *card)
 
 TEST(TileRules, ReductionTextsAreWrittenAsTheCardsShowThem)
 {
-    EXPECT_EQ(TileRules::reductionLabel(10), u"- 10.0%");
-    EXPECT_EQ(TileRules::reductionLabel(12.5), u"- 12.5%");
+    EXPECT_EQ(TileRules::reductionLabel(10), u"-10.0%");
+    EXPECT_EQ(TileRules::reductionLabel(12.5), u"-12.5%");
     EXPECT_EQ(TileRules::wholePercent(12.5), u"12%");
     EXPECT_EQ(TileRules::wholePercent(33.33), u"33%");
 }
@@ -192,7 +192,7 @@ TEST(ProductTileWidget, PriceTagAndReductionLabel)
     };
     const Case cases[] = {
         { "1050 shows as charged", productPriced(1050), true, 1050, false, {} },
-        { "10 % off 1000", productPriced(1000, 10, u"percentage"_s), true, 900, true, u"- 10.0%"_s },
+        { "10 % off 1000", productPriced(1000, 10, u"percentage"_s), true, 900, true, u"-10.0%"_s },
         { "no tag at 0", productPriced(0), false, 0, false, {} },
         { "no label for a negative reduction", productPriced(1000, -5), true, 1000, false, {} },
     };

@@ -148,6 +148,29 @@ QString formatDateToShortLocale(const QDateTime &date, const QString &code, bool
     return addJm ? day + QLatin1Char(' ') + timeText(date, code) : day;
 }
 
+QString formatPercent(double percent, int decimals)
+{
+    const QLocale locale;
+    QString number;
+    if (decimals >= 0) {
+        number = locale.toString(roundTo(percent, decimals), 'f', decimals);
+    } else {
+        // Up to two fraction digits, at least one: 10 as "10.0", 1/3 of 100
+        // as "33.33".
+        number = locale.toString(roundTo(percent, 2), 'f', 2);
+        if (std::isfinite(percent) && number.endsWith(u'0'))
+            number.chop(1);
+    }
+    // French sets the sign apart by a space that never breaks the figure.
+    return isFrench(QLocale::languageToCode(locale.language())) ? number + QChar(0x00A0) + u'%'
+                                                                : number + u'%';
+}
+
+QString formatReduction(double percent)
+{
+    return u'-' + formatPercent(percent);
+}
+
 QDateTime getWeekStart(const QDateTime &date)
 {
     return date.addDays(-(date.date().dayOfWeek() - 1));

@@ -31,6 +31,13 @@ QString formatDateToLocale(const QDateTime &date, const QString &languageCode, b
 // The numeric date, then the time when `addJm`.
 QString formatDateToShortLocale(const QDateTime &date, const QString &languageCode, bool addJm = true);
 
+// A percentage as the current language writes it, with at least one fraction
+// digit ("12.5%", "10.0%"; French "12,5 %"), or exactly `decimals` of them.
+QString formatPercent(double percent, int decimals = -1);
+// A reduction taken off a price: the minus sign against the percentage
+// ("-10.0%", French "-10,0 %").
+QString formatReduction(double percent);
+
 // Monday of the same week, time of day kept.
 QDateTime getWeekStart(const QDateTime &date);
 

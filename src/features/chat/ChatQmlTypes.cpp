@@ -130,7 +130,7 @@ QString ChatViews::reductionText(const Discount &discount)
 {
     if (discount.reductionType == u"amount")
         return chargedPrice(discount.currencyCode, discount.reduction);
-    return DisplayRules::percentText(discount.reduction) + u'%';
+    return formatPercent(discount.reduction);
 }
 
 QString ChatViews::chargedPrice(const QString &currency, double amount)

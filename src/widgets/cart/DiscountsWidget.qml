@@ -47,7 +47,7 @@ ColumnLayout {
                     width: parent ? parent.width : 0
                     height: 48
                     verticalAlignment: Text.AlignVCenter
-                    text: "- " + Helpers.formatPrice(entry.record.currencyCode, offers.amountOff(entry.record))
+                    text: "-" + Helpers.formatPrice(entry.record.currencyCode, offers.amountOff(entry.record))
                     font.weight: Font.Bold
                     color: "#2E7D32"
                 }

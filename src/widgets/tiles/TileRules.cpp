@@ -13,12 +13,12 @@
 
 QString TileRules::reductionLabel(double percentage)
 {
-    return QStringLiteral("- ") + DisplayRules::percentText(percentage) + u'%';
+    return formatReduction(percentage);
 }
 
 QString TileRules::wholePercent(double percentage)
 {
-    return QString::number(qint64(std::trunc(percentage))) + u'%';
+    return formatPercent(std::trunc(percentage), 0);
 }
 
 Product TileRules::sellProduct(const Sell &sell)

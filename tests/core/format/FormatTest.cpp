@@ -93,6 +93,41 @@ TEST_F(Format, DatesInBothLanguages)
     EXPECT_EQ(formatDateToShortLocale(d.toOffsetFromUtc(3600), QStringLiteral("fr")), u"05/03/2026 16:07");
 }
 
+// One sign form: the minus against the figure; French writes its decimal
+// comma and sets "%" apart by a space that does not break.
+TEST_F(Format, PercentagesAndReductionsInBothLanguages)
+{
+    struct Case
+    {
+        double percent;
+        int decimals;
+        const char *en;
+        const char *fr;
+    };
+    const Case cases[] {
+        { 10, -1, "10.0%", "10,0 %" },
+        { 12.5, -1, "12.5%", "12,5 %" },
+        { 100.0 / 3, -1, "33.33%", "33,33 %" },
+        { 0.1 + 0.2, -1, "0.3%", "0,3 %" },
+        { 12, 0, "12%", "12 %" },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString en = formatPercent(c.percent, c.decimals);
+        const QString enOff = formatReduction(c.percent);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const QString fr = formatPercent(c.percent, c.decimals);
+        const QString wantFr = QString::fromUtf8(c.fr).replace(u' ', nbsp);
+        if (en != QLatin1String(c.en) || fr != wantFr)
+            failures += en + QStringLiteral(" | ") + fr + u'\n';
+        if (c.decimals < 0 && enOff != QStringLiteral("-") + QLatin1String(c.en))
+            failures += enOff + u'\n';
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+    EXPECT_EQ(formatReduction(10), QStringLiteral("-10,0") + nbsp + u'%');
+}
+
 TEST_F(Format, WeekStartKeepsTheTimeOfDay)
 {
     const QDateTime sunday(QDate(2026, 12, 13), QTime(18, 30));

@@ -27,7 +27,7 @@ ColumnLayout {
         }
         Label {
             visible: sellMessage.percent > 0
-            text: "- " + DisplayRules.percentText(sellMessage.percent) + "%"
+            text: DisplayRules.reductionText(sellMessage.percent)
             color: "white"
             padding: 2
             background: Rectangle { color: "red"; radius: 4 }

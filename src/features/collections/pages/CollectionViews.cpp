@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "core/RecordRows.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -234,7 +235,7 @@ QString CollectionViews::reductionLabel(const Product &product)
 {
     if (product.reduction <= 0)
         return {};
-    return QString::number(qint64(std::trunc(product.getReductionPercentage()))) + u'%';
+    return formatPercent(std::trunc(product.getReductionPercentage()), 0);
 }
 
 // ---- Suggested collections ------------------------------------------------------------

@@ -91,7 +91,7 @@ BottomSheet {
                             }
                             Label {
                                 visible: vendorRow.percent > 0
-                                text: "- " + Number(vendorRow.percent).toFixed(1) + "%"
+                                text: DisplayRules.reductionText(vendorRow.percent)
                                 color: "white"
                                 font.pixelSize: 11
                                 padding: 2

@@ -1,5 +1,6 @@
 #include "features/promotions/pages/FlashSales.h"
 
+#include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "features/promotions/providers/PromotionsEndpoints.h"
@@ -78,12 +79,7 @@ QString FlashSales::badgeOf(const Promotion &promotion) const
 {
     if (promotion.reductionType != u"percentage")
         return {};
-    const double percent = std::max(0.0, promotion.getReductionPercentage());
-    // Written with at least one decimal place: 10 reads 10.0.
-    QString number = QString::number(percent, 'f', 6);
-    while (number.endsWith(u'0') && !number.endsWith(u".0"))
-        number.chop(1);
-    return u"- "_s + number + u"%"_s;
+    return formatReduction(std::max(0.0, promotion.getReductionPercentage()));
 }
 
 #include "moc_FlashSales.cpp"

@@ -70,8 +70,8 @@ PromotionTableRow PromotionTableModel::rowOf(const Promotion &promotion, const Q
     row.status = { .text = active ? tr_(u"Active"_s) : tr_(u"Inactive"_s), .color = active ? green : red };
     row.startDate = formatDateToShortLocale(promotion.dateStart(), language);
     row.endDate = formatDateToShortLocale(promotion.dateEnd(), language);
-    row.reduction = reductionText(promotion.reduction)
-        + (promotion.reductionType == u"percentage" ? u"%"_s : QString());
+    row.reduction = promotion.reductionType == u"percentage" ? formatPercent(promotion.reduction)
+                                                             : reductionText(promotion.reduction);
     row.isFlash = { .text = promotion.isFlash ? tr_(u"Yes"_s) : tr_(u"No"_s), .color = active ? green : red };
     return row;
 }

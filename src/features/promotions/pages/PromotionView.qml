@@ -75,7 +75,7 @@ RecordDetailsPage {
             Label {
                 objectName: "promotionViewReduction"
                 Layout.fillWidth: true
-                text: "-" + page.current.reduction + (page.current.reductionType === "percentage" ? "%" : "") // qmllint disable unqualified
+                text: page.current.reductionType === "percentage" ? DisplayRules.reductionText(page.current.reduction) : "-" + page.current.reduction // qmllint disable unqualified
                 font.pixelSize: 20
                 font.bold: true
                 color: Material.color(Material.Red)

@@ -103,7 +103,7 @@ TEST_F(ProductDetailsPageTest, BuyersSeePricesAsCharged)
     const auto struck = row->findChildren<QQuickItem *>(u"detailStruck"_s);
     ASSERT_EQ(struck.size(), 1);
     EXPECT_TRUE(amountIs(struck.constFirst()->property("text").toString(), u"1250"_s));
-    EXPECT_EQ(text(u"stageReduction"_s), u"- 10.0%"_s);
+    EXPECT_EQ(text(u"stageReduction"_s), u"-10.0%"_s);
     // The stage strikes the full price through as well.
     EXPECT_TRUE(shown(u"stageFullPrice"_s));
     EXPECT_TRUE(amountIs(text(u"stageFullPrice"_s), u"1250"_s)) << text(u"stageFullPrice"_s).toStdString();

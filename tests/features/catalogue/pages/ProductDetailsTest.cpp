@@ -229,7 +229,7 @@ TEST_F(ProductDetailsTest, TheReductionLabelKeepsOneDecimal)
         double reduction;
         QString label;
     };
-    for (const Case &c : { Case { 10, u"- 10.0%"_s }, Case { 12.5, u"- 12.5%"_s }, Case { 0, QString() } }) {
+    for (const Case &c : { Case { 10, u"-10.0%"_s }, Case { 12.5, u"-12.5%"_s }, Case { 0, QString() } }) {
         Product p = shopProduct();
         p.price = 1000;
         p.reduction = c.reduction;

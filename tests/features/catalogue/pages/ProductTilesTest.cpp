@@ -106,8 +106,8 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         bool flashShown;
     };
     const QList<Case> cases {
-        { "15 %", 1500, 15, u"percentage"_s, std::nullopt, u"- 15.0%"_s, true, false },
-        { "500 off 1,500", 1500, 500, u"amount"_s, std::pair<qint64, qint64> { 10, 4 }, u"- 33.33%"_s, true,
+        { "15 %", 1500, 15, u"percentage"_s, std::nullopt, u"-15.0%"_s, true, false },
+        { "500 off 1,500", 1500, 500, u"amount"_s, std::pair<qint64, qint64> { 10, 4 }, u"-33.33%"_s, true,
             true },
         { "free, nothing left", 0, 0, u"amount"_s, std::pair<qint64, qint64> { 5, 0 }, u""_s, false, true },
         { "no flash quantity", 800, 0, u"amount"_s, std::pair<qint64, qint64> { 0, 0 }, u""_s, true, false },
@@ -632,7 +632,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/CollectionTile.qml"_s),
         { { u"collection"_s, QVariant::fromValue(sale) } }));
     ASSERT_TRUE(waits::until([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
-    EXPECT_EQ(h.item(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%"_s);
+    EXPECT_EQ(h.item(u"collectionReduction"_s)->property("text").toString(), u"-10.0%"_s);
     EXPECT_TRUE(h.item(u"collectionPrice"_s)->isVisible());
     EXPECT_TRUE(h.item(u"collectionChat"_s)->isVisible()) << "a buyer may ask the shop";
     EXPECT_TRUE(h.item(u"collectionSwipeHint"_s)->isVisible());

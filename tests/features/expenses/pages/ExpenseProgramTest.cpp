@@ -919,7 +919,7 @@ TEST_F(ExpenseProgramTest, theFlashSaleStripAsksItsOwnPageAndBadgesPercentages)
         EXPECT_EQ(strip->queryValue(key), value) << key.toStdString();
     EXPECT_FALSE(strip->query.hasQueryItem(u"shop"_s));
     ASSERT_TRUE(find(u"flashSaleBadge_4"_s));
-    EXPECT_EQ(find(u"flashSaleBadge_4"_s)->property("text").toString(), u"- 10.0%"_s);
+    EXPECT_EQ(find(u"flashSaleBadge_4"_s)->property("text").toString(), u"-10.0%"_s);
     EXPECT_FALSE(find(u"flashSaleBadge_5"_s));
     EXPECT_TRUE(find(u"flashSalePicture_4"_s));
     ASSERT_TRUE(click(u"flashSalePicture_4"_s));

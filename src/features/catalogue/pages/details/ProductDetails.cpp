@@ -325,11 +325,7 @@ QString ProductDetails::reductionLabel() const
     const double percent = product().getReductionPercentage();
     if (percent <= 0)
         return QString();
-    // At least one digit after the point: 10 reads "10.0", 12.5 "12.5".
-    QString digits = QString::number(percent, 'f', 2);
-    while (digits.endsWith(u'0') && !digits.endsWith(QStringLiteral(".0")))
-        digits.chop(1);
-    return QStringLiteral("- ") + digits + u'%';
+    return formatReduction(percent);
 }
 
 int ProductDetails::flashQuantity() const

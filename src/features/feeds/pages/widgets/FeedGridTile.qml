@@ -59,7 +59,7 @@ Item {
                 ChipLabel {
                     objectName: "feedReduction"
                     visible: tile.reduction > 0
-                    text: "- " + tile.reduction + "%"
+                    text: DisplayRules.reductionText(tile.reduction)
                 }
                 PriceTag {
                     objectName: "feedPrice"

@@ -63,7 +63,7 @@ Item {
                     x: 10
                     y: 10
                     visible: cell.large && cell.item.reduction > 0
-                    text: Math.trunc(cell.item.reduction) + "%"
+                    text: DisplayRules.percentText(Math.trunc(cell.item.reduction), 0)
                     fontSize: grid.several ? 9 : 0 // qmllint disable unqualified
                 }
                 MouseArea {

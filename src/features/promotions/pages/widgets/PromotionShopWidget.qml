@@ -24,7 +24,8 @@ ExpandableCard {
               + Helpers.formatDateToLocale(card.record.dateEnd(), LanguageService.language)
     status: PromotionController.statusOf(card.record) > 0 ? qsTr("Validated") : qsTr("Created")
     statusColor: PromotionController.statusOf(card.record) > 0 ? "#4CAF50" : "#FF5722"
-    amount: "-" + card.record.reduction + (card.record.reductionType === "percentage" ? "%" : "")
+    amount: card.record.reductionType === "percentage" ? DisplayRules.reductionText(card.record.reduction)
+                                                        : "-" + card.record.reduction
 
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
