@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format/Format.h"
 #include "models/Ordinal.h"
 
 #include <QCoro/QCoroTask>
@@ -57,8 +58,9 @@ Q_DECLARE_METATYPE(ChartTab)
 // up to a year, else by year.
 inline ChartTab dateRangeChart(const QDateTime &start, const QDateTime &end)
 {
-    const QString text = QLocale().toString(start.date(), QLocale::ShortFormat) + QStringLiteral(" - ")
-        + QLocale().toString(end.date(), QLocale::ShortFormat);
+    const QString language = currentLanguageCode();
+    const QString text = formatDateToLocale(start, language, false) + QStringLiteral(" - ")
+        + formatDateToLocale(end, language, false);
     const qint64 days = qAbs(start.secsTo(end)) / 86400;
     QString groupBy = QStringLiteral("year");
     if (days <= 1)

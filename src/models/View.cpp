@@ -1,5 +1,6 @@
 #include "models/View.h"
 
+#include "core/format/Format.h"
 #include "core/json/JsonDate.h"
 #include "models/support/Fields.h"
 
@@ -47,9 +48,9 @@ QString View::formatDate() const
     const std::optional<MicroDateTime> parsed = parseDateTime(createdAt.toText());
     if (!parsed)
         return createdAt.toText();
-    const QDate d = parsed->dateTime.date();
-    const QTime t = parsed->dateTime.time();
-    return u"%1/%2/%3 %4:%5"_s.arg(d.day()).arg(d.month()).arg(d.year()).arg(t.hour()).arg(t.minute());
+    // In the one short form of the current language, as the rest of the
+    // program's dates; the fields as sent, not moved to local time.
+    return formatDateToShortLocale(parsed->dateTime, currentLanguageCode());
 }
 
 #include "moc_View.cpp"

@@ -4,13 +4,16 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Records
+import Quorvel.Widgets
 
 // A date field filled by picking, never by typing: a caption, then a box
-// showing the date as day/month/year without leading zeros. A tap opens a
-// picker at `date` that offers only days from `firstDate` to `lastDate`;
+// showing the date in the short form of the current language, as every
+// other date of the program is shown ("3/5/2024", French "05/03/2024"). A
+// tap opens a picker at `date` that offers only days from `firstDate` to
+// `lastDate`;
 // the day picked goes to `changed` (a Date at local midnight). With
 // `withTime` a time picker follows, opening at 00:00 of the day picked; the
-// box then shows the time too ("1/1/2024 09:05"), and dismissing the time
+// box then shows the time too ("1/1/2024 9:05 AM"), and dismissing the time
 // picker changes nothing. Dates are read in local time.
 ColumnLayout {
     id: field
@@ -57,8 +60,7 @@ ColumnLayout {
     }
 
     function shortText(d) {
-        const day = d.getDate() + "/" + (d.getMonth() + 1) + "/" + d.getFullYear()
-        return withTime ? day + " " + two(d.getHours()) + ":" + two(d.getMinutes()) : day
+        return Helpers.formatDateToShortLocale(d, Qt.locale().name, withTime)
     }
     function daysIn(year, month) {
         return new Date(year, month, 0).getDate()

@@ -51,7 +51,7 @@ TEST(View, CoordinatesMustBeRealNumbersAndTheDateIsShort)
     const View visit = readText<View>(
         R"({"id": 1, "type": "shop", "type_id": 42, "latitude": 4.05, "longitude": 9.7, "created_at": "2024-03-05T09:07:00Z"})");
     EXPECT_EQ(visit.latitude, 4.05);
-    EXPECT_EQ(visit.formatDate(), u"5/3/2024 9:7");
+    EXPECT_EQ(visit.formatDate(), u"3/5/2024 9:07 AM");
     EXPECT_EQ(visit.toJson().keys(),
         keysOf("id,division_id,city_id,type_id,type,country_id,latitude,longitude,created_at"));
     EXPECT_EQ(throughCache(visit), visit);

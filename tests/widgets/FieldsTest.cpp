@@ -1,3 +1,4 @@
+#include "core/format/Format.h"
 #include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
@@ -185,7 +186,22 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
             { { u"label"_s, u"Date"_s }, { u"name"_s, u"dateOfCreation"_s },
                 { u"date"_s, QDateTime(QDate(2024, 3, 5), QTime(14, 30)) } }))
             << qPrintable(h.errors());
-        EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"5/3/2024");
+        EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"3/5/2024");
+    }
+    {
+        // In French, the form's date reads as the cards' beside it do.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
+        const QDateTime at(QDate(2024, 3, 5), QTime(14, 30));
+        ASSERT_TRUE(h.load(field(u"DateFieldWidget.qml"_s),
+            { { u"label"_s, u"Date"_s }, { u"name"_s, u"dateOfCreation"_s }, { u"withTime"_s, true },
+                { u"date"_s, at } }))
+            << qPrintable(h.errors());
+        const QString shown = h.find(u"input_dateOfCreation"_s)->property("text").toString();
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(shown, u"05/03/2024 14:30");
+        EXPECT_EQ(shown, formatDateToShortLocale(at, u"fr"_s));
     }
     QmlHarness h;
     ProgramServices::handTo(h.engine(), widgetServices());
@@ -195,7 +211,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
             { u"firstDate"_s, QDateTime(QDate(2020, 1, 1), QTime(0, 0)) } }))
         << qPrintable(h.errors());
     QObject *fieldItem = h.root();
-    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"5/3/2024 14:30");
+    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"3/5/2024 2:30 PM");
     QSignalSpy picks(fieldItem, SIGNAL(changed(QDateTime)));
     QObject *dates = h.find(u"datePicker"_s);
     QObject *times = h.find(u"timePicker"_s);
@@ -209,7 +225,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
     EXPECT_EQ(times->property("minute").toInt(), 0);
     QMetaObject::invokeMethod(times, "reject");
     EXPECT_EQ(picks.size(), 0);
-    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"5/3/2024 14:30");
+    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"3/5/2024 2:30 PM");
 
     QMetaObject::invokeMethod(fieldItem, "openPicker");
     QMetaObject::invokeMethod(dates, "moveTo", Q_ARG(QVariant, 2024), Q_ARG(QVariant, 1), Q_ARG(QVariant, 1));
@@ -220,5 +236,5 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
     QMetaObject::invokeMethod(times, "accept");
     ASSERT_EQ(picks.size(), 1);
     EXPECT_EQ(picks.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 1, 1), QTime(9, 5)));
-    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"1/1/2024 09:05");
+    EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"1/1/2024 9:05 AM");
 }

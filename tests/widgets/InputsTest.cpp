@@ -124,7 +124,7 @@ TEST(DateFieldWidget, ShowsShortDateAndOffersOnlyTheRange)
         { u"lastDate"_s, QDateTime(QDate(2016, 1, 1), QTime(0, 0)) } };
     ASSERT_TRUE(h.load(widget(u"DateFieldWidget.qml"_s), props)) << qPrintable(h.errors());
     QObject *field = h.root();
-    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"18/12/2014");
+    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"12/18/2014");
 
     const QList<int> years = ints(call(field, "years"));
     EXPECT_EQ(years.first(), 1827);
@@ -148,7 +148,7 @@ TEST(DateFieldWidget, ShowsShortDateAndOffersOnlyTheRange)
     QMetaObject::invokeMethod(picker, "accept");
     ASSERT_EQ(picks.size(), 1);
     EXPECT_EQ(picks.at(0).at(0).toDateTime().date(), QDate(1990, 3, 5));
-    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"5/3/1990");
+    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"3/5/1990");
 
     // A day past the range is brought back to it; cancelling gives nothing.
     QMetaObject::invokeMethod(field, "openPicker");
@@ -158,7 +158,7 @@ TEST(DateFieldWidget, ShowsShortDateAndOffersOnlyTheRange)
     EXPECT_EQ(picker->property("day").toInt(), 1);
     QMetaObject::invokeMethod(picker, "reject");
     EXPECT_EQ(picks.size(), 1);
-    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"5/3/1990");
+    EXPECT_EQ(h.find(u"input_dateOfBirth"_s)->property("text").toString(), u"3/5/1990");
 }
 
 TEST(ProfileWidget, SizesAndTheNonEditableBadge)

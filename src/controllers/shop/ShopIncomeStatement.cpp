@@ -8,6 +8,7 @@
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
@@ -277,7 +278,7 @@ QString ShopController::getShopIncomeStatementUrl(const QString &shopId) const
 
 QString ShopController::incomePeriodText() const
 {
-    const QLocale locale;
-    return locale.toString(m_incomeStatement.startDate().dateTime.date(), QLocale::ShortFormat) + u" - "_s
-        + locale.toString(m_incomeStatement.endDate().dateTime.date(), QLocale::ShortFormat);
+    const QString language = currentLanguageCode();
+    return formatDateToLocale(m_incomeStatement.startDate().dateTime, language, false) + u" - "_s
+        + formatDateToLocale(m_incomeStatement.endDate().dateTime, language, false);
 }

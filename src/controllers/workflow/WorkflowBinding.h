@@ -6,6 +6,7 @@
 
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
+#include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Photo.h"
@@ -103,7 +104,7 @@ template<class R> void setPhotos(R &record, const QVariantList &photos)
 // A moment as the cards show it; "-" for none.
 inline QString dateText(const QDateTime &at)
 {
-    return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : QStringLiteral("-");
+    return at.isValid() ? formatDateToShortLocale(at, currentLanguageCode()) : QStringLiteral("-");
 }
 
 // The first name of the record's staff member in `role` ("creator",

@@ -148,6 +148,13 @@ QString formatDateToShortLocale(const QDateTime &date, const QString &code, bool
     return addJm ? day + QLatin1Char(' ') + timeText(date, code) : day;
 }
 
+QString formatDayAndMonth(const QDate &day, const QString &code)
+{
+    return isFrench(code)
+        ? QLocale(QLocale::French, QLocale::France).toString(day, QStringLiteral("d MMM"))
+        : QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d"));
+}
+
 QString formatPercent(double percent, int decimals)
 {
     const QLocale locale;
@@ -169,6 +176,11 @@ QString formatPercent(double percent, int decimals)
 QString formatReduction(double percent)
 {
     return u'-' + formatPercent(percent);
+}
+
+QString currentLanguageCode()
+{
+    return QLocale::languageToCode(QLocale().language());
 }
 
 QDateTime getWeekStart(const QDateTime &date)

@@ -38,6 +38,14 @@ QString formatPercent(double percent, int decimals = -1);
 // ("-10.0%", French "-10,0 %").
 QString formatReduction(double percent);
 
+// The language code of the current language ("en", "fr"): the one dates,
+// numbers and texts are shown in.
+QString currentLanguageCode();
+
+// The day and short month a conversation groups its messages under: "Jan 5",
+// French "5 janv.".
+QString formatDayAndMonth(const QDate &day, const QString &languageCode);
+
 // Monday of the same week, time of day kept.
 QDateTime getWeekStart(const QDateTime &date);
 

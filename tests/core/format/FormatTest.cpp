@@ -91,6 +91,19 @@ TEST_F(Format, DatesInBothLanguages)
     EXPECT_EQ(formatDateToShortLocale(d, QStringLiteral("en"), false), u"3/5/2026");
     // no conversion: shown in the zone it is held in
     EXPECT_EQ(formatDateToShortLocale(d.toOffsetFromUtc(3600), QStringLiteral("fr")), u"05/03/2026 16:07");
+    EXPECT_EQ(formatDayAndMonth(d.date(), QStringLiteral("en")), u"Mar 5");
+    EXPECT_EQ(formatDayAndMonth(d.date(), QStringLiteral("fr")), u"5 mars");
+}
+
+// The language the pages show is the one the program chose (the default
+// locale): a table's, a card's and a form's dates read alike.
+TEST_F(Format, TheCurrentLanguageIsTheChosenOne)
+{
+    const QDateTime d(QDate(2026, 12, 31), QTime(16, 21));
+    EXPECT_EQ(formatDateToShortLocale(d, currentLanguageCode()), u"12/31/2026 4:21 PM");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(currentLanguageCode(), u"fr");
+    EXPECT_EQ(formatDateToShortLocale(d, currentLanguageCode()), u"31/12/2026 16:21");
 }
 
 // One sign form: the minus against the figure; French writes its decimal

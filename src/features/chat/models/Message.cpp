@@ -1,5 +1,6 @@
 #include "features/chat/models/Message.h"
 
+#include "core/format/Format.h"
 #include "core/json/JsonDate.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -359,7 +360,7 @@ QString Message::senderName() const
 QString Message::dayGroup() const
 {
     const QDate day = createdDate().date();
-    return day.toString(u"yyyyMMdd"_s) + u' ' + QLocale(QLocale::English).toString(day, u"MMM d"_s);
+    return day.toString(u"yyyyMMdd"_s) + u' ' + formatDayAndMonth(day, currentLanguageCode());
 }
 
 #include "moc_Message.cpp"

@@ -528,7 +528,7 @@ QVariantList DeliveryController::linesOf(const Delivery &record) const
 QString DeliveryController::createdText(const Delivery &record) const
 {
     const QDateTime at = record.createdDate();
-    return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : u"-"_s;
+    return workflow::dateText(at);
 }
 
 bool DeliveryController::isReceiver(const Delivery &record) const

@@ -6,6 +6,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "models/Photo.h"
 #include "models/User.h"
@@ -376,7 +377,7 @@ QString ExpenseController::amountText(const Expense &record) const
 
 QString ExpenseController::dateText(const Expense &record) const
 {
-    return QLocale().toString(record.datePassed(), QLocale::LongFormat);
+    return formatDateToLocale(record.datePassed(), currentLanguageCode());
 }
 
 QString ExpenseController::categoryName(const Expense &record) const

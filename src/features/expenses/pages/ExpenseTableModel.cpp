@@ -74,8 +74,8 @@ ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)
     row.reference = expense.reference_number;
     row.amount = formatPrice(expense.currencyCode, expense.amount);
     row.status = { .text = expense.getStatusText(), .color = expense.getStatusColor() };
-    row.date
-        = expense.date.isNull() ? QString() : QLocale().toString(expense.datePassed(), QLocale::ShortFormat);
+    row.date = expense.date.isNull() ? QString()
+                                     : formatDateToShortLocale(expense.datePassed(), currentLanguageCode());
     const auto firstName = [](const Nullable<User> &user) {
         return user && !user->firstname.isEmpty() ? user->firstname : u"-"_s;
     };

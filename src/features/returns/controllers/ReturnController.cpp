@@ -607,7 +607,7 @@ QVariantList ReturnController::linesOf(const Return &record) const
 QString ReturnController::createdText(const Return &record) const
 {
     const QDateTime at = record.createdDate().dateTime;
-    return at.isValid() ? QLocale().toString(at, QLocale::ShortFormat) : QStringLiteral("-");
+    return workflow::dateText(at);
 }
 
 QString ReturnController::lineText(const ReturnProduct &line) const

@@ -1,6 +1,7 @@
 #include "features/shop/controllers/ViewController.h"
 
 #include "core/Required.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDate.h"
 #include "core/json/JsonIn.h"
@@ -33,11 +34,7 @@ QString Visit::formatDate() const
     if (!at)
         return createdAt;
     const QDateTime t = at->isUtc() ? at->dateTime.toLocalTime() : at->dateTime;
-    return u"%1/%2/%3 %4:%5"_s.arg(t.date().day())
-        .arg(t.date().month())
-        .arg(t.date().year())
-        .arg(t.time().hour())
-        .arg(t.time().minute());
+    return formatDateToShortLocale(t, currentLanguageCode());
 }
 
 namespace {

@@ -44,8 +44,8 @@ Page {
                        "label": StockController.transfer === 0 ? qsTr("External movement") : qsTr("Internal movement") })
         if (StockController.historyFilterByDate)
             out.push({ "kind": "date", "index": 0, "color": Themes.primary,
-                       "label": StockController.historyDateStart.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " - "
-                                + StockController.historyDateEnd.toLocaleDateString(Qt.locale(), Locale.ShortFormat) })
+                       "label": Helpers.formatDateToLocale(StockController.historyDateStart, LanguageService.language, false) + " - "
+                                + Helpers.formatDateToLocale(StockController.historyDateEnd, LanguageService.language, false) })
         if (StockController.filterStock.id > 0)
             out.push({ "kind": "stock", "index": 0, "color": Themes.primary, "label": StockController.filterStock.getTitle(),
                        "image": StockController.filterStock.getPhoto() })

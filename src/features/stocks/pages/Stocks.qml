@@ -60,8 +60,8 @@ Page {
                        "color": Themes.primary })
         if (StockController.filterByDate)
             out.push({ "kind": "date", "index": 0, "color": Themes.primary,
-                       "label": StockController.dateStart.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " - "
-                                + StockController.dateEnd.toLocaleDateString(Qt.locale(), Locale.ShortFormat) })
+                       "label": Helpers.formatDateToLocale(StockController.dateStart, LanguageService.language, false) + " - "
+                                + Helpers.formatDateToLocale(StockController.dateEnd, LanguageService.language, false) })
         const branches = StockController.selectedWarehouses
         for (let i = 0; i < branches.length; ++i)
             out.push({ "kind": "branch", "index": branches[i].id, "label": branches[i].code, "color": Themes.primary })

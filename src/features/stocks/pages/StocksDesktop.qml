@@ -296,7 +296,7 @@ Item {
                                     width: 180
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
-                                    text: row.modelData.updatedDate().toLocaleString(Qt.locale(), Locale.ShortFormat)
+                                    text: Helpers.formatDateToShortLocale(row.modelData.updatedDate(), LanguageService.language)
                                 }
                                 Item {
                                     width: 180

@@ -47,8 +47,8 @@ Page {
                        "color": StockApp.statusColor(statuses[i]) })
         if (StockController.assetFilterByDate)
             out.push({ "kind": "date", "index": 0, "color": Themes.primary,
-                       "label": StockController.assetDateStart.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " - "
-                                + StockController.assetDateEnd.toLocaleDateString(Qt.locale(), Locale.ShortFormat) })
+                       "label": Helpers.formatDateToLocale(StockController.assetDateStart, LanguageService.language, false) + " - "
+                                + Helpers.formatDateToLocale(StockController.assetDateEnd, LanguageService.language, false) })
         return out
     }
     // Another shop's account was chosen: that shop's assets take this

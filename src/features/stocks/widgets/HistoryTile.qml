@@ -84,7 +84,7 @@ ItemDelegate {
                 }
             }
             Label {
-                text: tile.movement.updatedDate().toLocaleString(Qt.locale(), Locale.LongFormat)
+                text: Helpers.formatDateToLocale(tile.movement.updatedDate(), LanguageService.language)
                 font.pixelSize: 12
             }
         }

@@ -7,6 +7,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/Required.h"
+#include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "features/supplies/providers/SuppliesEndpoints.h"
@@ -514,7 +515,7 @@ QString BatchController::expiryText(const BatchProduct &line) const
 {
     if (line.expirationDate.isNull())
         return tr_(u"Add Expiration Date"_s);
-    return QLocale().toString(line.expiration().date(), QLocale::ShortFormat);
+    return formatDateToLocale(line.expiration(), currentLanguageCode(), false);
 }
 
 void BatchController::setArrivalDate(const QDateTime &day)

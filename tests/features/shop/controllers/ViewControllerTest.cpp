@@ -151,7 +151,7 @@ TEST_F(ViewControllerTest, PagesMergeByIdAndStopWhenNoPageRemains)
     EXPECT_FALSE(first.query.hasQueryItem(u"date_start"_s));
     EXPECT_EQ(views.pagination().page, 2);
     EXPECT_EQ(views.pagination().shopId, 7);
-    EXPECT_EQ(views.getViews().first().formatDate(), u"5/3/2024 9:5"_s);
+    EXPECT_EQ(views.getViews().first().formatDate(), u"3/5/2024 9:05 AM"_s);
 
     QCoro::waitFor(views.fetchShopViews(7));
     EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"2");
