@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Core
+import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -87,11 +88,38 @@ Item {
         }
     }
 
+    // The bars at the foot stand above the buttons they would cover (a
+    // form's Save and Delete), placed anew as bars come and the window
+    // changes.
+    property real footLift: 0
+    function placeFoot() {
+        footLift = footBars.height > 0
+            ? BarPlacement.lift(overlay, Math.min(overlay.width - 16, 560), footBars.height, 8) : 0
+    }
+    Timer {
+        id: placeLater
+        interval: 0
+        onTriggered: overlay.placeFoot()
+    }
+    // A sheet that opens or a page that goes while bars show moves the
+    // buttons under them.
+    Timer {
+        interval: 250
+        repeat: true
+        running: footBars.height > 0
+        onTriggered: overlay.placeFoot()
+    }
+    onWidthChanged: placeLater.restart()
+    onHeightChanged: placeLater.restart()
+
     Column {
+        id: footBars
+        objectName: "messageFootBars"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: 8 + overlay.footLift
         width: parent.width
         spacing: 8
+        onHeightChanged: placeLater.restart()
         Repeater {
             model: MessageService
             delegate: Bar {

@@ -39,6 +39,8 @@ quorvel_qml(
     CountdownModel.cpp
     ContactBlockModel.h
     ContactBlockModel.cpp
+    BarPlacement.h
+    BarPlacement.cpp
     ChatWidgetOpener.h
     ChatWidgetOpener.cpp
     SlidesModel.h

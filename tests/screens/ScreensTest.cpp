@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -233,6 +234,16 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
     WAIT_FOR(!sheet->property("visible").toBool());
 }
 
+// The message bar shown: each bar has a place at the top and at the
+// bottom, one of them shown.
+QQuickItem *shownBar(QQuickWindow *window)
+{
+    for (QQuickItem *b : QmlHarness::itemsNamed(window->contentItem(), u"messageBar"_s))
+        if (b->isVisible())
+            return b;
+    return nullptr;
+}
+
 TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
 {
     QmlHarness h;
@@ -259,13 +270,7 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
     };
     for (const auto &kind : kinds) {
         kind.show();
-        // Each bar has a place at the top and at the bottom: the one shown.
-        const auto bar = [&]() -> QQuickItem * {
-            for (QQuickItem *b : QmlHarness::itemsNamed(h.window()->contentItem(), u"messageBar"_s))
-                if (b->isVisible())
-                    return b;
-            return nullptr;
-        };
+        const auto bar = [&] { return shownBar(h.window()); };
         WAIT_FOR(bar() != nullptr);
         const auto look = [&] { return barLook(h.window(), bar()); };
         WAIT_EQ(look().background.name(), kind.colour.name());
@@ -290,6 +295,53 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
     QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(open.isOpen());
     EXPECT_FALSE(open.close());
+}
+
+// A bar at the window's foot stands clear of the buttons there (a form's
+// Save and Delete bar, a sheet's button), at a phone's and a desktop's width.
+TEST(MessageOverlay, FootBarsLeaveTheButtonsUnderThemToBePressed)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s))) << qPrintable(h.errors());
+    h.window()->show();
+    QQmlComponent actions(h.engine());
+    actions.setData(R"(import QtQuick
+import QtQuick.Controls
+Row {
+    anchors.bottom: parent.bottom
+    anchors.horizontalCenter: parent.horizontalCenter
+    Button { objectName: "formDelete"; text: "Delete"; width: 180 }
+    Button { objectName: "formSave"; text: "Save"; width: 180 }
+})",
+        QUrl());
+    QQuickItem *row = qobject_cast<QQuickItem *>(actions.beginCreate(h.engine()->rootContext()));
+    ASSERT_NE(row, nullptr) << qPrintable(actions.errorString());
+    row->setParent(h.window()->contentItem());
+    row->setParentItem(h.window()->contentItem());
+    actions.completeCreate();
+    MessageService *messages = MessageService::instance();
+    // A failed wait leaves no bar behind for the window's teardown.
+    const auto expireAll = qScopeGuard([messages] {
+        while (messages->rowCount() > 0)
+            messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
+    });
+    for (const int width : { 390, 1024 }) {
+        h.window()->resize(width, 800);
+        messages->showSuccess(u"Order saved, with a message long enough to need a second line of its bar"_s);
+        const auto bar = [&] { return shownBar(h.window()); };
+        WAIT_FOR(bar() != nullptr);
+        const auto rect
+            = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        for (const QString &name : { u"formDelete"_s, u"formSave"_s }) {
+            QQuickItem *button = row->findChild<QQuickItem *>(name);
+            ASSERT_NE(button, nullptr);
+            WAIT_FOR(bar() && !rect(bar()).intersects(rect(button))) << qPrintable(name) << " at " << width;
+        }
+        ASSERT_NE(bar(), nullptr);
+        EXPECT_GT(rect(bar()).bottom(), h.window()->height() * 0.6) << "the bar stays near the foot";
+        messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
+        WAIT_FOR(bar() == nullptr);
+    }
 }
 
 TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
