@@ -145,8 +145,12 @@ ColumnLayout {
                                 text: cardModel.headerTitle
                                 font.bold: true
                                 font.pixelSize: 16
-                                elide: Text.ElideRight
-                                Layout.maximumWidth: head.width * 0.5
+                                // A shop's card leads with the order's total,
+                                // shown whole ("1 501 500 FCFA" in French);
+                                // a buyer's with the shop's name, cut.
+                                elide: card.shopView ? Text.ElideNone : Text.ElideRight
+                                Layout.minimumWidth: card.shopView ? implicitWidth : 0
+                                Layout.maximumWidth: card.shopView ? implicitWidth : head.width * 0.5
                             }
                             Repeater {
                                 model: cardModel.logos
