@@ -149,8 +149,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // A chat page with no chat loaded titles it "#-0".
-    { "src/features/chat/pages/ChatPage.qml:83 chatTitle", "open: the title of no chat" },
     // The sheet opener names nothing for a screen reader: its content is
     // its caller's.
     { "src/widgets/BottomWidget.qml:85  MouseArea", "open: a name handed by each caller" },

@@ -4,6 +4,7 @@
 #include "core/Required.h"
 #include "core/Worker.h"
 #include "core/format/ShownText.h"
+#include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -194,6 +195,10 @@ void ChatController::setSearch(const QString &search)
 
 QString ChatController::chatTitle() const
 {
+    // No conversation loaded (a typed route, one still on its way): the
+    // page is named for what it is, not "#-0".
+    if (m_chat.type.isEmpty() && m_chat.typeId == 0)
+        return tr_(u"Chat"_s);
     return shown::preview(m_chat.getTitle(viewer()));
 }
 
