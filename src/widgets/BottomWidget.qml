@@ -22,8 +22,9 @@ Item {
 
     signal tapped()
 
-    // A button to a screen reader, named by the texts it holds; one that
-    // holds only an icon is named by its user (Accessible.name).
+    // A button to a screen reader, named by the first text with words it
+    // holds; one that holds only an icon or a symbol ("›", "💰") is named by
+    // its user (Accessible.name), since a symbol reads as nothing.
     Accessible.role: Accessible.Button
     Accessible.name: heldText(holder)
     // A screen reader's press does what a tap does.
@@ -35,11 +36,15 @@ Item {
                 continue
             // Any item may be held: an icon, which has no text, reads none.
             const own = String(child["text"] || "").trim()
-            const text = own !== "" ? own : heldText(child)
+            const text = hasWords(own) ? own : heldText(child)
             if (text !== "")
                 return text
         }
         return ""
+    }
+
+    function hasWords(text: string): bool {
+        return /[0-9]/.test(text) || text.toLowerCase() !== text.toUpperCase()
     }
 
     // As large as the largest child wants to be; a caller may size it itself.

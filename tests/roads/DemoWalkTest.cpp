@@ -149,11 +149,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The sheet opener names nothing for a screen reader: its content is
-    // its caller's.
-    { "src/widgets/BottomWidget.qml:85  MouseArea", "open: a name handed by each caller" },
-    { "src/features/collections/pages/widgets/CollectionForm.qml:218  BottomWidget", "open: as above" },
-    { "src/features/collections/pages/widgets/CollectionForm.qml:241  BottomWidget", "open: as above" },
     // The envelope of a chat button is white where it lies on the page.
     { "src/widgets/tiles/ChatWidget.qml:26", "open: the envelope's ink" },
     // Staff the service sends with role names only show those names.

@@ -218,6 +218,7 @@ ScrollView {
                     BottomWidget {
                         id: shopBlock
                         objectName: "collectionShopArrow"
+                        Accessible.name: CollectionController.collectionId > 0 ? qsTr("Shop") : qsTr("Select a shop")
                         visible: form.canEdit
                         draggable: CollectionViews.userShops().length > 0 || CollectionController.collectionHasShop
                         initialSize: 0.9
