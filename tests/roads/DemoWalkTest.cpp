@@ -149,8 +149,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The envelope of a chat button is white where it lies on the page.
-    { "src/widgets/tiles/ChatWidget.qml:26", "open: the envelope's ink" },
     // Staff the service sends with role names only show those names.
     { "src/features/staff/pages/AdministratorsPage.qml:158 administratorRoles",
         "open: roles' display names" },

@@ -23,10 +23,24 @@ MouseArea {
     implicitWidth: small ? 22 : 44
     implicitHeight: small ? 22 : 40
     onClicked: ChatWidgetOpener.open(chat.record, chat.itemId, chat.itemType)
-    Text {
-        visible: !chat.painted
+    // The white bubble stands on a disc of the program's colour: the entry
+    // lies on pictures and on the page alike, and white alone vanished on
+    // the page.
+    Rectangle {
+        id: disc
+        visible: !chat.painted && !chat.small
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        radius: 20
+        color: Themes.primary
+    }
+    Text {
+        visible: !chat.painted
+        anchors.centerIn: chat.small ? undefined : disc
+        anchors.right: chat.small ? parent.right : undefined
+        anchors.verticalCenter: chat.small ? parent.verticalCenter : undefined
         text: "\u2709"
         font.pixelSize: chat.small ? 18 : 22
         color: chat.small ? Themes.primary : "white"
