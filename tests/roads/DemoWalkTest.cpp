@@ -149,9 +149,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // Staff the service sends with role names only show those names.
-    { "src/features/staff/pages/AdministratorsPage.qml:158 administratorRoles",
-        "open: roles' display names" },
     // The print preview's disabled "Share" and the shop header's eye on
     // orange are too faint.
     { "src/features/printing/pages/PrintPreviewPage.qml:60 printPreviewShare", "open: the disabled ink" },

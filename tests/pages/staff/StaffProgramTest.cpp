@@ -222,6 +222,9 @@ TEST_F(StaffProgramTest, FortyFiveStaffAreAllListedOnePageAtATimeAndNoAdminFileH
     QSignalSpy stored(staff, &AdministratorController::membersStored);
     WAIT_EQ(staff->administrators().size(), 45);
     WAIT_FOR(find(u"administratorRow_0"_s));
+    // The server sends the members' role names only: the rows show the
+    // roles' display names.
+    WAIT_EQ(find(u"administratorRoles"_s)->property("text").toString(), u"Cashier"_s);
     const QList<FakeRequest> asked = server.requestsTo("GET", u"/api/administrators"_s);
     QStringList pages;
     for (const FakeRequest &r : asked)

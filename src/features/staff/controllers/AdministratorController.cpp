@@ -66,10 +66,15 @@ AdministratorController::AdministratorController(Dependencies uses, QObject *par
     required(m_uses.messages, "AdministratorController::messages");
     required(m_uses.staff, "AdministratorController::staff");
     setInstance(this);
-    // Roles that arrive after the member was opened name its roles then.
+    // Roles that arrive after the member was opened, or after the list,
+    // name their roles then.
     if (m_uses.settings)
         connect(m_uses.settings, &SettingController::listsChanged, this, [this] {
-            if (fillRoles())
+            for (Administrator member : m_administrators.records()) {
+                if (fillRoles(member))
+                    m_administrators.upsert(member);
+            }
+            if (fillRoles(m_administrator))
                 Q_EMIT administratorChanged();
         });
 }
@@ -104,6 +109,7 @@ void AdministratorController::onInit()
         for (Administrator &member : *kept) {
             keptPassword = keptPassword || !member.password.isEmpty();
             member.password.clear();
+            fillRoles(member);
         }
         m_administrators.assign(*kept);
     }
@@ -127,19 +133,20 @@ void AdministratorController::writeMirror() const
 void AdministratorController::setAdministrator(const Administrator &member)
 {
     m_administrator = member;
-    fillRoles();
+    fillRoles(m_administrator);
     Q_EMIT administratorChanged();
 }
 
-bool AdministratorController::fillRoles()
+bool AdministratorController::fillRoles(Administrator &member) const
 {
-    // The server sends some members with their role names only: the form
-    // offers, shows and saves the role records of those names, so that an
-    // edit of anything else keeps the member's roles.
-    if (!m_uses.settings || !m_administrator.roles.isEmpty() || m_administrator.userRolesNames.isEmpty())
+    // The server sends some members with their role names only: the list
+    // and the form show the roles' display names, and the form offers and
+    // saves the role records of those names, so that an edit of anything
+    // else keeps the member's roles.
+    if (!m_uses.settings || !member.roles.isEmpty() || member.userRolesNames.isEmpty())
         return false;
     QList<Role> found;
-    for (const QString &name : std::as_const(m_administrator.userRolesNames)) {
+    for (const QString &name : std::as_const(member.userRolesNames)) {
         const QList<Role> &known = m_uses.settings->roles();
         const auto role
             = std::find_if(known.begin(), known.end(), [&](const Role &r) { return r.name == name; });
@@ -147,7 +154,7 @@ bool AdministratorController::fillRoles()
             return false; // the names stand until every role is known
         found.append(*role);
     }
-    m_administrator.roles = found;
+    member.roles = found;
     return true;
 }
 
@@ -276,7 +283,9 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         m_pagination = next;
         DataController *hub = data();
         for (const Administrator &member : reply->data) {
-            m_administrators.upsert(member);
+            Administrator shown = member;
+            fillRoles(shown);
+            m_administrators.upsert(shown);
             if (hub)
                 hub->addAdministrator(member);
         }
@@ -341,7 +350,9 @@ void AdministratorController::reload(double shopId)
 
 void AdministratorController::addAdministrator(const Administrator &member)
 {
-    m_administrators.upsert(member);
+    Administrator shown = member;
+    fillRoles(shown);
+    m_administrators.upsert(shown);
 }
 
 void AdministratorController::choose(double id)

@@ -199,9 +199,9 @@ private:
     void setBusy(bool on);
     void setLookup(bool running, bool failed);
     void writeMirror() const;
-    // Gives the current member that carries role names only the role
-    // records of those names, once the settings know them all; whether it did.
-    bool fillRoles();
+    // Gives the member the role records its role names name, once every
+    // one of them is known; true when it did.
+    bool fillRoles(Administrator &member) const;
     QCoro::Task<> storeMembers(QList<Administrator> members);
     QCoro::Task<> forgetStored(qint64 id);
 
