@@ -149,9 +149,7 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The print preview's disabled "Share" and the shop header's eye on
-    // orange are too faint.
-    { "src/features/printing/pages/PrintPreviewPage.qml:60 printPreviewShare", "open: the disabled ink" },
+    // The shop header's eye on orange is too faint.
     { "src/features/shop/pages/widgets/ShopDetailsHeader.qml:145", "open: the eye's ink" },
 };
 

@@ -52,15 +52,15 @@ Page {
             spacing: 8
             Button {
                 objectName: "printPreviewPrint"
-                visible: preview.canPrint
-                enabled: preview.ready
+                // With no document built there is nothing to print or share:
+                // the buttons go rather than stand greyed, too faint to read.
+                visible: preview.canPrint && preview.ready
                 text: qsTr("Print")
                 onClicked: preview.printDocument()
             }
             Button {
                 objectName: "printPreviewShare"
-                visible: preview.canShare
-                enabled: preview.ready
+                visible: preview.canShare && preview.ready
                 text: qsTr("Share")
                 onClicked: shareDialog.open()
             }

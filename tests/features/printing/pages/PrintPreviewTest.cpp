@@ -90,4 +90,12 @@ TEST_F(PrintPreviewTest, ThePreviewPageLoadsTheDocument)
     EXPECT_TRUE(h.item(u"printPreviewFormat"_s));
     EXPECT_TRUE(h.item(u"printPreviewBack"_s));
     EXPECT_EQ(h.item(u"printPreviewFormat"_s)->property("currentText").toString(), u"A4"_s);
+
+    // No document built: nothing to print or share is offered.
+    QmlHarness none;
+    ASSERT_TRUE(none.load(QmlHarness::module(u"Printing/PrintPreviewPage.qml"_s),
+        { { u"params"_s, QVariantMap { { u"document"_s, u"0"_s } } } }))
+        << qPrintable(none.errors());
+    EXPECT_FALSE(none.item(u"printPreviewShare"_s)->isVisible());
+    EXPECT_FALSE(none.item(u"printPreviewPrint"_s)->isVisible());
 }
