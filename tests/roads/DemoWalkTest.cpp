@@ -149,8 +149,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The shop header's eye on orange is too faint.
-    { "src/features/shop/pages/widgets/ShopDetailsHeader.qml:145", "open: the eye's ink" },
 };
 
 bool known(const QString &finding)

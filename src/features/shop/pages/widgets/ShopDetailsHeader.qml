@@ -145,6 +145,9 @@ ColumnLayout {
                     Label {
                         anchors.centerIn: parent
                         text: "👁"
+                        // The look's own ink (white on the dark look) is
+                        // faint on orange: the ink that reads on it.
+                        color: Themes.inkOn(parent.color)
                     }
                 }
             }
