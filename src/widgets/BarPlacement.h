@@ -28,5 +28,6 @@ public:
     Q_INVOKABLE static double lift(QQuickItem *skip, double width, double height, double margin);
 
     // The same, over the controls' rectangles in window coordinates.
-    static double lift(const QList<QRectF> &buttons, const QSizeF &window, double width, double height, double margin);
+    static double lift(
+        const QList<QRectF> &buttons, const QSizeF &window, double width, double height, double margin);
 };

@@ -148,8 +148,7 @@ struct KnownFinding
 };
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
-const std::vector<KnownFinding> knownFindings {
-};
+const std::vector<KnownFinding> knownFindings {};
 
 bool known(const QString &finding)
 {

@@ -241,8 +241,12 @@ TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)
     EXPECT_EQ(read.body[u"purchase"_s][u"reference"_s].toString(), u"PU00002"_s);
     // One without a purchase carries none.
     const Answer plain = get(u"/batches"_s, u"shop_id=1&per_page=1000"_s, token);
-    for (const QJsonValue &row : plain.body[u"data"_s].toArray())
+    for (const QJsonValue &row : plain.body[u"data"_s].toArray()) {
         EXPECT_EQ(row[u"purchase"_s].isObject(), row[u"purchase_id"_s].toInteger() > 0);
+        // And each its supplier, whose name the supplies' table shows.
+        EXPECT_EQ(row[u"supplier"_s][u"id"_s].toInteger(), row[u"supplier_id"_s].toInteger());
+        EXPECT_FALSE(row[u"supplier"_s][u"name"_s].toString().isEmpty());
+    }
 }
 
 // A customer, a supplier, a branch and a city come with their own figures,

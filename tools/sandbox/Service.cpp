@@ -661,6 +661,11 @@ QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
         if (const auto purchase = m_state.find(
                 QStringLiteral("purchases"), readWhole(record.value(QStringLiteral("purchase_id")))))
             record.insert(QStringLiteral("purchase"), expandLines(QStringLiteral("purchase"), *purchase));
+    // A supply or a purchase carries its supplier, whose name the lists
+    // show.
+    if (const auto supplier
+        = m_state.find(QStringLiteral("suppliers"), readWhole(record.value(QStringLiteral("supplier_id")))))
+        record.insert(QStringLiteral("supplier"), *supplier);
     return record;
 }
 
