@@ -585,7 +585,7 @@ double scanIntoFloorPage(Window &floor, FloorLines &lines, int n)
         fail("a scanned code made no floor line");
     const double found = wallMs(clock);
     const double ms = untilDrawn(floor, titleOfScan(n), clock, found, g_lateFloorFrames);
-    countTo("scan floor page");
+    countTo("scan floor");
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
         std::fprintf(stderr, "floor scan %d: keys and Enter %.2f ms, until the line %.2f ms, drawn %.2f ms\n",
             n, typed, found - typed, ms - found);
@@ -612,7 +612,7 @@ double scanIntoPlainList(Counter &counter, Window &plain, QStringListModel &rows
     rows.setData(rows.index(at), row);
     int late = 0;
     const double ms = untilDrawn(plain, row, clock, wallMs(clock), late);
-    countTo("scan floor");
+    countTo("scan plain list");
     return ms;
 }
 

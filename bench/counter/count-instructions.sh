@@ -1,9 +1,9 @@
 #!/bin/bash
 # The counter's scan and sale counted in instructions rather than timed: the
 # bench run once under callgrind, collecting only the timed part of each timed
-# scan and sale (the page's and the floor's, each dumped apart), then each
-# side's median, whole and without the frames drawn within it (their
-# polish, synchronising and rendering). A count does not move with the
+# scan and sale (the page's, the floor page's and the plain list's, each dumped
+# apart), then each side's median, whole and without the frames drawn within
+# it (their polish, synchronising and rendering). A count does not move with the
 # machine's load, but how many of the page's animation frames land within a
 # sale follows the wall clock, and valgrind's slowness lets more land than
 # natively: the sale's count without its frames is the one to weigh a change
@@ -54,14 +54,15 @@ for path in glob.glob(f'{sys.argv[1]}/counted.*.txt'):
     sides.setdefault(side.group(1), []).append((int(total.group(1)), int(total.group(1)) - frames))
 if not sides:
     sys.exit('callgrind dumped no timed part')
-print(f"{'thousand instructions, medians':44} {'page':>9} {'floor':>9} {'ratio':>6}")
-for row in ('scan', 'sale'):
-    page, floor = sides.get(f'{row} page', []), sides.get(f'{row} floor', [])
+print(f"{'thousand instructions, medians':56} {'page':>9} {'floor':>9} {'ratio':>6}")
+# The scan beside its floor page and beside the plain list; the sale beside its floor.
+for row, against in (('scan', 'floor'), ('scan', 'plain list'), ('sale', 'floor')):
+    page, floor = sides.get(f'{row} page', []), sides.get(f'{row} {against}', [])
     if not page or not floor:
         continue
     for i, what in ((0, 'all'), (1, 'without the frames drawn')):
         p = statistics.median(x[i] for x in page)
         f = statistics.median(x[i] for x in floor)
-        name = f'{row} ({len(page)} of each), {what}'
-        print(f"{name:44} {p / 1e3:9.0f} {f / 1e3:9.0f} {p / f if f else 0:6.2f}")
+        name = f'{row} / {against} ({len(page)} of each), {what}'
+        print(f"{name:56} {p / 1e3:9.0f} {f / 1e3:9.0f} {p / f if f else 0:6.2f}")
 PY
