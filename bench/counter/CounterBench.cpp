@@ -1,19 +1,18 @@
 // What a cashier waits for at the counter, through the real order form page
 // in a window (phone size, offline, over a store of 100,000 orders and
 // 10,000 stocks of the shop; with QUORVEL_BENCH_AT_SCALE 1,000,000 and
-// 100,000), each beside its floor, the two in turns:
+// 100,000), each beside its floors, in turns:
 //
 // - scan to line: a code typed as a scanner types it (its digits, then
 //   Enter) into the form's search field, until the first frame that draws
-//   the new line; beside the floor page (FloorPage.qml), plain Qt Quick
-//   items drawing the same line as the form's phone row (its branch, title,
-//   price and quantity, total) on top of a list, the code typed into its own
-//   field, looked up in the store with its item, until the frame that draws
-//   it, in a window of the same size; and beside a plain lookup of the code
-//   in the store and an append to a list model of one-line rows, drawn
-//   likewise. Each side's p95 over 200 scans (QUORVEL_BENCH_SCANS), by the
-//   wall clock: the cashier waits for the lookup, the row's making and the
-//   frame alike.
+//   the new line; beside the floor page (FloorPage.qml): plain Qt Quick
+//   items drawing what the form's phone window shows, each line as the
+//   form's phone row draws it (its branch, title, total, quantity), the code
+//   typed into its own field, looked up in the store with its item and its
+//   line put on top, until the frame that draws it, in a window of the same
+//   size; and beside a plain lookup of the code in the store and an append
+//   to a list model of one-line rows, drawn likewise. Each side's p95 over 200 scans (QUORVEL_BENCH_SCANS),
+//   by the wall clock: the cashier waits for the lookup, the row's making and the frame alike.
 // - sale to receipt: "Save" pressed and its confirmation accepted while the
 //   service cannot be reached, until the receipt's ESC/POS bytes have been
 //   read by a printer on loopback; beside writing the same order to the
