@@ -137,23 +137,39 @@ class BenchOutputs(unittest.TestCase):
                           "order query count, service / by hand": "1.05"})
 
     def test_startup_cases_each_read_from_its_own_line(self):
-        output = ("start-up to first frame: program 260.0 ms, bare window 130.0 ms, ratio 2.00x (goal <= 2x)\n"
-                  "start-up after a 5 MB stored shop list: program 195.0 ms, bare window 130.0 ms, ratio 1.50x "
-                  "(goal <= 2x)\n"
-                  "resident memory at the first frame: program 80.0 MB, bare window 40.0 MB, ratio 2.00x (goal <= 2x)\n")
+        output = ("start-up to first frame / Qt window: program 260.0 ms, Qt window 130.0 ms, ratio 2.00x (goal <= 1.3x)\n"
+                  "start-up to first frame / bare window: program 260.0 ms, bare window 104.0 ms, ratio 2.50x\n"
+                  "start-up after a 5 MB stored shop list / Qt window: program 195.0 ms, Qt window 130.0 ms, "
+                  "ratio 1.50x (goal <= 2x)\n"
+                  "start-up after a 5 MB stored shop list / bare window: program 195.0 ms, bare window 104.0 ms, "
+                  "ratio 1.88x\n"
+                  "resident memory at the first frame / Qt window: program 80.0 MB, Qt window 50.0 MB, "
+                  "ratio 1.60x (goal <= 1.3x)\n"
+                  "resident memory at the first frame / bare window: program 80.0 MB, bare window 40.0 MB, "
+                  "ratio 2.00x\n")
         self.assertEqual(self.ratios("quorvel_startup_bench", output),
-                         {"startup first frame / bare window": "2.00",
-                          "startup resident memory at the first screen / bare window": "2.00",
-                          "startup after a 5 MB stored shop list / bare window": "1.50"})
+                         {"startup first frame / Qt window": "2.00",
+                          "startup resident memory at the first frame / Qt window": "1.60",
+                          "startup after a 5 MB stored shop list / Qt window": "1.50",
+                          "startup first frame / bare window": "2.50",
+                          "startup resident memory at the first frame / bare window": "2.00",
+                          "startup after a 5 MB stored shop list / bare window": "1.88"})
 
-    def test_resident_memory_in_the_forms_a_line_may_take(self):
-        cases = {
-            "resident memory at the first frame: program 96.0 MB, bare window 41.0 MB, ratio 2.34x (goal <= 2x)": "2.34",
-            "resident memory first screen / bare window: 96 MB / 41 MB = 2.3x (goal <= 2.0x)": "2.3",
-            "resident memory: program 96 MB, bare 41 MB, 2.34x": "2.34",
-            "start-up to first frame: program 1010.0 ms, bare window 124.0 ms, ratio 8.15x (goal <= 3x)": None,
-        }
-        self.assertEqual({line: bench_run.resident_memory_and_end(line)[0] for line in cases}, cases)
+    def test_counter_scans_each_read_from_its_own_line(self):
+        output = ("scan to line p95: order form 12.000 ms, plain page 6.000 ms, ratio 2.00 (goal <= 1.30)\n"
+                  "  passes: least 1.90, median 2.00, most 2.20 (5)\n"
+                  "scan to line p95: order form 12.000 ms, store lookup and list append 2.000 ms, ratio 6.00\n"
+                  "  passes: least 5.00, median 6.00, most 7.00 (5)\n"
+                  "scan to line p95 / 16 ms frame: 0.750 (goal <= 1.00)\n"
+                  "sale to receipt median: order form 6.000 ms, store write, refused post, socket and a frame "
+                  "4.000 ms, ratio 1.50 (goal <= 1.50)\n")
+        bench = next(b for b in bench_run.BENCHES if b.executable == "quorvel_counter_bench" and not b.env)
+        found = {r.name: bench_run.find(r, output) for r in bench.ratios}
+        self.assertEqual(found, {
+            "counter scan to line p95 / plain page of the same line": ("2.00", ("1.90", "2.00", "2.20")),
+            "counter scan to line p95 / 16 ms frame": ("0.750", None),
+            "counter sale to receipt / store write, refused post, socket and a frame": ("1.50", None),
+            "counter scan to line p95 / store lookup and list append": ("6.00", ("5.00", "6.00", "7.00"))})
 
     def test_a_row_and_the_spread_of_its_passes(self):
         output = ("order list, first page of 15 and count over 100000 stored orders, hub / store query:\n"
@@ -167,7 +183,8 @@ class BenchOutputs(unittest.TestCase):
         self.assertEqual(found["hub page alone / store query"], ("1.01", None))
         startup = next(b for b in bench_run.BENCHES if b.executable == "quorvel_startup_bench")
         memory = next(r for r in startup.ratios if "resident" in r.name)
-        output = ("resident memory at the first frame: program 96.0 MB, bare window 64.0 MB, ratio 1.50x\n"
+        output = ("resident memory at the first frame / Qt window: program 96.0 MB, Qt window 64.0 MB, "
+                  "ratio 1.50x (goal <= 1.3x)\n"
                   "  passes: least 1.40, median 1.50, most 1.55 (9)\n")
         self.assertEqual(bench_run.find(memory, output), ("1.50", ("1.40", "1.50", "1.55")))
 
@@ -190,13 +207,45 @@ class BenchOutputs(unittest.TestCase):
             with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
                 self.assertEqual(bench_run.table([str(p) for p in paths], doc), 0)
             text = doc.read_text()
-        self.assertTrue(text.startswith(f"before\n{bench_run.TABLE_BEGIN}\n| ratio | run 1 | run 2 | run 3 | goal |"))
+        self.assertTrue(text.startswith(f"before\n{bench_run.TABLE_BEGIN}\n"))
+        self.assertIn("\n| ratio | run 1 | run 2 | run 3 | goal | runs |\n", text)
         self.assertTrue(text.endswith(f"{bench_run.TABLE_END}\nafter\n"))
         self.assertNotIn("old", text)
-        self.assertIn("| hub first page and count / store query | 1.40 (over) | 1.10 | — | ≤ 1.3 |", text)
-        self.assertIn("| reply road whole road / decode alone | not measured | 1.05 | — | ≤ 1.2 |", text)
-        self.assertIn("| json JsonIn decode / deep copy floor | — | 2.00 | — | — |", text)
-        self.assertIn("- run 3: `bench/run at ccc (run 3 of 3)`", text)
+        self.assertIn("| hub first page and count / store query | 1.40 (over) | 1.10 | — | ≤ 1.3 | A |", text)
+        self.assertIn("| reply road whole road / decode alone | not measured | 1.05 | — | ≤ 1.2 | A |", text)
+        self.assertIn("| json JsonIn decode / deep copy floor | — | 2.00 | — | — | A |", text)
+        self.assertIn("- A: `bench/run at aaa (run 1 of 3)`; `bench/run at bbb (run 2 of 3)`; "
+                      "`bench/run at ccc (run 3 of 3)`", text)
+
+    def test_the_table_keeps_earlier_runs_rows_the_new_runs_did_not_measure(self):
+        old = ("intro\n\n| ratio | run 1 | run 2 | run 3 | goal | runs |\n|---|---:|---:|---:|---:|---|\n"
+               "| hub first page and count / store query | 1.50 (over) | 1.60 (over) | 1.40 (over) | ≤ 1.3 | A |\n"
+               "| chat merge 20 into 10,000 messages / plain append | 1.40 | 1.80 | 1.47 | ≤ 3.0 | B |\n"
+               "| counter scan to line p95 / store lookup and list append | 19.8 (over) | 17.9 (over) | 18.9 (over)"
+               " | ≤ 2.0 | B |\n"
+               "| a row no bench prints any more | 1.00 | 1.00 | 1.00 | — | B |\n\n"
+               "- A: aaa, the first runs.\n- B: bbb, runs on\n  two lines.\n")
+        runs = ["bench/run at ccc (run 1 of 3)\nhub first page and count / store query: 1.10 (goal <= 1.3) ok\n"] * 3
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for i, run in enumerate(runs):
+                paths.append(Path(folder) / f"run{i}.txt")
+                paths[-1].write_text(run)
+            doc = Path(folder) / "benchmarks.md"
+            doc.write_text(f"before\n{bench_run.TABLE_BEGIN}\n{old}{bench_run.TABLE_END}\nafter\n")
+            with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(bench_run.table([str(p) for p in paths], doc), 0)
+            text = doc.read_text()
+        # The measured row takes its new runs' letter, one no earlier run has.
+        self.assertIn("| hub first page and count / store query | 1.10 | 1.10 | 1.10 | ≤ 1.3 | C |", text)
+        # A row these runs did not measure keeps its runs; one whose goal has gone is over nothing.
+        self.assertIn("| chat merge 20 into 10,000 messages / plain append | 1.40 | 1.80 | 1.47 | ≤ 3.0 | B |", text)
+        self.assertIn("| counter scan to line p95 / store lookup and list append | 19.8 | 17.9 | 18.9 | — | B |", text)
+        self.assertNotIn("a row no bench prints any more", text)
+        # The runs still named keep their line, whole; those no longer named go.
+        self.assertIn("- B: bbb, runs on two lines.", text)
+        self.assertNotIn("- A: aaa", text)
+        self.assertIn("- C: `bench/run at ccc (run 1 of 3)`", text)
 
     def test_goal_bounds(self):
         cases = [("1.30", ("<=", 1.3), True), ("1.31", ("<=", 1.3), False),
