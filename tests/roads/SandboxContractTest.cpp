@@ -221,6 +221,32 @@ TEST_F(SandboxContract, aStockIsFoundByItsItemsName)
             << qPrintable(row[u"stockable"_s][u"title"_s].toString());
 }
 
+// A movement names its stock as the stock list answers it: a product
+// saved with its shops as ids (as the product form sends them) is not
+// answered with those ids where a shop's record belongs.
+TEST_F(SandboxContract, aMovementsStockIsAnsweredInTheStockListsShape)
+{
+    const QString token = ownerToken();
+    const Answer stocks = get(u"/shop/stocks"_s, u"shop_id=1&per_page=1"_s, token);
+    const QJsonObject stock = stocks.body[u"data"_s][0].toObject();
+    const QJsonObject item = stock[u"stockable"_s].toObject();
+    ASSERT_FALSE(item.isEmpty());
+    const Answer saved = post(u"/v3/products"_s,
+        { { u"id"_s, item[u"id"_s] }, { u"title"_s, item[u"title"_s] }, { u"price"_s, item[u"price"_s] },
+            { u"shop_id"_s, 1 }, { u"shops"_s, u"[1]"_s } },
+        token);
+    ASSERT_LT(saved.status, 300) << qPrintable(saved.body[u"message"_s].toString());
+    const Answer moves
+        = get(u"/shop/histories"_s, u"shop_id=1&stock_id=%1"_s.arg(stock[u"id"_s].toInteger()), token);
+    ASSERT_EQ(moves.status, 200);
+    const QJsonArray rows = moves.body[u"data"_s].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QJsonValue &row : rows)
+        for (const QJsonValue &shop : row[u"stock"_s][u"stockable"_s][u"shops"_s].toArray())
+            EXPECT_TRUE(shop.isObject())
+                << qPrintable(QString::fromUtf8(QJsonDocument(row.toObject()).toJson()));
+}
+
 // A supply received against a purchase comes back with that purchase, on
 // its save and whenever it is read.
 TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)

@@ -509,7 +509,7 @@ std::optional<Reply> Service::books(Call &call)
             },
             [this](QJsonObject h) {
                 if (const auto s = m_state.find(QStringLiteral("stocks"), whole(h, "stock_id")))
-                    h.insert(QStringLiteral("stock"), expandStock(*s));
+                    h.insert(QStringLiteral("stock"), shape(QStringLiteral("stock"), expandStock(*s)));
                 if (const auto w = m_state.find(QStringLiteral("warehouses"), whole(h, "warehouse_id")))
                     h.insert(QStringLiteral("warehouse_code"), w->value(QStringLiteral("code")));
                 return h;
