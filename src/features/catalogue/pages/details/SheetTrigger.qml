@@ -1,7 +1,7 @@
 import QtQuick
 
-// A value of the stage that opens its editor in a bottom sheet when pressed,
-// and then emits tapped(). The sheet is made at the first press: the stage
+// A value of the stage that opens its editor in a bottom sheet when pressed.
+// The sheet is made at the first press: the stage
 // holds eight of these, and a sheet and a popup made with each held the
 // page's first frame back. The trigger is a button to a screen reader; its
 // user names it (Accessible.name) by the text it shows.
@@ -14,11 +14,8 @@ Item {
     property alias initialSize: lazy.initialSize
     readonly property alias isOpen: lazy.isOpen
 
-    signal tapped()
-
     function open() {
         lazy.open()
-        trigger.tapped()
     }
 
     Accessible.role: Accessible.Button
