@@ -62,6 +62,16 @@ protected:
                 return true;
         return false;
     }
+    // Whether a popup is on its way in or out: see-through, its shade
+    // already (or still) takes a press.
+    bool popupMoving() const
+    {
+        const QList<QObject *> all = window->findChildren<QObject *>();
+        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool()
+                && !o->property("opened").toBool();
+        });
+    }
     // The shown controls a person reads as `name` and can reach, topmost
     // (popups) last.
     QList<QQuickItem *> controlsNamed(const QString &name) const
@@ -163,7 +173,7 @@ protected:
         QPointF at;
         const bool ready = waits::until(
             [&] {
-                if (stack && stack->property("busy").toBool())
+                if ((stack && stack->property("busy").toBool()) || popupMoving())
                     return false;
                 QQuickItem *now = pick();
                 if (!now || !popupEntered(now))
@@ -380,22 +390,24 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheSupplies)
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
 }
 
-// The stock keeper receives the rest of a validated purchase's first line:
-// she picks the purchase and the line on the supply form (the line shows
-// its product's name), saves it, takes it through its steps on its page,
-// and the goods are in her branch's stock, as the list and the service
-// hold it.
+// The stock keeper receives the rest of a line of a validated purchase: she
+// picks the purchase and the line on the supply form (the line shows its
+// product's name), saves it, takes it through its steps on its page, and
+// the goods are in her branch's stock, as the service holds it and as the
+// stock list shows it when she opens it next, with no restart.
 TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
 {
-    // The desktop's way: on a phone the form's details open in a sheet of
-    // their own, and the list folds its rows into tiles.
-    if (width() < 600)
-        GTEST_SKIP();
     ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
     const qint64 branch = startUp->registry().find<ShopController>()->currentAdministrator().warehouseId;
     const std::optional<QJsonObject> purchase = sandbox->record(u"purchases"_s, u"reference"_s, u"PU00002"_s);
     ASSERT_TRUE(purchase.has_value());
-    const QJsonObject ordered = (*purchase)[u"products"_s].toArray().first().toObject();
+    // The first line of it with goods still to come (a case before may
+    // have received the others).
+    QJsonObject ordered;
+    for (const QJsonValue &line : (*purchase)[u"products"_s].toArray())
+        if (ordered.isEmpty() && line[u"quantity"_s].toInteger() > line[u"batch_items_count"_s].toInteger())
+            ordered = line.toObject();
+    ASSERT_FALSE(ordered.isEmpty());
     const qint64 productId = ordered[u"type_id"_s].toInteger();
     const qint64 quantity = ordered[u"quantity"_s].toInteger() - ordered[u"batch_items_count"_s].toInteger();
     const QString title = sandbox->record(u"products"_s, u"id"_s, productId)->value(u"title"_s).toString();
@@ -416,12 +428,21 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->pageName(), u"BatchFormPage"_s);
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+    // On a phone the form's details open in a sheet of their own.
+    if (width() < 600)
+        ASSERT_TRUE(press(u"Details"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(pressHolding(u"Select a purchase"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(pressHolding(u"#PU00002"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Add item"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(press(title + u"  ("_s + QString::number(quantity) + u")"_s)) << qPrintable(shownNames());
-    // The sheet closed by its own button: "Save" lies under its shade.
+    // The sheet closed by its own button: "Save" lies under its shade; on
+    // a phone so does the details' sheet, which has none: Escape.
     ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+    if (width() < 600) {
+        WAIT_FOR(!popupMoving());
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(!modalShown());
+    }
     ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     WAIT_EQ(sandbox->records(u"batches"_s).size(), supplies + 1);
@@ -436,8 +457,15 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     // Its steps, on its page, from the list.
     ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
-    ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
-    ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
+    if (width() < 600) {
+        // A phone folds the rows into tiles: the supply's own tile unfolds
+        // its actions.
+        ASSERT_TRUE(pressHolding(u"#"_s + reference)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
+    } else {
+        ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
+    }
     WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
     int status = 0;
     for (const QString &step : { u"Validate"_s, u"Process"_s, u"Delivered"_s }) {
@@ -450,16 +478,29 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     const qint64 after = before + quantity;
     EXPECT_EQ(stockHeld()[u"level"_s].toInteger(), after);
 
-    // The stock list, from the menu at her next start: the stock just
-    // moved comes first.
-    startUp.reset();
-    ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
+    // The stock list, from the menu, with no restart (back to the supplies,
+    // back to the shop's page): the stock just moved shows the level the
+    // service holds.
+    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
+    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->depth(), 1);
     ASSERT_NO_FATAL_FAILURE(openMenu());
     ASSERT_TRUE(press(u"Stocks"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Stocks"_s);
-    WAIT_FOR(find(u"stockRow_"_s + QString::number(stockId)) != nullptr);
-    QQuickItem *row = find(u"stockRow_"_s + QString::number(stockId));
-    WAIT_FOR(textShown(row, QString::number(after)) != nullptr);
+    if (width() < 600) {
+        // A tile says its product and its level.
+        const QString tile = u"stockTile_"_s + QString::number(stockId);
+        const QString says = title + u", "_s + QString::number(after);
+        std::ignore = waits::until(
+            [&] { return find(tile) && looks::spokenName(find(tile)) == says; }, waits::patienceMs);
+        ASSERT_NE(find(tile), nullptr) << qPrintable(shownNames());
+        EXPECT_EQ(looks::spokenName(find(tile)), says);
+    } else {
+        WAIT_FOR(find(u"stockRow_"_s + QString::number(stockId)) != nullptr);
+        QQuickItem *row = find(u"stockRow_"_s + QString::number(stockId));
+        WAIT_FOR(textShown(row, QString::number(after)) != nullptr);
+    }
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
 }
 
