@@ -19,6 +19,9 @@ Pane {
     property bool readOnly: false
     readonly property bool canEdit: !block.readOnly && block.form.status < OrderStatus.Validated
     readonly property string deliveryType: block.form.order.deliveryType
+    // The address sheet has stepped aside for a pick on the map: its content
+    // stays made, to take the place the map hands back, until it opens again.
+    property bool picking: false
 
     Material.elevation: 2
     padding: 8
@@ -176,12 +179,13 @@ Pane {
         objectName: "addressSheet"
         showTop: false
         initialChildSize: 0.9
+        onAboutToShow: block.picking = false
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: addressSheet.visible // qmllint disable unqualified
+                active: addressSheet.visible || block.picking // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
@@ -195,6 +199,11 @@ Pane {
                             block.form.setDeliveryPlace(point.latitude, point.longitude, place)
                             if (removed)
                                 addressSheet.close()
+                        }
+                        // The modal sheet would cover the map and take its taps.
+                        onMapOpening: {
+                            block.picking = true // qmllint disable unqualified
+                            addressSheet.close() // qmllint disable unqualified
                         }
                     }
                     MenuSeparator { Layout.fillWidth: true }
