@@ -166,7 +166,9 @@ const QList<Table> &tables()
                 { "quarter_id", K::Whole }, { "creator_id", K::Whole }, { "validator_id", K::Whole },
                 { "shop", K::Object, "shop" }, { "customer", K::Object, "customer" },
                 { "user", K::Object, "user" }, { "warehouse", K::Object, "warehouse" },
-                { "deliveries", K::List, "delivery" }, { "city", K::Object, "city" } },
+                { "deliveries", K::List, "delivery" }, { "city", K::Object, "city" },
+                // Where a home delivery goes.
+                { "latitude", K::Any }, { "longitude", K::Any } },
             { "reference", "shop_id", "products", "total", "order_total" } },
         { "cart_product",
             { { "id", K::Whole }, { "product_id", K::Whole }, { "collection_id", K::Whole },
