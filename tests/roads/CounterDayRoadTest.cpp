@@ -1,6 +1,7 @@
 // A day at the counter over the demo shop, walked as a person walks it at
 // the wide layout: each account signs in on the sign-in screen and presses
-// only what the window shows, found by what it says.
+// only what the window shows, found by what it says; the cashier's sale is
+// delivered to a place picked on the map.
 
 #include "roads/Looks.h"
 #include "roads/Pressables.h"
@@ -8,6 +9,7 @@
 
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/location/pages/MapView.h"
 #include "features/orders/controllers/OrderController.h"
 
 #include <QJsonArray>
@@ -233,8 +235,9 @@ protected:
         QTest::keyClick(window, Qt::Key_Escape);
         WAIT_FOR(control(printerName) == nullptr);
     }
-    // The shown controls a press reaches, with the names they say.
-    QList<std::pair<QString, QQuickItem *>> shownControls() const
+    // The shown controls a press reaches, with the names they say; with
+    // `anywhere`, also those scrolled out of the window.
+    QList<std::pair<QString, QQuickItem *>> shownControls(bool anywhere = false) const
     {
         QQuickItem *root = window->contentItem();
         while (root->parentItem())
@@ -252,7 +255,7 @@ protected:
                 || item->height() <= 0)
                 continue;
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!screen.contains(at.center()))
+            if (!anywhere && !screen.contains(at.center()))
                 continue;
             out.append({ looks::spokenName(object), item });
         }
@@ -309,6 +312,131 @@ protected:
                 5000))
             return false;
         return pressAtCentre(control(name));
+    }
+    // The list holding the shown control `name` turned by the wheel until
+    // the control stands in the upper half of the list's view, clear of
+    // the bars at the window's foot (or the list can turn no further).
+    bool bringUp(const QString &name)
+    {
+        const auto anywhere = [&]() -> QQuickItem * {
+            for (const auto &[said, at] : shownControls(true))
+                if (said == name)
+                    return at;
+            return nullptr;
+        };
+        QQuickItem *item = nullptr;
+        if (!waits::until([&] { return (item = anywhere()) != nullptr; }, 8000))
+            return false;
+        QQuickItem *list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        for (int turn = 0; list && turn < 20; ++turn) {
+            item = anywhere();
+            if (!item)
+                return false;
+            const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
+                                    .intersected(QRectF(0, 0, window->width(), window->height()));
+            const qreal y = item->mapToScene(QPointF(0, item->height() / 2)).y();
+            if (y <= view.center().y() || list->property("atYEnd").toBool())
+                break;
+            wheelOver(window, list, 2);
+            if (!waits::until([list] { return !list->property("moving").toBool(); }, 3000)
+                || !hands().settle())
+                return false;
+        }
+        return control(name) != nullptr;
+    }
+    // The shown text that reads `text` exactly, on screen.
+    QQuickItem *shownText(QQuickItem *under, const QString &text) const
+    {
+        if (!under->isVisible())
+            return nullptr;
+        const QRectF screen(0, 0, window->width(), window->height());
+        if (under->property("text").toString() == text
+            && screen.contains(under->mapRectToScene(QRectF(0, 0, under->width(), under->height())).center()))
+            return under;
+        for (QQuickItem *child : under->childItems())
+            if (QQuickItem *found = shownText(child, text))
+                return found;
+        return nullptr;
+    }
+    // A sale to be taken to the customer's door: "City/town" and the shop's
+    // city, "Delivery type" and "Home delivery", then "Address" and "Pick on
+    // map". The address sheet steps aside for the map; a press on the map
+    // finds the place there, and the place pressed comes back to the sale.
+    // Gives the place's line.
+    QString deliverToAPlacePickedOnTheMap()
+    {
+        OrderController *orders = OrderController::instance();
+        const std::optional<QJsonObject> city = sandbox->record(u"cities"_s, u"id"_s, 1);
+        EXPECT_TRUE(city.has_value());
+        const QString cityName = city ? (*city)[u"name"_s].toString() : QString();
+        EXPECT_TRUE(bringUp(u"City/town"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(press(u"City/town"_s)) << qPrintable(shownNames());
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        // The city's row, by the name it starts with.
+        QQuickItem *row = nullptr;
+        const auto cityRow = [&] {
+            for (const auto &[said, item] : shownControls())
+                if (said.startsWith(cityName + u" ("_s))
+                    return item;
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        if (!waits::until([&] { return (row = cityRow()) != nullptr && popupEntered(row); }, 8000)) {
+            ADD_FAILURE() << "no row of " << qPrintable(cityName) << " in " << qPrintable(shownNames());
+            return {};
+        }
+        EXPECT_TRUE(pressAtCentre(row));
+        if (!waits::until([&] { return orders->order().cityId == 1; }, 8000)) {
+            ADD_FAILURE() << "the city was not taken";
+            return {};
+        }
+        EXPECT_TRUE(bringUp(u"Delivery type"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(press(u"Delivery type"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(press(u"Home delivery"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(bringUp(u"Address"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(press(u"Address"_s)) << qPrintable(shownNames());
+        EXPECT_TRUE(press(u"Pick on map"_s)) << qPrintable(shownNames());
+        // The map, with no sheet over it.
+        MapView *map = nullptr;
+        if (!waits::until(
+                [&] {
+                    map = qobject_cast<MapView *>(find(u"mapView"_s));
+                    return map && map->isReady() && control(u"Pick on map"_s) == nullptr && !popupLeaving();
+                },
+                10000)) {
+            ADD_FAILURE() << "the map is not shown alone: " << qPrintable(shownNames());
+            return {};
+        }
+        settle();
+        EXPECT_TRUE(pressAtCentre(map));
+        // The place found there, by the line it shows.
+        QString line;
+        const auto placeLine = [&] {
+            QQuickItem *place = find(u"pickedPlace_0"_s);
+            for (QQuickItem *item : place ? place->findChildren<QQuickItem *>() : QList<QQuickItem *>())
+                if (item->inherits("QQuickText") && item->isVisible()
+                    && !item->property("text").toString().trimmed().isEmpty())
+                    return item->property("text").toString();
+            return QString();
+        };
+        if (!waits::until([&] { return !(line = placeLine()).isEmpty(); }, 10000)) {
+            ADD_FAILURE() << "no place found on the map";
+            return {};
+        }
+        EXPECT_TRUE(waits::until([&] { return shownText(root, line) != nullptr; }, 5000));
+        EXPECT_TRUE(pressAtCentre(shownText(root, line)));
+        if (!waits::until([&] { return find(u"searchMapPage"_s) == nullptr; }, 8000)) {
+            ADD_FAILURE() << "the map stayed";
+            return {};
+        }
+        EXPECT_TRUE(waits::until(
+            [&] { return orders->order().latitude.value_or(0) != 0 && !orders->order().address.isEmpty(); },
+            8000))
+            << "the place picked did not reach the sale";
+        return line;
     }
     // The sign-in screen's two fields, then "LOGIN".
     void signInAs(const QString &username, const QString &password)
@@ -424,7 +552,7 @@ TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
     EXPECT_EQ(described(shown.charts).toStdString(), described(restarted.charts).toStdString());
 }
 
-TEST_F(CounterDayRoad, theCashierSellsForCashAndPrints)
+TEST_F(CounterDayRoad, theCashierSellsForCashToAPlacePickedOnTheMapAndPrints)
 {
     ASSERT_NO_FATAL_FAILURE(startWide());
     ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s));
@@ -435,20 +563,30 @@ TEST_F(CounterDayRoad, theCashierSellsForCashAndPrints)
     const QString reference = orders->order().reference;
     const Sale sale = ringUpWide({ u"20000011"_s });
     ASSERT_GT(sale.total, 0);
-    const double cash = std::ceil(sale.total / 1000) * 1000 + 1000;
-    ASSERT_NO_FATAL_FAILURE(payCashAndSave(sale, cash));
+    // The customer has it taken home: its address picked on the map.
+    const QString place = deliverToAPlacePickedOnTheMap();
+    ASSERT_FALSE(place.isEmpty());
+    const Order picked = orders->order();
+    const double cash = std::ceil(picked.orderTotal / 1000) * 1000 + 1000;
+    ASSERT_NO_FATAL_FAILURE(payCashAndSave({ .total = picked.orderTotal, .branch = sale.branch }, cash));
     ASSERT_NO_FATAL_FAILURE(setUpReceiptPrinter());
     ASSERT_NO_FATAL_FAILURE(printReceipt(reference));
 
+    // The service holds the sale to be delivered where the map was pressed.
     const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
     ASSERT_TRUE(held.has_value());
-    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), sale.total);
-    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_returned"_s]), cash - sale.total);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), picked.orderTotal);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_returned"_s]), cash - picked.orderTotal);
     EXPECT_EQ((*held)[u"warehouse_id"_s].toInteger(), sale.branch);
+    EXPECT_EQ((*held)[u"delivery_type"_s].toString(), u"home"_s);
+    EXPECT_EQ((*held)[u"city_id"_s].toInteger(), 1);
+    EXPECT_EQ((*held)[u"address"_s].toString(), picked.address);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"latitude"_s]), picked.latitude.value_or(0));
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"longitude"_s]), picked.longitude.value_or(0));
     const std::optional<objectbox::SaleOrder> entity = startUp->objectBox()->getOrder(reference);
     ASSERT_TRUE(entity.has_value());
-    EXPECT_DOUBLE_EQ(entity->orderTotal, sale.total);
-    EXPECT_DOUBLE_EQ(entity->cashReturned, cash - sale.total);
+    EXPECT_DOUBLE_EQ(entity->orderTotal, picked.orderTotal);
+    EXPECT_DOUBLE_EQ(entity->cashReturned, cash - picked.orderTotal);
     ASSERT_NO_FATAL_FAILURE(checkNoRefusal());
 }
 
