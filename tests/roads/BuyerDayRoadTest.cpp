@@ -250,6 +250,31 @@ protected:
         WAIT_FOR(!shows(u"Deny"_s));
     }
 
+    // What the row that shows `text` (on screen) shows in all: the labels
+    // of the shown items level with it (the cells of a table's row, or the
+    // one label of a list's tile). Empty while no such row is on screen.
+    QStringList rowShowing(const QString &text) const
+    {
+        const QList<QQuickItem *> shown = showing(QString(), true);
+        const auto band = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        for (QQuickItem *item : shown) {
+            if (!shownLabel(item).contains(text))
+                continue;
+            const QRectF at = band(item);
+            QStringList out;
+            for (QQuickItem *other : shown) {
+                const qreal middle = band(other).center().y();
+                if (middle >= at.top() && middle <= at.bottom())
+                    out.append(shownLabel(other));
+            }
+            out.removeDuplicates();
+            return out;
+        }
+        return {};
+    }
+
     // What the road met that it did not expect: error bars and refusals.
     void expectNothingRefused()
     {
@@ -427,6 +452,51 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     EXPECT_DOUBLE_EQ(history.first().groupTotal, products + fee);
     expectNothingRefused();
 
+    // The shop's owner, at a machine of his own: signs in, opens "Orders"
+    // from the shop's menu (on a phone, the profile tab's), and finds the
+    // order in the list by what its row shows.
+    const QString reference = (*order)[u"reference"_s].toString();
+    ASSERT_FALSE(reference.isEmpty());
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startAt(u"owner"_s));
+    WAIT_FOR(find(u"usernameField"_s) != nullptr);
+    ASSERT_TRUE(typeInto(u"usernameField"_s, u"owner"_s, false));
+    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-owner"_s, false));
+    ASSERT_TRUE(press(u"LOGIN"_s));
+    WAIT_EQ(startUp->registry().find<ShopController>()->currentAdministrator().userId, 1);
+    WAIT_EQ(startUp->router()->location(), GetParam() < 720 ? u"/"_s : u"/businesses/1"_s);
+    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    if (GetParam() < 720) {
+        ASSERT_TRUE(press(u"Profile"_s));
+        // The home screen's pages slide to the tab.
+        WAIT_FOR([this] {
+            const QQuickItem *pages = find(u"homePages"_s);
+            const QQuickItem *view = pages ? pages->property("contentItem").value<QQuickItem *>() : nullptr;
+            return view && pages->property("currentIndex").toInt() == 3
+                && qFuzzyCompare(1 + view->property("contentX").toReal(), 1 + 3 * pages->width());
+        }());
+    }
+    ASSERT_TRUE(press(u"Menu"_s));
+    // Once the menu is in: the dashboard under it names its orders too.
+    WAIT_FOR(find(u"shopMenu"_s) != nullptr && popupEntered(find(u"shopMenu"_s)));
+    ASSERT_TRUE(press(u"Orders"_s));
+    WAIT_EQ(startUp->router()->pageName(), u"Orders"_s);
+    const QString buyer = sandbox->record(u"users"_s, u"username"_s, u"buyer"_s)->value(u"name"_s).toString();
+    ASSERT_FALSE(buyer.isEmpty());
+    // The total as a line of its own, with the currency (a tile) or without
+    // (a table's cell).
+    const QString total = digits(formatPrice(u"XAF"_s, products + fee));
+    QStringList row;
+    const auto found = [&] {
+        row = rowShowing(u'#' + reference);
+        const QStringList lines = row.join(u'\n').split(u'\n');
+        return lines.join(u'\n').contains(buyer)
+            && std::any_of(
+                lines.cbegin(), lines.cend(), [&](const QString &l) { return digits(l) == total; });
+    };
+    std::ignore = waits::until(found, waits::patienceMs);
+    EXPECT_TRUE(found()) << "the row of #" << qPrintable(reference)
+                         << " shows: " << qPrintable(row.join(u" | "_s));
     expectNothingRefused();
 }
 
