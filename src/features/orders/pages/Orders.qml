@@ -87,7 +87,10 @@ Page {
                     Material.foreground: Material.primaryTextColor
                     RowLayout {
                         anchors.fill: parent
-                        anchors.leftMargin: 16
+                        anchors.leftMargin: 4
+                        BackButton {
+                            objectName: "ordersBack"
+                        }
                         Label {
                             Layout.fillWidth: true
                             text: qsTr("Orders")
