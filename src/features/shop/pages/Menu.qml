@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Screens
 import Quorvel.Shops
 
 // The business side menu: the current shop's lists, its details and
@@ -37,6 +38,11 @@ ColumnLayout {
                 text: String(row.modelData.text)
                 onClicked: {
                     menu.done()
+                    // The market is the home screen's first tab: on a phone
+                    // the menu opens on the profile tab, which "/" would show
+                    // again.
+                    if (row.key === "market")
+                        NavController.moveToPage(0)
                     board.openEntry(row.key, menu.windowWidth)
                 }
                 Label {
