@@ -1,7 +1,8 @@
 // The owner's day over the demo shop, as a person does it: signs in on the
 // sign-in screen, opens each entry of the shop's drawer and comes back to the
-// dashboard by what the page shows (and once by Escape, once by Alt+Left), at
-// a desktop and at a phone width; edits the shop's details and saves them.
+// dashboard by what the page shows (and once by Escape, once by Alt+Left at
+// a desktop), at a desktop and at a phone width; edits the shop's details
+// and saves them.
 // Every control is found by what it shows or says (its text or accessible
 // name), shown, enabled and on screen, and pressed with the mouse. The road
 // fails on an error message it did not expect and on a request the sandbox
@@ -111,9 +112,20 @@ protected:
         }
         return false;
     }
+    // Whether a popup is on its way in or out: still see-through, its shade
+    // already takes a press (and a press outside may close it).
+    bool popupMoving() const
+    {
+        const QList<QObject *> all = window->findChildren<QObject *>();
+        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool()
+                && !o->property("opened").toBool();
+        });
+    }
     // A press of the mouse on that control, once it shows.
     bool press(const QString &name, QQuickItem *under = nullptr)
     {
+        std::ignore = waits::until([this] { return !popupMoving(); }, 5000);
         answerContactsIfAsked();
         if (!waits::until(
                 [&] {
@@ -125,8 +137,23 @@ protected:
         QQuickItem *target = control(name, under, false);
         if (!scrollTo(target))
             return false;
-        settle();
-        return pressAtCentre(control(name, under));
+        // Where it stands still: not on a page or a drawer sliding in.
+        QPointF at;
+        if (!waits::until(
+                [&] {
+                    std::ignore = hands().settle();
+                    QQuickItem *now = control(name, under);
+                    if (!now || popupMoving() || !popupEntered(now))
+                        return false;
+                    const QPointF place = now->mapToScene(QPointF(now->width() / 2, now->height() / 2));
+                    const bool still = now == target && place == at;
+                    target = now;
+                    at = place;
+                    return still;
+                },
+                10000))
+            return false;
+        return pressAtCentre(target);
     }
     // The question of the address book, whenever it is asked: "Deny".
     void answerContactsIfAsked()
@@ -183,6 +210,8 @@ protected:
         std::ignore = shows(u"Deny"_s, nullptr, 5000);
         answerContactsIfAsked();
         if (width < 720) {
+            WAIT_EQ(startUp->router()->location(), dashboard(width));
+            settle();
             ASSERT_TRUE(press(u"Profile"_s));
             // The home screen's pages slide to the tab.
             WAIT_FOR(pagesStill());
@@ -229,8 +258,9 @@ protected:
     }
 
     // Each entry of the drawer, opened from the dashboard, and the way
-    // back from it: the first by Escape, the second by Alt+Left, the others
-    // by the back control each page shows. Every page shows one.
+    // back from it: the first page by Escape, the second by Alt+Left at a
+    // desktop, the others by the back control each page shows. Every page
+    // shows one.
     void walkTheDrawer(int width)
     {
         QStringList entries = drawerEntries();
@@ -239,12 +269,12 @@ protected:
         entries.removeAll(u"Dashboard"_s);
         entries.removeAll(u"Language"_s);
         QStringList wrong;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString &entry = entries[i];
+        int pagesWalked = 0;
+        for (const QString &entry : std::as_const(entries)) {
             const QString where = entry + u" at "_s + QString::number(width);
             ASSERT_TRUE(press(u"Menu"_s)) << qPrintable(where);
             QQuickItem *menu = nullptr;
-            WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+            WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu)) << qPrintable(where);
             ASSERT_TRUE(press(entry, menu)) << qPrintable(where);
             // The entry's page, its sheets and requests settled.
             if (!waits::until([&] { return find(u"shopMenu"_s) == nullptr && !atDashboard(width); }, 10000)) {
@@ -257,18 +287,34 @@ protected:
             const QString opened = startUp->router()->location();
             for (const QString &e : errorsShown())
                 wrong << where + u": error \""_s + e + u"\""_s;
-            // The page's own way back, shown on screen.
-            const bool shown = shows(u"Back"_s, nullptr, 5000);
-            if (!shown)
-                wrong << where + u": no back control on "_s + opened;
-            if (i == 0)
-                QTest::keyClick(window, Qt::Key_Escape);
-            else if (i == 1)
-                QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
-            else if (shown)
-                ASSERT_TRUE(press(u"Back"_s)) << qPrintable(where);
-            else
-                startUp->router()->offAll(dashboard(width)); // to walk on; already reported
+            if (width < 720 && entry == u"Market") {
+                // On a phone the market is the home screen's first tab and
+                // the dashboard its last: the way back is the "Profile" tab.
+                if (!waits::until(
+                        [&] {
+                            return pagesStill()
+                                && find(u"homePages"_s)->property("currentIndex").toInt() == 0;
+                        },
+                        5000))
+                    wrong << where + u": the market's tab is not shown"_s;
+                ASSERT_TRUE(press(u"Profile"_s)) << qPrintable(where);
+                WAIT_FOR(pagesStill());
+            } else {
+                // The page's own way back, shown on screen. A phone has no
+                // Alt key: there Escape once, the arrow after.
+                const bool shown = shows(u"Back"_s, nullptr, 5000);
+                if (!shown)
+                    wrong << where + u": no back control on "_s + opened;
+                if (pagesWalked == 0)
+                    QTest::keyClick(window, Qt::Key_Escape);
+                else if (pagesWalked == 1 && width >= 720)
+                    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+                else if (shown)
+                    ASSERT_TRUE(press(u"Back"_s)) << qPrintable(where);
+                else
+                    startUp->router()->offAll(dashboard(width)); // to walk on; already reported
+                ++pagesWalked;
+            }
             if (!waits::until([&] { return atDashboard(width); }, 10000)) {
                 wrong << where + u": back led to "_s + startUp->router()->location()
                         + u", not the dashboard"_s;
@@ -312,16 +358,24 @@ protected:
     }
 };
 
-TEST_F(OwnerDayRoad, atADesktopWidthEveryDrawerEntryLeadsBackAndTheShopSaves)
+class OwnerDayRoadAtWidths : public OwnerDayRoad, public testing::WithParamInterface<int>
 {
-    ASSERT_NO_FATAL_FAILURE(signInAsOwner(1440));
-    ASSERT_NO_FATAL_FAILURE(walkTheDrawer(1440));
-    ASSERT_NO_FATAL_FAILURE(editTheShopsDetails(u"Fresh food every morning"_s));
+};
+
+TEST_P(OwnerDayRoadAtWidths, everyDrawerEntryLeadsBackAndTheShopSaves)
+{
+    const int width = GetParam();
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner(width));
+    ASSERT_NO_FATAL_FAILURE(walkTheDrawer(width));
+    ASSERT_NO_FATAL_FAILURE(editTheShopsDetails(u"Fresh food every morning at "_s + QString::number(width)));
     // The mouse's back button leads back as the arrow does.
     settle();
     QTest::mouseClick(window, Qt::BackButton, {}, QPoint(window->width() / 2, window->height() / 2));
-    WAIT_FOR(atDashboard(1440));
+    WAIT_FOR(atDashboard(width));
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, OwnerDayRoadAtWidths, testing::Values(1440, 390),
+    [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
 // On a phone the market opens under its floating bar (search, photo
 // search, gifts, the cart): the first row of sections and their names
