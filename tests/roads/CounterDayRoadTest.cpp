@@ -287,14 +287,6 @@ protected:
                 return item;
         return nullptr;
     }
-    bool popupLeaving() const
-    {
-        for (QObject *o : startUp->engine()->rootObjects().value(0)->findChildren<QObject *>())
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool()
-                && !o->property("opened").toBool())
-                return true;
-        return false;
-    }
     // A press of the mouse on the shown control that says `name`, once the
     // pages are still.
     bool press(const QString &name)
@@ -306,8 +298,7 @@ protected:
         QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
         if (!waits::until(
                 [&] {
-                    return hands().settle() && !popupLeaving()
-                        && !(stack && stack->property("busy").toBool());
+                    return hands().settle() && !popupMoving() && !(stack && stack->property("busy").toBool());
                 },
                 5000))
             return false;
@@ -404,7 +395,7 @@ protected:
         if (!waits::until(
                 [&] {
                     map = qobject_cast<MapView *>(find(u"mapView"_s));
-                    return map && map->isReady() && control(u"Pick on map"_s) == nullptr && !popupLeaving();
+                    return map && map->isReady() && control(u"Pick on map"_s) == nullptr && !popupMoving();
                 },
                 10000)) {
             ADD_FAILURE() << "the map is not shown alone: " << qPrintable(shownNames());

@@ -112,16 +112,6 @@ protected:
         }
         return false;
     }
-    // Whether a popup is on its way in or out: still see-through, its shade
-    // already takes a press (and a press outside may close it).
-    bool popupMoving() const
-    {
-        const QList<QObject *> all = window->findChildren<QObject *>();
-        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
-            return o->inherits("QQuickPopup") && o->property("visible").toBool()
-                && !o->property("opened").toBool();
-        });
-    }
     // A press of the mouse on that control, once it shows.
     bool press(const QString &name, QQuickItem *under = nullptr)
     {
@@ -134,26 +124,10 @@ protected:
                 },
                 10000))
             return false;
-        QQuickItem *target = control(name, under, false);
-        if (!scrollTo(target))
+        if (!scrollTo(control(name, under, false)))
             return false;
         // Where it stands still: not on a page or a drawer sliding in.
-        QPointF at;
-        if (!waits::until(
-                [&] {
-                    std::ignore = hands().settle();
-                    QQuickItem *now = control(name, under);
-                    if (!now || popupMoving() || !popupEntered(now))
-                        return false;
-                    const QPointF place = now->mapToScene(QPointF(now->width() / 2, now->height() / 2));
-                    const bool still = now == target && place == at;
-                    target = now;
-                    at = place;
-                    return still;
-                },
-                10000))
-            return false;
-        return pressAtCentre(target);
+        return pressAtCentre(standingStill([&] { return control(name, under); }));
     }
     // The question of the address book, whenever it is asked: "Deny".
     void answerContactsIfAsked()

@@ -236,6 +236,41 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
         return hands().settle();
     }
+    // Whether a popup is on its way in or out: still see-through, its shade
+    // already (or still) takes a press, and a press outside may close it.
+    bool popupMoving() const
+    {
+        const QList<QObject *> all = window->findChildren<QObject *>();
+        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
+            return o->inherits("QQuickPopup") && o->property("visible").toBool()
+                && !o->property("opened").toBool();
+        });
+    }
+    // The item `pick` gives, once it stands where a press reaches it: the
+    // pages not sliding, no popup on its way in or out, its own popup in,
+    // and at the same place two looks running. Null when not within `ms`.
+    QQuickItem *standingStill(const std::function<QQuickItem *()> &pick, int ms = 10000)
+    {
+        QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+        QQuickItem *target = nullptr;
+        QPointF at;
+        const bool ready = waits::until(
+            [&] {
+                std::ignore = hands().settle();
+                if ((stack && stack->property("busy").toBool()) || popupMoving())
+                    return false;
+                QQuickItem *now = pick();
+                if (!now || !popupEntered(now))
+                    return false;
+                const QPointF place = now->mapToScene(QPointF(now->width() / 2, now->height() / 2));
+                const bool still = now == target && place == at;
+                target = now;
+                at = place;
+                return still;
+            },
+            ms);
+        return ready ? target : nullptr;
+    }
     // The question a sign-in asks (may the program read the address book)
     // is modal: a press reaches the page once it is answered, "Deny".
     void answerContactsQuestion()

@@ -62,16 +62,6 @@ protected:
                 return true;
         return false;
     }
-    // Whether a popup is on its way in or out: see-through, its shade
-    // already (or still) takes a press.
-    bool popupMoving() const
-    {
-        const QList<QObject *> all = window->findChildren<QObject *>();
-        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
-            return o->inherits("QQuickPopup") && o->property("visible").toBool()
-                && !o->property("opened").toBool();
-        });
-    }
     // The shown controls a person reads as `name` and can reach, topmost
     // (popups) last.
     QList<QQuickItem *> controlsNamed(const QString &name) const
@@ -166,32 +156,7 @@ protected:
         }
         return nullptr;
     }
-    bool pressWhere(const std::function<QQuickItem *()> &pick)
-    {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        QQuickItem *target = nullptr;
-        QPointF at;
-        const bool ready = waits::until(
-            [&] {
-                if ((stack && stack->property("busy").toBool()) || popupMoving())
-                    return false;
-                QQuickItem *now = pick();
-                if (!now || !popupEntered(now))
-                    return false;
-                // Still where it was a frame ago: not sliding in.
-                const QPointF place = now->mapToScene(QPointF(now->width() / 2, now->height() / 2));
-                const bool still = now == target && place == at;
-                target = now;
-                at = place;
-                return still;
-            },
-            10000);
-        if (!ready)
-            return false;
-        QTest::mouseMove(window, at.toPoint());
-        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint(), 20);
-        return hands().settle();
-    }
+    bool pressWhere(const std::function<QQuickItem *()> &pick) { return pressAtCentre(standingStill(pick)); }
     // The shown text field whose hint reads `hint`, typed into.
     bool typeAt(const QString &hint, const QString &text)
     {
