@@ -220,3 +220,31 @@ TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBo
 }
 
 #include "StepperTableTest.moc"
+
+// A table a little narrower than its columns narrows them together so
+// that the view's edge falls between two columns: the one there shows whole
+// (the purchases' Status beside a wide window's panel), not cut mid-word.
+TEST(PagedTable, TheColumnAtTheViewsEdgeShowsWhole)
+{
+    PagedTable<ProbeTableRow> model;
+    model.setColumns({ PagedTableModel::selectionColumn(), { u"ref"_s, u"Reference"_s, true, 200 },
+        { u"name"_s, u"Supplier"_s, true, 220 }, { u"total"_s, u"Total"_s, true, 180 },
+        { u"status"_s, u"Status"_s, true, 150 }, { u"date"_s, u"Date"_s, true, 180 } });
+    model.setFetch([](int, PagedTableModel::Sort, QString) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
+        co_return PagedTable<ProbeTableRow>::Page {};
+    });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/workflow/PagedTable.qml"_s),
+        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(760, 600)))
+        << h.errors().toStdString();
+    ASSERT_TRUE(settles([&] { return h.item(u"tableHeader_4"_s) != nullptr; }));
+    const QQuickItem *body = h.item(u"tableBody"_s);
+    const auto right = [&] {
+        const QQuickItem *status = h.item(u"tableHeader_4"_s);
+        return status->mapToItem(body, QPointF(status->width(), 0)).x();
+    };
+    ASSERT_TRUE(settles([&] { return right() <= body->width() + 0.5; }))
+        << right() << " past the view's " << body->width();
+    EXPECT_GT(right(), body->width() - 8) << "the edge falls at the column's end";
+    EXPECT_GE(h.item(u"tableHeader_4"_s)->width(), 150 * 0.85 - 1);
+}

@@ -34,9 +34,33 @@ ColumnLayout {
         }
         return 0
     }
-    function widthOf(column: int): int {
+    function givenWidth(column: int): int {
         const own = table.model.columnWidth(column)
         return own > 0 ? own : table.columnWidth
+    }
+    // The columns' own widths, narrowed together by up to 15 % where the
+    // table is narrower than they, so that the view's edge falls between
+    // two columns at rest: the column there (the purchases' Status beside a
+    // wide window's panel) shows whole rather than cut in the middle of its
+    // word, and the next ones are a sideways scroll away.
+    readonly property real fit: {
+        const shown = body.width
+        let sum = 0
+        let fit = 1
+        for (let i = 0; i < table.model.columnCount(); ++i) {
+            sum += table.givenWidth(i)
+            if (sum > shown && sum * 0.85 <= shown)
+                fit = shown / sum
+        }
+        return sum > shown && shown > 0 ? fit : 1
+    }
+    onFitChanged: {
+        header.forceLayout()
+        body.forceLayout()
+        frozenBody.forceLayout()
+    }
+    function widthOf(column: int): int {
+        return Math.floor(table.givenWidth(column) * table.fit)
     }
     function frozenWidth(): int {
         let width = 0
