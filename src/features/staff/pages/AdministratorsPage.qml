@@ -69,6 +69,9 @@ Page {
                 text: qsTr("Administrators")
                 font.pixelSize: 20
                 font.bold: true
+                // Cut rather than run under the button ("Nouvel
+                // administrateur" in French at 390 px).
+                elide: Text.ElideRight
             }
             Button {
                 objectName: "administratorsAdd"
