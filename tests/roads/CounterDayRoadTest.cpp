@@ -427,6 +427,10 @@ protected:
             [&] { return orders->order().latitude.value_or(0) != 0 && !orders->order().address.isEmpty(); },
             8000))
             << "the place picked did not reach the sale";
+        // The "Address" row shows it.
+        EXPECT_TRUE(bringUp(u"Address"_s));
+        EXPECT_TRUE(waits::until([&] { return shownText(root, orders->order().address) != nullptr; }, 5000))
+            << "the address row does not show " << qPrintable(orders->order().address);
         return line;
     }
     // The sign-in screen's two fields, then "LOGIN".
@@ -578,6 +582,8 @@ TEST_F(CounterDayRoad, theCashierSellsForCashToAPlacePickedOnTheMapAndPrints)
     ASSERT_TRUE(entity.has_value());
     EXPECT_DOUBLE_EQ(entity->orderTotal, picked.orderTotal);
     EXPECT_DOUBLE_EQ(entity->cashReturned, cash - picked.orderTotal);
+    EXPECT_EQ(entity->address, picked.address);
+    EXPECT_DOUBLE_EQ(entity->latitude.value_or(0), picked.latitude.value_or(0));
     ASSERT_NO_FATAL_FAILURE(checkNoRefusal());
 }
 
