@@ -269,6 +269,11 @@ TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)
     const Answer plain = get(u"/batches"_s, u"shop_id=1&per_page=1000"_s, token);
     for (const QJsonValue &row : plain.body[u"data"_s].toArray()) {
         EXPECT_EQ(row[u"purchase"_s].isObject(), row[u"purchase_id"_s].toInteger() > 0);
+        // Each line received against the purchase's carries it, with the
+        // unit price the supply's card shows.
+        for (const QJsonValue &line : row[u"products"_s].toArray())
+            if (line[u"purchase_item_id"_s].toInteger() > 0)
+                EXPECT_GT(SandboxService::decimal(line[u"purchase_item"_s][u"unit_price"_s]), 0);
         // And each its supplier, whose name the supplies' table shows.
         EXPECT_EQ(row[u"supplier"_s][u"id"_s].toInteger(), row[u"supplier_id"_s].toInteger());
         EXPECT_FALSE(row[u"supplier"_s][u"name"_s].toString().isEmpty());

@@ -645,6 +645,14 @@ QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
     if (!supply && kind != QLatin1String("purchase"))
         return record;
     const QString key = supply ? QStringLiteral("batchable") : QStringLiteral("purchaseable");
+    // A supply's line received against a purchase's line carries it: its
+    // unit price is the one the supply's card shows.
+    QHash<qint64, QJsonObject> purchased;
+    if (supply)
+        if (const auto purchase = m_state.find(
+                QStringLiteral("purchases"), readWhole(record.value(QStringLiteral("purchase_id")))))
+            for (const QJsonValue &l : purchase->value(QStringLiteral("products")).toArray())
+                purchased.insert(readWhole(l[QStringLiteral("id")]), l.toObject());
     QJsonArray lines;
     for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
         QJsonObject line = v.toObject();
@@ -652,6 +660,9 @@ QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
             if (const auto p
                 = m_state.find(QStringLiteral("products"), readWhole(line.value(QStringLiteral("type_id")))))
                 line.insert(key, *p);
+        if (const auto item = purchased.constFind(readWhole(line.value(QStringLiteral("purchase_item_id"))));
+            item != purchased.constEnd())
+            line.insert(QStringLiteral("purchase_item"), *item);
         lines.append(line);
     }
     record.insert(QStringLiteral("products"), lines);
