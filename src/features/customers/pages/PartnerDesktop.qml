@@ -6,6 +6,7 @@ import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The wide page of a shop's customers or suppliers: the side panel (search,
 // scan, filters, counters, statistics) beside the kind's paged table, whose
@@ -14,8 +15,7 @@ import Quorvel.Widgets
 // its action button; the count and value cells open the kind's linked list.
 Item {
     id: desktop
-    // The current shop, read untyped for its 64-bit id.
-    readonly property var currentShop: ShopController.currentShop
+    readonly property shop currentShop: ShopController.currentShop
     readonly property int currentShopId: Number(desktop.currentShop.id)
 
     required property PartnerController partners

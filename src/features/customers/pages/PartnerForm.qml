@@ -71,7 +71,7 @@ RecordFormPage {
             // Read, not drawn: the content item draws the contact.
             text: Helpers.asLabel(contactName)
             readonly property string contactName: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
-                                                  ? form.partners.linkedName() : qsTr("Select from contact") // qmllint disable unqualified
+                                                  ? form.partners.linkedName() : qsTr("Select from contact")
             Layout.fillWidth: true
             visible: form.isNew // qmllint disable unqualified
             onClicked: contactSheet.open() // qmllint disable unqualified

@@ -17,8 +17,7 @@ import Quorvel.Widgets
 // show the kind's table instead, unless the list is embedded.
 Page {
     id: page
-    // The current shop, read untyped for its 64-bit id.
-    readonly property var currentShop: ShopController.currentShop
+    readonly property shop currentShop: ShopController.currentShop
     readonly property int currentShopId: Number(page.currentShop.id)
 
     required property PartnerController partners

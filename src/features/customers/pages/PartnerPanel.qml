@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Returns
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The side panel of the customers' and the suppliers' tables: the search
 // row (each change reloads the table), a scan, the filter sheet and
@@ -13,8 +14,7 @@ import Quorvel.Widgets
 // statistics charts of the kind.
 Pane {
     id: panel
-    // The current shop, read untyped for its 64-bit id.
-    readonly property var currentShop: ShopController.currentShop
+    readonly property shop currentShop: ShopController.currentShop
     readonly property int currentShopId: Number(panel.currentShop.id)
 
     required property PartnerController partners

@@ -17,8 +17,6 @@ PartnerCard {
     required property customer record
     readonly property string currency: ShopController.currentShop.currencyCode
 
-    // The record's 64-bit fields, which the views read untyped.
-    readonly property var untyped: widget.record
 
     signal changed()
 
@@ -34,7 +32,7 @@ PartnerCard {
         { "label": qsTr("Phone"), "value": widget.record.phone, "link": "phone" },
         { "label": qsTr("WhatsApp"), "value": widget.record.whatsapp, "link": "whatsapp" },
         { "label": qsTr("Email"), "value": widget.record.email, "link": widget.record.email.length > 0 ? "email" : "" },
-        { "label": qsTr("Orders"), "value": String(widget.untyped.ordersCount), "link": "orders" },
+        { "label": qsTr("Orders"), "value": String(widget.record.ordersCount), "link": "orders" },
         { "label": qsTr("Orders Value"), "value": Helpers.formatPrice(widget.currency, widget.record.ordersSum),
           "link": "orders" },
         { "label": qsTr("Status"), "value": widget.record.getStatusText(), "link": "",
@@ -57,9 +55,9 @@ PartnerCard {
     }
     onEditClicked: {
         CustomerController.edit(widget.record)
-        Router.to("/businesses/" + widget.untyped.shopId + "/edit_customer/" + widget.record.id
-                  + "?&shop_id=" + widget.untyped.shopId)
+        Router.to("/businesses/" + widget.record.shopId + "/edit_customer/" + widget.record.id
+                  + "?&shop_id=" + widget.record.shopId)
     }
-    onChatClicked: ChatWidgetOpener.open(CustomerController.partyOf(widget.record), widget.untyped.typeId,
+    onChatClicked: ChatWidgetOpener.open(CustomerController.partyOf(widget.record), widget.record.typeId,
                                          widget.record.type)
 }
