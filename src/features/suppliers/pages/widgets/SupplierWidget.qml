@@ -16,8 +16,6 @@ PartnerCard {
     required property supplier record
     readonly property string currency: ShopController.currentShop.currencyCode
 
-    // The record's 64-bit fields, which the views read untyped.
-    readonly property var untyped: widget.record
 
     signal changed()
 
@@ -36,7 +34,7 @@ PartnerCard {
         { "label": qsTr("Email"), "value": widget.record.email, "link": widget.record.email.length > 0 ? "email" : "" },
         { "label": qsTr("Website"), "value": widget.record.website,
           "link": widget.record.website.length > 0 ? "website" : "" },
-        { "label": qsTr("Purchases"), "value": String(widget.untyped.purchasesCount), "link": "purchases" },
+        { "label": qsTr("Purchases"), "value": String(widget.record.purchasesCount), "link": "purchases" },
         { "label": qsTr("Purchases Value"), "value": Helpers.formatPrice(widget.currency, widget.record.purchasesSum),
           "link": "purchases" },
         { "label": qsTr("Status"), "value": widget.record.getStatusText(), "link": "",
@@ -61,9 +59,9 @@ PartnerCard {
     }
     onEditClicked: {
         SupplierController.edit(widget.record)
-        Router.to("/businesses/" + widget.untyped.shopId + "/edit_supplier/" + widget.record.id
-                  + "?&shop_id=" + widget.untyped.shopId)
+        Router.to("/businesses/" + widget.record.shopId + "/edit_supplier/" + widget.record.id
+                  + "?&shop_id=" + widget.record.shopId)
     }
-    onChatClicked: ChatWidgetOpener.open(SupplierController.partyOf(widget.record), widget.untyped.typeId,
+    onChatClicked: ChatWidgetOpener.open(SupplierController.partyOf(widget.record), widget.record.typeId,
                                          widget.record.type)
 }
