@@ -24,7 +24,7 @@ Page {
     readonly property string administratorId: String(page.routeParams["administratorId"] || "")
     readonly property string routeShopId: page.routeParams["shopId"] !== undefined ? String(page.routeParams["shopId"]) : ""
     // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
-    readonly property var currentShop: ShopController.currentShop
+    readonly property shop currentShop: ShopController.currentShop
     readonly property bool wide: page.width >= 1200
     readonly property bool phone: page.width < 600
     // Save needs the right to add staff for a new member and the right to

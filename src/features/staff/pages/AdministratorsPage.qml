@@ -21,10 +21,8 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     property shop shop: ShopController.currentShop
     property bool embedded: false
-    // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
-    readonly property var givenShop: page.shop
-    readonly property int shopId: page.givenShop.id > 0 ? page.givenShop.id
-                                                   : (parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
+    readonly property int shopId: page.shop.id > 0 ? page.shop.id
+                                              : (parseInt(String(page.routeParams["shop_id"] || "0")) || 0)
     readonly property bool wide: page.width >= 1200
     readonly property bool canAdd: page.shop.canAddAdmins()
     readonly property bool canEdit: Helpers.can("edit", "Administrator")
