@@ -20,8 +20,7 @@ Page {
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
     readonly property string routeShop: String(page.routeParams["shop_id"] || "")
     // The current shop's, else the route's.
-    // Untyped: the linter of this Qt cannot type the shop's 64-bit id.
-    readonly property var currentShop: ShopController.currentShop
+    readonly property shop currentShop: ShopController.currentShop
     readonly property int shopId: page.currentShop.id >= 1 ? page.currentShop.id : (parseInt(page.routeShop) || 0)
     // The shop the routes opened here name: the route's, else the current one.
     readonly property int routeShopId: parseInt(page.routeShop) || page.currentShop.id
