@@ -324,7 +324,7 @@ Item {
                                         height: 48
                                         CheckBox {
                                             objectName: "stockRowSelect_" + row.modelData.id
-                                            Accessible.name: row.modelData.getTitle() // qmllint disable unqualified
+                                            Accessible.name: row.modelData.getTitle()
                                             anchors.centerIn: parent
                                             checked: table.selectedIds.indexOf(row.modelData.id) >= 0 // qmllint disable unqualified
                                             onClicked: table.setSelected(row.modelData.id, checked) // qmllint disable unqualified

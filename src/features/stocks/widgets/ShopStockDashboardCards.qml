@@ -4,6 +4,7 @@ import Quorvel.Controllers
 import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The current shop's stock figures in two rows: branches (for those who
 // may edit them), products and stocks, then goods in, goods out and assets;
@@ -13,7 +14,7 @@ GridLayout {
     objectName: "shopStockCards"
 
     property bool linkable: false
-    readonly property var shop: ShopController.currentShop
+    readonly property shop shop: ShopController.currentShop
     readonly property int shopId: cards.shop.id
     readonly property bool showsBranches: Helpers.can("edit", "Warehouse")
 
