@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
+import Quorvel.Records
 
 // The bar at the foot of a shop's pages for those who may edit the shop:
 // what its sections changed reaches the server only from here. A new shop
@@ -19,7 +20,7 @@ Pane {
     id: bar
     objectName: "shopSaveBar"
 
-    readonly property var shop: ShopController.currentShop
+    readonly property shop shop: ShopController.currentShop
     readonly property bool fresh: bar.shop.id === 0
     readonly property bool verifiable: bar.shop.id >= 1 && bar.shop.status < 1
     readonly property bool phone: (bar.Window.window ? bar.Window.window.width : bar.width) < 600
