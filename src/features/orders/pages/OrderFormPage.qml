@@ -94,15 +94,17 @@ Page {
     // build bound ones): the lines reading the file's ids switch the check off.
     component DesktopAppBar: ColumnLayout {
         id: wide
+        required property OrderFormPage host
         property int size: 14
         spacing: 0
         TotalsBlock {
+            host: wide.host
             Layout.fillWidth: true
             size: wide.size
         }
         RowLayout {
             objectName: "entryRow"
-            visible: page.open // qmllint disable unqualified
+            visible: wide.host.open
             Layout.fillWidth: true
             Layout.preferredHeight: 35
             spacing: 0
@@ -116,9 +118,9 @@ Page {
                     objectName: "codeField"
                     Layout.fillWidth: true
                     placeholderText: "A123"
-                    text: form.codeController // qmllint disable unqualified
-                    onTextEdited: form.codeController = text // qmllint disable unqualified
-                    onAccepted: form.searchProduct() // qmllint disable unqualified
+                    text: wide.host.model.codeController
+                    onTextEdited: wide.host.model.codeController = text
+                    onAccepted: wide.host.model.searchProduct()
                 }
             }
             Item { implicitWidth: 16 }
@@ -130,18 +132,18 @@ Page {
                 EntryStepper {
                     objectName: "quantityStepper"
                     Layout.fillWidth: true
-                    held: form.quantityController // qmllint disable unqualified
+                    held: wide.host.model.quantityController
                     onEntered: (v, submitted) => {
-                        form.quantityController = String(v)
+                        wide.host.model.quantityController = String(v)
                         if (submitted)
-                            form.searchProduct()
+                            wide.host.model.searchProduct()
                     }
                 }
             }
-            Item { implicitWidth: 16; visible: page.canEditPrice } // qmllint disable unqualified
+            Item { implicitWidth: 16; visible: wide.host.canEditPrice }
             RowLayout {
                 objectName: "pricePart"
-                visible: page.canEditPrice // qmllint disable unqualified
+                visible: wide.host.canEditPrice
                 Layout.preferredWidth: 200
                 Layout.maximumWidth: 200
                 spacing: 8
@@ -152,11 +154,11 @@ Page {
                     // 0 (or nothing typed) sells at the stock's own price:
                     // the price may rest at 0 and Enter keeps it there.
                     minimum: 0
-                    held: form.priceController // qmllint disable unqualified
+                    held: wide.host.model.priceController
                     onEntered: (v, submitted) => {
-                        form.priceController = String(v)
+                        wide.host.model.priceController = String(v)
                         if (submitted)
-                            form.searchProduct()
+                            wide.host.model.searchProduct()
                     }
                 }
             }
@@ -164,7 +166,7 @@ Page {
             Button {
                 objectName: "addButton"
                 text: qsTr("Add")
-                onClicked: form.searchProduct() // qmllint disable unqualified
+                onClicked: wide.host.model.searchProduct()
             }
         }
         Item { implicitHeight: 8 }
@@ -177,7 +179,7 @@ Page {
                 id: titles
                 anchors.fill: parent
                 spacing: 8
-                readonly property real unit: OrderColumns.unit(width, page.open) // qmllint disable unqualified
+                readonly property real unit: OrderColumns.unit(width, wide.host.open)
                 ColumnTitle { objectName: "stockTitle"; text: qsTr("Stock"); Layout.preferredWidth: OrderColumns.stock; Layout.minimumWidth: OrderColumns.stock; Layout.maximumWidth: OrderColumns.stock }
                 ColumnTitle { objectName: "quantityTitle"; text: qsTr("Quantity"); Layout.preferredWidth: OrderColumns.quantity; Layout.minimumWidth: OrderColumns.quantity; Layout.maximumWidth: OrderColumns.quantity }
                 ColumnTitle { objectName: "descriptionTitle"; text: qsTr("Description"); Layout.preferredWidth: 2 * titles.unit; Layout.minimumWidth: 2 * titles.unit; Layout.maximumWidth: 2 * titles.unit }
@@ -185,7 +187,7 @@ Page {
                 ColumnTitle { objectName: "totalTitle"; text: qsTr("Total"); Layout.preferredWidth: titles.unit; Layout.minimumWidth: titles.unit; Layout.maximumWidth: titles.unit }
                 ColumnTitle {
                     objectName: "actionTitle"
-                    visible: page.open // qmllint disable unqualified
+                    visible: wide.host.open
                     Layout.preferredWidth: OrderColumns.action
                     Layout.minimumWidth: OrderColumns.action
                     Layout.maximumWidth: OrderColumns.action
@@ -247,23 +249,24 @@ Page {
     // build bound ones): the lines reading the file's ids switch the check off.
     component TotalsBlock: Item {
         id: totals
+        required property OrderFormPage host
         property int size: 14
-        readonly property bool showsChange: form.showCashReturned // qmllint disable unqualified
+        readonly property bool showsChange: totals.host.model.showCashReturned
         readonly property real column: width / (totals.showsChange ? 5 : 4)
         implicitHeight: figures.implicitHeight
         Row {
             id: figures
             width: totals.width
-            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) } // qmllint disable unqualified
-            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) } // qmllint disable unqualified
-            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" } // qmllint disable unqualified
+            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(totals.host.model.itemCount) }
+            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: totals.host.price(totals.host.model.order.getTotal()) }
+            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: totals.host.price(totals.host.model.order.orderTotal); valueColor: "red" }
             Figure {
                 width: totals.column
                 size: totals.size
                 key: "status"
                 label: qsTr("Status")
-                value: form.order.getStatusText() // qmllint disable unqualified
-                valueColor: form.order.getStatusColor() // qmllint disable unqualified
+                value: totals.host.model.order.getStatusText()
+                valueColor: totals.host.model.order.getStatusColor()
                 valueSize: totals.size - 5
             }
             Figure {
@@ -272,7 +275,7 @@ Page {
                 size: totals.size
                 key: "cashReturned"
                 label: qsTr("Cash returned")
-                value: page.price(form.cashReturned) // qmllint disable unqualified
+                value: totals.host.price(totals.host.model.cashReturned)
             }
         }
     }
@@ -371,6 +374,7 @@ Page {
                                 }
                             }
                             DesktopAppBar {
+                                host: page as OrderFormPage
                                 objectName: "desktopAppBar"
                                 visible: page.wideHeader
                                 Layout.fillWidth: true
@@ -572,6 +576,7 @@ Page {
                                 id: sideColumn
                                 width: sideFlick.width
                                 OrderDetails {
+                                    host: page as OrderFormPage
                                     Layout.fillWidth: true
                                     wide: true
                                 }
@@ -613,6 +618,7 @@ Page {
                     }
                 }
                 ActionRow {
+                    host: page as OrderFormPage
                     Layout.fillWidth: true
                     desktop: true
                 }
@@ -677,6 +683,7 @@ Page {
             }
             MenuSeparator { Layout.fillWidth: true }
             ActionRow {
+                host: page as OrderFormPage
                 Layout.fillWidth: true
                 desktop: false
             }
@@ -688,28 +695,29 @@ Page {
     // build bound ones): the lines reading the file's ids switch the check off.
     component ActionRow: RowLayout {
         id: actions
+        required property OrderFormPage host
         property bool desktop: false
         spacing: 0
         ToolButton {
             objectName: "workflowButton"
-            visible: form.showWorkflow // qmllint disable unqualified
+            visible: actions.host.model.showWorkflow
             Layout.fillWidth: true
-            text: form.actionText // qmllint disable unqualified
-            Material.foreground: form.order.getStatusColor() // qmllint disable unqualified
+            text: actions.host.model.actionText
+            Material.foreground: actions.host.model.order.getStatusColor()
             onClicked: confirmStep.open() // qmllint disable unqualified
         }
         ToolButton {
             objectName: "saveButton"
-            visible: page.status <= OrderStatus.Paid // qmllint disable unqualified
-            enabled: !form.saving // qmllint disable unqualified
+            visible: actions.host.status <= OrderStatus.Paid
+            enabled: !actions.host.model.saving
             Layout.fillWidth: true
             text: "\u{1F4BE}"
             Accessible.name: qsTr("Save")
-            onClicked: page.save(actions.desktop) // qmllint disable unqualified
+            onClicked: actions.host.save(actions.desktop)
         }
         ToolButton {
             objectName: "stocksButton"
-            visible: !actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
+            visible: !actions.desktop && actions.host.status !== OrderStatus.Placed && actions.host.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F6D2}"
             Accessible.name: qsTr("Products")
@@ -717,7 +725,7 @@ Page {
         }
         ToolButton {
             objectName: "scanAction"
-            visible: page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
+            visible: actions.host.status >= OrderStatus.Cancelled && actions.host.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4F7}"
             Accessible.name: qsTr("Scan")
@@ -726,11 +734,11 @@ Page {
         PrintOrder {
             objectName: "printButton"
             Layout.fillWidth: true
-            order: form.order // qmllint disable unqualified
+            order: actions.host.model.order
         }
         ToolButton {
             objectName: "detailsButton"
-            visible: !actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
+            visible: !actions.desktop && actions.host.status >= OrderStatus.Cancelled && actions.host.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4C5}"
             Accessible.name: qsTr("Order details")
@@ -739,19 +747,19 @@ Page {
         // The desktop buttons turn the side panel's pages.
         ToolButton {
             objectName: "detailsPageButton"
-            visible: actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
+            visible: actions.desktop && actions.host.status >= OrderStatus.Cancelled && actions.host.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F4C5}"
             Accessible.name: qsTr("Order details")
-            onClicked: form.pageController = 0 // qmllint disable unqualified
+            onClicked: actions.host.model.pageController = 0
         }
         ToolButton {
             objectName: "stocksPageButton"
-            visible: actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
+            visible: actions.desktop && actions.host.status !== OrderStatus.Placed && actions.host.status <= OrderStatus.Paid
             Layout.fillWidth: true
             text: "\u{1F6D2}"
             Accessible.name: qsTr("Products")
-            onClicked: form.pageController = 1 // qmllint disable unqualified
+            onClicked: actions.host.model.pageController = 1
         }
         ToolButton {
             objectName: "ordersPageButton"
@@ -759,7 +767,7 @@ Page {
             Layout.fillWidth: true
             text: "\u2630"
             Accessible.name: qsTr("Orders")
-            onClicked: form.pageController = 2 // qmllint disable unqualified
+            onClicked: actions.host.model.pageController = 2
         }
         ToolButton {
             objectName: "customerButton"
@@ -778,8 +786,9 @@ Page {
     // build bound ones): the lines reading the file's ids switch the check off.
     component OrderDetails: ColumnLayout {
         id: details
+        required property OrderFormPage host
         property bool wide: false
-        readonly property bool closed: page.status > OrderStatus.Paid // qmllint disable unqualified
+        readonly property bool closed: details.host.status > OrderStatus.Paid
         spacing: 8
         Label {
             Layout.margins: 8
@@ -798,9 +807,9 @@ Page {
                 Layout.row: details.wide ? 0 : 0
                 Layout.column: details.wide ? 1 : 0
                 text: qsTr("Advanced")
-                checked: form.advanced // qmllint disable unqualified
-                enabled: !details.wide || page.status < OrderStatus.Validated // qmllint disable unqualified
-                onToggled: form.setAdvanced(checked) // qmllint disable unqualified
+                checked: details.host.model.advanced
+                enabled: !details.wide || details.host.status < OrderStatus.Validated
+                onToggled: details.host.model.setAdvanced(checked)
             }
             DateFieldWidget {
                 id: dateField
@@ -811,18 +820,18 @@ Page {
                 name: "dateOfCreation"
                 label: qsTr("Date")
                 withTime: true
-                date: form.createdDate // qmllint disable unqualified
-                firstDate: form.firstDate // qmllint disable unqualified
+                date: details.host.model.createdDate
+                firstDate: details.host.model.firstDate
                 lastDate: new Date()
                 onChanged: value => {
-                    if (!form.setCreatedAt(value, details.wide))
+                    if (!details.host.model.setCreatedAt(value, details.wide))
                         dateReset.restart()
                 }
                 // A refused pick shows the order's date again.
                 Timer {
                     id: dateReset
                     interval: 0
-                    onTriggered: dateField.shownText = dateField.shortText(form.createdDate) // qmllint disable unqualified
+                    onTriggered: dateField.shownText = dateField.shortText(details.host.model.createdDate)
                 }
             }
         }
@@ -834,25 +843,25 @@ Page {
                 key: "deliveryField"
                 name: "delivery"
                 label: qsTr("Delivery fee")
-                amount: form.order.transport // qmllint disable unqualified
+                amount: details.host.model.order.transport
                 readOnly: details.closed
-                onEdited: text => form.setTransportText(text)
+                onEdited: text => details.host.model.setTransportText(text)
             }
             AmountField {
                 key: "discountField"
                 name: "discount"
                 label: qsTr("Discount")
-                amount: form.order.reduction // qmllint disable unqualified
+                amount: details.host.model.order.reduction
                 readOnly: details.closed
-                onEdited: text => form.setDiscountText(text)
+                onEdited: text => details.host.model.setDiscountText(text)
             }
             AmountField {
                 key: "receivedField"
                 name: "received"
                 label: qsTr("Cash received")
-                amount: form.order.cashReceived // qmllint disable unqualified
+                amount: details.host.model.order.cashReceived
                 readOnly: details.closed
-                onEdited: text => form.setCashReceivedText(text)
+                onEdited: text => details.host.model.setCashReceivedText(text)
             }
         }
         Loader {
@@ -864,12 +873,12 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: OrderCustomerWidget {
-                form: page.model // qmllint disable unqualified
+                form: details.host.model // qmllint disable unqualified
             }
         }
         OrderMarketingTiles {
             Layout.fillWidth: true
-            form: page.model // qmllint disable unqualified
+            form: details.host.model
         }
     }
 
@@ -916,6 +925,7 @@ Page {
         initialChildSize: 0.9
         content: Component {
             OrderDetails {
+                host: page as OrderFormPage // qmllint disable unqualified
                 width: parent ? parent.width : 0
             }
         }

@@ -45,27 +45,28 @@ Pane {
     // build bound ones): the lines reading the file's ids switch the check off.
     component QuantityStepper: NumberStepper {
         id: quantity
+        required property OrderLineRow host
         objectName: "quantityStepper"
         minimum: 1
-        value: row.line.quantity // qmllint disable unqualified
+        value: quantity.host.line.quantity
         function resync() {
-            quantity.value = Qt.binding(() => row.line.quantity)
+            quantity.value = Qt.binding(() => quantity.host.line.quantity)
         }
         onIncremented: v => {
             quantity.resync()
-            row.form.increment(row.lineIndex, v)
+            quantity.host.form.increment(quantity.host.lineIndex, v)
         }
         onDecremented: v => {
             quantity.resync()
-            row.form.decrement(row.lineIndex, v)
+            quantity.host.form.decrement(quantity.host.lineIndex, v)
         }
         onTyped: v => {
             console.debug("quantity typed", v)
-            row.form.typeQuantity(row.lineIndex, v, false)
+            quantity.host.form.typeQuantity(quantity.host.lineIndex, v, false)
         }
         onSubmitted: v => {
             quantity.resync()
-            row.form.typeQuantity(row.lineIndex, v, true)
+            quantity.host.form.typeQuantity(quantity.host.lineIndex, v, true)
         }
     }
 
@@ -74,31 +75,33 @@ Pane {
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component LinePicture: Item {
+        id: linePictureRoot
+        required property OrderLineRow host
         implicitWidth: 40
         implicitHeight: 40
         ImageWidgetNoEvent {
             anchors.fill: parent
-            url: row.info.photo // qmllint disable unqualified
+            url: linePictureRoot.host.info.photo
             loadImage: DataController.showImages
             borderRadius: 5
             errorWidget: Component { NotFoundWidget {} }
         }
         LabelBadge {
             objectName: "lineBranchBadge"
-            visible: row.info.branchCode !== "" // qmllint disable unqualified
+            visible: linePictureRoot.host.info.branchCode !== ""
             anchors.left: parent.left
             anchors.top: parent.top
             color: Material.color(Material.Blue)
             radius: 12
             fontSize: 9
-            text: row.info.branchCode // qmllint disable unqualified
+            text: linePictureRoot.host.info.branchCode
         }
         MouseArea {
             objectName: "linePictureTap"
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Choose the branch")
-            enabled: row.branchChoice // qmllint disable unqualified
+            enabled: linePictureRoot.host.branchChoice
             onClicked: stockSheet.open() // qmllint disable unqualified
         }
     }
@@ -178,9 +181,9 @@ Pane {
                     // The branch the line holds already only closes the sheet.
                     onClicked: {
                         if (record.id === row.line.stockId) // qmllint disable unqualified
-                            stockSheet.close() // qmllint disable unqualified
+                            stockSheet.close()
                         else
-                            row.edits.chooseStock(row.lineIndex, record) // qmllint disable unqualified
+                            row.edits.chooseStock(row.lineIndex, record)
                     }
                 }
             }
@@ -265,6 +268,7 @@ Pane {
         spacing: 4
 
         LinePicture {
+            host: row as OrderLineRow
             visible: DataController.showImages
             Layout.alignment: Qt.AlignTop
         }
@@ -347,7 +351,7 @@ Pane {
                             RowLayout {
                                 width: parent ? parent.width : 0
                                 spacing: 8
-                                LinePicture {}
+                                LinePicture { host: row as OrderLineRow } // qmllint disable unqualified
                                 Label {
                                     Layout.fillWidth: true
                                     text: row.info.title // qmllint disable unqualified
@@ -384,17 +388,17 @@ Pane {
                             minimum: 0
                             value: Math.round(row.line.price) // qmllint disable unqualified
                             scale: 0.8
-                            onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
-                            onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
-                            onTyped: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
-                            onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
+                            onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                            onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                            onTyped: v => row.edits.setUnitPrice(row.lineIndex, v)
+                            onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v)
                         }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 2
                         Label { text: qsTr("Quantity") }
-                        QuantityStepper { Layout.fillWidth: true }
+                        QuantityStepper { host: row as OrderLineRow; Layout.fillWidth: true } // qmllint disable unqualified
                     }
                 }
             }
@@ -455,7 +459,7 @@ Pane {
             Layout.alignment: Qt.AlignTop
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: QuantityStepper {}
+            sourceComponent: QuantityStepper { host: row as OrderLineRow } // qmllint disable unqualified
         }
         Loader {
             active: !row.canEditPrice && row.editable

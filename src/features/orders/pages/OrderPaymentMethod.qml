@@ -26,35 +26,37 @@ Pane {
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component PaymentNumber: Item {
+        id: paymentNumberRoot
+        required property OrderPaymentMethod host
         implicitHeight: Math.max(numberField.implicitHeight, numberRow.implicitHeight)
         TextField {
             id: numberField
             objectName: "paymentNumberField"
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status <= OrderStatus.PaymentConfirmation // qmllint disable unqualified
+            visible: paymentNumberRoot.host.status <= OrderStatus.PaymentConfirmation
             placeholderText: qsTr("Payment number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            text: block.form.order.paymentPhone // qmllint disable unqualified
-            onTextEdited: block.form.setPaymentPhone(text) // qmllint disable unqualified
+            text: paymentNumberRoot.host.form.order.paymentPhone
+            onTextEdited: paymentNumberRoot.host.form.setPaymentPhone(text)
         }
         RowLayout {
             id: numberRow
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status > OrderStatus.PaymentConfirmation // qmllint disable unqualified
+            visible: paymentNumberRoot.host.status > OrderStatus.PaymentConfirmation
             ColumnLayout {
                 Layout.fillWidth: true
                 Label { text: qsTr("Payment number"); font.bold: true }
                 Label {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: block.form.order.paymentPhone !== "" ? block.form.order.paymentPhone : qsTr("Add payment number") // qmllint disable unqualified
+                    text: paymentNumberRoot.host.form.order.paymentPhone !== "" ? paymentNumberRoot.host.form.order.paymentPhone : qsTr("Add payment number")
                 }
             }
             Label {
-                text: block.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0" // qmllint disable unqualified
-                color: block.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber) // qmllint disable unqualified
+                text: paymentNumberRoot.host.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0"
+                color: paymentNumberRoot.host.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
             }
         }
     }
@@ -112,6 +114,7 @@ Pane {
                 }
             }
             PaymentNumber {
+                host: block as OrderPaymentMethod
                 visible: !block.phone && block.form.showPaymentNumber
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -126,6 +129,7 @@ Pane {
             text: qsTr("Payment number")
         }
         PaymentNumber {
+            host: block as OrderPaymentMethod
             visible: block.phone && block.form.showPaymentNumber
             Layout.fillWidth: true
         }

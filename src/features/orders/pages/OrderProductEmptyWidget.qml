@@ -47,58 +47,63 @@ Pane {
     // build bound ones): the lines reading the file's ids switch the check off.
     component QuantityStepper: NumberStepper {
         id: quantity
+        required property OrderProductEmptyWidget host
         objectName: "quantityStepper"
         minimum: 1
         typingPause: 750
-        value: editor.line.quantity // qmllint disable unqualified
+        value: quantity.host.line.quantity
         // The field shows the line's own quantity again before the form
         // is told: a refused step then leaves it as the line is, and an
         // accepted one rebuilds the row (which may be gone afterwards).
         function resync() {
-            quantity.value = Qt.binding(() => editor.line.quantity)
+            quantity.value = Qt.binding(() => quantity.host.line.quantity)
         }
         onIncremented: v => {
             quantity.resync()
-            if (v > editor.available)
+            if (v > quantity.host.available)
                 MessageService.showError(qsTr("Out of stock"))
             else
-                editor.form.increment(editor.lineIndex, v)
+                quantity.host.form.increment(quantity.host.lineIndex, v)
         }
         onDecremented: v => {
             quantity.resync()
-            editor.form.decrement(editor.lineIndex, v)
+            quantity.host.form.decrement(quantity.host.lineIndex, v)
         }
-        onTyped: v => editor.form.typeQuantity(editor.lineIndex, Math.min(v, editor.available), false)
+        onTyped: v => quantity.host.form.typeQuantity(quantity.host.lineIndex, Math.min(v, quantity.host.available), false)
         onSubmitted: v => {
             quantity.resync()
-            editor.form.typeQuantity(editor.lineIndex, Math.min(v, editor.available), true)
+            quantity.host.form.typeQuantity(quantity.host.lineIndex, Math.min(v, quantity.host.available), true)
         }
     }
 
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component PriceStepper: NumberStepper {
+        id: priceStepperRoot
+        required property OrderProductEmptyWidget host
         objectName: "priceStepper"
         minimum: 0
         typingPause: 750
-        value: Math.round(editor.line.price) // qmllint disable unqualified
-        onIncremented: v => editor.form.setLinePrice(editor.lineIndex, v)
-        onDecremented: v => editor.form.setLinePrice(editor.lineIndex, v)
-        onTyped: v => editor.form.setLinePrice(editor.lineIndex, v)
-        onSubmitted: v => editor.form.setLinePrice(editor.lineIndex, v)
+        value: Math.round(priceStepperRoot.host.line.price)
+        onIncremented: v => priceStepperRoot.host.form.setLinePrice(priceStepperRoot.host.lineIndex, v)
+        onDecremented: v => priceStepperRoot.host.form.setLinePrice(priceStepperRoot.host.lineIndex, v)
+        onTyped: v => priceStepperRoot.host.form.setLinePrice(priceStepperRoot.host.lineIndex, v)
+        onSubmitted: v => priceStepperRoot.host.form.setLinePrice(priceStepperRoot.host.lineIndex, v)
     }
 
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component StockStepper: NumberStepper {
+        id: stockStepperRoot
+        required property OrderProductEmptyWidget host
         objectName: "stockStepper"
         minimum: 1
         typingPause: 750
-        value: editor.available // qmllint disable unqualified
-        onIncremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
-        onDecremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
-        onTyped: v => editor.form.setLineStockLevel(editor.lineIndex, v)
-        onSubmitted: v => editor.form.setLineStockLevel(editor.lineIndex, v)
+        value: stockStepperRoot.host.available
+        onIncremented: v => stockStepperRoot.host.form.setLineStockLevel(stockStepperRoot.host.lineIndex, v)
+        onDecremented: v => stockStepperRoot.host.form.setLineStockLevel(stockStepperRoot.host.lineIndex, v)
+        onTyped: v => stockStepperRoot.host.form.setLineStockLevel(stockStepperRoot.host.lineIndex, v)
+        onSubmitted: v => stockStepperRoot.host.form.setLineStockLevel(stockStepperRoot.host.lineIndex, v)
     }
 
     // "Branch", or "B-" and the line's branch code; a tap opens the
@@ -107,6 +112,7 @@ Pane {
     // build bound ones): the lines reading the file's ids switch the check off.
     component BranchLabel: BottomWidget {
         id: branchTrigger
+        required property OrderProductEmptyWidget host
         objectName: "lineBranchLabel"
         property bool wide: true
         draggable: false
@@ -121,7 +127,7 @@ Pane {
                 kind: "warehouse"
                 autoLoad: false
                 listHeight: 300
-                items: editor.form.branchRows() // qmllint disable unqualified
+                items: branchTrigger.host.form.branchRows() // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
@@ -130,11 +136,11 @@ Pane {
                         property var record: ({})
                         property int index: 0
                         property bool selected: false
-                        readonly property bool chosen: editor.form.order.reference !== null // qmllint disable unqualified
-                                                       && Number(record.id) === editor.form.lineBranchId(editor.lineIndex)
+                        readonly property bool chosen: branchTrigger.host.form.order.reference !== null // qmllint disable unqualified
+                                                       && Number(record.id) === branchTrigger.host.form.lineBranchId(branchTrigger.host.lineIndex)
                         objectName: "lineBranch_" + record.id
                         width: parent ? parent.width : 0
-                        Material.foreground: chosen ? "#2196F3" : editor.Material.foreground // qmllint disable unqualified
+                        Material.foreground: chosen ? "#2196F3" : branchTrigger.host.Material.foreground // qmllint disable unqualified
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
@@ -147,7 +153,7 @@ Pane {
                             }
                         }
                         onClicked: {
-                            editor.form.setLineBranch(editor.lineIndex, Number(record.id)) // qmllint disable unqualified
+                            branchTrigger.host.form.setLineBranch(branchTrigger.host.lineIndex, Number(record.id)) // qmllint disable unqualified
                             branchTrigger.close()
                         }
                     }
@@ -157,7 +163,7 @@ Pane {
         Label {
             id: branchText
             objectName: "lineBranchText"
-            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, branchTrigger.wide) : "" // qmllint disable unqualified
+            text: branchTrigger.host.form.order.reference !== null ? branchTrigger.host.form.branchLabelOf(branchTrigger.host.lineIndex, branchTrigger.wide) : ""
             font.bold: true
             font.pixelSize: 14
         }
@@ -166,10 +172,12 @@ Pane {
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component NameField: TextField {
+        id: nameFieldRoot
+        required property OrderProductEmptyWidget host
         objectName: "nameField"
         placeholderText: qsTr("Product name")
-        text: editor.line.productName // qmllint disable unqualified
-        onTextEdited: editor.form.setLineName(editor.lineIndex, text) // qmllint disable unqualified
+        text: nameFieldRoot.host.line.productName
+        onTextEdited: nameFieldRoot.host.form.setLineName(nameFieldRoot.host.lineIndex, text)
     }
 
     ColumnLayout {
@@ -205,18 +213,19 @@ Pane {
                             font.bold: true
                         }
                         BranchLabel {
+                            host: editor as OrderProductEmptyWidget
                             objectName: "lineBranchLabelPhone"
                             wide: false
                         }
                     }
-                    NameField { Layout.fillWidth: true }
+                    NameField { host: editor as OrderProductEmptyWidget; Layout.fillWidth: true }
                 }
                 ColumnLayout {
                     visible: !editor.hasStock
                     Layout.preferredWidth: 2
                     Layout.fillWidth: true
                     Label { text: qsTr("Stock"); font.bold: true }
-                    StockStepper { Layout.fillWidth: true }
+                    StockStepper { host: editor as OrderProductEmptyWidget; Layout.fillWidth: true }
                 }
             }
             RowLayout {
@@ -228,13 +237,13 @@ Pane {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
                     Label { text: qsTr("Unit Price"); font.bold: true }
-                    PriceStepper { Layout.fillWidth: true }
+                    PriceStepper { host: editor as OrderProductEmptyWidget; Layout.fillWidth: true }
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     Label { text: qsTr("Quantity"); font.bold: true }
-                    QuantityStepper { Layout.fillWidth: true }
+                    QuantityStepper { host: editor as OrderProductEmptyWidget; Layout.fillWidth: true }
                 }
             }
             RowLayout {
@@ -280,6 +289,7 @@ Pane {
                 Layout.maximumWidth: OrderColumns.stock
                 implicitHeight: 35
                 StockStepper {
+                    host: editor as OrderProductEmptyWidget
                     anchors.fill: parent
                     compact: true
                     visible: !editor.hasStock
@@ -298,6 +308,7 @@ Pane {
                 Layout.maximumWidth: OrderColumns.quantity
                 implicitHeight: 35
                 QuantityStepper {
+                    host: editor as OrderProductEmptyWidget
                     anchors.fill: parent
                     compact: true
                     visible: editor.open
@@ -314,8 +325,9 @@ Pane {
                 Layout.minimumWidth: 2 * compactRow.unit
                 Layout.maximumWidth: 2 * compactRow.unit
                 spacing: 4
-                BranchLabel {}
+                BranchLabel { host: editor as OrderProductEmptyWidget }
                 NameField {
+                    host: editor as OrderProductEmptyWidget
                     Layout.fillWidth: true
                     visible: !editor.hasStock
                 }
@@ -333,6 +345,7 @@ Pane {
                 Layout.maximumWidth: compactRow.unit
                 implicitHeight: 35
                 PriceStepper {
+                    host: editor as OrderProductEmptyWidget
                     anchors.fill: parent
                     compact: true
                     visible: editor.canEditPrice && editor.open
