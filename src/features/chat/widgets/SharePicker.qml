@@ -50,6 +50,7 @@ BottomSheet {
     Component {
         id: allOnly
         ShareTiles {
+            host: sheet as SharePicker // qmllint disable unqualified
             own: false
         }
     }
@@ -66,6 +67,7 @@ BottomSheet {
     Component {
         id: mine
         ShareTiles {
+            host: sheet as SharePicker // qmllint disable unqualified
             own: true
         }
     }
@@ -73,13 +75,15 @@ BottomSheet {
     // linter does not follow them into it): those lines switch it off.
     // The list of one tab: everything, or the person's own.
     component ShareTiles: SelectTilesWidget {
+        id: shareTilesRoot
+        required property SharePicker host
         required property bool own
         width: parent ? parent.width : 0
-        query: own ? sheet.mineQuery : ({}) // qmllint disable unqualified
-        kind: sheet.kind // qmllint disable unqualified
-        searchPath: sheet.searchPath // qmllint disable unqualified
-        searchLabel: sheet.hint // qmllint disable unqualified
-        listHeight: sheet.screenHeight * 0.65 // qmllint disable unqualified
+        query: own ? shareTilesRoot.host.mineQuery : ({})
+        kind: shareTilesRoot.host.kind
+        searchPath: shareTilesRoot.host.searchPath
+        searchLabel: shareTilesRoot.host.hint
+        listHeight: shareTilesRoot.host.screenHeight * 0.65
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
@@ -87,14 +91,14 @@ BottomSheet {
                 required property var record
                 required property int index
                 property bool selected: false
-                objectName: "sharePick_" + sheet.kind // qmllint disable unqualified
-                highlighted: sheet.composer.isShared(sheet.kind, Number(record.id)) // qmllint disable unqualified
+                objectName: "sharePick_" + shareTilesRoot.host.kind // qmllint disable unqualified
+                highlighted: shareTilesRoot.host.composer.isShared(shareTilesRoot.host.kind, Number(record.id)) // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 10
                     ImageWidgetNoEvent {
                         Layout.preferredWidth: 50
                         Layout.preferredHeight: 50
-                        url: ChatViews.mediaUrl(sheet.picture(record)) // qmllint disable unqualified
+                        url: ChatViews.mediaUrl(shareTilesRoot.host.picture(record)) // qmllint disable unqualified
                         errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 36 } }
                     }
                     ColumnLayout {
@@ -102,27 +106,27 @@ BottomSheet {
                         spacing: 2
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(sheet.heading(record)) // qmllint disable unqualified
+                            text: ChatViews.preview(shareTilesRoot.host.heading(record)) // qmllint disable unqualified
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(sheet.detail(record)) // qmllint disable unqualified
+                            text: ChatViews.preview(shareTilesRoot.host.detail(record)) // qmllint disable unqualified
                             elide: Text.ElideRight
                             opacity: 0.7
                         }
                     }
                     // Shows the record without choosing it.
                     ToolButton {
-                        objectName: "sharePreview_" + sheet.kind // qmllint disable unqualified
+                        objectName: "sharePreview_" + shareTilesRoot.host.kind // qmllint disable unqualified
                         text: "\u{1F441}"
-                        onClicked: ChatViews.previewShared(this, sheet.kind, record)
+                        onClicked: ChatViews.previewShared(this, shareTilesRoot.host.kind, record)
                     }
                 }
                 onClicked: {
-                    sheet.composer.toggleShared(sheet.kind, record) // qmllint disable unqualified
-                    sheet.close()
+                    shareTilesRoot.host.composer.toggleShared(shareTilesRoot.host.kind, record) // qmllint disable unqualified
+                    shareTilesRoot.host.close()
                 }
             }
         }
