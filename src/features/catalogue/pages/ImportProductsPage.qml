@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -96,11 +97,9 @@ Page {
                         Layout.preferredHeight: Math.min(contentHeight, 320)
                         clip: true
                         model: importing.errors
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Label {
                             required property string modelData
-                            width: errorList.width // qmllint disable unqualified
+                            width: errorList.width
                             text: modelData
                             wrapMode: Text.Wrap
                         }
@@ -131,8 +130,6 @@ Page {
 
                 Repeater {
                     model: page.oneColumn
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ColumnLayout {
                         id: entry
                         required property var modelData
@@ -145,7 +142,7 @@ Page {
                                 Label { text: entry.modelData.title; font.bold: true }
                                 Label {
                                     objectName: "subtitle_" + entry.modelData.key
-                                    text: importing.revision >= 0 && importing.chosen(entry.modelData.key) !== "" // qmllint disable unqualified
+                                    text: importing.revision >= 0 && importing.chosen(entry.modelData.key) !== ""
                                           ? importing.chosen(entry.modelData.key) : entry.modelData.unset
                                     opacity: 0.7
                                     width: parent.width
@@ -153,7 +150,7 @@ Page {
                                 }
                             }
                             onClicked: {
-                                columnSheet.key = entry.modelData.key // qmllint disable unqualified
+                                columnSheet.key = entry.modelData.key
                                 columnSheet.open()
                             }
                         }
@@ -164,8 +161,6 @@ Page {
                 // The several-column entries open in place.
                 Repeater {
                     model: page.severalColumns
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ColumnLayout {
                         id: several
                         required property var modelData
@@ -179,7 +174,7 @@ Page {
                                 Label { text: several.modelData.title; font.bold: true }
                                 Label {
                                     objectName: "subtitle_" + several.modelData.key
-                                    text: importing.revision >= 0 && importing.chosen(several.modelData.key) !== "" // qmllint disable unqualified
+                                    text: importing.revision >= 0 && importing.chosen(several.modelData.key) !== ""
                                           ? importing.chosen(several.modelData.key) : several.modelData.unset
                                     opacity: 0.7
                                     width: parent.width
@@ -194,18 +189,16 @@ Page {
                             visible: several.expanded
                             spacing: 6
                             Repeater {
-                                model: importing.headers // qmllint disable unqualified
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
+                                model: importing.headers
                                 delegate: Button {
                                     required property int index
                                     required property string modelData
-                                    objectName: "chip_" + several.modelData.key + "_" + index // qmllint disable unqualified
+                                    objectName: "chip_" + several.modelData.key + "_" + index
                                     text: modelData
                                     checkable: true
-                                    checked: importing.revision >= 0 && importing.columns(several.modelData.key).indexOf(index) >= 0 // qmllint disable unqualified
+                                    checked: importing.revision >= 0 && importing.columns(several.modelData.key).indexOf(index) >= 0
                                     flat: !checked
-                                    onClicked: importing.toggleColumn(several.modelData.key, index) // qmllint disable unqualified
+                                    onClicked: importing.toggleColumn(several.modelData.key, index)
                                 }
                             }
                         }
@@ -355,15 +348,13 @@ Page {
                 spacing: 6
                 Repeater {
                     model: importing.headers
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Button {
                         required property int index
                         required property string modelData
                         objectName: "columnChip_" + index
                         text: modelData
                         checkable: true
-                        checked: importing.revision >= 0 && importing.column(columnSheet.key) === index // qmllint disable unqualified
+                        checked: importing.revision >= 0 && importing.column(columnSheet.key) === index
                         flat: !checked
                         onClicked: {
                             const key = columnSheet.key

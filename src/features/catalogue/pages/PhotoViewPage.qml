@@ -202,7 +202,7 @@ Page {
             MouseArea {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Picture @number").replace("@number", parent.index + 1) // qmllint disable unqualified
+                Accessible.name: qsTr("Picture @number").replace("@number", parent.index + 1)
                 onClicked: page.jumpTo(parent.index) // qmllint disable unqualified
             }
         }

@@ -119,11 +119,13 @@ Page {
     Component {
         id: largeBody
         RowLayout {
+            id: bodyRoot
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 8
             Pane {
                 objectName: "variantLeftPane"
-                Layout.preferredWidth: formPage.width * (formPage.desktop ? 4 / 15 : 5 / 13) // qmllint disable unqualified
-                Layout.preferredHeight: formPage.height * 0.95 // qmllint disable unqualified
+                Layout.preferredWidth: bodyRoot.host.width * (bodyRoot.host.desktop ? 4 / 15 : 5 / 13)
+                Layout.preferredHeight: bodyRoot.host.height * 0.95
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
@@ -149,8 +151,8 @@ Page {
             Pane {
                 objectName: "variantRightPane"
                 Layout.fillWidth: true
-                Layout.preferredWidth: formPage.width * (formPage.desktop ? 11 / 15 : 8 / 13) // qmllint disable unqualified
-                Layout.preferredHeight: formPage.height * 0.95 // qmllint disable unqualified
+                Layout.preferredWidth: bodyRoot.host.width * (bodyRoot.host.desktop ? 11 / 15 : 8 / 13)
+                Layout.preferredHeight: bodyRoot.host.height * 0.95
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
@@ -169,10 +171,12 @@ Page {
     Component {
         id: smallLayout
         ColumnLayout {
+            id: bodyRoot1
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: formPage.small ? smallFields : bigFields // qmllint disable unqualified
+                sourceComponent: bodyRoot1.host.small ? smallFields : bigFields // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -183,7 +187,7 @@ Page {
                     ImageWidget {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        url: form.photoUrl // qmllint disable unqualified
+                        url: bodyRoot1.host.form.photoUrl
                         borderRadius: 5
                     }
                     ColumnLayout {
@@ -191,7 +195,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("Photo") }
                         Label {
-                            text: form.photoDescription // qmllint disable unqualified
+                            text: bodyRoot1.host.form.photoDescription
                             font.pixelSize: 12
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -203,10 +207,10 @@ Page {
                         count: 1
                         // The picture goes through the image editor first.
                         onPicked: files => {
-                            const picked = form.pickedPicture(files) // qmllint disable unqualified
+                            const picked = form.pickedPicture(files)
                             if (!picked.hasBytes)
                                 return
-                            variantPictureEditor.edit(picked) // qmllint disable unqualified
+                            variantPictureEditor.edit(picked)
                         }
                         Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
                     }
@@ -215,23 +219,23 @@ Page {
             }
             MenuSeparator {
                 Layout.fillWidth: true
-                visible: form.variant.id >= 1 // qmllint disable unqualified
+                visible: bodyRoot1.host.form.variant.id >= 1
             }
             StockWidget {
                 objectName: "variantStock"
                 Layout.leftMargin: 16
-                visible: form.variant.id >= 1 // qmllint disable unqualified
+                visible: bodyRoot1.host.form.variant.id >= 1
                 buttonType: "list"
                 canEdit: true
-                level: form.variant.stock // qmllint disable unqualified
+                level: bodyRoot1.host.form.variant.stock
                 stockableType: "variant"
-                stockableId: form.variant.id // qmllint disable unqualified
+                stockableId: bodyRoot1.host.form.variant.id
             }
             MenuSeparator { Layout.fillWidth: true }
             Loader {
                 Layout.fillWidth: true
-                active: formPage.small // qmllint disable unqualified
-                visible: formPage.small // qmllint disable unqualified
+                active: bodyRoot1.host.small
+                visible: bodyRoot1.host.small
                 sourceComponent: tabViews // qmllint disable unqualified
             }
         }
@@ -243,6 +247,8 @@ Page {
     Component {
         id: smallFields
         ColumnLayout {
+            id: bodyRoot2
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             ItemDelegate {
                 objectName: "variantNameLine"
@@ -251,7 +257,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Name") }
                     Label {
-                        text: form.variant.name // qmllint disable unqualified
+                        text: bodyRoot2.host.form.variant.name
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -269,7 +275,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Description") }
                     Label {
-                        text: form.variant.description // qmllint disable unqualified
+                        text: bodyRoot2.host.form.variant.description
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -287,10 +293,10 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Price") }
                     RowLayout {
-                        Label { objectName: "variantPriceText"; text: form.priceText; font.pixelSize: 12 } // qmllint disable unqualified
+                        Label { objectName: "variantPriceText"; text: bodyRoot2.host.form.priceText; font.pixelSize: 12 }
                         Label {
-                            visible: form.originalPriceText !== "" // qmllint disable unqualified
-                            text: form.originalPriceText // qmllint disable unqualified
+                            visible: bodyRoot2.host.form.originalPriceText !== ""
+                            text: bodyRoot2.host.form.originalPriceText
                             color: "red"
                             font.pixelSize: 12
                             font.strikeout: true
@@ -309,7 +315,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("SKU") }
                         Label {
-                            text: form.variant.sku.length > 0 ? form.variant.sku : qsTr("Edit SKU") // qmllint disable unqualified
+                            text: bodyRoot2.host.form.variant.sku.length > 0 ? bodyRoot2.host.form.variant.sku : qsTr("Edit SKU")
                             font.pixelSize: 12
                         }
                     }
@@ -332,14 +338,16 @@ Page {
     Component {
         id: bigFields
         ColumnLayout {
+            id: bodyRoot3
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             // Side by side while each field has room, else one under the other.
             GridLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                columns: width >= 220 * Math.max(1, form.languages.length) ? form.languages.length : 1 // qmllint disable unqualified
+                columns: width >= 220 * Math.max(1, bodyRoot3.host.form.languages.length) ? bodyRoot3.host.form.languages.length : 1
                 Repeater {
-                    model: form.languages // qmllint disable unqualified
+                    model: bodyRoot3.host.form.languages
                     TextFieldWidget {
                         required property var modelData
                         Layout.fillWidth: true
@@ -424,13 +432,15 @@ Page {
     Component {
         id: priceBlock
         PriceCalculatorWidget {
+            id: bodyRoot4
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             objectName: "variantPrices"
-            price: form.variant.price // qmllint disable unqualified
-            costPrice: form.variant.costPrice // qmllint disable unqualified
-            profit: form.variant.profit // qmllint disable unqualified
-            reduction: form.variant.reduction // qmllint disable unqualified
-            profitType: form.variant.profitType // qmllint disable unqualified
-            reductionType: form.variant.reductionType // qmllint disable unqualified
+            price: bodyRoot4.host.form.variant.price
+            costPrice: bodyRoot4.host.form.variant.costPrice
+            profit: bodyRoot4.host.form.variant.profit
+            reduction: bodyRoot4.host.form.variant.reduction
+            profitType: bodyRoot4.host.form.variant.profitType
+            reductionType: bodyRoot4.host.form.variant.reductionType
             onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
         }
     }
@@ -440,6 +450,8 @@ Page {
     Component {
         id: skuField
         ColumnLayout {
+            id: bodyRoot5
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             RowLayout {
                 Label { text: qsTr("SKU"); Layout.fillWidth: true }
                 ToolButton {
@@ -452,8 +464,8 @@ Page {
             TextField {
                 objectName: "variantSkuField"
                 Layout.fillWidth: true
-                text: form.variant.sku // qmllint disable unqualified
-                onTextEdited: form.setSku(text) // qmllint disable unqualified
+                text: bodyRoot5.host.form.variant.sku
+                onTextEdited: bodyRoot5.host.form.setSku(text)
             }
         }
     }
@@ -464,6 +476,8 @@ Page {
     Component {
         id: saveBar
         Rectangle {
+            id: bodyRoot6
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             implicitHeight: 64
             color: Themes.look(Material.theme === Material.Dark).card
             Rectangle {
@@ -476,9 +490,9 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 8
                 highlighted: true
-                enabled: !form.saving // qmllint disable unqualified
+                enabled: !bodyRoot6.host.form.saving
                 text: qsTr("Save")
-                onClicked: form.save() // qmllint disable unqualified
+                onClicked: bodyRoot6.host.form.save()
             }
         }
     }
@@ -503,6 +517,8 @@ Page {
     Component {
         id: attributesTab
         ColumnLayout {
+            id: bodyRoot7
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -511,25 +527,27 @@ Page {
                     objectName: "addAttribute"
                     Layout.fillWidth: true
                     text: qsTr("Add attribute")
-                    onClicked: formPage.openAttribute(form.newAttribute()) // qmllint disable unqualified
+                    onClicked: bodyRoot7.host.openAttribute(bodyRoot7.host.form.newAttribute())
                 }
                 Button {
                     objectName: "manageAttributes"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Attributes")
-                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/attributes") // qmllint disable unqualified
+                    onClicked: Router.to("/businesses/" + bodyRoot7.host.shop.id + "/attributes")
                 }
             }
             ListView {
                 objectName: "variantAttributes"
                 Layout.fillWidth: true
-                Layout.preferredHeight: formPage.screenHeight * 0.7 // qmllint disable unqualified
+                Layout.preferredHeight: bodyRoot7.host.screenHeight * 0.7
                 clip: true
-                model: form.attributeRows // qmllint disable unqualified
+                model: bodyRoot7.host.form.attributeRows
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
+                    id: delegateRoot
+                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     objectName: "attributeRow_" + index
@@ -546,10 +564,10 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: form.removeAttributeRow(index) // qmllint disable unqualified
+                            onClicked: delegateRoot.host.form.removeAttributeRow(index) // qmllint disable unqualified
                         }
                     }
-                    onClicked: formPage.openAttribute(form.attributeAt(index)) // qmllint disable unqualified
+                    onClicked: delegateRoot.host.openAttribute(delegateRoot.host.form.attributeAt(index))
                 }
             }
         }
@@ -560,6 +578,8 @@ Page {
     Component {
         id: featuresTab
         ColumnLayout {
+            id: bodyRoot8
+            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -568,25 +588,27 @@ Page {
                     objectName: "addFeature"
                     Layout.fillWidth: true
                     text: qsTr("Add a feature")
-                    onClicked: formPage.openFeature(form.newFeature()) // qmllint disable unqualified
+                    onClicked: bodyRoot8.host.openFeature(bodyRoot8.host.form.newFeature())
                 }
                 Button {
                     objectName: "manageFeatures"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Features")
-                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/features") // qmllint disable unqualified
+                    onClicked: Router.to("/businesses/" + bodyRoot8.host.shop.id + "/features")
                 }
             }
             ListView {
                 objectName: "variantFeatures"
                 Layout.fillWidth: true
-                Layout.preferredHeight: formPage.screenHeight * 0.7 // qmllint disable unqualified
+                Layout.preferredHeight: bodyRoot8.host.screenHeight * 0.7
                 clip: true
-                model: form.featureRows // qmllint disable unqualified
+                model: bodyRoot8.host.form.featureRows
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
+                    id: delegateRoot1
+                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     objectName: "featureRow_" + index
@@ -603,10 +625,10 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: form.removeFeatureRow(index) // qmllint disable unqualified
+                            onClicked: delegateRoot1.host.form.removeFeatureRow(index) // qmllint disable unqualified
                         }
                     }
-                    onClicked: formPage.openFeature(form.featureAt(index)) // qmllint disable unqualified
+                    onClicked: delegateRoot1.host.openFeature(delegateRoot1.host.form.featureAt(index))
                 }
             }
         }
@@ -638,10 +660,12 @@ Page {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: VariantAttributeFormWidget {
+                    id: sourceComponentRoot
+                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     attribute: attributeSheet.editing // qmllint disable unqualified
-                    product: formPage.product // qmllint disable unqualified
-                    variant: formPage.form.variant // qmllint disable unqualified
-                    shop: formPage.shop // qmllint disable unqualified
+                    product: sourceComponentRoot.host.product
+                    variant: sourceComponentRoot.host.form.variant
+                    shop: sourceComponentRoot.host.shop
                     onSave: a => {
                         formPage.form.attributeSaved(a)
                         attributeSheet.close()
@@ -670,10 +694,12 @@ Page {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: FeatureModelFormWidget {
+                    id: sourceComponentRoot1
+                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     feature: featureSheet.editing // qmllint disable unqualified
                     type: "product"
-                    typeId: formPage.form.variant.id // qmllint disable unqualified
-                    shop: formPage.shop // qmllint disable unqualified
+                    typeId: sourceComponentRoot1.host.form.variant.id
+                    shop: sourceComponentRoot1.host.shop
                     onSave: f => {
                         formPage.form.featureSaved(f)
                         featureSheet.close()
