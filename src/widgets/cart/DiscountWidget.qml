@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,17 +37,14 @@ ColumnLayout {
             width: parent.width
             Repeater {
                 model: offers.codes
-                // Unbound: bound, the linter follows the cart into its qint64 code id, a type
-                // it does not know. So it cannot follow the file's ids into these rows: those
-                // lines switch it off.
                 delegate: Rectangle {
                     id: entry
                     objectName: "codeEntry"
                     required property var modelData
                     required property int index
                     readonly property code record: modelData
-                    readonly property bool carried: offers.cart.codeId > 0 && offers.carries(index) // qmllint disable unqualified
-                    readonly property bool reached: offers.reaches(index) // qmllint disable unqualified
+                    readonly property bool carried: offers.cart.codeId > 0 && offers.carries(index)
+                    readonly property bool reached: offers.reaches(index)
                     width: parent ? parent.width : 0
                     height: 65
                     radius: 6
@@ -85,7 +83,7 @@ ColumnLayout {
                             flat: true
                             text: "Apply"
                             onClicked: {
-                                confirm.index = entry.index // qmllint disable unqualified
+                                confirm.index = entry.index
                                 confirm.title = offers.confirmTitle()
                                 confirmText.text = offers.confirmText()
                                 confirm.open()
