@@ -29,7 +29,7 @@ Pane {
     component VerifyButton: Button {
         text: qsTr("Submit for verification")
         flat: true
-        readonly property var current: ShopController.currentShop
+        readonly property shop current: ShopController.currentShop
         enabled: current.id !== 0
     }
 
