@@ -93,8 +93,8 @@ Pane {
                         Accessible.name: qsTr("About @method").replace("@method", card.record.cardText())
                         onClicked: {
                             infoSheet.method = card.record // qmllint disable unqualified
-                            infoSheet.chosen = card.highlighted // qmllint disable unqualified
-                            infoSheet.open() // qmllint disable unqualified
+                            infoSheet.chosen = card.highlighted
+                            infoSheet.open()
                         }
                     }
                 }
