@@ -55,7 +55,7 @@ RecordDetailsPage {
             // Read, not drawn: the content item draws the category.
             text: Helpers.asLabel(category)
             readonly property string category: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
-                                               ? ExpenseController.categoryName(page.current) : qsTr("Select expense category") // qmllint disable unqualified
+                                               ? ExpenseController.categoryName(page.current) : qsTr("Select expense category")
             Layout.fillWidth: true
             Layout.topMargin: 16
             onClicked: categorySheet.open() // qmllint disable unqualified
