@@ -114,7 +114,7 @@ ListView {
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CollectionWidget {
                 readonly property collection listed: TileRules.promotedCollection(TileRules.sellCollection(page.record), // qmllint disable unqualified
-                                                                                  pages.promotion) // qmllint disable unqualified
+                                                                                  pages.promotion)
                 width: page.width // qmllint disable unqualified
                 collection: listed
                 shop: TileRules.collectionShop(listed)
