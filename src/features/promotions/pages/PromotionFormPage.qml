@@ -543,7 +543,7 @@ RecordDetailsPage {
                                 property int index
                                 property bool selected
                                 category: record
-                                selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : [] // qmllint disable unqualified
+                                selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : []
                                 contentHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
                                 onAdded: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)
                                 onRemoved: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)

@@ -157,8 +157,8 @@ RecordDetailsPage {
         // A promotion that starts while its page is open shows its listings
         // then, by this page's clock, without waiting for "Reload".
         Binding {
-            target: sellsSlot.page // qmllint disable unqualified
-            when: sellsSlot.page !== null // qmllint disable unqualified
+            target: sellsSlot.page
+            when: sellsSlot.page !== null
             property: "notStarted"
             value: page.phase === "upcoming" // qmllint disable unqualified
         }
