@@ -139,6 +139,7 @@ Page {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
+            readonly property Warehouses host: page as Warehouses // qmllint disable unqualified
             required property warehouse record
             required property int index
             objectName: "warehouseRow_" + row.index
@@ -161,7 +162,7 @@ Page {
                 ItemDelegate {
                     objectName: "warehouseOrders"
                     // Read, not drawn: the content item draws the name and the figure.
-                    text: qsTr("Orders") + ", " + Helpers.formatPrice(page.currency, row.record.ordersSum) // qmllint disable unqualified
+                    text: qsTr("Orders") + ", " + Helpers.formatPrice(row.host.currency, row.record.ordersSum)
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {
@@ -170,14 +171,14 @@ Page {
                             Layout.fillWidth: true
                         }
                         Label {
-                            text: Helpers.formatPrice(page.currency, row.record.ordersSum) // qmllint disable unqualified
+                            text: Helpers.formatPrice(row.host.currency, row.record.ordersSum)
                             font.bold: true
                         }
                         Label {
                             text: "›"
                         }
                     }
-                    onClicked: page.openOrders(row.record) // qmllint disable unqualified
+                    onClicked: row.host.openOrders(row.record)
                 }
                 ItemDelegate {
                     objectName: "warehouseStocks"
@@ -198,13 +199,13 @@ Page {
                             text: "›"
                         }
                     }
-                    onClicked: page.openStocks(row.record) // qmllint disable unqualified
+                    onClicked: row.host.openStocks(row.record)
                 }
                 Button {
                     objectName: "warehouseEdit"
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: page.edit(row.record.id) // qmllint disable unqualified
+                    onClicked: row.host.edit(row.record.id)
                 }
                 Rectangle {
                     Layout.fillWidth: true
