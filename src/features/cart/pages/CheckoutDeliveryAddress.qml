@@ -299,6 +299,8 @@ Pane {
     Component {
         id: contact
         Column {
+            id: bodyRoot
+            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             TextFieldWidget {
                 objectName: "contactName"
@@ -306,7 +308,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Contact name")
                 name: "contactName"
-                initialValue: block.current.customerName // qmllint disable unqualified
+                initialValue: bodyRoot.host.current.customerName
                 onChanged: (text) => GroupController.setContact(text, block.current.contactPhone)
             }
             TextFieldWidget {
@@ -315,7 +317,7 @@ Pane {
                 label: qsTr("Contact phone number")
                 name: "contactPhone"
                 keyboardType: "phone"
-                initialValue: block.current.contactPhone // qmllint disable unqualified
+                initialValue: bodyRoot.host.current.contactPhone
                 onChanged: (text) => GroupController.setContact(block.current.customerName, text)
             }
             TextFieldWidget {
@@ -324,7 +326,7 @@ Pane {
                 label: qsTr("WhatsApp number")
                 name: "whatsapp"
                 keyboardType: "phone"
-                initialValue: block.current.whatsapp // qmllint disable unqualified
+                initialValue: bodyRoot.host.current.whatsapp
                 onChanged: (text) => GroupController.setWhatsapp(text)
             }
         }

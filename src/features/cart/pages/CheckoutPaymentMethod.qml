@@ -51,12 +51,13 @@ Pane {
                 // these rows: those lines switch it off.
                 delegate: Button {
                     id: card
+                    readonly property CheckoutPaymentMethod host: block as CheckoutPaymentMethod // qmllint disable unqualified
                     required property var modelData
                     readonly property paymentMethod record: modelData
                     objectName: "method" + card.record.code
                     width: 76
                     height: 76
-                    highlighted: block.method === card.record.code // qmllint disable unqualified
+                    highlighted: card.host.method === card.record.code
                     Accessible.name: qsTr("Pay with @method").replace("@method", card.record.title !== "" ? card.record.title : card.record.code)
                     Material.accent: "green"
                     contentItem: Column {
@@ -76,7 +77,7 @@ Pane {
                             color: card.highlighted ? "white" : Material.foreground
                         }
                     }
-                    onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code) // qmllint disable unqualified
+                    onClicked: if (card.host.open) GroupController.choosePaymentMethod(card.record.code)
                     // The method's information, in every status of the group.
                     ToolButton {
                         objectName: "methodInfo" + card.record.code
