@@ -183,10 +183,12 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
+            id: delegateRoot
+            readonly property PhotoViewPage host: page as PhotoViewPage // qmllint disable unqualified
             required property int index
             required property string modelData
             objectName: "thumbnail_" + index
-            readonly property bool framed: index === page.index // qmllint disable unqualified
+            readonly property bool framed: index === delegateRoot.host.index
             width: 50
             height: 50
             color: framed ? "#2196F3" : "transparent"
@@ -203,7 +205,7 @@ Page {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Picture @number").replace("@number", parent.index + 1)
-                onClicked: page.jumpTo(parent.index) // qmllint disable unqualified
+                onClicked: delegateRoot.host.jumpTo(parent.index)
             }
         }
     }

@@ -72,8 +72,10 @@ ColumnLayout {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ReviewWidget {
-                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product") // qmllint disable unqualified
-                record: list.pageProduct // qmllint disable unqualified
+                id: sourceComponentRoot
+                readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
+                review: ReviewApp.reviewFor(sourceComponentRoot.host.pageProduct, sourceComponentRoot.host.details.productId, "product")
+                record: sourceComponentRoot.host.pageProduct
                 mode: "text"
             }
         }
@@ -157,6 +159,7 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: DetailRow {
             id: attributeRow
+            readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
             required property var modelData
             readonly property productAttributeLine line: modelData
             objectName: "attributeRow_" + attributeRow.line.index
@@ -165,8 +168,8 @@ ColumnLayout {
             label: attributeRow.line.name
             value: attributeRow.line.text
             mark: "edit"
-            onTapped: list.editAttribute(attributeRow.line.index) // qmllint disable unqualified
-            onMarkTapped: list.editAttribute(attributeRow.line.index) // qmllint disable unqualified
+            onTapped: attributeRow.host.editAttribute(attributeRow.line.index)
+            onMarkTapped: attributeRow.host.editAttribute(attributeRow.line.index)
         }
     }
     DetailRow {
@@ -374,18 +377,19 @@ ColumnLayout {
         sheet: Component {
             AttributeFormWidget {
                 id: editor
+                readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
                 width: parent ? parent.width : 390
                 height: implicitHeight
-                Component.onCompleted: list.details.setUpAttributeForm(editor.form, list.editedAttribute) // qmllint disable unqualified
+                Component.onCompleted: editor.host.details.setUpAttributeForm(editor.form, editor.host.editedAttribute)
                 Connections {
                     target: editor.form
                     function onSaved(attribute) {
-                        list.details.keepAttribute(list.editedAttribute, attribute) // qmllint disable unqualified
-                        attributeSheet.close()
+                        editor.host.details.keepAttribute(editor.host.editedAttribute, attribute)
+                        attributeSheet.close() // qmllint disable unqualified
                     }
                     function onDeleted(attribute) {
-                        list.details.dropAttribute(list.editedAttribute, attribute) // qmllint disable unqualified
-                        attributeSheet.close()
+                        editor.host.details.dropAttribute(editor.host.editedAttribute, attribute)
+                        attributeSheet.close() // qmllint disable unqualified
                     }
                 }
             }

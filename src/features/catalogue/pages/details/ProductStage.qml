@@ -568,10 +568,12 @@ Item {
     Component {
         id: serviceSwitch
         Switch {
+            id: bodyRoot
+            readonly property ProductStage host: stage as ProductStage // qmllint disable unqualified
             objectName: "serviceSwitch"
             text: qsTr("Mark this as a service")
-            checked: stage.current.isService // qmllint disable unqualified
-            onToggled: stage.details.setService(checked) // qmllint disable unqualified
+            checked: bodyRoot.host.current.isService
+            onToggled: bodyRoot.host.details.setService(checked)
         }
     }
 }

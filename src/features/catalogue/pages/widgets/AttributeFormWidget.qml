@@ -213,12 +213,14 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PriceCalculatorWidget {
-                price: form.attribute.price // qmllint disable unqualified
-                costPrice: form.attribute.costPrice // qmllint disable unqualified
-                profit: form.attribute.profit // qmllint disable unqualified
-                reduction: form.attribute.reduction // qmllint disable unqualified
-                profitType: form.attribute.profitType // qmllint disable unqualified
-                reductionType: form.attribute.reductionType // qmllint disable unqualified
+                id: sourceComponentRoot
+                readonly property AttributeFormWidget host: widget as AttributeFormWidget // qmllint disable unqualified
+                price: sourceComponentRoot.host.form.attribute.price
+                costPrice: sourceComponentRoot.host.form.attribute.costPrice
+                profit: sourceComponentRoot.host.form.attribute.profit
+                reduction: sourceComponentRoot.host.form.attribute.reduction
+                profitType: sourceComponentRoot.host.form.attribute.profitType
+                reductionType: sourceComponentRoot.host.form.attribute.reductionType
                 onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
             }
         }

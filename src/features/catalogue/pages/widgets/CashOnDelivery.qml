@@ -41,6 +41,7 @@ AbstractButton {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Popup {
             id: details
+            readonly property CashOnDelivery host: badge as CashOnDelivery // qmllint disable unqualified
             objectName: "codDetails"
             parent: Overlay.overlay
             modal: true
@@ -59,17 +60,17 @@ AbstractButton {
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMinimum"; text: badge.terms.minimum } // qmllint disable unqualified
+                        Label { objectName: "codMinimum"; text: details.host.terms.minimum }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true } // qmllint disable unqualified
+                        Label { objectName: "codMaximum"; text: details.host.terms.maximum; font.bold: true }
                     }
                     Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
                     Repeater {
                         objectName: "codCities"
-                        model: details.visible ? badge.terms.cities : [] // qmllint disable unqualified
+                        model: details.visible ? details.host.terms.cities : []
                         delegate: Label {
                             required property string modelData
                             text: modelData

@@ -60,24 +60,25 @@ Rectangle {
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ListView {
                 id: pager
+                readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                 required property real modelData
                 required property int index
                 objectName: "collectionPager_" + index
-                width: tile.width * modelData // qmllint disable unqualified
-                height: tile.height // qmllint disable unqualified
+                width: pager.host.width * modelData
+                height: pager.host.height
                 clip: true
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 highlightMoveDuration: 300
                 boundsBehavior: Flickable.StopAtBounds
-                model: 1 + tile.productPages.length // qmllint disable unqualified
-                onCurrentIndexChanged: tile.pageIndex = currentIndex // qmllint disable unqualified
+                model: 1 + pager.host.productPages.length
+                onCurrentIndexChanged: pager.host.pageIndex = currentIndex
                 Connections {
-                    target: tile // qmllint disable unqualified
+                    target: pager.host
                     function onPageIndexChanged() {
-                        if (pager.currentIndex !== tile.pageIndex) // qmllint disable unqualified
-                            pager.currentIndex = tile.pageIndex
+                        if (pager.currentIndex !== pager.host.pageIndex)
+                            pager.currentIndex = tile.pageIndex // qmllint disable unqualified
                     }
                 }
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -92,12 +93,14 @@ Rectangle {
                     Component {
                         id: productPage
                         ProductTile {
-                            readonly property var entry: tile.productPages[index - 1] // qmllint disable unqualified
+                            id: bodyRoot
+                            readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
+                            readonly property var entry: bodyRoot.host.productPages[index - 1] // qmllint disable unqualified
                             product: entry.product
-                            collection: tile.collection // qmllint disable unqualified
+                            collection: bodyRoot.host.collection
                             hasCollection: true
-                            shop: tile.shop // qmllint disable unqualified
-                            hasShop: tile.hasShop // qmllint disable unqualified
+                            shop: bodyRoot.host.shop
+                            hasShop: bodyRoot.host.hasShop
                             wish: entry.wish
                             hasWish: entry.hasWish
                             firstChild: entry.firstChild
@@ -122,11 +125,12 @@ Rectangle {
         id: collectionPage
         Item {
             id: first
+            readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
             objectName: "collectionFirstPage"
 
             Image {
                 anchors.fill: parent
-                visible: tile.photoPages.length === 0 // qmllint disable unqualified
+                visible: first.host.photoPages.length === 0
                 source: DrawnImages.asset
                 fillMode: Image.PreserveAspectCrop
             }
@@ -140,8 +144,8 @@ Rectangle {
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: false
-                currentIndex: tile.photoIndex // qmllint disable unqualified
-                model: tile.photoPages // qmllint disable unqualified
+                currentIndex: first.host.photoIndex
+                model: first.host.photoPages
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Item {
@@ -196,7 +200,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: ProductTiles.collectionHasPromotionEnd(tile.collection) // qmllint disable unqualified
+                active: ProductTiles.collectionHasPromotionEnd(first.host.collection)
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Rectangle {
@@ -231,7 +235,7 @@ Rectangle {
                     spacing: 4
                     DescriptionWidget {
                         width: parent.width
-                        text: tile.collection.title // qmllint disable unqualified
+                        text: first.host.collection.title
                         maxLines: 3
                         trimLength: 120
                         color: "white"
@@ -239,17 +243,17 @@ Rectangle {
                     }
                     StockWidget {
                         objectName: "collectionStock"
-                        visible: tile.saved // qmllint disable unqualified
-                        canEdit: tile.card.shopEditable // qmllint disable unqualified
-                        level: tile.card.stock // qmllint disable unqualified
+                        visible: first.host.saved
+                        canEdit: first.host.card.shopEditable
+                        level: first.host.card.stock
                         stockableType: "collection"
-                        stockableId: tile.card.id // qmllint disable unqualified
-                        shopId: tile.card.stockShopId // qmllint disable unqualified
+                        stockableId: first.host.card.id
+                        shopId: first.host.card.stockShopId
                     }
                     Label {
                         width: parent.width
-                        visible: tile.collection.description !== "" // qmllint disable unqualified
-                        text: tile.collection.description // qmllint disable unqualified
+                        visible: first.host.collection.description !== ""
+                        text: first.host.collection.description
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
@@ -259,7 +263,7 @@ Rectangle {
                     Label {
                         width: parent.width
                         visible: text !== ""
-                        text: tile.card.categories // qmllint disable unqualified
+                        text: first.host.card.categories
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
@@ -275,20 +279,22 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(tile.collection) ? 40 : 8 // qmllint disable unqualified
+                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(first.host.collection) ? 40 : 8
                 spacing: 8
-                visible: tile.photoPages.length > 1 // qmllint disable unqualified
+                visible: first.host.photoPages.length > 1
                 Repeater {
-                    model: tile.photoPages.length > 1 ? tile.photoPages.length : 0 // qmllint disable unqualified
+                    model: first.host.photoPages.length > 1 ? first.host.photoPages.length : 0
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Rectangle {
+                        id: delegateRoot
+                        readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4) // qmllint disable unqualified
-                        TapHandler { onTapped: tile.photoIndex = parent.index } // qmllint disable unqualified
+                        color: Qt.rgba(1, 1, 1, index === delegateRoot.host.photoIndex ? 0.9 : 0.4)
+                        TapHandler { onTapped: delegateRoot.host.photoIndex = parent.index }
                     }
                 }
             }
@@ -302,25 +308,25 @@ Rectangle {
                 spacing: 12
                 LabelBadge {
                     objectName: "collectionReduction"
-                    visible: tile.card.reduced // qmllint disable unqualified
-                    text: tile.card.reductionLabel // qmllint disable unqualified
+                    visible: first.host.card.reduced
+                    text: first.host.card.reductionLabel
                 }
                 PriceTag {
                     objectName: "collectionPrice"
-                    visible: tile.collection.price > 0 // qmllint disable unqualified
-                    price: tile.card.shownPrice // qmllint disable unqualified
-                    originalPrice: tile.card.shownOriginal // qmllint disable unqualified
+                    visible: first.host.collection.price > 0
+                    price: first.host.card.shownPrice
+                    originalPrice: first.host.card.shownOriginal
                     fontSize: 16
                 }
                 FlashSaleBox {
                     objectName: "collectionFlashSale"
-                    visible: ProductTiles.collectionFlashSale(tile.collection) // qmllint disable unqualified
-                    remaining: ProductTiles.collectionFlashLeft(tile.collection) // qmllint disable unqualified
+                    visible: ProductTiles.collectionFlashSale(first.host.collection)
+                    remaining: ProductTiles.collectionFlashLeft(first.host.collection)
                 }
                 PublishWidget {
                     objectName: "collectionPublish"
-                    visible: tile.editable && tile.saved // qmllint disable unqualified
-                    collection: tile.collection // qmllint disable unqualified
+                    visible: first.host.editable && first.host.saved
+                    collection: first.host.collection
                     mode: "icon"
                 }
             }
@@ -335,15 +341,17 @@ Rectangle {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 tools: Component {
                     Column {
+                        id: bodyRoot1
+                        readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                         spacing: 4
-                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount } // qmllint disable unqualified
-                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection } // qmllint disable unqualified
-                        WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection } // qmllint disable unqualified
+                        ViewsWidget { visible: bodyRoot1.host.collection.viewsCount > 0; count: bodyRoot1.host.collection.viewsCount }
+                        SellWidget { objectName: "collectionSell"; visible: bodyRoot1.host.saved; mode: "icon"; collection: bodyRoot1.host.collection }
+                        WishWidget { mode: "side_icon"; type: "collection"; record: bodyRoot1.host.collection }
                         Loader {
-                            active: tile.hasWish // qmllint disable unqualified
-                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
+                            active: bodyRoot1.host.hasWish
+                            sourceComponent: WillWidget { mode: "side_icon"; wish: bodyRoot1.host.wish } // qmllint disable unqualified
                         }
-                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" } // qmllint disable unqualified
+                        ChatWidget { objectName: "collectionChatIcon"; visible: bodyRoot1.host.saved; itemId: TileRules.collectionId(bodyRoot1.host.collection); itemType: "collection" }
                     }
                 }
             }
@@ -357,22 +365,22 @@ Rectangle {
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 10
                 Loader {
-                    active: tile.avatar !== null // qmllint disable unqualified
+                    active: first.host.avatar !== null
                     visible: active
-                    sourceComponent: tile.avatar // qmllint disable unqualified
+                    sourceComponent: first.host.avatar
                 }
                 Item { Layout.fillWidth: true }
                 AddToCartButton {
                     objectName: "collectionBuy"
-                    visible: tile.ofShop // qmllint disable unqualified
-                    shop: TileRules.collectionShop(tile.collection) // qmllint disable unqualified
-                    collection: tile.collection // qmllint disable unqualified
+                    visible: first.host.ofShop
+                    shop: TileRules.collectionShop(first.host.collection)
+                    collection: first.host.collection
                     type: "button"
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: tile.saved && !tile.editable && tile.ofShop // qmllint disable unqualified
-                    itemId: TileRules.collectionId(tile.collection) // qmllint disable unqualified
+                    visible: first.host.saved && !first.host.editable && first.host.ofShop
+                    itemId: TileRules.collectionId(first.host.collection)
                     itemType: "collection"
                 }
                 Button {
@@ -381,11 +389,11 @@ Rectangle {
                     flat: true
                     contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
                     background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
-                    onClicked: tile.view() // qmllint disable unqualified
+                    onClicked: first.host.view()
                 }
                 SwipeHint {
                     objectName: "collectionSwipeHint"
-                    visible: ProductTiles.plainProductCount(tile.collection) > 0 // qmllint disable unqualified
+                    visible: ProductTiles.plainProductCount(first.host.collection) > 0
                     text: "«"
                 }
             }

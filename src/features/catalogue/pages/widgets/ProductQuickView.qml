@@ -36,10 +36,12 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     subTitle: Component {
         Item {
+            id: bodyRoot
+            readonly property ProductQuickView host: quickView as ProductQuickView // qmllint disable unqualified
             implicitHeight: 24
             implicitWidth: getting.implicitWidth
             BusyIndicator {
-                visible: !quickView.cartAnswered // qmllint disable unqualified
+                visible: !bodyRoot.host.cartAnswered
                 running: visible
                 width: 20
                 height: 20
@@ -47,7 +49,7 @@ BottomSheet {
             Row {
                 id: getting
                 objectName: "productGettingLine"
-                visible: quickView.cartAnswered && quickView.inCart // qmllint disable unqualified
+                visible: bodyRoot.host.cartAnswered && bodyRoot.host.inCart
                 spacing: 6
                 Rectangle {
                     width: 20
@@ -58,11 +60,11 @@ BottomSheet {
                 }
                 Label {
                     objectName: "productGettingText"
-                    width: Math.min(implicitWidth, quickView.width - 80) // qmllint disable unqualified
+                    width: Math.min(implicitWidth, bodyRoot.host.width - 80)
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    text: quickView.gettingCount > 1 // qmllint disable unqualified
-                        ? Translator.fillText(qsTr("@count people are getting this."), { count: quickView.gettingCount })
+                    text: bodyRoot.host.gettingCount > 1
+                        ? Translator.fillText(qsTr("@count people are getting this."), { count: quickView.gettingCount }) // qmllint disable unqualified
                         : "1 person is getting this."
                 }
             }
@@ -91,14 +93,16 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
-            width: quickView.width // qmllint disable unqualified
+            id: bodyRoot1
+            readonly property ProductQuickView host: quickView as ProductQuickView // qmllint disable unqualified
+            width: bodyRoot1.host.width
             spacing: 8
             ProductDetailsPage {
                 width: parent.width
                 inSheet: true
-                wishId: quickView.wishId // qmllint disable unqualified
-                collectionId: quickView.collectionId // qmllint disable unqualified
-                onCloseRequested: quickView.close() // qmllint disable unqualified
+                wishId: bodyRoot1.host.wishId
+                collectionId: bodyRoot1.host.collectionId
+                onCloseRequested: bodyRoot1.host.close()
             }
             SaveProductWidget {
                 objectName: "quickViewSave"
