@@ -49,9 +49,10 @@ ColumnLayout {
             // these rows: those lines switch it off.
             delegate: RowLayout {
                 id: pendingRow
+                readonly property ChatBox host: box as ChatBox // qmllint disable unqualified
                 required property var modelData
                 required property int index
-                visible: index === box.composer.currentIndex // qmllint disable unqualified
+                visible: index === pendingRow.host.composer.currentIndex
                 Layout.fillWidth: true
                 Label {
                     objectName: "chatPendingShared"
@@ -74,7 +75,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Caption...")
                     readOnly: pendingRow.modelData.type === "shop"
-                    onTextEdited: box.composer.setCaption(text) // qmllint disable unqualified
+                    onTextEdited: pendingRow.host.composer.setCaption(text)
                 }
                 // A picture (not a video) opens in the photo editor.
                 ToolButton {
@@ -92,7 +93,7 @@ ColumnLayout {
                     objectName: "chatRemovePending"
                     text: "\u2715"
                     Accessible.name: qsTr("Remove")
-                    onClicked: box.composer.removeCurrent() // qmllint disable unqualified
+                    onClicked: pendingRow.host.composer.removeCurrent()
                 }
             }
         }

@@ -42,9 +42,11 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
+            id: bodyRoot
+            readonly property SharePicker host: sheet as SharePicker // qmllint disable unqualified
             width: parent ? parent.width : 0
-            active: sheet.visible // qmllint disable unqualified
-            sourceComponent: sheet.mineLabel.length > 0 ? tabbed : allOnly // qmllint disable unqualified
+            active: bodyRoot.host.visible
+            sourceComponent: bodyRoot.host.mineLabel.length > 0 ? tabbed : allOnly // qmllint disable unqualified
         }
     }
     Component {
@@ -59,8 +61,10 @@ BottomSheet {
     Component {
         id: tabbed
         TabsWidget {
-            tabs: [sheet.allLabel, sheet.mineLabel] // qmllint disable unqualified
-            pageHeight: sheet.screenHeight * 0.75 // qmllint disable unqualified
+            id: bodyRoot1
+            readonly property SharePicker host: sheet as SharePicker // qmllint disable unqualified
+            tabs: [bodyRoot1.host.allLabel, bodyRoot1.host.mineLabel]
+            pageHeight: bodyRoot1.host.screenHeight * 0.75
             contents: [allOnly, mine] // qmllint disable unqualified
         }
     }
