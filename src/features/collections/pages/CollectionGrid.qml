@@ -46,10 +46,11 @@ GridContainer {
         id: picture
         Rectangle {
             id: place
+            readonly property CollectionGrid host: card as CollectionGrid // qmllint disable unqualified
             property int index: -1
             property int mosaicPlace: -1
             readonly property bool large: place.index >= 0 && place.index < 3
-            readonly property product record: place.index >= 0 ? card.products[place.index] : CollectionViews.noProduct() // qmllint disable unqualified
+            readonly property product record: place.index >= 0 ? place.host.products[place.index] : CollectionViews.noProduct()
             objectName: "collectionGridPicture" + place.index
             color: place.large ? "black" : "transparent"
             radius: place.large ? 12 : 4
@@ -65,14 +66,14 @@ GridContainer {
                 x: 10
                 y: 10
                 text: CollectionViews.reductionLabel(place.record)
-                fontSize: card.products.length >= 2 ? 9 : 0 // qmllint disable unqualified
+                fontSize: place.host.products.length >= 2 ? 9 : 0
             }
             MouseArea {
                 anchors.fill: parent
                 enabled: place.large
                 onClicked: {
-                    if (card.opensCollection) // qmllint disable unqualified
-                        card.openCollection()
+                    if (place.host.opensCollection)
+                        card.openCollection() // qmllint disable unqualified
                     else
                         ListingClicks.productClick(place, place.record, TileRules.noCollection())
                 }

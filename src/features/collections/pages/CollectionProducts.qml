@@ -67,8 +67,10 @@ Popup {
         // linter cannot follow the file's ids in here: those lines switch it off.
         actions: Component {
             Row {
+                id: bodyRoot
+                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 spacing: 4
-                visible: view.editor // qmllint disable unqualified
+                visible: bodyRoot.host.editor
                 ToolButton {
                     objectName: "renameCollectionButton"
                     text: qsTr("Rename")
@@ -82,7 +84,7 @@ Popup {
                 }
                 ToolButton {
                     objectName: "collectionProductsPickerButton"
-                    visible: view.saved // qmllint disable unqualified
+                    visible: bodyRoot.host.saved
                     text: qsTr("Products")
                     display: AbstractButton.IconOnly
                     onClicked: picker.open() // qmllint disable unqualified
@@ -93,13 +95,13 @@ Popup {
                 // the form.
                 NewProductFromImageWidget {
                     objectName: "collectionProductsNewProductFromImage"
-                    visible: view.saved // qmllint disable unqualified
+                    visible: bodyRoot.host.saved
                     anchors.verticalCenter: parent.verticalCenter
-                    shop: CollectionViews.shopOf(view.current) // qmllint disable unqualified
-                    collection: view.current // qmllint disable unqualified
+                    shop: CollectionViews.shopOf(bodyRoot.host.current)
+                    collection: bodyRoot.host.current
                     collectionTakes: true
                     color: "white"
-                    onStarted: view.close() // qmllint disable unqualified
+                    onStarted: bodyRoot.host.close()
                 }
                 ToolButton {
                     objectName: "collectionProductsMenuButton"
@@ -116,23 +118,24 @@ Popup {
         itemBuilder: Component {
             Item {
                 id: cell
+                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 property int index
                 property product record
                 ProductCell {
                     anchors.fill: parent
                     product: cell.record
-                    wish: view.wish // qmllint disable unqualified
-                    hasWish: view.hasWish // qmllint disable unqualified
+                    wish: cell.host.wish
+                    hasWish: cell.host.hasWish
                 }
                 // An editor takes a product out with a long press; a tap opens it.
                 MouseArea {
                     objectName: "collectionProductCard"
                     anchors.fill: parent
                     function hold() {
-                        if (view.editor) // qmllint disable unqualified
+                        if (cell.host.editor)
                             CollectionController.toggleProduct(cell.record)
                     }
-                    onClicked: ListingClicks.productClick(cell, cell.record, view.current) // qmllint disable unqualified
+                    onClicked: ListingClicks.productClick(cell, cell.record, cell.host.current)
                     onPressAndHold: hold()
                 }
             }
@@ -142,6 +145,8 @@ Popup {
         // linter cannot follow the file's ids in here: those lines switch it off.
         bottomBar: Component {
             Rectangle {
+                id: bodyRoot1
+                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 implicitHeight: 64
                 color: Qt.rgba(0, 0, 0, 0.4)
                 RowLayout {
@@ -154,14 +159,14 @@ Popup {
                         objectName: "collectionPictureButton"
                         implicitWidth: 40
                         implicitHeight: 40
-                        readonly property string picture: view.current.getPhotoUrl() // qmllint disable unqualified
+                        readonly property string picture: bodyRoot1.host.current.getPhotoUrl()
                         ImageWidget {
                             anchors.fill: parent
                             visible: parent.picture !== ""
                             url: parent.picture
                             borderRadius: 8
-                            zoomable: !view.editor // qmllint disable unqualified
-                            onTapped: if (view.editor) photosSheet.open() // qmllint disable unqualified
+                            zoomable: !bodyRoot1.host.editor
+                            onTapped: if (bodyRoot1.host.editor) photosSheet.open() // qmllint disable unqualified
                         }
                         RoundIcon {
                             anchors.centerIn: parent
@@ -171,12 +176,12 @@ Popup {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            visible: view.editor && parent.picture === "" // qmllint disable unqualified
+                            visible: bodyRoot1.host.editor && parent.picture === ""
                             onClicked: photosSheet.open() // qmllint disable unqualified
                         }
                     }
                     ChatWidget {
-                        itemId: view.collectionId // qmllint disable unqualified
+                        itemId: bodyRoot1.host.collectionId
                         itemType: "collection"
                     }
                     ToolButton {
@@ -193,29 +198,29 @@ Popup {
                             anchors.horizontalCenter: parent.horizontalCenter
                             color: "white"
                             font.bold: true
-                            text: Helpers.formatPrice(view.current.currencyCode, view.current.getPriceWithReduction()) // qmllint disable unqualified
+                            text: Helpers.formatPrice(bodyRoot1.host.current.currencyCode, bodyRoot1.host.current.getPriceWithReduction())
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: view.current.reduction > 0 // qmllint disable unqualified
+                            visible: bodyRoot1.host.current.reduction > 0
                             color: "red"
                             font.strikeout: true
                             font.pixelSize: 11
                             font.weight: Font.Light
-                            text: visible ? Helpers.formatPrice(view.current.currencyCode, view.current.price) : " " // qmllint disable unqualified
+                            text: visible ? Helpers.formatPrice(bodyRoot1.host.current.currencyCode, bodyRoot1.host.current.price) : " "
                         }
                     }
                     AddToCartButton {
                         objectName: "collectionProductsBuy"
-                        visible: !view.editor && view.bundle && view.current.price > 0 // qmllint disable unqualified
-                        collection: view.current // qmllint disable unqualified
+                        visible: !bodyRoot1.host.editor && bodyRoot1.host.bundle && bodyRoot1.host.current.price > 0
+                        collection: bodyRoot1.host.current
                     }
                     ToolButton {
                         objectName: "collectionProductsClose"
                         text: qsTr("Close")
                         display: AbstractButton.IconOnly
                         contentItem: Icon { name: "back"; color: "white" }
-                        onClicked: view.close() // qmllint disable unqualified
+                        onClicked: bodyRoot1.host.close()
                     }
                 }
             }
@@ -312,14 +317,15 @@ Popup {
         content: Component {
             PhotosManagerWidget {
                 id: photosManager
+                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 photos: CollectionController.collectionPhotos
                 tileWidth: 180
                 tileHeight: 180
-                canEdit: view.editor // qmllint disable unqualified
+                canEdit: photosManager.host.editor
                 withVideos: false
                 onChanged: {
                     CollectionController.editPhotos(photosManager.manager.photos)
-                    view.photosChanged = true // qmllint disable unqualified
+                    photosManager.host.photosChanged = true
                 }
             }
         }

@@ -33,23 +33,25 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
+            id: bodyRoot
+            readonly property CollectionSheet host: sheet as CollectionSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 12
             CollectionWidget {
                 width: parent.width
-                collection: sheet.current // qmllint disable unqualified
-                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop // qmllint disable unqualified
-                hasShop: sheet.knowsShop // qmllint disable unqualified
+                collection: bodyRoot.host.current
+                shop: bodyRoot.host.hasShop ? bodyRoot.host.shop : CollectionController.collectionShop
+                hasShop: bodyRoot.host.knowsShop
                 bottomSheet: true
                 imageHeight: 240
             }
             ContactUsWidget {
                 objectName: "collectionSheetContact"
-                visible: sheet.knowsShop // qmllint disable unqualified
+                visible: bodyRoot.host.knowsShop
                 width: parent.width
-                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop // qmllint disable unqualified
-                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", sheet.current.title) // qmllint disable unqualified
-                    .replace("@link", CollectionController.shareLink(sheet.current))
+                shop: bodyRoot.host.hasShop ? bodyRoot.host.shop : CollectionController.collectionShop
+                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", bodyRoot.host.current.title)
+                    .replace("@link", CollectionController.shareLink(sheet.current)) // qmllint disable unqualified
             }
         }
     }

@@ -305,21 +305,23 @@ ScrollView {
     Component {
         id: titleEditor
         ColumnLayout {
+            id: bodyRoot
+            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionTitleEditor"
             spacing: 8
             TextFieldWidget {
                 objectName: "collectionTitleField"
-                visible: !form.hasShopId // qmllint disable unqualified
+                visible: !bodyRoot.host.hasShopId
                 Layout.fillWidth: true
                 label: qsTr("Collection title")
                 name: "title"
-                initialValue: form.record.title // qmllint disable unqualified
+                initialValue: bodyRoot.host.record.title
                 maxLines: 3
                 hashtags: true
                 onChanged: text => CollectionController.editTitle(text)
             }
             Repeater {
-                model: form.hasShopId ? SettingController.languages : [] // qmllint disable unqualified
+                model: bodyRoot.host.hasShopId ? SettingController.languages : []
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -339,20 +341,22 @@ ScrollView {
     Component {
         id: descriptionEditor
         ColumnLayout {
+            id: bodyRoot1
+            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionDescriptionEditor"
             spacing: 8
             TextFieldWidget {
-                visible: !form.hasShopId // qmllint disable unqualified
+                visible: !bodyRoot1.host.hasShopId
                 Layout.fillWidth: true
                 label: qsTr("Description")
                 name: "description"
-                initialValue: form.record.description // qmllint disable unqualified
+                initialValue: bodyRoot1.host.record.description
                 maxLines: 5
                 keyboardType: "multiline"
                 onChanged: text => CollectionController.editDescription(text)
             }
             Repeater {
-                model: form.hasShopId ? SettingController.languages : [] // qmllint disable unqualified
+                model: bodyRoot1.host.hasShopId ? SettingController.languages : []
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -372,6 +376,8 @@ ScrollView {
     Component {
         id: categoriesEditor
         SelectTilesWidget {
+            id: bodyRoot2
+            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionCategorySelector"
             readonly property string shopText: String(CollectionController.collectionShopId)
             kind: "category"
@@ -379,9 +385,9 @@ ScrollView {
             query: ({ shop: shopText, shop_id: shopText, section: "main", with_count: "1" })
             searchLabel: qsTr("Search...")
             showLoadMore: true
-            listHeight: form.sheetHeight * 0.65 // qmllint disable unqualified
+            listHeight: bodyRoot2.host.sheetHeight * 0.65
             selectedItems: CollectionController.collectionCategories
-            items: CollectionViews.shopCategories(form.record) // qmllint disable unqualified
+            items: CollectionViews.shopCategories(bodyRoot2.host.record)
             matchOn: ["name"]
             onComplete: records => CollectionViews.keepCategories(records)
             itemBuilder: Component {
@@ -407,16 +413,18 @@ ScrollView {
     Component {
         id: priceEditor
         ColumnLayout {
+            id: bodyRoot3
+            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionPriceEditor"
             spacing: 8
             PriceCalculatorWidget {
                 Layout.fillWidth: true
-                price: form.record.price // qmllint disable unqualified
-                costPrice: form.record.costPrice // qmllint disable unqualified
-                profit: form.record.profit // qmllint disable unqualified
-                reduction: form.record.reduction // qmllint disable unqualified
-                profitType: form.record.profitType // qmllint disable unqualified
-                reductionType: form.record.reductionType // qmllint disable unqualified
+                price: bodyRoot3.host.record.price
+                costPrice: bodyRoot3.host.record.costPrice
+                profit: bodyRoot3.host.record.profit
+                reduction: bodyRoot3.host.record.reduction
+                profitType: bodyRoot3.host.record.profitType
+                reductionType: bodyRoot3.host.record.reductionType
                 onChanged: (p, c, pr, r, pt, rt) => CollectionController.editPrices(p, c, pr, r, pt, rt)
             }
             // What the shop takes for it, as charged.
@@ -426,7 +434,7 @@ ScrollView {
                 Label { text: qsTr("Revenue"); font.bold: true; Layout.fillWidth: true }
                 Label {
                     objectName: "collectionRevenue"
-                    text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice) // qmllint disable unqualified
+                    text: Helpers.formatPrice(bodyRoot3.host.record.currencyCode, bodyRoot3.host.reducedPrice)
                 }
             }
         }
