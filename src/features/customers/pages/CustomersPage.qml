@@ -29,8 +29,10 @@ PartnerListPage {
     }
     desktop: Component {
         CustomersDesktop {
-            pageShopId: page.pageShopId // qmllint disable unqualified
-            routeShop: page.routeShop // qmllint disable unqualified
+            id: bodyRoot
+            readonly property CustomersPage host: page as CustomersPage // qmllint disable unqualified
+            pageShopId: bodyRoot.host.pageShopId
+            routeShop: bodyRoot.host.routeShop
         }
     }
 }

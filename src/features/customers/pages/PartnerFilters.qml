@@ -22,16 +22,18 @@ FilterSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     body: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property PartnerFilters host: sheet as PartnerFilters // qmllint disable unqualified
             spacing: 8
             DateFieldWidget {
-                objectName: sheet.namePrefix + "DateStart" // qmllint disable unqualified
+                objectName: bodyRoot.host.namePrefix + "DateStart"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date start")
                 name: "dateOfCreation"
-                date: sheet.partners.dateStart // qmllint disable unqualified
-                firstDate: sheet.earliest // qmllint disable unqualified
+                date: bodyRoot.host.partners.dateStart
+                firstDate: bodyRoot.host.earliest
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -39,14 +41,14 @@ FilterSheet {
                 }
             }
             DateFieldWidget {
-                objectName: sheet.namePrefix + "DateEnd" // qmllint disable unqualified
+                objectName: bodyRoot.host.namePrefix + "DateEnd"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date end")
                 name: "dateOfCreation"
-                date: sheet.partners.dateEnd // qmllint disable unqualified
-                firstDate: sheet.earliest // qmllint disable unqualified
+                date: bodyRoot.host.partners.dateEnd
+                firstDate: bodyRoot.host.earliest
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -55,18 +57,18 @@ FilterSheet {
             }
             ComboBox {
                 id: status
-                objectName: sheet.namePrefix + "Status" // qmllint disable unqualified
+                objectName: bodyRoot.host.namePrefix + "Status"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
-                model: sheet.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) })) // qmllint disable unqualified
+                model: bodyRoot.host.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) }))
                 textRole: "label"
                 valueRole: "id"
                 displayText: qsTr("Status") + ": " + status.currentText
-                Component.onCompleted: status.currentIndex = status.indexOfValue(sheet.partners.statusFilter) // qmllint disable unqualified
+                Component.onCompleted: status.currentIndex = status.indexOfValue(bodyRoot.host.partners.statusFilter)
                 onActivated: {
-                    if (sheet.statusSetsFlag) // qmllint disable unqualified
-                        sheet.partners.filterByStatus = true
+                    if (bodyRoot.host.statusSetsFlag)
+                        sheet.partners.filterByStatus = true // qmllint disable unqualified
                     sheet.partners.statusFilter = Number(status.currentValue)
                 }
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

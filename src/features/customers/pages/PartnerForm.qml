@@ -139,13 +139,14 @@ RecordFormPage {
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: TextField {
                 id: field
+                readonly property PartnerForm host: form as PartnerForm // qmllint disable unqualified
                 required property var modelData
-                objectName: form.namePrefix + "Field_" + field.modelData.key // qmllint disable unqualified
+                objectName: field.host.namePrefix + "Field_" + field.modelData.key
                 Layout.fillWidth: true
                 placeholderText: field.modelData.label
                 inputMethodHints: field.modelData.phone ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
-                text: form.partners.revision >= 0 ? form.partners.text(field.modelData.key) : "" // qmllint disable unqualified
-                onTextEdited: form.partners.setText(field.modelData.key, field.text) // qmllint disable unqualified
+                text: field.host.partners.revision >= 0 ? field.host.partners.text(field.modelData.key) : ""
+                onTextEdited: field.host.partners.setText(field.modelData.key, field.text)
             }
         }
 
@@ -182,6 +183,7 @@ RecordFormPage {
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: RowLayout {
                 id: placeRow
+                readonly property PartnerForm host: form as PartnerForm // qmllint disable unqualified
                 required property address modelData
                 required property int index
                 Layout.fillWidth: true
@@ -193,7 +195,7 @@ RecordFormPage {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        text: form.partners.placeName(placeRow.modelData) // qmllint disable unqualified
+                        text: placeRow.host.partners.placeName(placeRow.modelData)
                     }
                     Label {
                         Layout.fillWidth: true
@@ -201,14 +203,14 @@ RecordFormPage {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         opacity: 0.7
-                        text: form.partners.placeLine(placeRow.modelData) // qmllint disable unqualified
+                        text: placeRow.host.partners.placeLine(placeRow.modelData)
                     }
                 }
                 Button {
-                    objectName: form.namePrefix + "PlaceRemove_" + placeRow.index // qmllint disable unqualified
+                    objectName: placeRow.host.namePrefix + "PlaceRemove_" + placeRow.index
                     flat: true
                     text: qsTr("Remove")
-                    onClicked: form.partners.removePlace(placeRow.index) // qmllint disable unqualified
+                    onClicked: placeRow.host.partners.removePlace(placeRow.index)
                 }
             }
         }

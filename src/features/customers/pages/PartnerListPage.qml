@@ -170,6 +170,8 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property PartnerListPage host: page as PartnerListPage // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
                 onHeightChanged: {
@@ -178,21 +180,21 @@ Page {
                 }
 
                 Loader {
-                    objectName: page.namePrefix + "Counters" // qmllint disable unqualified
+                    objectName: headerRoot.host.namePrefix + "Counters"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    active: page.currentShopId >= 1 && !page.isChild && page.counters !== null // qmllint disable unqualified
+                    active: headerRoot.host.currentShopId >= 1 && !headerRoot.host.isChild && headerRoot.host.counters !== null
                     visible: active
-                    sourceComponent: page.counters // qmllint disable unqualified
+                    sourceComponent: headerRoot.host.counters
                 }
                 ChipRow {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    namePrefix: page.namePrefix + "Chip" // qmllint disable unqualified
-                    visible: page.partners.filterByStatus || page.partners.filterByDate // qmllint disable unqualified
-                    values: page.partners.chips.concat(page.partners.filterByDate // qmllint disable unqualified
-                        ? [{ "kind": "date", "index": 0, "label": page.partners.dateRangeText(), "color": "#FF81D4FA", "image": "" }]
+                    namePrefix: headerRoot.host.namePrefix + "Chip"
+                    visible: headerRoot.host.partners.filterByStatus || headerRoot.host.partners.filterByDate
+                    values: headerRoot.host.partners.chips.concat(headerRoot.host.partners.filterByDate
+                        ? [{ "kind": "date", "index": 0, "label": page.partners.dateRangeText(), "color": "#FF81D4FA", "image": "" }] // qmllint disable unqualified
                         : [])
                     onRemoved: (kind, index) => {
                         if (kind === "date")
@@ -203,18 +205,18 @@ Page {
                     }
                 }
                 RowLayout {
-                    objectName: page.namePrefix + "TotalLine" // qmllint disable unqualified
+                    objectName: headerRoot.host.namePrefix + "TotalLine"
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    visible: page.partners.pagination.total > 0 // qmllint disable unqualified
+                    visible: headerRoot.host.partners.pagination.total > 0
                     Label {
-                        objectName: page.namePrefix + "Total" // qmllint disable unqualified
+                        objectName: headerRoot.host.namePrefix + "Total"
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @total"), { "total": page.partners.pagination.total }) // qmllint disable unqualified
+                        text: Translator.fillText(qsTr("Total: @total"), { "total": headerRoot.host.partners.pagination.total })
                     }
                     ToolButton {
-                        objectName: page.namePrefix + "Export" // qmllint disable unqualified
+                        objectName: headerRoot.host.namePrefix + "Export"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.open() // qmllint disable unqualified
@@ -273,17 +275,18 @@ Page {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: entry
+                        readonly property PartnerListPage host: page as PartnerListPage // qmllint disable unqualified
                         required property var modelData
                         required property int index
-                        objectName: page.namePrefix + "Export_" + entry.index // qmllint disable unqualified
+                        objectName: entry.host.namePrefix + "Export_" + entry.index
                         Layout.fillWidth: true
                         Layout.preferredHeight: 52
-                        url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData)) // qmllint disable unqualified
+                        url: entry.host.partners.exportUrl(entry.host.pagingShop, Boolean(entry.modelData))
                         Label {
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter
-                            text: String(page.exportTexts[entry.index]) // qmllint disable unqualified
+                            text: String(entry.host.exportTexts[entry.index])
                         }
                     }
                 }
