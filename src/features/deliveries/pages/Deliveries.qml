@@ -166,6 +166,8 @@ Page {
             // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Deliveries host: page as Deliveries // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
 
@@ -173,16 +175,16 @@ Page {
                     objectName: "deliveriesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && DeliveryController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && DeliveryController.search.length === 0
                     onTapped: value => DeliveryController.showTab(value, page.shopId)
                 }
                 WorkflowStatistics {
                     objectName: "deliveriesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && DeliveryController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && DeliveryController.search.length === 0
                     charts: DeliveryController.charts
-                    shopId: page.shopId // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
                     source: DeliveryController
                 }
                 DeliveryPlacesCard {
@@ -192,8 +194,8 @@ Page {
                     Layout.rightMargin: 12
                     Layout.preferredHeight: 86
                     kind: "cities"
-                    shopId: page.shopId // qmllint disable unqualified
-                    onToggled: page.reload() // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
+                    onToggled: headerRoot.host.reload()
                 }
                 DeliveryPlacesCard {
                     objectName: "deliveriesQuarters"
@@ -202,8 +204,8 @@ Page {
                     Layout.rightMargin: 12
                     Layout.preferredHeight: 86
                     kind: "quarters"
-                    shopId: page.shopId // qmllint disable unqualified
-                    onToggled: page.reload() // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
+                    onToggled: headerRoot.host.reload()
                 }
                 ChipRow {
                     Layout.fillWidth: true

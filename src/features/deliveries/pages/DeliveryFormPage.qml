@@ -171,13 +171,14 @@ RecordFormPage {
                 model: page.lines.length // qmllint disable unqualified
                 delegate: RowLayout {
                     id: row
+                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property deliveryProduct line: page.lines[row.index] // qmllint disable unqualified
+                    readonly property deliveryProduct line: row.host.lines[row.index]
                     objectName: "deliveryLine_" + row.index
                     Layout.fillWidth: true
-                    readonly property bool free: DeliveryController.isFreeLine(page.current, row.index) // qmllint disable unqualified
+                    readonly property bool free: DeliveryController.isFreeLine(row.host.current, row.index)
                     Label {
-                        visible: !(row.free && page.linesEditable) // qmllint disable unqualified
+                        visible: !(row.free && row.host.linesEditable)
                         Layout.fillWidth: true
                         text: row.line.getTitle()
                         elide: Text.ElideRight
@@ -185,7 +186,7 @@ RecordFormPage {
                     // A line typed by hand is renamed where it stands.
                     TextField {
                         objectName: "deliveryLineName_" + row.index
-                        visible: row.free && page.linesEditable // qmllint disable unqualified
+                        visible: row.free && row.host.linesEditable
                         Layout.fillWidth: true
                         placeholderText: qsTr("Name")
                         text: row.line.getTitle()
@@ -193,21 +194,21 @@ RecordFormPage {
                     }
                     Label {
                         objectName: "deliveryLineQuantityShown_" + row.index
-                        visible: !page.linesEditable // qmllint disable unqualified
-                        text: String(DeliveryController.quantityAt(page.current, row.index)) // qmllint disable unqualified
+                        visible: !row.host.linesEditable
+                        text: String(DeliveryController.quantityAt(row.host.current, row.index))
                     }
                     SpinBox {
                         objectName: "deliveryLineQuantity_" + row.index
-                        visible: page.linesEditable // qmllint disable unqualified
+                        visible: row.host.linesEditable
                         from: 1
                         to: 100000
-                        value: DeliveryController.quantityAt(page.current, row.index) // qmllint disable unqualified
+                        value: DeliveryController.quantityAt(row.host.current, row.index)
                         editable: true
                         onValueModified: DeliveryController.setLineQuantity(row.index, value)
                     }
                     ToolButton {
                         objectName: "deliveryLineRemove_" + row.index
-                        visible: page.linesEditable // qmllint disable unqualified
+                        visible: row.host.linesEditable
                         text: "\u2715"
                         Accessible.name: qsTr("Remove")
                         onClicked: DeliveryController.removeLine(row.index)
@@ -244,12 +245,13 @@ RecordFormPage {
                 model: page.linesEditable ? page.orderLines.length : 0 // qmllint disable unqualified
                 delegate: CheckBox {
                     id: orderLine
+                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property orderProduct line: page.orderLines[orderLine.index] // qmllint disable unqualified
+                    readonly property orderProduct line: orderLine.host.orderLines[orderLine.index]
                     objectName: "deliveryOrderLine_" + orderLine.index
                     text: orderLine.line.getTitle()
                     Accessible.name: qsTr("Deliver @line").replace("@line", orderLine.text)
-                    checked: DeliveryController.lineChosen(page.current, orderLine.index) // qmllint disable unqualified
+                    checked: DeliveryController.lineChosen(orderLine.host.current, orderLine.index)
                     onToggled: DeliveryController.toggleOrderLine(orderLine.index)
                 }
             }
@@ -274,14 +276,16 @@ RecordFormPage {
                 // is shipped; the expected date stays open.
                 details: Component {
                     ColumnLayout {
+                        id: bodyRoot
+                        readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                         spacing: 12
                         TextField {
                             objectName: "deliveryFormAmount"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped // qmllint disable unqualified
+                            readOnly: DeliveryController.statusOf(bodyRoot.host.current) >= DeliveryStatus.Shipped
                             placeholderText: qsTr("Amount")
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : "" // qmllint disable unqualified
+                            text: bodyRoot.host.current.totalAmount > 0 ? String(bodyRoot.host.current.totalAmount) : ""
                             onEditingFinished: DeliveryController.setAmount(text)
                         }
                         DateFieldWidget {
@@ -289,7 +293,7 @@ RecordFormPage {
                             Layout.fillWidth: true
                             label: qsTr("Expected Delivery Date")
                             withTime: true
-                            date: page.current.expectedDeliveryAtDate() // qmllint disable unqualified
+                            date: bodyRoot.host.current.expectedDeliveryAtDate()
                             firstDate: new Date()
                             lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
                             onChanged: value => DeliveryController.setExpectedDate(value)
@@ -297,9 +301,9 @@ RecordFormPage {
                         TextArea {
                             objectName: "deliveryFormDescription"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped // qmllint disable unqualified
+                            readOnly: DeliveryController.statusOf(bodyRoot.host.current) >= DeliveryStatus.Shipped
                             placeholderText: qsTr("Description")
-                            text: DeliveryController.descriptionOf(page.current) // qmllint disable unqualified
+                            text: DeliveryController.descriptionOf(bodyRoot.host.current)
                             onEditingFinished: DeliveryController.setDescription(text)
                         }
                     }
@@ -322,12 +326,14 @@ RecordFormPage {
                           && DeliveryController.photosOf(page.current).length === 0
                 details: Component {
                     PhotosManagerWidget {
+                        id: bodyRoot1
+                        readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                         objectName: "deliveryFormPhotos"
-                        photos: DeliveryController.photosOf(page.current) // qmllint disable unqualified
+                        photos: DeliveryController.photosOf(bodyRoot1.host.current)
                         tileWidth: 150
                         tileHeight: 150
                         withVideos: false
-                        canEdit: DeliveryController.statusOf(page.current) <= DeliveryStatus.Shipped // qmllint disable unqualified
+                        canEdit: DeliveryController.statusOf(bodyRoot1.host.current) <= DeliveryStatus.Shipped
                                  && DeliveryController.can("process")
                         onChanged: photos => DeliveryController.setPhotos(photos)
                     }

@@ -71,11 +71,13 @@ ColumnLayout {
                 width: parent ? parent.width : 0
                 active: addressSheet.visible // qmllint disable unqualified
                 sourceComponent: ColumnLayout {
+                    id: sourceComponentRoot
+                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: DeliveryController.hasNamedAddress(card.current) // qmllint disable unqualified
+                        hasAddress: DeliveryController.hasNamedAddress(sourceComponentRoot.host.current)
                         onPosition: point => DeliveryController.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             DeliveryController.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -88,7 +90,7 @@ ColumnLayout {
                         objectName: "deliveryAddress"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Address Description")
-                        text: DeliveryController.addressOf(card.current) // qmllint disable unqualified
+                        text: DeliveryController.addressOf(sourceComponentRoot.host.current)
                         onTextEdited: DeliveryController.setAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
@@ -98,7 +100,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: DeliveryController.savedAddresses(card.current) // qmllint disable unqualified
+                        model: DeliveryController.savedAddresses(sourceComponentRoot.host.current)
                         // Unbound like the file's other components (Qt 6.4's loaders and sheets
                         // cannot build bound ones), the linter cannot follow the file's ids into
                         // these rows: those lines switch it off.
@@ -180,10 +182,12 @@ ColumnLayout {
                 width: parent ? parent.width : 0
                 active: quarterSheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {
+                    id: sourceComponentRoot1
+                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     kind: "quarter"
                     searchPath: "/quarters"
-                    query: DeliveryController.placeQuery(card.current, true) // qmllint disable unqualified
-                    items: DeliveryController.cityQuarters(card.current) // qmllint disable unqualified
+                    query: DeliveryController.placeQuery(sourceComponentRoot1.host.current, true)
+                    items: DeliveryController.cityQuarters(sourceComponentRoot1.host.current)
                     listHeight: quarterSheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
                     itemBuilder: Component {

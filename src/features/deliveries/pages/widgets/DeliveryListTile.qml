@@ -20,11 +20,12 @@ WorkflowListTile {
     card: Component {
         DeliveryShopWidget {
             id: full
-            record: tile.model.record // qmllint disable unqualified
+            readonly property DeliveryListTile host: tile as DeliveryListTile // qmllint disable unqualified
+            record: full.host.model.record
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    tile.unfolded = false // qmllint disable unqualified
+                    full.host.unfolded = false
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

@@ -61,16 +61,17 @@ Pane {
             // these rows: those lines switch it off.
             delegate: Button {
                 id: place
+                readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
                 required property filterChoice modelData
-                objectName: card.objectName + "_chip_" + place.modelData.id // qmllint disable unqualified
+                objectName: place.host.objectName + "_chip_" + place.modelData.id
                 flat: !chosen
                 readonly property bool chosen: DeliveryController.chips.length >= 0
-                                               && DeliveryController.placeChosen(card.kind, place.modelData) // qmllint disable unqualified
+                                               && DeliveryController.placeChosen(place.host.kind, place.modelData)
                 Material.background: chosen ? Qt.rgba(0.53, 0.81, 0.98, 0.4) : "transparent"
                 text: place.modelData.label + "(" + place.modelData.detail + ")"
                 onClicked: {
-                    DeliveryController.togglePlace(card.kind, place.modelData) // qmllint disable unqualified
-                    card.toggled()
+                    DeliveryController.togglePlace(place.host.kind, place.modelData)
+                    card.toggled() // qmllint disable unqualified
                 }
             }
         }
@@ -90,22 +91,25 @@ Pane {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: SelectTilesWidget {
-                kind: card.kind === "quarters" ? "quarter" : "city" // qmllint disable unqualified
-                searchPath: card.kind === "quarters" ? "/quarters" : "/cities" // qmllint disable unqualified
-                query: DeliveryController.placesQuery(card.shopId) // qmllint disable unqualified
+                id: sourceComponentRoot
+                readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
+                kind: sourceComponentRoot.host.kind === "quarters" ? "quarter" : "city"
+                searchPath: sourceComponentRoot.host.kind === "quarters" ? "/quarters" : "/cities"
+                query: DeliveryController.placesQuery(sourceComponentRoot.host.shopId)
                 showLoadMore: true
                 listHeight: picker.height * 0.8 // qmllint disable unqualified
                 onDecoded: rows => DeliveryController.keepPlaces(card.kind, rows)
                 itemBuilder: Component {
                     ItemDelegate {
                         id: row
+                        readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
                         required property var record
                         required property int index
                         property bool selected: false
-                        objectName: card.objectName + "Choice_" + row.index // qmllint disable unqualified
+                        objectName: row.host.objectName + "Choice_" + row.index
                         // Read, not drawn: the content item draws the name.
-                        text: Helpers.asLabel(String(row.record.name))
-                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record) // qmllint disable unqualified
+                        text: String(row.record.name)
+                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(row.host.kind, row.record)
                         Material.accent: Material.Blue
                         contentItem: RowLayout {
                             ColumnLayout {
@@ -125,8 +129,8 @@ Pane {
                             }
                         }
                         onClicked: {
-                            DeliveryController.togglePlace(card.kind, row.record) // qmllint disable unqualified
-                            card.toggled()
+                            DeliveryController.togglePlace(row.host.kind, row.record)
+                            card.toggled() // qmllint disable unqualified
                         }
                     }
                 }

@@ -115,6 +115,8 @@ GridLayout {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ColumnLayout {
+                id: sourceComponentRoot
+                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                 TabBar {
                     id: tabs
                     Layout.fillWidth: true
@@ -130,9 +132,9 @@ GridLayout {
                         objectName: "deliveryReceiverTiles"
                         kind: "receiver"
                         searchPath: "/receivers"
-                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                        query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "per_page": "100" })
                         pageSource: DataController.mode === 2 ? storedReceivers : null // qmllint disable unqualified
-                        items: DeliveryController.shopReceivers(receiver.current) // qmllint disable unqualified
+                        items: DeliveryController.shopReceivers(sourceComponentRoot.host.current)
                         showLoadMore: true
                         listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
                         onDecoded: rows => DeliveryController.keepReceivers(rows)
@@ -178,7 +180,7 @@ GridLayout {
                         searchPath: "/find/users"
                         autoLoad: false
                         shortestSubmit: 3
-                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                        query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "per_page": "100" })
                         showLoadMore: true
                         listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
                         itemBuilder: Component {

@@ -86,20 +86,22 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property DeliveryShopWidget host: card as DeliveryShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
                 Layout.fillWidth: true
-                visible: DeliveryController.receiverPhone(card.record).length > 0 // qmllint disable unqualified
-                text: DeliveryController.receiverPhone(card.record) // qmllint disable unqualified
+                visible: DeliveryController.receiverPhone(bodyRoot.host.record).length > 0
+                text: DeliveryController.receiverPhone(bodyRoot.host.record)
                 color: "grey"
             }
             Label {
                 Layout.fillWidth: true
-                text: card.record.getAddress() // qmllint disable unqualified
+                text: bodyRoot.host.record.getAddress()
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: DeliveryController.linesOf(card.record) // qmllint disable unqualified
+                model: DeliveryController.linesOf(bodyRoot.host.record)
                 delegate: RowLayout {
                     id: line
                     required property deliveryProduct modelData
@@ -115,16 +117,16 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record) // qmllint disable unqualified
+                text: qsTr("Date created") + ": " + DeliveryController.createdText(bodyRoot.host.record)
                 color: "grey"
             }
             OrderCardPanel {
                 objectName: "deliveryPayments"
-                visible: card.record.advanced // qmllint disable unqualified
+                visible: bodyRoot.host.record.advanced
                 Layout.fillWidth: true
                 title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length }) // qmllint disable unqualified
                 trailing: cardModel.paidText // qmllint disable unqualified
-                open: card.unfolded // qmllint disable unqualified
+                open: bodyRoot.host.unfolded
                 Repeater {
                     model: cardModel.payments // qmllint disable unqualified
                     delegate: RowLayout {
@@ -172,7 +174,7 @@ ExpandableCard {
                 objectName: "deliveryInfo"
                 Layout.fillWidth: true
                 title: qsTr("Info")
-                open: !card.unfolded // qmllint disable unqualified
+                open: !bodyRoot.host.unfolded
                 // Unbound like the file's other components (Qt 6.4's loaders and sheets
                 // cannot build bound ones), the linter cannot follow the file's ids into
                 // these rows: those lines switch it off.
@@ -202,7 +204,7 @@ ExpandableCard {
                 }
                 ItemDelegate {
                     objectName: "deliveryDetailsLink"
-                    visible: card.fullView // qmllint disable unqualified
+                    visible: bodyRoot.host.fullView
                     Accessible.name: qsTr("Details")
                     onClicked: detailsSheet.open() // qmllint disable unqualified
                     contentItem: Label {
@@ -218,28 +220,28 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "deliveryStep"
-                    visible: DeliveryController.canStep(card.record) // qmllint disable unqualified
+                    visible: DeliveryController.canStep(bodyRoot.host.record)
                     highlighted: true
-                    text: card.record.getActionText() // qmllint disable unqualified
-                    onClicked: card.ask("step") // qmllint disable unqualified
+                    text: bodyRoot.host.record.getActionText()
+                    onClicked: bodyRoot.host.ask("step")
                 }
                 Button {
                     objectName: "deliveryCancel"
-                    visible: DeliveryController.canCancel(card.record, card.shownOnItsPage) // qmllint disable unqualified
+                    visible: DeliveryController.canCancel(bodyRoot.host.record, bodyRoot.host.shownOnItsPage)
                     text: qsTr("Cancel")
                     Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
-                    onClicked: card.ask("cancel") // qmllint disable unqualified
+                    onClicked: bodyRoot.host.ask("cancel")
                 }
                 Button {
                     objectName: "deliveryView"
-                    visible: card.showLinks && card.record.reference.length > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && bodyRoot.host.record.reference.length > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(card.record) + "/deliveries/" + card.record.reference) // qmllint disable unqualified
+                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(bodyRoot.host.record) + "/deliveries/" + bodyRoot.host.record.reference)
                 }
                 Button {
                     objectName: "deliveryShare"
-                    visible: card.showLinks && card.record.reference.length > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && bodyRoot.host.record.reference.length > 0
                     flat: true
                     text: qsTr("Share")
                     onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "") // qmllint disable unqualified
@@ -257,12 +259,12 @@ ExpandableCard {
                 PrintDelivery {
                     objectName: "deliveryPrint"
                     visible: cardModel.showPrint // qmllint disable unqualified
-                    delivery: card.record // qmllint disable unqualified
+                    delivery: bodyRoot.host.record
                 }
                 ConfirmReceptionWidget {
-                    visible: DeliveryController.showsReception(card.record) // qmllint disable unqualified
-                    reference: card.record.reference // qmllint disable unqualified
-                    byBuyer: DeliveryController.isReceiver(card.record) // qmllint disable unqualified
+                    visible: DeliveryController.showsReception(bodyRoot.host.record)
+                    reference: bodyRoot.host.record.reference
+                    byBuyer: DeliveryController.isReceiver(bodyRoot.host.record)
                     onConfirmed: comment => DeliveryController.received(Number(DeliveryController.serverIdOf(card.record)), comment)
                 }
             }
@@ -277,6 +279,8 @@ ExpandableCard {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property DeliveryShopWidget host: card as DeliveryShopWidget // qmllint disable unqualified
                 spacing: 8
                 Label {
                     text: qsTr("Delivery address")
@@ -284,7 +288,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.record.getAddress() // qmllint disable unqualified
+                    text: bodyRoot1.host.record.getAddress()
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -293,7 +297,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: DeliveryController.descriptionOf(card.record) // qmllint disable unqualified
+                    text: DeliveryController.descriptionOf(bodyRoot1.host.record)
                     wrapMode: Text.Wrap
                 }
             }
