@@ -208,6 +208,8 @@ RecordDetailsPage {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property ExpenseFormPage host: page as ExpenseFormPage // qmllint disable unqualified
                 spacing: 0
                 Label {
                     Layout.margins: 12
@@ -220,11 +222,11 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     kind: "expense_category"
                     searchPath: "/expense_categories"
-                    query: ({ "shop": String(page.ownShop), "shop_id": String(page.ownShop), "with_count": "1", // qmllint disable unqualified
+                    query: ({ "shop": String(bodyRoot.host.ownShop), "shop_id": String(bodyRoot.host.ownShop), "with_count": "1",
                               "available": "1" })
                     showLoadMore: true
                     listHeight: categorySheet.screenHeight * 0.65 // qmllint disable unqualified
-                    items: ExpenseController.expenseCategories(page.pickerShop) // qmllint disable unqualified
+                    items: ExpenseController.expenseCategories(bodyRoot.host.pickerShop)
                     // Offline, the store's categories of the shop and those every shop shares.
                     pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
                     onDecoded: rows => ExpenseController.keepCategories(rows)

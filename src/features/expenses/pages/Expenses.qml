@@ -132,12 +132,14 @@ Page {
     Component {
         id: phone
         ColumnLayout {
+            id: bodyRoot
+            readonly property Expenses host: page as Expenses // qmllint disable unqualified
             spacing: 0
             // The phone list asks for its first page as it comes up, on
             // opening or when the window narrows.
             Component.onCompleted: {
-                page.readRoute() // qmllint disable unqualified
-                page.reload()
+                bodyRoot.host.readRoute()
+                page.reload() // qmllint disable unqualified
             }
 
             RowLayout {
@@ -150,7 +152,7 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: ExpenseController.searchTerm
                     onTextEdited: ExpenseController.searchTerm = search.text
-                    onAccepted: page.reload() // qmllint disable unqualified
+                    onAccepted: bodyRoot.host.reload()
                 }
                 ScanButton {
                     objectName: "expensesScan"
@@ -177,6 +179,8 @@ Page {
                 // Unbound (Qt 6.4's views cannot build bound headers and footers), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 header: ColumnLayout {
+                    id: headerRoot
+                    readonly property Expenses host: page as Expenses // qmllint disable unqualified
                     width: list.width // qmllint disable unqualified
                     spacing: 8
 
@@ -184,18 +188,18 @@ Page {
                         objectName: "expensesFigures"
                         Layout.fillWidth: true
                         Layout.margins: 12
-                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0 // qmllint disable unqualified
+                        visible: headerRoot.host.shopId >= 1 && ExpenseController.searchTerm.length === 0
                     }
                     WorkflowStatistics {
                         objectName: "expensesStatistics"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 250
-                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0 // qmllint disable unqualified
+                        visible: headerRoot.host.shopId >= 1 && ExpenseController.searchTerm.length === 0
                         charts: {
                             ExpenseController.chips
                             return ExpenseController.tabs()
                         }
-                        shopId: page.shopId // qmllint disable unqualified
+                        shopId: headerRoot.host.shopId
                         source: ExpenseController
                     }
                     // A chip for each choice and the date range while it
@@ -258,11 +262,11 @@ Page {
 
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !ExpenseController.loading)
-                        ExpenseController.more(page.shopId) // qmllint disable unqualified
+                        ExpenseController.more(bodyRoot.host.shopId)
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        page.reloadWithFigures() // qmllint disable unqualified
+                        bodyRoot.host.reloadWithFigures()
                 }
             }
         }

@@ -30,13 +30,15 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property ExpenseShopWidget host: card as ExpenseShopWidget // qmllint disable unqualified
             spacing: 6
             Flow {
                 Layout.fillWidth: true
                 spacing: 6
-                visible: DataController.showImages && ExpenseController.photoUrls(card.record).length > 0 // qmllint disable unqualified
+                visible: DataController.showImages && ExpenseController.photoUrls(bodyRoot.host.record).length > 0
                 Repeater {
-                    model: DataController.showImages ? ExpenseController.photoUrls(card.record) : [] // qmllint disable unqualified
+                    model: DataController.showImages ? ExpenseController.photoUrls(bodyRoot.host.record) : []
                     delegate: ImageWidget {
                         required property var modelData
                         width: 100
@@ -48,8 +50,8 @@ ExpandableCard {
             Label {
                 objectName: "expenseDescription"
                 Layout.fillWidth: true
-                visible: card.record.description.length > 0 // qmllint disable unqualified
-                text: card.record.description // qmllint disable unqualified
+                visible: bodyRoot.host.record.description.length > 0
+                text: bodyRoot.host.record.description
                 wrapMode: Text.Wrap
                 font.weight: Font.Medium
                 background: Rectangle {
@@ -61,8 +63,8 @@ ExpandableCard {
             // these rows: those lines switch it off.
             Repeater {
                 model: [
-                    { "label": qsTr("Reference"), "value": card.record.reference_number, "color": "" }, // qmllint disable unqualified
-                    { "label": qsTr("Expense Amount"), "value": ExpenseController.amountText(card.record), "color": "" },
+                    { "label": qsTr("Reference"), "value": bodyRoot.host.record.reference_number, "color": "" },
+                    { "label": qsTr("Expense Amount"), "value": ExpenseController.amountText(card.record), "color": "" }, // qmllint disable unqualified
                     { "label": qsTr("Status"), "value": card.record.getStatusText(), "color": card.record.getStatusColor() },
                     { "label": qsTr("Created By"), "value": ExpenseController.personName(card.record, "creator"), "color": "" },
                     { "label": qsTr("Validated By"), "value": ExpenseController.personName(card.record, "validator"), "color": "" },
@@ -91,25 +93,25 @@ ExpandableCard {
                 Button {
                     objectName: "expenseCancel"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canCancel(card.record) // qmllint disable unqualified
+                    visible: ExpenseController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
+                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "expenseStep"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canStep(card.record) // qmllint disable unqualified
+                    visible: ExpenseController.canStep(bodyRoot.host.record)
                     highlighted: true
-                    text: card.record.getActionText() // qmllint disable unqualified
-                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
+                    text: bodyRoot.host.record.getActionText()
+                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
                 }
             }
             Button {
                 objectName: "expenseEdit"
-                visible: ExpenseController.canEdit(card.record) // qmllint disable unqualified
+                visible: ExpenseController.canEdit(bodyRoot.host.record)
                 text: qsTr("Edit")
-                onClicked: card.editAsked(card.record) // qmllint disable unqualified
+                onClicked: bodyRoot.host.editAsked(bodyRoot.host.record)
             }
         }
     }
