@@ -123,9 +123,11 @@ SearchScreen {
     // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         SearchFeeds {
-            query: screen.query // qmllint disable unqualified
-            categoryId: screen.categoryId // qmllint disable unqualified
-            hasPhoto: screen.withPhoto // qmllint disable unqualified
+            id: bodyRoot
+            readonly property FeedSearchService host: screen as FeedSearchService // qmllint disable unqualified
+            query: bodyRoot.host.query
+            categoryId: bodyRoot.host.categoryId
+            hasPhoto: bodyRoot.host.withPhoto
             photo: FeedController.photo
         }
     }
@@ -154,10 +156,12 @@ SearchScreen {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property FeedSearchService host: screen as FeedSearchService // qmllint disable unqualified
                 spacing: 8
                 Label {
-                    visible: screen.categoryId >= 1 // qmllint disable unqualified
-                    text: screen.category.name !== "" ? screen.category.name : qsTr("Category") // qmllint disable unqualified
+                    visible: bodyRoot1.host.categoryId >= 1
+                    text: bodyRoot1.host.category.name !== "" ? bodyRoot1.host.category.name : qsTr("Category")
                     font.pointSize: 30
                     font.bold: true
                 }
@@ -167,10 +171,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchType"
                     Layout.fillWidth: true
-                    model: screen.types // qmllint disable unqualified
+                    model: bodyRoot1.host.types
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, screen.types.findIndex(t => t.value === FeedController.type)) // qmllint disable unqualified
+                    currentIndex: Math.max(0, bodyRoot1.host.types.findIndex(t => t.value === FeedController.type))
                     onActivated: FeedController.type = currentValue
                 }
                 Label {
@@ -179,10 +183,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchOrder"
                     Layout.fillWidth: true
-                    model: screen.orders // qmllint disable unqualified
+                    model: bodyRoot1.host.orders
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, screen.orders.findIndex(o => o.value === FeedController.order)) // qmllint disable unqualified
+                    currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === FeedController.order))
                     onActivated: FeedController.order = currentValue
                 }
                 RowLayout {
@@ -193,7 +197,7 @@ SearchScreen {
                         placeholderText: qsTr("Min Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.minPrice)
-                        onTextEdited: FeedController.minPrice = screen.priceOf(text) // qmllint disable unqualified
+                        onTextEdited: FeedController.minPrice = bodyRoot1.host.priceOf(text)
                     }
                     TextField {
                         objectName: "feedSearchMaxPrice"
@@ -201,7 +205,7 @@ SearchScreen {
                         placeholderText: qsTr("Max Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.maxPrice)
-                        onTextEdited: FeedController.maxPrice = screen.priceOf(text) // qmllint disable unqualified
+                        onTextEdited: FeedController.maxPrice = bodyRoot1.host.priceOf(text)
                     }
                 }
                 LocationWidget {

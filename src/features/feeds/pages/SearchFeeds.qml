@@ -52,17 +52,19 @@ Item {
     Component {
         id: grid
         FeedsGrid {
+            id: bodyRoot
+            readonly property SearchFeeds host: results as SearchFeeds // qmllint disable unqualified
             objectName: "feedResultsGrid"
             model: FeedController.feeds
-            columns: results.windowClass === "phone" ? 2 : results.windowClass === "tablet" ? 3 : 4 // qmllint disable unqualified
-            imageHeight: results.windowClass === "tablet" ? 350 : 100 // qmllint disable unqualified
+            columns: bodyRoot.host.windowClass === "phone" ? 2 : bodyRoot.host.windowClass === "tablet" ? 3 : 4
+            imageHeight: bodyRoot.host.windowClass === "tablet" ? 350 : 100
             onChanged: updated => {
                 if (results.windowClass !== "phone")
                     CollectionController.addCollection(updated)
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage() // qmllint disable unqualified
+                    bodyRoot.host.nextPage()
             }
         }
     }

@@ -24,12 +24,14 @@ FeedCardFrame {
     // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
+            id: bodyRoot
+            readonly property BuildCategory host: card as BuildCategory // qmllint disable unqualified
             objectName: "categoryCardBar"
             followType: "category"
-            record: card.category // qmllint disable unqualified
-            title: card.category.name // qmllint disable unqualified
+            record: bodyRoot.host.category
+            title: bodyRoot.host.category.name
             actionText: qsTr("See all")
-            onAction: Router.to("/categories/" + TileRules.categoryId(card.category)) // qmllint disable unqualified
+            onAction: Router.to("/categories/" + TileRules.categoryId(bodyRoot.host.category))
         }
     }
 }

@@ -28,8 +28,9 @@ Loader {
         id: productView
         ProductView {
             id: listing
-            product: sellCard.product // qmllint disable unqualified
-            autoPlay: sellCard.autoPlay // qmllint disable unqualified
+            readonly property BuildSell host: sellCard as BuildSell // qmllint disable unqualified
+            product: listing.host.product
+            autoPlay: listing.host.autoPlay
             // The shop as the tile's facts tell it, only when it is another
             // shop's product: the next listing is mostly of the same shop.
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

@@ -21,13 +21,15 @@ FeedCardFrame {
     // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
+            id: bodyRoot
+            readonly property BuildShop host: card as BuildShop // qmllint disable unqualified
             objectName: "shopCardBar"
-            record: card.shop // qmllint disable unqualified
+            record: bodyRoot.host.shop
             chatType: "shop"
             shopActions: true
-            chatId: TileRules.shopId(card.shop) // qmllint disable unqualified
+            chatId: TileRules.shopId(bodyRoot.host.shop)
             actionText: qsTr("Details")
-            onAction: Router.to("/shops/" + TileRules.shopId(card.shop)) // qmllint disable unqualified
+            onAction: Router.to("/shops/" + TileRules.shopId(bodyRoot.host.shop))
         }
     }
     // The follow toggle and, 20 to its right, "Contact": the chat about the
@@ -36,6 +38,8 @@ FeedCardFrame {
     // linter cannot follow the file's ids in here: those lines switch it off.
     extra: Component {
         Item {
+            id: bodyRoot1
+            readonly property BuildShop host: card as BuildShop // qmllint disable unqualified
             implicitHeight: row.implicitHeight + 10
             Row {
                 id: row
@@ -46,7 +50,7 @@ FeedCardFrame {
                     objectName: "buildShopFollow"
                     anchors.verticalCenter: parent.verticalCenter
                     type: "shop"
-                    record: card.shop // qmllint disable unqualified
+                    record: bodyRoot1.host.shop
                 }
                 Rectangle {
                     objectName: "buildShopContact"
@@ -66,7 +70,7 @@ FeedCardFrame {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: ChatWidgetOpener.open(card.shop, card.shop.id, "shop") // qmllint disable unqualified
+                        onClicked: ChatWidgetOpener.open(bodyRoot1.host.shop, bodyRoot1.host.shop.id, "shop")
                     }
                 }
             }

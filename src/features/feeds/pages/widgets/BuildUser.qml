@@ -21,13 +21,15 @@ FeedCardFrame {
     // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
+            id: bodyRoot
+            readonly property BuildUser host: card as BuildUser // qmllint disable unqualified
             objectName: "userCardBar"
             followType: "user"
-            record: card.user // qmllint disable unqualified
+            record: bodyRoot.host.user
             // A person does not follow themself.
-            followAllowed: !card.user.canEdit() // qmllint disable unqualified
+            followAllowed: !bodyRoot.host.user.canEdit()
             chatType: "user"
-            chatId: card.user.idValue // qmllint disable unqualified
+            chatId: bodyRoot.host.user.idValue
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

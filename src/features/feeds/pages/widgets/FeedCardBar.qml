@@ -113,32 +113,34 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Row {
+                id: sourceComponentRoot
+                readonly property FeedCardBar host: bar as FeedCardBar // qmllint disable unqualified
                 spacing: 8
                 Round {
-                    objectName: bar.objectName + "Share" // qmllint disable unqualified
+                    objectName: sourceComponentRoot.host.objectName + "Share"
                     icon: "share"
                 }
                 // Each channel only when the shop has it.
                 Round {
-                    objectName: bar.objectName + "Phone" // qmllint disable unqualified
-                    visible: bar.record.phone.length > 0 // qmllint disable unqualified
+                    objectName: sourceComponentRoot.host.objectName + "Phone"
+                    visible: sourceComponentRoot.host.record.phone.length > 0
                     icon: "phone"
                 }
                 Round {
-                    objectName: bar.objectName + "Email" // qmllint disable unqualified
-                    visible: bar.record.email.length > 0 // qmllint disable unqualified
+                    objectName: sourceComponentRoot.host.objectName + "Email"
+                    visible: sourceComponentRoot.host.record.email.length > 0
                     icon: "email"
                     fill: "#FF5252"
                 }
                 Round {
-                    objectName: bar.objectName + "Whatsapp" // qmllint disable unqualified
-                    visible: bar.record.whatsapp.length > 0 // qmllint disable unqualified
+                    objectName: sourceComponentRoot.host.objectName + "Whatsapp"
+                    visible: sourceComponentRoot.host.record.whatsapp.length > 0
                     icon: "chat"
                     fill: "#25D366"
                 }
                 Round {
-                    objectName: bar.objectName + "Facebook" // qmllint disable unqualified
-                    visible: bar.record.facebook.length > 0 // qmllint disable unqualified
+                    objectName: sourceComponentRoot.host.objectName + "Facebook"
+                    visible: sourceComponentRoot.host.record.facebook.length > 0
                     icon: "facebook"
                     fill: "#1877F2"
                 }

@@ -37,8 +37,10 @@ Loader {
     Component {
         id: sellCard
         BuildSell {
-            sell: FeedController.sellOf(page.feed) // qmllint disable unqualified
-            autoPlay: page.autoPlay // qmllint disable unqualified
+            id: bodyRoot
+            readonly property FeedCardPage host: page as FeedCardPage // qmllint disable unqualified
+            sell: FeedController.sellOf(bodyRoot.host.feed)
+            autoPlay: bodyRoot.host.autoPlay
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

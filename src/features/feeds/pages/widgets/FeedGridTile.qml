@@ -79,19 +79,21 @@ Item {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Column {
+                    id: sourceComponentRoot
+                    readonly property FeedGridTile host: tile as FeedGridTile // qmllint disable unqualified
                     spacing: 4
                     SellWidget {
                         objectName: "feedSell"
-                        product: TileRules.sellProduct(tile.listing) // qmllint disable unqualified
-                        collection: TileRules.sellCollection(tile.listing) // qmllint disable unqualified
+                        product: TileRules.sellProduct(sourceComponentRoot.host.listing)
+                        collection: TileRules.sellCollection(sourceComponentRoot.host.listing)
                         mode: "icon"
                         padding: 4
                     }
                     WishWidget {
                         objectName: "feedWish"
                         mode: "side_icon"
-                        type: tile.listing.type // qmllint disable unqualified
-                        record: tile.wished // qmllint disable unqualified
+                        type: sourceComponentRoot.host.listing.type
+                        record: sourceComponentRoot.host.wished
                     }
                 }
             }
@@ -131,10 +133,12 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: WishWidget {
+                id: sourceComponentRoot1
+                readonly property FeedGridTile host: tile as FeedGridTile // qmllint disable unqualified
                 objectName: "feedWishIcon"
                 mode: "icon"
-                type: tile.listing.type // qmllint disable unqualified
-                record: tile.wished // qmllint disable unqualified
+                type: sourceComponentRoot1.host.listing.type
+                record: sourceComponentRoot1.host.wished
             }
         }
     }
