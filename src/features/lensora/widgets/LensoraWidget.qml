@@ -34,16 +34,19 @@ Item {
         id: sheetEntry
         BottomWidget {
             id: trigger
-            objectName: widget.entry === "signin" ? "lensoraSignIn" : "lensoraAccess" // qmllint disable unqualified
+            readonly property LensoraWidget host: widget as LensoraWidget // qmllint disable unqualified
+            objectName: trigger.host.entry === "signin" ? "lensoraSignIn" : "lensoraAccess"
             Accessible.name: qsTr("Search by photo")
             initialSize: 0.9
             Icon {
                 name: "camera"
-                color: widget.color // qmllint disable unqualified
-                size: widget.entry === "signin" ? 30 : widget.size // qmllint disable unqualified
+                color: trigger.host.color
+                size: trigger.host.entry === "signin" ? 30 : trigger.host.size
             }
             sheet: Component {
                 Column {
+                    id: bodyRoot
+                    readonly property LensoraWidget host: widget as LensoraWidget // qmllint disable unqualified
                     width: parent ? parent.width : 390
                     padding: 16
                     spacing: 16
@@ -54,7 +57,7 @@ Item {
                         width: parent.width - 32
                         height: box.implicitHeight + 32
                         radius: 8
-                        color: Qt.rgba(0.13, 0.59, 0.95, widget.entry === "signin" ? 0.3 : 0.1) // qmllint disable unqualified
+                        color: Qt.rgba(0.13, 0.59, 0.95, bodyRoot.host.entry === "signin" ? 0.3 : 0.1)
                         Column {
                             id: box
                             x: 16
@@ -62,7 +65,7 @@ Item {
                             width: parent.width - 32
                             spacing: 12
                             Label {
-                                visible: widget.entry !== "signin" // qmllint disable unqualified
+                                visible: bodyRoot.host.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Who can access Lensora?")
@@ -70,7 +73,7 @@ Item {
                                 font.weight: Font.DemiBold
                             }
                             Label {
-                                visible: widget.entry !== "signin" // qmllint disable unqualified
+                                visible: bodyRoot.host.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Lensora is useful when you don't know the name of the product you are looking for. QuorVel uses artificial intelligence to help customers find products just by taking a picture.")
@@ -80,12 +83,12 @@ Item {
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
-                                text: widget.entry === "signin" // qmllint disable unqualified
+                                text: bodyRoot.host.entry === "signin"
                                     ? qsTr("Lensora is currently available only to connected users.")
                                     : qsTr("Lensora is unlimited only for users with at least 1 purchase or users with early access for testing.")
                             }
                             Label {
-                                visible: widget.entry !== "signin" // qmllint disable unqualified
+                                visible: bodyRoot.host.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
@@ -93,10 +96,10 @@ Item {
                                 text: qsTr("Tap 'Request access' to get a chance of being among the first Lensora testers.")
                             }
                             Button {
-                                objectName: widget.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess" // qmllint disable unqualified
+                                objectName: bodyRoot.host.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 highlighted: true
-                                text: widget.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access") // qmllint disable unqualified
+                                text: bodyRoot.host.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access")
                                 onClicked: {
                                     trigger.close() // qmllint disable unqualified
                                     if (widget.entry === "signin")
