@@ -107,6 +107,8 @@ SearchScreen {
     // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property SellSearchService host: screen as SellSearchService // qmllint disable unqualified
             spacing: 0
             Component.onCompleted: console.debug("Build results")
             TabBar {
@@ -129,16 +131,16 @@ SearchScreen {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
                 SearchSells {
-                    term: screen.query // qmllint disable unqualified
-                    shopId: screen.shopId // qmllint disable unqualified
-                    section: screen.section // qmllint disable unqualified
-                    categoryId: screen.categoryId // qmllint disable unqualified
+                    term: bodyRoot.host.query
+                    shopId: bodyRoot.host.shopId
+                    section: bodyRoot.host.section
+                    categoryId: bodyRoot.host.categoryId
                 }
                 PageSlot {
                     objectName: "sellSearchShops"
                     url: "qrc:/Quorvel/Shops/SearchShops.qml"
                     wanted: tabs.currentIndex === 1
-                    properties: ({ "query": screen.query }) // qmllint disable unqualified
+                    properties: ({ "query": bodyRoot.host.query })
                 }
             }
         }

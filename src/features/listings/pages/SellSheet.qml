@@ -31,9 +31,11 @@ BottomSheet {
     Component {
         id: formView
         SellFormWidget {
+            id: bodyRoot
+            readonly property SellSheet host: sheet as SellSheet // qmllint disable unqualified
             width: parent ? parent.width : 300
-            product: sheet.product // qmllint disable unqualified
-            collection: sheet.collection // qmllint disable unqualified
+            product: bodyRoot.host.product
+            collection: bodyRoot.host.collection
             style: "icon"
             onVendorsChanged: shops => {
                 sheet.close()

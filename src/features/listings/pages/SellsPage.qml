@@ -266,12 +266,14 @@ Page {
     Component {
         id: typeSelector
         ComboBox {
+            id: bodyRoot
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsType"
-            visible: page.fixedType === "" // qmllint disable unqualified
-            model: page.types // qmllint disable unqualified
+            visible: bodyRoot.host.fixedType === ""
+            model: bodyRoot.host.types
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, page.types.findIndex(t => t.value === listings.type)) // qmllint disable unqualified
+            currentIndex: Math.max(0, bodyRoot.host.types.findIndex(t => t.value === listings.type))
             onActivated: {
                 listings.type = currentValue // qmllint disable unqualified
                 page.reload()
@@ -283,11 +285,13 @@ Page {
     Component {
         id: orderSelector
         ComboBox {
+            id: bodyRoot1
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsOrder"
-            model: page.orders // qmllint disable unqualified
+            model: bodyRoot1.host.orders
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, page.orders.findIndex(o => o.value === listings.order)) // qmllint disable unqualified
+            currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === listings.order))
             onActivated: {
                 listings.order = currentValue // qmllint disable unqualified
                 page.reload()
@@ -413,12 +417,14 @@ Page {
     Component {
         id: promotionHeader
         Column {
+            id: bodyRoot2
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsPromotionHeader"
             spacing: 8
             ImageWidget {
                 width: parent.width
                 height: 180
-                url: page.promotion.photoUrl // qmllint disable unqualified
+                url: bodyRoot2.host.promotion.photoUrl
                 // The promotion's picture only: nothing to open on a press.
                 tappable: false
                 borderRadius: 8
@@ -426,19 +432,19 @@ Page {
             }
             Label {
                 width: parent.width
-                text: page.promotion.name // qmllint disable unqualified
+                text: bodyRoot2.host.promotion.name
                 font.pixelSize: 20
                 font.bold: true
                 wrapMode: Text.Wrap
             }
             Label {
                 width: parent.width
-                text: page.promotion.description // qmllint disable unqualified
+                text: bodyRoot2.host.promotion.description
                 wrapMode: Text.Wrap
             }
             Pane {
                 objectName: "sellsPromotionNotStarted"
-                visible: page.notStarted // qmllint disable unqualified
+                visible: bodyRoot2.host.notStarted
                 width: parent.width
                 background: Rectangle {
                     radius: 8
@@ -455,15 +461,15 @@ Page {
                     Button {
                         objectName: "sellsPromotionReload"
                         text: qsTr("Reload")
-                        onClicked: page.loadPromotionDate() // qmllint disable unqualified
+                        onClicked: bodyRoot2.host.loadPromotionDate()
                     }
                 }
             }
             CountdownWidget {
                 objectName: "sellsPromotionCountdown"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: TileRules.promotionEnds(page.promotion) // qmllint disable unqualified
-                promotion: page.promotion // qmllint disable unqualified
+                visible: TileRules.promotionEnds(bodyRoot2.host.promotion)
+                promotion: bodyRoot2.host.promotion
             }
             Button {
                 objectName: "sellsPromotionShare"
@@ -563,6 +569,7 @@ Page {
         id: desktopLayout
         Item {
             id: desktopFrame
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             // Sized by the frame's own numbers: as the loader lets the frame
             // go, the row's `parent` is no longer there to read.
             readonly property real rowY: height * 0.05
@@ -589,7 +596,7 @@ Page {
                             Button {
                                 objectName: "sellsSearchButton"
                                 text: qsTr("Search")
-                                onClicked: page.reload() // qmllint disable unqualified
+                                onClicked: desktopFrame.host.reload()
                             }
                         }
                         Flickable {
@@ -615,7 +622,7 @@ Page {
                 Pane {
                     objectName: "sellsListingPane"
                     Layout.fillHeight: true
-                    Layout.preferredWidth: page.width >= 1200 ? 11 : 8 // qmllint disable unqualified
+                    Layout.preferredWidth: desktopFrame.host.width >= 1200 ? 11 : 8
                     Layout.fillWidth: true
                     Material.elevation: 2
                     ColumnLayout {
@@ -643,20 +650,22 @@ Page {
     Component {
         id: mobileLayout
         ColumnLayout {
+            id: bodyRoot3
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 0
             ToolBar {
                 objectName: "sellsSearchBar"
                 Layout.fillWidth: true
                 height: 56
                 // On the page's ground, as the title bar above it.
-                Material.background: page.Material.backgroundColor // qmllint disable unqualified
-                Material.foreground: page.Material.primaryTextColor // qmllint disable unqualified
+                Material.background: bodyRoot3.host.Material.backgroundColor
+                Material.foreground: bodyRoot3.host.Material.primaryTextColor
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     ToolButton {
                         objectName: "sellsSearchBack"
-                        visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1) // qmllint disable unqualified
+                        visible: (bodyRoot3.host.promotionId > 0 && bodyRoot3.host.isMain) || (!bodyRoot3.host.isChild && SellController.swipeView && Router.depth > 1)
                         text: "←"
                         Accessible.name: qsTr("Back")
                         font.pixelSize: 20
@@ -676,7 +685,7 @@ Page {
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: page.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody // qmllint disable unqualified
+                sourceComponent: bodyRoot3.host.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody // qmllint disable unqualified
             }
         }
     }

@@ -49,12 +49,14 @@ Item {
     Component {
         id: gridForm
         SellGrid {
+            id: bodyRoot
+            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingGrid"
-            sells: listing.sells // qmllint disable unqualified
-            promotion: listing.promotion // qmllint disable unqualified
-            showImages: listing.showImages // qmllint disable unqualified
-            crossAxisCount: listing.widthClass === "desktop" ? listing.desktopColumns : listing.widthClass === "tablet" ? 3 : 2 // qmllint disable unqualified
-            imageHeight: listing.widthClass === "tablet" ? listing.tabletImageHeight : 100 // qmllint disable unqualified
+            sells: bodyRoot.host.sells
+            promotion: bodyRoot.host.promotion
+            showImages: bodyRoot.host.showImages
+            crossAxisCount: bodyRoot.host.widthClass === "desktop" ? bodyRoot.host.desktopColumns : bodyRoot.host.widthClass === "tablet" ? 3 : 2
+            imageHeight: bodyRoot.host.widthClass === "tablet" ? bodyRoot.host.tabletImageHeight : 100
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -62,10 +64,12 @@ Item {
     Component {
         id: listForm
         SellsList {
+            id: bodyRoot1
+            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingList"
-            sells: listing.sells // qmllint disable unqualified
-            promotion: listing.promotion // qmllint disable unqualified
-            showImages: listing.showImages // qmllint disable unqualified
+            sells: bodyRoot1.host.sells
+            promotion: bodyRoot1.host.promotion
+            showImages: bodyRoot1.host.showImages
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -73,10 +77,12 @@ Item {
     Component {
         id: tilesForm
         SellsListTiles {
+            id: bodyRoot2
+            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingTiles"
-            sells: listing.sells // qmllint disable unqualified
-            promotion: listing.promotion // qmllint disable unqualified
-            showImages: listing.showImages // qmllint disable unqualified
+            sells: bodyRoot2.host.sells
+            promotion: bodyRoot2.host.promotion
+            showImages: bodyRoot2.host.showImages
         }
     }
 }

@@ -29,9 +29,11 @@ ListView {
 
     header: Component {
         Item {
-            width: pages.width // qmllint disable unqualified
-            height: pages.promoted ? pages.height : 0 // qmllint disable unqualified
-            visible: pages.promoted // qmllint disable unqualified
+            id: bodyRoot
+            readonly property SellsSwipeView host: pages as SellsSwipeView // qmllint disable unqualified
+            width: bodyRoot.host.width
+            height: bodyRoot.host.promoted ? bodyRoot.host.height : 0
+            visible: bodyRoot.host.promoted
             Column {
                 objectName: "sellsSwipePromotion"
                 anchors.verticalCenter: parent.verticalCenter
@@ -39,10 +41,10 @@ ListView {
                 x: 12
                 spacing: 8
                 ImageWidget {
-                    visible: pages.promotion.photoUrl !== "" // qmllint disable unqualified
+                    visible: bodyRoot.host.promotion.photoUrl !== ""
                     width: parent.width
                     height: 180
-                    url: pages.promotion.photoUrl // qmllint disable unqualified
+                    url: bodyRoot.host.promotion.photoUrl
                     // The promotion's picture only: nothing to open on a press.
                     tappable: false
                     borderRadius: 8
@@ -50,26 +52,26 @@ ListView {
                 }
                 Label {
                     width: parent.width
-                    text: pages.promotion.name // qmllint disable unqualified
+                    text: bodyRoot.host.promotion.name
                     font.pixelSize: 20
                     font.bold: true
                     wrapMode: Text.Wrap
                 }
                 Label {
                     width: parent.width
-                    text: pages.promotion.description // qmllint disable unqualified
+                    text: bodyRoot.host.promotion.description
                     wrapMode: Text.Wrap
                 }
                 CountdownWidget {
                     objectName: "sellsSwipeCountdown"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: TileRules.promotionEnds(pages.promotion) // qmllint disable unqualified
-                    promotion: pages.promotion // qmllint disable unqualified
+                    visible: TileRules.promotionEnds(bodyRoot.host.promotion)
+                    promotion: bodyRoot.host.promotion
                 }
                 Icon {
                     objectName: "sellsSwipeHint"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: !pages.loading // qmllint disable unqualified
+                    visible: !bodyRoot.host.loading
                     name: "arrowUpCircle"
                     size: 80
                 }
