@@ -148,6 +148,8 @@ ColumnLayout {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
+                    id: sourceComponentRoot
+                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                     TabBar {
                         id: tabs
                         Layout.fillWidth: true
@@ -164,10 +166,10 @@ ColumnLayout {
                             objectName: "customerTiles"
                             kind: "customer"
                             searchPath: "/customers"
-                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
-                            items: block.form.customerItems() // qmllint disable unqualified
-                            pageSource: block.form.customerSource() // qmllint disable unqualified
-                            filter: block.form.customerFilter // qmllint disable unqualified
+                            query: ({ "shop": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "100" })
+                            items: sourceComponentRoot.host.form.customerItems()
+                            pageSource: sourceComponentRoot.host.form.customerSource()
+                            filter: sourceComponentRoot.host.form.customerFilter
                             listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
                             showLoadMore: true
                             onDecoded: rows => block.form.mergeCustomers(rows)
@@ -176,15 +178,16 @@ ColumnLayout {
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: customerTile
+                                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "customer_" + record.id
                                     highlighted: record.id === block.form.customerId
-                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
+                                    Material.foreground: highlighted ? "#2196F3" : customerTile.host.Material.foreground
                                     onClicked: {
-                                        block.form.pickCustomer(record) // qmllint disable unqualified
-                                        pickerSheet.close()
+                                        customerTile.host.form.pickCustomer(record)
+                                        pickerSheet.close() // qmllint disable unqualified
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12
@@ -206,7 +209,7 @@ ColumnLayout {
                                             }
                                             Label {
                                                 objectName: "customerSum"
-                                                text: block.form.ordersSumOf(customerTile.record) // qmllint disable unqualified
+                                                text: customerTile.host.form.ordersSumOf(customerTile.record)
                                                 opacity: 0.7
                                             }
                                         }
@@ -225,8 +228,8 @@ ColumnLayout {
                             autoLoad: false
                             // A search asks the server from three letters on.
                             shortestSubmit: 3
-                            filter: block.form.userFilter // qmllint disable unqualified
-                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                            filter: sourceComponentRoot.host.form.userFilter
+                            query: ({ "shop": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "100" })
                             listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
                             showLoadMore: true
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -234,15 +237,16 @@ ColumnLayout {
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: userTile
+                                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "user_" + record.id
                                     highlighted: record.id === block.form.userId
-                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
+                                    Material.foreground: highlighted ? "#2196F3" : userTile.host.Material.foreground
                                     onClicked: {
-                                        block.form.pickUser(record) // qmllint disable unqualified
-                                        pickerSheet.close()
+                                        userTile.host.form.pickUser(record)
+                                        pickerSheet.close() // qmllint disable unqualified
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12

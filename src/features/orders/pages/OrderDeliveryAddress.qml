@@ -145,12 +145,14 @@ Pane {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
+                    id: sourceComponentRoot
+                    readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" }) // qmllint disable unqualified
+                    query: ({ "shop_id": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "500" })
                     // The cities brought before, and those of each page
                     // kept for a place to find its city among.
-                    items: block.form.knownCities() // qmllint disable unqualified
+                    items: sourceComponentRoot.host.form.knownCities()
                     onDecoded: rows => block.form.keepCities(rows)
                     listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
@@ -189,11 +191,13 @@ Pane {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
+                    id: sourceComponentRoot1
+                    readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: block.form.order.address !== "" // qmllint disable unqualified
+                        hasAddress: sourceComponentRoot1.host.form.order.address !== ""
                         onPosition: point => block.form.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             block.form.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -211,8 +215,8 @@ Pane {
                         objectName: "addressField"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Description")
-                        text: block.form.order.address // qmllint disable unqualified
-                        onTextEdited: block.form.setCustomerAddress(text) // qmllint disable unqualified
+                        text: sourceComponentRoot1.host.form.order.address
+                        onTextEdited: sourceComponentRoot1.host.form.setCustomerAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
                     // The customer's saved addresses.
@@ -221,7 +225,7 @@ Pane {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: block.form.savedAddresses() // qmllint disable unqualified
+                        model: sourceComponentRoot1.host.form.savedAddresses()
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: ItemDelegate {
@@ -304,13 +308,15 @@ Pane {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextArea {
+                id: bodyRoot
+                readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 placeholderText: qsTr("Description")
                 // Filled once as it opens, not bound: each key sets the order's
                 // description, which would set this text again inside its own
                 // change (a binding loop).
-                Component.onCompleted: text = block.form.order.description // qmllint disable unqualified
-                onTextChanged: block.form.setDescription(text) // qmllint disable unqualified
+                Component.onCompleted: text = bodyRoot.host.form.order.description
+                onTextChanged: bodyRoot.host.form.setDescription(text)
             }
         }
     }

@@ -35,6 +35,8 @@ Item {
         onResetClicked: filters.listModel.reset()
         onApplyClicked: filters.listModel.showResult()
         body: ColumnLayout {
+            id: bodyRoot
+            readonly property OrderFilters host: filters as OrderFilters // qmllint disable unqualified
             spacing: 8
 
             RowLayout {
@@ -47,7 +49,7 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date start")
-                    date: filters.listModel.dateStart // qmllint disable unqualified
+                    date: bodyRoot.host.listModel.dateStart
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("start", value)
@@ -57,14 +59,14 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date end")
-                    date: filters.listModel.dateEnd // qmllint disable unqualified
+                    date: bodyRoot.host.listModel.dateEnd
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
             Repeater {
-                model: filters.listModel.tiles // qmllint disable unqualified
+                model: bodyRoot.host.listModel.tiles
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
@@ -129,6 +131,8 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property OrderFilters host: filters as OrderFilters // qmllint disable unqualified
                 spacing: 4
                 Label {
                     Layout.margins: 12
@@ -147,8 +151,8 @@ Item {
                 Repeater {
                     // Read again whenever a choice changes the tiles or a
                     // server page comes in.
-                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0 // qmllint disable unqualified
-                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
+                    model: bodyRoot1.host.listModel.tiles.length >= 0 && bodyRoot1.host.listModel.pickerRevision >= 0
+                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : [] // qmllint disable unqualified
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
@@ -186,11 +190,11 @@ Item {
                 }
                 Button {
                     objectName: "orderPickerLoadMore"
-                    visible: filters.listModel.pickerRevision >= 0 && filters.listModel.pickerHasMore(picker.kind) // qmllint disable unqualified
+                    visible: bodyRoot1.host.listModel.pickerRevision >= 0 && bodyRoot1.host.listModel.pickerHasMore(picker.kind) // qmllint disable unqualified
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: filters.listModel.loadMorePicker(picker.kind) // qmllint disable unqualified
+                    onClicked: bodyRoot1.host.listModel.loadMorePicker(picker.kind) // qmllint disable unqualified
                 }
             }
         }

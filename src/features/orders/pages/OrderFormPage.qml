@@ -457,6 +457,7 @@ Page {
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Loader {
                             id: lineSlot
+                            readonly property OrderFormPage host: page as OrderFormPage // qmllint disable unqualified
                             required property int index
                             required property var line
                             required property var info
@@ -464,9 +465,9 @@ Page {
                             // from the model's places, so that a line scanned on top
                             // changes no other row. A slot whose row the model has just
                             // removed (its index -1) has none.
-                            readonly property int place: index >= 0 ? form.lineSlots.places[index] : -1 // qmllint disable unqualified
+                            readonly property int place: index >= 0 ? lineSlot.host.model.lineSlots.places[index] : -1
                             readonly property string key: "price-" + lineSlot.line.stockId
-                            readonly property bool phoneRow: page.widthClass === 0 && lineSlot.info.hasStock // qmllint disable unqualified
+                            readonly property bool phoneRow: lineSlot.host.widthClass === 0 && lineSlot.info.hasStock
                             objectName: place >= 0 ? "line_" + place : "hiddenLine_" + index
                             visible: place >= 0
                             Layout.fillWidth: true
@@ -492,10 +493,12 @@ Page {
                             Component {
                                 id: lineEditor
                                 OrderProductEmptyWidget {
-                                    form: page.model // qmllint disable unqualified
+                                    id: bodyRoot
+                                    readonly property OrderFormPage host: page as OrderFormPage // qmllint disable unqualified
+                                    form: bodyRoot.host.model
                                     line: lineSlot.line // qmllint disable unqualified
                                     lineIndex: lineSlot.place // qmllint disable unqualified
-                                    compact: page.widthClass > 0 // qmllint disable unqualified
+                                    compact: bodyRoot.host.widthClass > 0
                                 }
                             }
                         }
@@ -592,13 +595,15 @@ Page {
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Flickable {
+                                id: sourceComponentRoot
+                                readonly property OrderFormPage host: page as OrderFormPage // qmllint disable unqualified
                                 clip: true
                                 contentHeight: stocksGrid.implicitHeight
                                 OrderStocksGrid {
                                     id: stocksGrid
                                     width: parent.width
-                                    form: page.model // qmllint disable unqualified
-                                    gridHeight: page.height * 0.8 // qmllint disable unqualified
+                                    form: sourceComponentRoot.host.model
+                                    gridHeight: sourceComponentRoot.host.height * 0.8
                                 }
                             }
                         }
@@ -946,8 +951,10 @@ Page {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: OrderStocksGrid {
-                    form: page.model // qmllint disable unqualified
-                    gridHeight: page.height * 0.65 // qmllint disable unqualified
+                    id: sourceComponentRoot1
+                    readonly property OrderFormPage host: page as OrderFormPage // qmllint disable unqualified
+                    form: sourceComponentRoot1.host.model
+                    gridHeight: sourceComponentRoot1.host.height * 0.65
                 }
             }
         }

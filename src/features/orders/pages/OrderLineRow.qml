@@ -153,24 +153,27 @@ Pane {
     Component {
         id: stockPicker
         SelectTilesWidget {
+            id: bodyRoot
+            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
             objectName: "lineStockPicker"
             kind: "stock"
-            items: row.edits.stocksOf(row.lineIndex) // qmllint disable unqualified
+            items: bodyRoot.host.edits.stocksOf(bodyRoot.host.lineIndex)
             // A stock matches on its branch's code.
             matchOn: ["warehouseCode"]
-            listHeight: row.Window.height * 0.7 // qmllint disable unqualified
+            listHeight: bodyRoot.host.Window.height * 0.7
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: choice
+                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                     required property stock record
                     required property int index
                     property bool selected: false
-                    readonly property orderStockFigures figures: row.edits.pickerRowOf(record) // qmllint disable unqualified
+                    readonly property orderStockFigures figures: choice.host.edits.pickerRowOf(record)
                     objectName: "lineStock_" + record.warehouseCode
                     width: parent ? parent.width : 0
-                    highlighted: row.edits.rows.length >= 0 && row.edits.isLineBranch(row.lineIndex, record) // qmllint disable unqualified
+                    highlighted: choice.host.edits.rows.length >= 0 && choice.host.edits.isLineBranch(choice.host.lineIndex, record)
                     enabled: figures.level > 0
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
@@ -180,7 +183,7 @@ Pane {
                     }
                     // The branch the line holds already only closes the sheet.
                     onClicked: {
-                        if (record.id === row.line.stockId) // qmllint disable unqualified
+                        if (record.id === choice.host.line.stockId)
                             stockSheet.close()
                         else
                             row.edits.chooseStock(row.lineIndex, record)
@@ -224,22 +227,25 @@ Pane {
     Component {
         id: assetPicker
         SelectTilesWidget {
+            id: bodyRoot1
+            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
             objectName: "lineAssetPicker"
             kind: "trackable"
-            items: row.edits.assetsOf(row.lineIndex) // qmllint disable unqualified
-            canScan: row.status < OrderStatus.Sent // qmllint disable unqualified
-            listHeight: row.Window.height * 0.7 // qmllint disable unqualified
+            items: bodyRoot1.host.edits.assetsOf(bodyRoot1.host.lineIndex)
+            canScan: bodyRoot1.host.status < OrderStatus.Sent
+            listHeight: bodyRoot1.host.Window.height * 0.7
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: asset
+                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                     required property var record
                     required property int index
                     property bool selected: false
                     objectName: "lineAsset_" + record.code
                     width: parent ? parent.width : 0
-                    highlighted: row.edits.rows.length >= 0 && row.edits.holdsAsset(row.lineIndex, record.code) // qmllint disable unqualified
+                    highlighted: asset.host.edits.rows.length >= 0 && asset.host.edits.holdsAsset(asset.host.lineIndex, record.code)
                     enabled: record.status !== TrackableStatus.Sold
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
@@ -247,7 +253,7 @@ Pane {
                         Label { text: asset.record.code; font.bold: true }
                         Label { text: asset.record.identifier }
                     }
-                    onClicked: row.edits.toggleAsset(row.lineIndex, record) // qmllint disable unqualified
+                    onClicked: asset.host.edits.toggleAsset(asset.host.lineIndex, record)
                 }
             }
         }
@@ -349,18 +355,20 @@ Pane {
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         sheet: Component {
                             RowLayout {
+                                id: bodyRoot2
+                                readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                                 width: parent ? parent.width : 0
                                 spacing: 8
-                                LinePicture { host: row as OrderLineRow } // qmllint disable unqualified
+                                LinePicture { host: bodyRoot2.host as OrderLineRow }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: row.info.title // qmllint disable unqualified
+                                    text: bodyRoot2.host.info.title
                                     maximumLineCount: 10
                                     wrapMode: Text.Wrap
                                     elide: Text.ElideRight
                                     MouseArea {
                                         anchors.fill: parent
-                                        onClicked: row.edits.openItem(row, row.lineIndex) // qmllint disable unqualified
+                                        onClicked: bodyRoot2.host.edits.openItem(bodyRoot2.host, bodyRoot2.host.lineIndex)
                                     }
                                 }
                             }
@@ -377,6 +385,8 @@ Pane {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: RowLayout {
+                    id: sourceComponentRoot
+                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                     spacing: 20
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -386,7 +396,7 @@ Pane {
                             objectName: "unitPrice"
                             Layout.fillWidth: true
                             minimum: 0
-                            value: Math.round(row.line.price) // qmllint disable unqualified
+                            value: Math.round(sourceComponentRoot.host.line.price)
                             scale: 0.8
                             onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
                             onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
@@ -398,7 +408,7 @@ Pane {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 2
                         Label { text: qsTr("Quantity") }
-                        QuantityStepper { host: row as OrderLineRow; Layout.fillWidth: true } // qmllint disable unqualified
+                        QuantityStepper { host: sourceComponentRoot.host as OrderLineRow; Layout.fillWidth: true }
                     }
                 }
             }
@@ -437,14 +447,16 @@ Pane {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ItemDelegate {
+                    id: sourceComponentRoot1
+                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                     objectName: "lineAssets"
                     padding: 2
                     onClicked: assetSheet.open() // qmllint disable unqualified
                     contentItem: Label {
-                        text: qsTr("Assets:") + " " + row.assetCount // qmllint disable unqualified
+                        text: qsTr("Assets:") + " " + sourceComponentRoot1.host.assetCount
                         font.pixelSize: 16
                         font.weight: Font.Medium
-                        color: row.assetCount < row.line.quantity ? "red" : row.Material.foreground // qmllint disable unqualified
+                        color: sourceComponentRoot1.host.assetCount < sourceComponentRoot1.host.line.quantity ? "red" : sourceComponentRoot1.host.Material.foreground
                     }
                 }
             }

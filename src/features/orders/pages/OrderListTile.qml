@@ -133,15 +133,17 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrderShopWidget {
+            id: sourceComponentRoot
+            readonly property OrderListTile host: tile as OrderListTile // qmllint disable unqualified
             width: card.width // qmllint disable unqualified
-            order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision) // qmllint disable unqualified
-            expanded: tile.listModel.cardsExpanded // qmllint disable unqualified
+            order: sourceComponentRoot.host.listModel.orderOf(sourceComponentRoot.host.key, sourceComponentRoot.host.listModel.cardsRevision)
+            expanded: sourceComponentRoot.host.listModel.cardsExpanded
             unfolded: true
             shopView: true
             showLinks: true
             showAvatar: true
-            view: tile.listModel.viewMode // qmllint disable unqualified
-            term: tile.listModel.searchText // qmllint disable unqualified
+            view: sourceComponentRoot.host.listModel.viewMode
+            term: sourceComponentRoot.host.listModel.searchText
         }
     }
 }

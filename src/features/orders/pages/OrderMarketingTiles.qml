@@ -34,6 +34,7 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: tile
+            readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
             required property var modelData
             required property int index
             objectName: "marketing_" + modelData.kind
@@ -41,9 +42,9 @@ ColumnLayout {
             text: modelData.title
             Layout.fillWidth: true
             // Follows every change of the order.
-            readonly property string chosen: tiles.form.order.reference !== null // qmllint disable unqualified
-                                             ? tiles.form.marketingName(modelData.kind) : ""
-            onClicked: tiles.openPicker(index) // qmllint disable unqualified
+            readonly property string chosen: tile.host.form.order.reference !== null
+                                             ? tiles.form.marketingName(modelData.kind) : "" // qmllint disable unqualified
+            onClicked: tile.host.openPicker(index)
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -80,32 +81,36 @@ ColumnLayout {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
+                    id: sourceComponentRoot
+                    readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
                     objectName: "marketingTiles"
                     readonly property string recordKind: picker.entry.kind // qmllint disable unqualified
                     kind: recordKind
                     canScan: true
                     showLoadMore: true
                     listHeight: Math.max(200, picker.screenHeight * 0.65 - 120) // qmllint disable unqualified
-                    items: tiles.form.marketingItems(recordKind) // qmllint disable unqualified
-                    selectedItems: tiles.form.marketingSelected(recordKind) // qmllint disable unqualified
+                    items: sourceComponentRoot.host.form.marketingItems(recordKind)
+                    selectedItems: sourceComponentRoot.host.form.marketingSelected(recordKind)
                     searchPath: picker.entry.path // qmllint disable unqualified
-                    query: tiles.form.marketingQuery() // qmllint disable unqualified
-                    pageSource: tiles.form.marketingSource(recordKind) // qmllint disable unqualified
+                    query: sourceComponentRoot.host.form.marketingQuery()
+                    pageSource: sourceComponentRoot.host.form.marketingSource(recordKind)
                     onDecoded: rows => tiles.form.mergeMarketing(recordKind, rows)
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
+                            id: bodyRoot
+                            readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
                             property var record: ({})
                             property int index: 0
                             property bool selected: false
-                            readonly property bool chosen: tiles.form.order.reference !== null // qmllint disable unqualified
+                            readonly property bool chosen: bodyRoot.host.form.order.reference !== null
                                                            && Number(record.id) === tiles.form.marketingId(picker.entry.kind)
                             objectName: "marketingRow_" + record.id
-                            text: Helpers.asLabel(String(record.title || record.name || ""))
-                            Material.foreground: chosen ? "#2196F3" : tiles.Material.foreground // qmllint disable unqualified
+                            text: String(record.title || record.name || "")
+                            Material.foreground: chosen ? "#2196F3" : bodyRoot.host.Material.foreground
                             onClicked: {
-                                tiles.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified
+                                bodyRoot.host.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified
                                 picker.close()
                             }
                         }

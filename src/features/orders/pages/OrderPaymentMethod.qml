@@ -81,14 +81,15 @@ Pane {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: card
+                        readonly property OrderPaymentMethod host: block as OrderPaymentMethod // qmllint disable unqualified
                         required property paymentMethod modelData
-                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code // qmllint disable unqualified
+                        readonly property bool chosen: card.host.form.order.paymentMethod === modelData.code
                         objectName: "method_" + modelData.code
                         // Read, not drawn: the card draws its logo and code.
                         text: modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        enabled: block.status < OrderStatus.Validated // qmllint disable unqualified
+                        enabled: card.host.status < OrderStatus.Validated
                         background: Rectangle {
                             radius: 4
                             color: card.chosen ? Material.color(Material.Green) : "transparent"
@@ -109,7 +110,7 @@ Pane {
                                 color: card.chosen ? Themes.inkOn(Material.color(Material.Green)) : Material.foreground
                             }
                         }
-                        onClicked: block.form.choosePaymentMethod(modelData.code) // qmllint disable unqualified
+                        onClicked: card.host.form.choosePaymentMethod(modelData.code)
                     }
                 }
             }

@@ -42,8 +42,10 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrdersDesktop {
-            params: page.routeParams // qmllint disable unqualified
-            shopId: page.shopId // qmllint disable unqualified
+            id: sourceComponentRoot
+            readonly property Orders host: page as Orders // qmllint disable unqualified
+            params: sourceComponentRoot.host.routeParams
+            shopId: sourceComponentRoot.host.shopId
             showTitleBar: true
         }
     }
@@ -55,13 +57,14 @@ Page {
 
         Item {
             id: phone
+            readonly property Orders host: page as Orders // qmllint disable unqualified
 
             OrderListModel {
                 id: orders
                 objectName: "ordersModel"
-                params: page.routeParams // qmllint disable unqualified
-                givenShopId: page.shopId // qmllint disable unqualified
-                isChild: page.isChild // qmllint disable unqualified
+                params: phone.host.routeParams
+                givenShopId: phone.host.shopId
+                isChild: phone.host.isChild
             }
 
             // After the first frame: the page does not wait for its loads.
@@ -76,7 +79,7 @@ Page {
                 spacing: 0
 
                 ToolBar {
-                    visible: !page.isChild // qmllint disable unqualified
+                    visible: !phone.host.isChild
                     Layout.fillWidth: true
                     Material.background: Themes.look(Material.theme === Material.Dark).background
                     // The style's shadow (4) is a layer under the bar. The software
@@ -123,7 +126,7 @@ Page {
                         objectName: "ordersSearch"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search...")
-                        color: page.dark ? "white" : Material.foreground // qmllint disable unqualified
+                        color: phone.host.dark ? "white" : Material.foreground
                         text: orders.searchText
                         onTextEdited: orders.searchText = search.text
                         onAccepted: orders.submitSearch(search.text)

@@ -326,6 +326,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property OrderShopWidget host: card as OrderShopWidget // qmllint disable unqualified
                 spacing: 8
                 Label {
                     text: qsTr("Delivery address")
@@ -333,7 +335,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.order.getAddress() // qmllint disable unqualified
+                    text: bodyRoot.host.order.getAddress()
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -342,7 +344,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.order.description // qmllint disable unqualified
+                    text: bodyRoot.host.order.description
                     wrapMode: Text.Wrap
                 }
             }
