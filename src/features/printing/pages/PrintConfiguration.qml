@@ -70,9 +70,11 @@ Page {
     Component {
         id: templateSheet
         TemplatePicker {
+            id: bodyRoot
+            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             model: settings // qmllint disable unqualified
-            width: parent ? parent.width : page.width // qmllint disable unqualified
-            listHeight: page.height * 0.7 // qmllint disable unqualified
+            width: parent ? parent.width : bodyRoot.host.width
+            listHeight: bodyRoot.host.height * 0.7
             onPicked: (code) => {
                 settings.choose(code)
                 templateChip.close()
@@ -111,13 +113,15 @@ Page {
     Component {
         id: picker
         ScrollView {
+            id: bodyRoot1
+            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             contentWidth: availableWidth
             TemplatePicker {
                 model: settings // qmllint disable unqualified
                 x: 8
                 y: 8
-                width: parent ? parent.width - 16 : page.width - 16 // qmllint disable unqualified
-                listHeight: page.height * 0.7 // qmllint disable unqualified
+                width: parent ? parent.width - 16 : bodyRoot1.host.width - 16
+                listHeight: bodyRoot1.host.height * 0.7
                 onPicked: (code) => settings.choose(code)
             }
         }
