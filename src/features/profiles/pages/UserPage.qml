@@ -68,20 +68,22 @@ Page {
         onDragEnded: if (contentY < -80) person.refresh()
         onMovementEnded: if (atYEnd && !WishController.loadingUserWishes) person.moreWishes()
         header: Column {
+            id: headerRoot
+            readonly property UserPage host: page as UserPage // qmllint disable unqualified
             width: list.width // qmllint disable unqualified
             ToolBar {
                 width: parent.width
                 height: 56
-                Material.background: page.Material.backgroundColor // qmllint disable unqualified
-                Material.foreground: page.Material.foreground // qmllint disable unqualified
+                Material.background: headerRoot.host.Material.backgroundColor
+                Material.foreground: headerRoot.host.Material.foreground
                 Material.elevation: 0
                 RowLayout {
                     anchors.fill: parent
                     ToolButton {
                         objectName: "userPageBack"
                         Accessible.name: qsTr("Back")
-                        contentItem: Icon { name: "back"; color: page.Material.foreground } // qmllint disable unqualified
-                        onClicked: page.leave() // qmllint disable unqualified
+                        contentItem: Icon { name: "back"; color: headerRoot.host.Material.foreground }
+                        onClicked: headerRoot.host.leave()
                     }
                     Label {
                         Layout.fillWidth: true
@@ -92,7 +94,7 @@ Page {
                     ToolButton {
                         objectName: "userPageWishlists"
                         Accessible.name: qsTr("Wishlists")
-                        contentItem: Icon { name: "category"; color: page.Material.foreground } // qmllint disable unqualified
+                        contentItem: Icon { name: "category"; color: headerRoot.host.Material.foreground }
                         onClicked: collections.open() // qmllint disable unqualified
                     }
                 }

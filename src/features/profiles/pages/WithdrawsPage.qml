@@ -92,11 +92,13 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
+            id: headerRoot
+            readonly property WithdrawsPage host: page as WithdrawsPage // qmllint disable unqualified
             width: list.width // qmllint disable unqualified
             ReferralStatsWidget {
                 objectName: "referralStats"
                 width: parent.width
-                currency: page.currency // qmllint disable unqualified
+                currency: headerRoot.host.currency
             }
             Pane {
                 width: parent.width
@@ -105,7 +107,7 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
-                        text: Helpers.formatPrice(page.currency, page.user.salesBalance) // qmllint disable unqualified
+                        text: Helpers.formatPrice(headerRoot.host.currency, headerRoot.host.user.salesBalance)
                         font.bold: true
                     }
                 }
@@ -115,6 +117,7 @@ Page {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
+            readonly property WithdrawsPage host: page as WithdrawsPage // qmllint disable unqualified
             required property withdraw record
             objectName: "withdrawRow"
             width: list.width // qmllint disable unqualified
@@ -123,7 +126,7 @@ Page {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
-                        text: Helpers.formatPrice(page.currency, row.record.amount) // qmllint disable unqualified
+                        text: Helpers.formatPrice(row.host.currency, row.record.amount)
                         font.bold: true
                     }
                     Label { text: row.record.tel + " "; opacity: 0.7 }
@@ -134,8 +137,8 @@ Page {
                         objectName: "withdrawStatus"
                         Layout.alignment: Qt.AlignRight
                         visible: text !== ""
-                        text: page.statusLabel(row.record.status) // qmllint disable unqualified
-                        color: Themes.ink(page.statusColor(row.record.status), page.Material.theme === Material.Dark) // qmllint disable unqualified
+                        text: row.host.statusLabel(row.record.status)
+                        color: Themes.ink(row.host.statusColor(row.record.status), row.host.Material.theme === Material.Dark)
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

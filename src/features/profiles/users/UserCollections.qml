@@ -33,9 +33,11 @@ CustomGridsWidget {
     // linter cannot follow the file's ids in here: those lines switch it off.
     topSlivers: Component {
         UserToolBar {
-            user: grid.user // qmllint disable unqualified
+            id: bodyRoot
+            readonly property UserCollections host: grid as UserCollections // qmllint disable unqualified
+            user: bodyRoot.host.user
             showPhoto: true
-            tint: grid.ink // qmllint disable unqualified
+            tint: bodyRoot.host.ink
         }
     }
     itemBuilder: Component {

@@ -15,15 +15,19 @@ DialogWidget {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: dialog.width // qmllint disable unqualified
-            height: dialog.height // qmllint disable unqualified
-            active: dialog.visible // qmllint disable unqualified
+            id: bodyRoot
+            readonly property UserCollectionsDialog host: dialog as UserCollectionsDialog // qmllint disable unqualified
+            width: bodyRoot.host.width
+            height: bodyRoot.host.height
+            active: bodyRoot.host.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
-                width: dialog.width // qmllint disable unqualified
-                height: dialog.height // qmllint disable unqualified
-                user: dialog.user // qmllint disable unqualified
+                id: sourceComponentRoot
+                readonly property UserCollectionsDialog host: dialog as UserCollectionsDialog // qmllint disable unqualified
+                width: sourceComponentRoot.host.width
+                height: sourceComponentRoot.host.height
+                user: sourceComponentRoot.host.user
             }
         }
     }

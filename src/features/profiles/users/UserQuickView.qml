@@ -22,8 +22,10 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         UserDetailsPage {
-            width: quickView.width // qmllint disable unqualified
-            user: quickView.user // qmllint disable unqualified
+            id: bodyRoot
+            readonly property UserQuickView host: quickView as UserQuickView // qmllint disable unqualified
+            width: bodyRoot.host.width
+            user: bodyRoot.host.user
         }
     }
 }
