@@ -124,6 +124,8 @@ RecordDetailsPage {
     Component {
         id: details
         ColumnLayout {
+            id: bodyRoot
+            readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
             spacing: 8
             // The banner of the current language; the badge opens the
             // sheet of every language's banner.
@@ -133,7 +135,7 @@ RecordDetailsPage {
                 ImageWidget {
                     objectName: "promotionBanner"
                     anchors.fill: parent
-                    url: page.current.photoUrl // qmllint disable unqualified
+                    url: bodyRoot.host.current.photoUrl
                     zoomable: true
                     errorWidget: NotFoundWidget {}
                 }
@@ -148,7 +150,7 @@ RecordDetailsPage {
                 }
             }
             Repeater {
-                model: page.languages // qmllint disable unqualified
+                model: bodyRoot.host.languages
                 delegate: TextField {
                     id: nameField
                     required property var modelData
@@ -160,7 +162,7 @@ RecordDetailsPage {
                 }
             }
             Repeater {
-                model: page.languages // qmllint disable unqualified
+                model: bodyRoot.host.languages
                 delegate: TextArea {
                     id: descriptionField
                     required property var modelData
@@ -185,7 +187,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("Start Date")
                     withTime: true
-                    date: page.current.dateStart() // qmllint disable unqualified
+                    date: bodyRoot.host.current.dateStart()
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(value, page.current.dateEnd())
@@ -195,7 +197,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("End Date")
                     withTime: true
-                    date: page.current.dateEnd() // qmllint disable unqualified
+                    date: bodyRoot.host.current.dateEnd()
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(page.current.dateStart(), value)
@@ -210,12 +212,12 @@ RecordDetailsPage {
                     placeholderText: qsTr("Reduction")
                     // Written from the promotion only while nobody types in
                     // it, so that "12." can become "12.5".
-                    Component.onCompleted: reduction.text = String(page.current.reduction) // qmllint disable unqualified
+                    Component.onCompleted: reduction.text = String(bodyRoot.host.current.reduction)
                     Connections {
                         target: PromotionController
                         function onPromotionChanged() {
                             if (!reduction.activeFocus)
-                                reduction.text = String(page.current.reduction) // qmllint disable unqualified
+                                reduction.text = String(bodyRoot.host.current.reduction)
                         }
                     }
                     onTextEdited: {
@@ -231,38 +233,38 @@ RecordDetailsPage {
                 Button {
                     objectName: "promotionReductionAmount"
                     text: "Amount"
-                    highlighted: page.current.reductionType === "amount" // qmllint disable unqualified
-                    onClicked: PromotionController.setReduction(page.current.reduction, "amount") // qmllint disable unqualified
+                    highlighted: bodyRoot.host.current.reductionType === "amount"
+                    onClicked: PromotionController.setReduction(bodyRoot.host.current.reduction, "amount")
                 }
                 Button {
                     objectName: "promotionReductionPercentage"
                     text: "Percentage"
-                    highlighted: page.current.reductionType === "percentage" // qmllint disable unqualified
-                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage") // qmllint disable unqualified
+                    highlighted: bodyRoot.host.current.reductionType === "percentage"
+                    onClicked: PromotionController.setReduction(bodyRoot.host.current.reduction, "percentage")
                 }
             }
             Switch {
                 objectName: "promotionFlash"
                 text: qsTr("Flash sale")
-                checked: page.current.isFlash // qmllint disable unqualified
-                onToggled: PromotionController.setFlags(checked, page.current.onlyFollowers, page.current.onlyCustomers) // qmllint disable unqualified
+                checked: bodyRoot.host.current.isFlash
+                onToggled: PromotionController.setFlags(checked, bodyRoot.host.current.onlyFollowers, bodyRoot.host.current.onlyCustomers)
             }
             Switch {
                 objectName: "promotionCustomers"
                 text: qsTr("For customers only")
-                checked: page.current.onlyCustomers // qmllint disable unqualified
-                onToggled: PromotionController.setFlags(page.current.isFlash, page.current.onlyFollowers, checked) // qmllint disable unqualified
+                checked: bodyRoot.host.current.onlyCustomers
+                onToggled: PromotionController.setFlags(bodyRoot.host.current.isFlash, bodyRoot.host.current.onlyFollowers, checked)
             }
             Switch {
                 objectName: "promotionFollowers"
                 text: qsTr("For followers only")
-                checked: page.current.onlyFollowers // qmllint disable unqualified
-                onToggled: PromotionController.setFlags(page.current.isFlash, checked, page.current.onlyCustomers) // qmllint disable unqualified
+                checked: bodyRoot.host.current.onlyFollowers
+                onToggled: PromotionController.setFlags(bodyRoot.host.current.isFlash, checked, bodyRoot.host.current.onlyCustomers)
             }
             Switch {
                 objectName: "promotionStatus"
                 text: qsTr("Status")
-                checked: page.current.status > 0 // qmllint disable unqualified
+                checked: bodyRoot.host.current.status > 0
                 onToggled: PromotionController.setStatus(checked)
             }
         }

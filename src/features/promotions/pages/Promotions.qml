@@ -119,6 +119,8 @@ Page {
     Component {
         id: phoneList
         ColumnLayout {
+            id: bodyRoot
+            readonly property Promotions host: page as Promotions // qmllint disable unqualified
             spacing: 0
 
             RowLayout {
@@ -131,7 +133,7 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: PromotionController.searchTerm
                     onTextEdited: PromotionController.searchTerm = search.text
-                    onAccepted: page.reload() // qmllint disable unqualified
+                    onAccepted: bodyRoot.host.reload()
                 }
                 ToolButton {
                     objectName: "promotionsFilterButton"
@@ -202,11 +204,11 @@ Page {
                 }
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !PromotionController.loading)
-                        PromotionController.more(page.shopId) // qmllint disable unqualified
+                        PromotionController.more(bodyRoot.host.shopId)
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        page.reload() // qmllint disable unqualified
+                        bodyRoot.host.reload()
                 }
             }
         }

@@ -35,9 +35,10 @@ Item {
         cell: Component {
             Item {
                 id: cell
+                readonly property PromotionGrid host: grid as PromotionGrid // qmllint disable unqualified
                 property int index: 0
                 property int mosaicPlace: -1
-                readonly property promotionProduct item: grid.items[cell.index] // qmllint disable unqualified
+                readonly property promotionProduct item: cell.host.items[cell.index]
                 readonly property bool large: cell.index < 3
                 objectName: "promotionGridItem_" + cell.index
                 Rectangle {
@@ -63,13 +64,13 @@ Item {
                     x: 10
                     y: 10
                     visible: cell.large && cell.item.reduction > 0
-                    text: DisplayRules.percentText(Math.trunc(cell.item.reduction), 0)
-                    fontSize: grid.several ? 9 : 0 // qmllint disable unqualified
+                    text: Math.trunc(cell.item.reduction) + "%"
+                    fontSize: cell.host.several ? 9 : 0
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: cell.large
-                    onClicked: grid.openPage() // qmllint disable unqualified
+                    onClicked: cell.host.openPage()
                 }
             }
         }

@@ -56,9 +56,11 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: promoted.values[index] // qmllint disable unqualified
+                id: bodyRoot
+                readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
+                record: bodyRoot.host.values[index]
                 kind: "sell"
-                badgeSize: promoted.count > 1 ? 9 : 0 // qmllint disable unqualified
+                badgeSize: bodyRoot.host.count > 1 ? 9 : 0
             }
         }
         onTapped: {

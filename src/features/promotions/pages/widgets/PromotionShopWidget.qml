@@ -31,9 +31,11 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property PromotionShopWidget host: card as PromotionShopWidget // qmllint disable unqualified
             spacing: 6
             CountdownWidget {
-                promotion: card.record // qmllint disable unqualified
+                promotion: bodyRoot.host.record
                 strict: false
             }
             Flow {
@@ -41,30 +43,30 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "promotionView"
-                    visible: card.record.id > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.record.id > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/promotions/" + card.record.id + "?&shop_id=" + card.record.shopId) // qmllint disable unqualified
+                    onClicked: Router.to("/promotions/" + bodyRoot.host.record.id + "?&shop_id=" + bodyRoot.host.record.shopId)
                 }
                 Button {
                     objectName: "promotionShare"
-                    visible: card.record.id > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.record.id > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(PromotionController.shareLink(card.record, true), true) // qmllint disable unqualified
+                    onClicked: Helpers.openLink(PromotionController.shareLink(bodyRoot.host.record, true), true)
                 }
                 Button {
                     objectName: "promotionEdit"
                     visible: PromotionController.can("create")
                     text: qsTr("Edit")
-                    onClicked: card.editAsked(card.record) // qmllint disable unqualified
+                    onClicked: bodyRoot.host.editAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "promotionDelete"
-                    visible: PromotionController.can("create") && card.record.id > 0 // qmllint disable unqualified
+                    visible: PromotionController.can("create") && bodyRoot.host.record.id > 0
                     text: qsTr("Delete")
                     Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
-                    onClicked: card.deleteAsked(card.record) // qmllint disable unqualified
+                    onClicked: bodyRoot.host.deleteAsked(bodyRoot.host.record)
                 }
             }
         }
