@@ -103,9 +103,10 @@ RecordFormPage {
                 model: page.shownLines.length // qmllint disable unqualified
                 delegate: Loader {
                     id: slot
+                    readonly property PurchaseFormPage host: page as PurchaseFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property int lineIndex: Number(page.shownLines[slot.index]) // qmllint disable unqualified
-                    readonly property purchaseProduct line: PurchaseController.lineAt(page.current, slot.lineIndex) // qmllint disable unqualified
+                    readonly property int lineIndex: Number(slot.host.shownLines[slot.index])
+                    readonly property purchaseProduct line: PurchaseController.lineAt(slot.host.current, slot.lineIndex)
                     Layout.fillWidth: true
                     sourceComponent: PurchaseController.isFreeLine(slot.line) ? freeRow : catalogueRow
                     Component {
@@ -212,6 +213,8 @@ RecordFormPage {
     Component {
         id: details
         ColumnLayout {
+            id: bodyRoot
+            readonly property PurchaseFormPage host: page as PurchaseFormPage // qmllint disable unqualified
             spacing: 12
 
             ActionsBar {
@@ -223,15 +226,15 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "purchaseFormSupplier"
                 Layout.fillWidth: true
-                text: (page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n" // qmllint disable unqualified
-                      + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle()
+                text: (bodyRoot.host.current.getTitle().length > 0 ? bodyRoot.host.current.getTitle() : qsTr("Select supplier")) + "\n"
+                      + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle() // qmllint disable unqualified
                                                                : qsTr("Tap here to select an existing supplier"))
                 onClicked: supplierChooser.open() // qmllint disable unqualified
                 Button {
                     objectName: "purchaseFormRemoveSupplier"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: PurchaseController.hasPickedSupplier(page.current) // qmllint disable unqualified
+                    visible: PurchaseController.hasPickedSupplier(bodyRoot.host.current)
                     flat: true
                     text: qsTr("Remove")
                     onClicked: PurchaseController.removeSupplier()
@@ -241,7 +244,7 @@ RecordFormPage {
             Section {
                 namePrefix: "purchaseFormNewSupplier"
                 Layout.fillWidth: true
-                visible: !PurchaseController.hasPickedSupplier(page.current) // qmllint disable unqualified
+                visible: !PurchaseController.hasPickedSupplier(bodyRoot.host.current)
                 title: qsTr("New Supplier")
                 subtitle: qsTr("Tap here to add a new supplier")
                 GridLayout {
@@ -252,7 +255,7 @@ RecordFormPage {
                         objectName: "purchaseSupplierName"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Supplier name")
-                        text: PurchaseController.supplierName(page.current) // qmllint disable unqualified
+                        text: PurchaseController.supplierName(bodyRoot.host.current)
                         onTextEdited: PurchaseController.setSupplierField("name", text)
                     }
                     TextField {
@@ -281,7 +284,7 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Details")
                 subtitle: qsTr("Tap here to edit purchase details")
-                open: PurchaseController.serverIdOf(page.current) === 0 // qmllint disable unqualified
+                open: PurchaseController.serverIdOf(bodyRoot.host.current) === 0
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
@@ -289,7 +292,7 @@ RecordFormPage {
                         objectName: "purchaseFormPurchaseDate"
                         Layout.fillWidth: true
                         label: qsTr("Purchase Date")
-                        date: PurchaseController.purchaseDateOf(page.current) // qmllint disable unqualified
+                        date: PurchaseController.purchaseDateOf(bodyRoot.host.current)
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setPurchaseDate(value)
@@ -298,7 +301,7 @@ RecordFormPage {
                         objectName: "purchaseFormDeliveryDate"
                         Layout.fillWidth: true
                         label: qsTr("Delivery Date")
-                        date: PurchaseController.deliveryDateOf(page.current) // qmllint disable unqualified
+                        date: PurchaseController.deliveryDateOf(bodyRoot.host.current)
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setDeliveryDate(value)
@@ -307,16 +310,16 @@ RecordFormPage {
                 TextField {
                     objectName: "purchaseFormReference"
                     Layout.fillWidth: true
-                    placeholderText: page.current.reference // qmllint disable unqualified
-                    readOnly: PurchaseController.hasId(page.current) // qmllint disable unqualified
+                    placeholderText: bodyRoot.host.current.reference
+                    readOnly: PurchaseController.hasId(bodyRoot.host.current)
                     onTextEdited: PurchaseController.setReference(text)
                 }
                 TextArea {
                     objectName: "purchaseFormDescription"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Description")
-                    text: page.current.description // qmllint disable unqualified
-                    readOnly: PurchaseController.statusOf(page.current) > 0 // qmllint disable unqualified
+                    text: bodyRoot.host.current.description
+                    readOnly: PurchaseController.statusOf(bodyRoot.host.current) > 0
                     onEditingFinished: PurchaseController.setDescription(text)
                 }
             }
@@ -326,16 +329,16 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Receipts")
                 subtitle: qsTr("Tap here to add images of purchase receipts")
-                open: PurchaseController.serverIdOf(page.current) > 0 // qmllint disable unqualified
-                      && PurchaseController.photosOf(page.current).length === 0
+                open: PurchaseController.serverIdOf(bodyRoot.host.current) > 0
+                      && PurchaseController.photosOf(page.current).length === 0 // qmllint disable unqualified
                 PhotosManagerWidget {
                     objectName: "purchaseFormPhotos"
                     Layout.fillWidth: true
-                    photos: PurchaseController.photosOf(page.current) // qmllint disable unqualified
+                    photos: PurchaseController.photosOf(bodyRoot.host.current)
                     tileWidth: 180
                     tileHeight: 180
                     withVideos: false
-                    canEdit: PurchaseController.statusOf(page.current) < 3 && PurchaseController.can("process") // qmllint disable unqualified
+                    canEdit: PurchaseController.statusOf(bodyRoot.host.current) < 3 && PurchaseController.can("process")
                     onChanged: photos => PurchaseController.setPhotos(photos)
                 }
             }

@@ -167,6 +167,8 @@ Page {
             // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Purchases host: page as Purchases // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
 
@@ -174,15 +176,15 @@ Page {
                     objectName: "purchasesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && PurchaseController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && PurchaseController.search.length === 0
                 }
                 WorkflowStatistics {
                     objectName: "purchasesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && PurchaseController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && PurchaseController.search.length === 0
                     charts: PurchaseController.tabs()
-                    shopId: page.shopId // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
                     source: PurchaseController
                 }
                 ChipRow {

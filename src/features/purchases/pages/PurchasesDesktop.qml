@@ -321,6 +321,7 @@ Item {
                     // itself reads this one's: made from its file.
                     delegate: Loader {
                         id: supplyCard
+                        readonly property PurchasesDesktop host: desktop as PurchasesDesktop // qmllint disable unqualified
                         required property batch modelData
                         required property int index
                         objectName: "purchaseSupplyCard_" + supplyCard.index
@@ -333,10 +334,10 @@ Item {
                             target: supplyCard.item
                             ignoreUnknownSignals: true
                             function onStepAsked(r) {
-                                desktop.askSupply("step", r) // qmllint disable unqualified
+                                supplyCard.host.askSupply("step", r)
                             }
                             function onCancelAsked(r) {
-                                desktop.askSupply("cancel", r) // qmllint disable unqualified
+                                supplyCard.host.askSupply("cancel", r)
                             }
                         }
                     }

@@ -20,12 +20,13 @@ WorkflowListTile {
     card: Component {
         PurchaseShopWidget {
             id: full
-            record: tile.model.record // qmllint disable unqualified
+            readonly property PurchaseListTile host: tile as PurchaseListTile // qmllint disable unqualified
+            record: full.host.model.record
             showPicture: DataController.showImages
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    tile.unfolded = false // qmllint disable unqualified
+                    full.host.unfolded = false
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

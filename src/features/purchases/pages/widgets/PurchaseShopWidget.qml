@@ -55,16 +55,18 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property PurchaseShopWidget host: card as PurchaseShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
                 objectName: "purchaseCardReference"
                 Layout.fillWidth: true
-                visible: PurchaseController.supplierName(card.record).length > 0 // qmllint disable unqualified
-                text: qsTr("Ref: #") + card.record.reference // qmllint disable unqualified
+                visible: PurchaseController.supplierName(bodyRoot.host.record).length > 0
+                text: qsTr("Ref: #") + bodyRoot.host.record.reference
                 color: "grey"
             }
             Label {
-                visible: PurchaseController.linesOf(card.record).length > 0 // qmllint disable unqualified
+                visible: PurchaseController.linesOf(bodyRoot.host.record).length > 0
                 text: qsTr("Items")
                 font.bold: true
             }
@@ -72,36 +74,37 @@ ExpandableCard {
             // cannot build bound ones), the linter cannot follow the file's ids into
             // these rows: those lines switch it off.
             Repeater {
-                model: PurchaseController.linesOf(card.record) // qmllint disable unqualified
+                model: PurchaseController.linesOf(bodyRoot.host.record)
                 delegate: RowLayout {
                     id: line
+                    readonly property PurchaseShopWidget host: card as PurchaseShopWidget // qmllint disable unqualified
                     required property purchaseProduct modelData
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: card.expanded ? 4 : 2 // qmllint disable unqualified
+                        maximumLineCount: line.host.expanded ? 4 : 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: PurchaseController.lineText(card.record, line.modelData) // qmllint disable unqualified
+                        text: PurchaseController.lineText(line.host.record, line.modelData)
                     }
                     Label {
-                        text: PurchaseController.priceText(card.record, line.modelData.totalAmount) // qmllint disable unqualified
+                        text: PurchaseController.priceText(line.host.record, line.modelData.totalAmount)
                         font.bold: true
                     }
                 }
             }
             Label {
-                visible: PurchaseController.batchesOf(card.record).length > 0 // qmllint disable unqualified
-                text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(card.record).length + ")" // qmllint disable unqualified
+                visible: PurchaseController.batchesOf(bodyRoot.host.record).length > 0
+                text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(bodyRoot.host.record).length + ")"
                 font.bold: true
             }
             // Each supply as its own card, folded, with its buttons and
             // without its lines.
             Repeater {
-                model: PurchaseController.batchesOf(card.record) // qmllint disable unqualified
+                model: PurchaseController.batchesOf(bodyRoot.host.record)
                 // The supply card is of the supplies' module, which itself
                 // reads this one's: made from its file.
                 delegate: Loader {
@@ -126,22 +129,22 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(card.record.createdDate()) // qmllint disable unqualified
+                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(bodyRoot.host.record.createdDate())
                 color: "grey"
             }
             Label {
-                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(card.record.deliveryAtDate()) // qmllint disable unqualified
+                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(bodyRoot.host.record.deliveryAtDate())
                 color: "grey"
             }
             Label {
                 objectName: "purchaseCardTotal"
                 text: qsTr("Purchase total") + ": "
-                      + PurchaseController.priceText(card.record, PurchaseController.dueOf(card.record)) // qmllint disable unqualified
+                      + PurchaseController.priceText(bodyRoot.host.record, PurchaseController.dueOf(bodyRoot.host.record))
                 font.bold: true
             }
             // The people who handled it; a tap opens the person's card.
             Repeater {
-                model: PurchaseController.staffRows(card.record) // qmllint disable unqualified
+                model: PurchaseController.staffRows(bodyRoot.host.record)
                 delegate: ItemDelegate {
                     id: person
                     required property cardInfoRow modelData
@@ -165,55 +168,55 @@ ExpandableCard {
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !card.expanded // qmllint disable unqualified
+                visible: !bodyRoot.host.expanded
                 spacing: 6
                 Button {
                     objectName: "purchaseEdit"
-                    visible: PurchaseController.canEdit(card.record) // qmllint disable unqualified
+                    visible: PurchaseController.canEdit(bodyRoot.host.record)
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: PurchaseController.edit(card.record) // qmllint disable unqualified
+                    onClicked: PurchaseController.edit(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "purchaseCancel"
-                    visible: PurchaseController.canCancel(card.record) // qmllint disable unqualified
+                    visible: PurchaseController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
+                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "purchaseStep"
-                    visible: PurchaseController.canStep(card.record) // qmllint disable unqualified
+                    visible: PurchaseController.canStep(bodyRoot.host.record)
                     highlighted: true
-                    text: card.record.getActionText() // qmllint disable unqualified
-                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
+                    text: bodyRoot.host.record.getActionText()
+                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "purchaseNewSupply"
-                    visible: card.canAddSupply && PurchaseController.statusOf(card.record) === 1 // qmllint disable unqualified
-                             && PurchaseController.serverIdOf(card.record) > 0 && BatchController.can("create")
+                    visible: bodyRoot.host.canAddSupply && PurchaseController.statusOf(bodyRoot.host.record) === 1
+                             && PurchaseController.serverIdOf(card.record) > 0 && BatchController.can("create") // qmllint disable unqualified
                     highlighted: true
                     text: qsTr("New Supply")
-                    onClicked: BatchController.newSupplyFrom(card.record) // qmllint disable unqualified
+                    onClicked: BatchController.newSupplyFrom(bodyRoot.host.record)
                 }
                 // The reception is recorded nowhere yet: "Continue" only
                 // closes the dialog.
                 ConfirmReceptionWidget {
                     objectName: "purchaseConfirmReception"
-                    visible: PurchaseController.showsReception(card.record) // qmllint disable unqualified
-                    reference: card.record.reference // qmllint disable unqualified
-                    byBuyer: PurchaseController.isOwnUser(card.record) // qmllint disable unqualified
+                    visible: PurchaseController.showsReception(bodyRoot.host.record)
+                    reference: bodyRoot.host.record.reference
+                    byBuyer: PurchaseController.isOwnUser(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "purchaseView"
-                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && PurchaseController.serverIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(PurchaseController.pageRoute(card.record)) // qmllint disable unqualified
+                    onClicked: Router.to(PurchaseController.pageRoute(bodyRoot.host.record))
                 }
                 Button {
                     objectName: "purchaseShare"
-                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && PurchaseController.serverIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("Share")
                     onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "") // qmllint disable unqualified

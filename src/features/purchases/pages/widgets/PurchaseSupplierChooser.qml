@@ -36,13 +36,15 @@ BottomSheet {
     Component {
         id: suppliersPage
         SelectTilesWidget {
+            id: bodyRoot
+            readonly property PurchaseSupplierChooser host: chooser as PurchaseSupplierChooser // qmllint disable unqualified
             objectName: "purchaseSuppliers"
             kind: "supplier"
             searchPath: "/suppliers"
             query: ({ "shop": String(PurchaseController.shopIdOf(PurchaseController.purchase)), "available": "1" })
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
-            items: PurchaseController.heldSuppliers(chooser.shopId) // qmllint disable unqualified
+            listHeight: bodyRoot.host.screenHeight * 0.65
+            items: PurchaseController.heldSuppliers(bodyRoot.host.shopId)
             onDecoded: rows => PurchaseController.keepSuppliers(rows)
             itemBuilder: ItemDelegate {
                 id: row
