@@ -170,19 +170,20 @@ RecordFormPage {
             model: page.orderLines.length // qmllint disable unqualified
             delegate: RowLayout {
                 id: row
+                readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                 required property int index
-                readonly property orderProduct line: page.orderLines[row.index] // qmllint disable unqualified
-                readonly property bool chosen: ReturnController.lineChosen(page.current, row.index) // qmllint disable unqualified
+                readonly property orderProduct line: row.host.orderLines[row.index]
+                readonly property bool chosen: ReturnController.lineChosen(row.host.current, row.index)
                 objectName: "returnLine_" + row.index
                 // Once validated, the lines returned and nothing to choose.
-                visible: page.editable || row.chosen // qmllint disable unqualified
+                visible: row.host.editable || row.chosen
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 CheckBox {
                     objectName: "returnLineToggle_" + row.index
                     Accessible.name: qsTr("Return @line").replace("@line", row.line.getTitle())
-                    visible: page.editable // qmllint disable unqualified
+                    visible: row.host.editable
                     checked: row.chosen
                     onToggled: ReturnController.toggleLine(row.index)
                 }
@@ -193,15 +194,15 @@ RecordFormPage {
                 }
                 Label {
                     objectName: "returnLineQuantityShown_" + row.index
-                    visible: row.chosen && !page.editable // qmllint disable unqualified
-                    text: String(ReturnController.lineQuantity(page.current, row.index)) // qmllint disable unqualified
+                    visible: row.chosen && !row.host.editable
+                    text: String(ReturnController.lineQuantity(row.host.current, row.index))
                 }
                 SpinBox {
                     objectName: "returnLineQuantity_" + row.index
-                    visible: row.chosen && page.editable // qmllint disable unqualified
+                    visible: row.chosen && row.host.editable
                     from: 0
-                    to: ReturnController.orderedQuantity(page.current, row.index) // qmllint disable unqualified
-                    value: ReturnController.lineQuantity(page.current, row.index) // qmllint disable unqualified
+                    to: ReturnController.orderedQuantity(row.host.current, row.index)
+                    value: ReturnController.lineQuantity(row.host.current, row.index)
                     editable: true
                     onValueModified: ReturnController.setLineQuantity(row.index, value)
                 }
@@ -304,11 +305,13 @@ RecordFormPage {
             unfolded: page.editing && ReturnController.photosOf(page.current).length === 0 // qmllint disable unqualified
             details: Component {
                 PhotosManagerWidget {
+                    id: bodyRoot
+                    readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                     objectName: "returnFormPhotos"
-                    photos: ReturnController.photosOf(page.current) // qmllint disable unqualified
+                    photos: ReturnController.photosOf(bodyRoot.host.current)
                     height: 180
                     withVideos: true
-                    canEdit: ReturnController.photosEditable(page.current) // qmllint disable unqualified
+                    canEdit: ReturnController.photosEditable(bodyRoot.host.current)
                     onChanged: photos => ReturnController.setPhotos(photos)
                 }
             }
@@ -422,14 +425,15 @@ RecordFormPage {
                 // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: pick
+                    readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property orderProduct line: page.orderLines[pick.index] // qmllint disable unqualified
-                    readonly property int ordered: ReturnController.orderedQuantity(page.current, pick.index) // qmllint disable unqualified
+                    readonly property orderProduct line: pick.host.orderLines[pick.index]
+                    readonly property int ordered: ReturnController.orderedQuantity(pick.host.current, pick.index)
                     objectName: "returnLineChoice_" + pick.index
                     width: pickerLines.width // qmllint disable unqualified
-                    visible: page.lineMatches(pick.line, linePicker.term) // qmllint disable unqualified
+                    visible: pick.host.lineMatches(pick.line, linePicker.term) // qmllint disable unqualified
                     height: visible ? implicitHeight : 0
-                    highlighted: ReturnController.lineChosen(page.current, pick.index) // qmllint disable unqualified
+                    highlighted: ReturnController.lineChosen(pick.host.current, pick.index)
                     text: pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered
                     onClicked: {
                         if (pick.ordered > 0)

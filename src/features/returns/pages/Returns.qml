@@ -137,6 +137,8 @@ Page {
             // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Returns host: page as Returns // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
 
@@ -144,15 +146,15 @@ Page {
                     objectName: "returnsFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && ReturnController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && ReturnController.search.length === 0
                 }
                 WorkflowStatistics {
                     objectName: "returnsStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && ReturnController.search.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && ReturnController.search.length === 0
                     charts: ReturnController.charts
-                    shopId: page.shopId // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
                     source: ReturnController
                 }
                 ChipRow {

@@ -76,15 +76,17 @@ ColumnLayout {
             // filter sheet is closed. So the linter cannot follow the file's ids into
             // them: those lines switch it off.
             delegate: WorkflowFilterPicker {
+                id: delegateRoot
+                readonly property WorkflowFilterChoices host: choices as WorkflowFilterChoices // qmllint disable unqualified
                 required property pickerRow modelData
                 x: 12
                 width: pickers.width - 24 // qmllint disable unqualified
-                namePrefix: choices.namePrefix // qmllint disable unqualified
-                controller: choices.controller // qmllint disable unqualified
+                namePrefix: delegateRoot.host.namePrefix
+                controller: delegateRoot.host.controller
                 picker: modelData
-                shopId: choices.shopId // qmllint disable unqualified
-                wide: choices.wide // qmllint disable unqualified
-                statusTable: choices.statusTable // qmllint disable unqualified
+                shopId: delegateRoot.host.shopId
+                wide: delegateRoot.host.wide
+                statusTable: delegateRoot.host.statusTable
             }
         }
     }

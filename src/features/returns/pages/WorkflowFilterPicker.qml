@@ -137,31 +137,32 @@ ColumnLayout {
                 // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
+                    readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + row.index // qmllint disable unqualified
+                    objectName: row.host.namePrefix + "PickerChoice_" + row.host.key + "_" + row.index
                     width: ListView.view.width
-                    text: pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title) // qmllint disable unqualified
-                    highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, row.modelData) // qmllint disable unqualified
+                    text: row.host.kind === "status" ? String(row.modelData.label) : String(row.modelData.title)
+                    highlighted: row.host.controller.chips.length >= 0 && row.host.controller.picked(row.host.key, row.modelData)
                     Material.accent: Material.Blue
-                    onClicked: pick.controller.pick(pick.key, row.modelData) // qmllint disable unqualified
+                    onClicked: row.host.controller.pick(row.host.key, row.modelData)
                     Rectangle {
-                        visible: pick.kind === "status" // qmllint disable unqualified
+                        visible: row.host.kind === "status"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18
-                        color: pick.kind === "status" ? String(row.modelData.color) : "transparent" // qmllint disable unqualified
+                        color: row.host.kind === "status" ? String(row.modelData.color) : "transparent"
                     }
                     ImageWidgetNoEvent {
-                        visible: pick.kind === "payment_method" // qmllint disable unqualified
+                        visible: row.host.kind === "payment_method"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 40
                         height: 40
-                        url: pick.kind === "payment_method" ? String(row.modelData.image) : "" // qmllint disable unqualified
+                        url: row.host.kind === "payment_method" ? String(row.modelData.image) : ""
                     }
                 }
             }
@@ -183,51 +184,55 @@ ColumnLayout {
     Component {
         id: pagedList
         SelectTilesWidget {
-            kind: pick.kind // qmllint disable unqualified
-            searchPath: pick.picker.path // qmllint disable unqualified
-            query: pick.picker.query // qmllint disable unqualified
-            pageSource: DataController.mode === 2 && pick.picker.stored ? stored : null // qmllint disable unqualified
-            items: pick.controller.pickerRows(pick.key, pick.shopId) // qmllint disable unqualified
+            id: bodyRoot
+            readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
+            kind: bodyRoot.host.kind
+            searchPath: bodyRoot.host.picker.path
+            query: bodyRoot.host.picker.query
+            pageSource: DataController.mode === 2 && bodyRoot.host.picker.stored ? stored : null // qmllint disable unqualified
+            items: bodyRoot.host.controller.pickerRows(bodyRoot.host.key, bodyRoot.host.shopId)
             showLoadMore: true
-            canScan: pick.picker.scan // qmllint disable unqualified
+            canScan: bodyRoot.host.picker.scan
             listHeight: sheet.height * 0.75 // qmllint disable unqualified
             onDecoded: rows => pick.controller.keepPicked(pick.key, rows)
             itemBuilder: Component {
                 ColumnLayout {
                     id: choice
+                    readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                     required property var record
                     required property int index
                     property bool selected: false
                     spacing: 0
                     ItemDelegate {
-                        objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + choice.index // qmllint disable unqualified
+                        objectName: choice.host.namePrefix + "PickerChoice_" + choice.host.key + "_" + choice.index
                         Layout.fillWidth: true
-                        highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, choice.record) // qmllint disable unqualified
+                        highlighted: choice.host.controller.chips.length >= 0 && choice.host.controller.picked(choice.host.key, choice.record)
                         Material.accent: Material.Blue
-                        text: pick.kind === "warehouse" ? String(choice.record.name) // qmllint disable unqualified
+                        text: choice.host.kind === "warehouse" ? String(choice.record.name)
                               : pick.kind === "administrator" ? String(choice.record.userName)
                               : pick.kind === "stock" || pick.kind === "sell" ? choice.record.getTitle()
                               : String(choice.record.name)
-                        onClicked: pick.controller.pick(pick.key, choice.record) // qmllint disable unqualified
+                        onClicked: choice.host.controller.pick(choice.host.key, choice.record)
                     }
                     // Unbound like the file's other components (Qt 6.4's loaders and sheets
                     // cannot build bound ones), the linter cannot follow the file's ids into
                     // these rows: those lines switch it off.
                     // A product offer's variants, each an offer of its own.
                     Repeater {
-                        model: pick.kind === "sell" ? pick.controller.variantsOf(choice.record) : [] // qmllint disable unqualified
+                        model: choice.host.kind === "sell" ? choice.host.controller.variantsOf(choice.record) : []
                         delegate: ItemDelegate {
                             id: variantRow
+                            readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                             required property var modelData
                             required property int index
-                            objectName: pick.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index // qmllint disable unqualified
+                            objectName: variantRow.host.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index // qmllint disable unqualified
                             Layout.fillWidth: true
                             leftPadding: 36
                             text: variantRow.modelData.getName()
-                            highlighted: pick.controller.chips.length >= 0 // qmllint disable unqualified
+                            highlighted: variantRow.host.controller.chips.length >= 0
                                          && pick.controller.variantFiltered(variantRow.modelData)
                             Material.accent: Material.Blue
-                            onClicked: pick.controller.toggleVariant(choice.record, variantRow.modelData) // qmllint disable unqualified
+                            onClicked: variantRow.host.controller.toggleVariant(choice.record, variantRow.modelData) // qmllint disable unqualified
                         }
                     }
                 }

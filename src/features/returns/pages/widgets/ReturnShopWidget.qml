@@ -59,12 +59,14 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property ReturnShopWidget host: card as ReturnShopWidget // qmllint disable unqualified
             spacing: 6
             // Unbound like the file's other components (Qt 6.4's loaders and sheets
             // cannot build bound ones), the linter cannot follow the file's ids into
             // these rows: those lines switch it off.
             Repeater {
-                model: card.showItems ? ReturnController.linesOf(card.record) : [] // qmllint disable unqualified
+                model: bodyRoot.host.showItems ? ReturnController.linesOf(bodyRoot.host.record) : []
                 delegate: RowLayout {
                     id: line
                     required property returnProduct modelData
@@ -86,7 +88,7 @@ ExpandableCard {
             ListView {
                 id: strip
                 objectName: "returnPhotoStrip"
-                readonly property var urls: ReturnController.photoUrls(card.record) // qmllint disable unqualified
+                readonly property var urls: ReturnController.photoUrls(bodyRoot.host.record)
                 visible: strip.urls.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 100
@@ -114,10 +116,10 @@ ExpandableCard {
 
             Label {
                 objectName: "returnDescription"
-                visible: card.record.description.length > 0 // qmllint disable unqualified
+                visible: bodyRoot.host.record.description.length > 0
                 Layout.fillWidth: true
                 padding: 6
-                text: card.record.description // qmllint disable unqualified
+                text: bodyRoot.host.record.description
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
                 background: Rectangle {
@@ -131,7 +133,7 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnReason"
-                    text: ReturnController.reasonText(card.record.reasonId, true) // qmllint disable unqualified
+                    text: ReturnController.reasonText(bodyRoot.host.record.reasonId, true)
                     font.bold: true
                 }
             }
@@ -142,12 +144,12 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnAction"
-                    text: ReturnController.actionText(card.record.actionId, true) // qmllint disable unqualified
+                    text: ReturnController.actionText(bodyRoot.host.record.actionId, true)
                     font.bold: true
                 }
             }
             Repeater {
-                model: ReturnController.staffRows(card.record) // qmllint disable unqualified
+                model: ReturnController.staffRows(bodyRoot.host.record)
                 delegate: ItemDelegate {
                     id: person
                     required property cardInfoRow modelData
@@ -171,58 +173,58 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + ReturnController.createdText(card.record) // qmllint disable unqualified
+                text: qsTr("Date created") + ": " + ReturnController.createdText(bodyRoot.host.record)
                 color: "grey"
             }
             Flow {
                 objectName: "returnCardButtons"
-                visible: !card.shownOnItsPage // qmllint disable unqualified
+                visible: !bodyRoot.host.shownOnItsPage
                 Layout.fillWidth: true
                 spacing: 6
                 Button {
                     objectName: "returnEdit"
-                    visible: card.isAdmin && ReturnController.canEdit(card.record) // qmllint disable unqualified
+                    visible: bodyRoot.host.isAdmin && ReturnController.canEdit(bodyRoot.host.record)
                     text: qsTr("Edit")
-                    onClicked: ReturnController.edit(card.record) // qmllint disable unqualified
+                    onClicked: ReturnController.edit(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "returnCancel"
-                    visible: card.isAdmin && ReturnController.canCancel(card.record) // qmllint disable unqualified
+                    visible: bodyRoot.host.isAdmin && ReturnController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
                     flat: true
                     Material.foreground: Material.Red
-                    onClicked: card.ask("cancel") // qmllint disable unqualified
+                    onClicked: bodyRoot.host.ask("cancel")
                 }
                 Button {
                     objectName: "returnStep"
-                    visible: card.isAdmin && ReturnController.canStep(card.record) // qmllint disable unqualified
-                             && ReturnController.statusOf(card.record) < ReturnStatus.Validated
+                    visible: bodyRoot.host.isAdmin && ReturnController.canStep(bodyRoot.host.record)
+                             && ReturnController.statusOf(card.record) < ReturnStatus.Validated // qmllint disable unqualified
                     highlighted: true
-                    text: card.record.getActionText() // qmllint disable unqualified
-                    onClicked: card.ask("step") // qmllint disable unqualified
+                    text: bodyRoot.host.record.getActionText()
+                    onClicked: bodyRoot.host.ask("step")
                 }
                 Button {
                     objectName: "returnShare"
-                    visible: card.showLinks && card.known // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && bodyRoot.host.known
                     flat: true
                     text: qsTr("Share")
                     onClicked: sharePopup.show(ReturnController.cardLink(card.record), "") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnView"
-                    visible: card.showLinks && card.known && ReturnController.shopIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && bodyRoot.host.known && ReturnController.shopIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/returns/" // qmllint disable unqualified
-                                         + ReturnController.keyOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/returns/"
+                                         + ReturnController.keyOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record)) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnViewOrder"
-                    visible: card.showLinks && card.known && ReturnController.orderIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && bodyRoot.host.known && ReturnController.orderIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/orders/" // qmllint disable unqualified
-                                         + ReturnController.orderIdOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/orders/"
+                                         + ReturnController.orderIdOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record)) // qmllint disable unqualified
                 }
             }
         }
