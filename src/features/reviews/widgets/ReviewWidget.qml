@@ -44,17 +44,19 @@ Item {
     Component {
         id: textLook
         RowLayout {
+            id: bodyRoot
+            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             objectName: "reviewSummaryText"
             spacing: 4
             StarRating {
-                rating: root.rating // qmllint disable unqualified
+                rating: bodyRoot.host.rating
             }
             Label {
                 font.pixelSize: 12
-                text: String(root.rating) // qmllint disable unqualified
+                text: String(bodyRoot.host.rating)
             }
             TapHandler {
-                onTapped: root.handle() // qmllint disable unqualified
+                onTapped: bodyRoot.host.handle()
             }
         }
     }
@@ -63,9 +65,11 @@ Item {
     Component {
         id: iconLook
         Column {
+            id: bodyRoot1
+            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             objectName: "reviewSummaryIcon"
             width: 40
-            topPadding: root.count > 0 ? 2 : 6 // qmllint disable unqualified
+            topPadding: bodyRoot1.host.count > 0 ? 2 : 6
             bottomPadding: topPadding
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -74,7 +78,7 @@ Item {
                 text: "☆"
             }
             Rectangle {
-                visible: root.count > 0 // qmllint disable unqualified
+                visible: bodyRoot1.host.count > 0
                 x: 10
                 width: 20
                 height: 1
@@ -82,17 +86,17 @@ Item {
             }
             Text {
                 objectName: "reviewCount"
-                visible: root.count > 0 // qmllint disable unqualified
+                visible: bodyRoot1.host.count > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: "white"
                 font.pixelSize: 12
                 font.weight: 500
-                text: Helpers.shortNumber(root.count, 0, false) // qmllint disable unqualified
+                text: Helpers.shortNumber(bodyRoot1.host.count, 0, false)
             }
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Reviews")
             TapHandler {
-                onTapped: root.handle() // qmllint disable unqualified
+                onTapped: bodyRoot1.host.handle()
             }
         }
     }
@@ -120,10 +124,12 @@ Item {
     Component {
         id: bubbleLook
         Column {
+            id: bodyRoot2
+            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.bold: true
-                text: Helpers.shortNumber(root.rating, 1, false) // qmllint disable unqualified
+                text: Helpers.shortNumber(bodyRoot2.host.rating, 1, false)
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -131,7 +137,7 @@ Item {
                 text: qsTr("Ratings")
             }
             TapHandler {
-                onTapped: root.handle() // qmllint disable unqualified
+                onTapped: bodyRoot2.host.handle()
             }
         }
     }
@@ -140,6 +146,8 @@ Item {
     Component {
         id: dashboardLook
         Pane {
+            id: bodyRoot3
+            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             Material.elevation: 1
             Column {
                 Label {
@@ -148,11 +156,11 @@ Item {
                 Label {
                     color: "#1976D2"
                     font.bold: true
-                    text: String(root.rating) // qmllint disable unqualified
+                    text: String(bodyRoot3.host.rating)
                 }
             }
             TapHandler {
-                onTapped: root.handle() // qmllint disable unqualified
+                onTapped: bodyRoot3.host.handle()
             }
         }
     }

@@ -72,6 +72,7 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ColumnLayout {
             id: row
+            readonly property ReviewsWidget host: root as ReviewsWidget // qmllint disable unqualified
             required property review record
             required property int index
             objectName: "reviewRow" + row.index
@@ -142,7 +143,7 @@ ColumnLayout {
                     }
                     Button {
                         objectName: "reviewUseful" + row.index
-                        visible: !reviewsBlock.canModify(row.record) // qmllint disable unqualified
+                        visible: !row.host.block.canModify(row.record)
                         // Marking a review useful sends nothing yet: shown,
                         // but not offered as something to press.
                         enabled: false
@@ -151,10 +152,10 @@ ColumnLayout {
                     }
                     Button {
                         objectName: "reviewModify" + row.index
-                        visible: reviewsBlock.canModify(row.record) // qmllint disable unqualified
+                        visible: row.host.block.canModify(row.record)
                         flat: true
                         text: "Modify"
-                        onClicked: root.handle(reviewsBlock.forForm(row.record)) // qmllint disable unqualified
+                        onClicked: row.host.handle(row.host.block.forForm(row.record))
                     }
                 }
             }
