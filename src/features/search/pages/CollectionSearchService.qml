@@ -70,15 +70,16 @@ SearchScreen {
     results: Component {
         Item {
             id: found
+            readonly property CollectionSearchService host: screen as CollectionSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(screen.query) // qmllint disable unqualified
-                screen.reload(screen.section)
+                FilterController.remember(found.host.query)
+                screen.reload(screen.section) // qmllint disable unqualified
             }
             CollectionsList {
                 id: list
                 objectName: "collectionSearchList"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2]) // qmllint disable unqualified
+                width: found.host.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
                 height: found.height
                 clip: true
                 collections: CollectionController.collections
@@ -86,15 +87,17 @@ SearchScreen {
                 onCollectionChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !CollectionController.loading)
-                        CollectionController.moreCollections(screen.query, screen.section) // qmllint disable unqualified
+                        CollectionController.moreCollections(found.host.query, found.host.section)
                 }
                 header: ColumnLayout {
+                    id: headerRoot
+                    readonly property CollectionSearchService host: screen as CollectionSearchService // qmllint disable unqualified
                     width: list.width // qmllint disable unqualified
                     spacing: 8
                     Label {
-                        visible: screen.section !== "" // qmllint disable unqualified
+                        visible: headerRoot.host.section !== ""
                         Layout.margins: 12
-                        text: screen.sectionTitle // qmllint disable unqualified
+                        text: headerRoot.host.sectionTitle
                         font.pixelSize: 30
                         font.bold: true
                     }
@@ -131,7 +134,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "category"
                                 size: 25
-                                color: SellController.gridView ? screen.Material.foreground : "#707070" // qmllint disable unqualified
+                                color: SellController.gridView ? headerRoot.host.Material.foreground : "#707070"
                             }
                             onClicked: SellController.gridView = true
                         }
@@ -140,7 +143,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
-                                color: SellController.gridView ? "#707070" : screen.Material.foreground // qmllint disable unqualified
+                                color: SellController.gridView ? "#707070" : headerRoot.host.Material.foreground
                             }
                             onClicked: SellController.gridView = false
                         }
@@ -161,7 +164,7 @@ SearchScreen {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: !CollectionController.loading && CollectionController.collections.count === 0
-                onReload: screen.reload("") // qmllint disable unqualified
+                onReload: found.host.reload("")
             }
         }
     }

@@ -62,16 +62,17 @@ SearchScreen {
     results: Component {
         Item {
             id: found
+            readonly property HomeSearchService host: screen as HomeSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(screen.query) // qmllint disable unqualified
-                FilterController.searchWishes(screen.query, screen.my)
+                FilterController.remember(found.host.query)
+                FilterController.searchWishes(screen.query, screen.my) // qmllint disable unqualified
             }
             WishesList {
                 id: list
                 objectName: "homeSearchWishes"
-                visible: !(screen.phone && SellController.swipeView) // qmllint disable unqualified
+                visible: !(found.host.phone && SellController.swipeView)
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2]) // qmllint disable unqualified
+                width: found.host.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
                 height: found.height
                 clip: true
                 wishList: visible ? FilterController.wishes : null
@@ -79,7 +80,7 @@ SearchScreen {
                 onChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(screen.query) // qmllint disable unqualified
+                        FilterController.moreWishes(found.host.query)
                 }
                 footer: Item {
                     width: list.width // qmllint disable unqualified
@@ -94,7 +95,7 @@ SearchScreen {
             ListView {
                 id: pages
                 objectName: "homeSearchPages"
-                visible: screen.phone && SellController.swipeView // qmllint disable unqualified
+                visible: found.host.phone && SellController.swipeView
                 anchors.fill: parent
                 clip: true
                 snapMode: ListView.SnapOneItem
@@ -111,7 +112,7 @@ SearchScreen {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(screen.query) // qmllint disable unqualified
+                        FilterController.moreWishes(found.host.query)
                 }
             }
             NoResultsBlock {
@@ -143,7 +144,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
-                                color: SellController.gridView ? "#707070" : screen.Material.foreground // qmllint disable unqualified
+                                color: SellController.gridView ? "#707070" : found.host.Material.foreground
                             }
                             onClicked: {
                                 SellController.gridView = false
@@ -155,7 +156,7 @@ SearchScreen {
                             text: "\u21c5"
                             Accessible.name: qsTr("Swipe view")
                             font.pixelSize: 26
-                            palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070" // qmllint disable unqualified
+                            palette.buttonText: SellController.swipeView ? found.host.Material.foreground : "#707070"
                             onClicked: SellController.swipeView = true
                         }
                     }

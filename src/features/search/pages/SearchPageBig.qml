@@ -209,12 +209,14 @@ Page {
     Component {
         id: gridForm
         SellGrid {
+            id: bodyRoot
+            readonly property SearchPageBig host: market as SearchPageBig // qmllint disable unqualified
             objectName: "marketGrid"
             interactive: false
             sells: SellController.sells
             source: "search"
-            crossAxisCount: market.widthClass === "desktop" ? 3 : 2 // qmllint disable unqualified
-            imageHeight: market.widthClass === "desktop" ? 180 : market.widthClass === "tablet" ? 350 : 150 // qmllint disable unqualified
+            crossAxisCount: bodyRoot.host.widthClass === "desktop" ? 3 : 2
+            imageHeight: bodyRoot.host.widthClass === "desktop" ? 180 : bodyRoot.host.widthClass === "tablet" ? 350 : 150
             onChanged: updated => CollectionController.addCollection(updated)
         }
     }

@@ -35,14 +35,15 @@ SearchScreen {
     results: Component {
         Item {
             id: found
+            readonly property SearchService host: screen as SearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(screen.query) // qmllint disable unqualified
-                FilterController.searchProducts(screen.query)
+                FilterController.remember(found.host.query)
+                FilterController.searchProducts(screen.query) // qmllint disable unqualified
             }
             ProductGrid {
                 objectName: "productSearchGrid"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2]) // qmllint disable unqualified
+                width: found.host.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
                 height: found.height - (FilterController.isLoadingProducts ? 50 : 0)
                 clip: true
                 products: FilterController.products
@@ -52,7 +53,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        FilterController.searchProducts(screen.query) // qmllint disable unqualified
+                        FilterController.searchProducts(found.host.query)
                 }
             }
             BusyIndicator {

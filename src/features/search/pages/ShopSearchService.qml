@@ -35,15 +35,16 @@ SearchScreen {
     results: Component {
         Item {
             id: found
+            readonly property ShopSearchService host: screen as ShopSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                ShopSearchController.remember(screen.query) // qmllint disable unqualified
-                ShopSearchController.searchText = screen.query
+                ShopSearchController.remember(found.host.query)
+                ShopSearchController.searchText = screen.query // qmllint disable unqualified
                 ShopSearchController.restart(screen.query)
             }
             ShopsGrid {
                 objectName: "shopSearchGrid"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2]) // qmllint disable unqualified
+                width: found.host.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
                 height: found.height - (ShopSearchController.isLoading ? 50 : 0)
                 clip: true
                 crossAxisCount: 2
@@ -54,7 +55,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        ShopSearchController.restart(screen.query) // qmllint disable unqualified
+                        ShopSearchController.restart(found.host.query)
                 }
             }
             BusyIndicator {
