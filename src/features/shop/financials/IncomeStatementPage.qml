@@ -243,20 +243,22 @@ Page {
             Component {
                 id: headerRow
                 RowLayout {
+                    id: bodyRoot
+                    readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                     objectName: "incomeHeader"
                     Label {
                         Layout.fillWidth: true
                         text: String(entry.modelData.title) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 18
-                        color: page.colourOf(String(entry.modelData.titleColor)) // qmllint disable unqualified
+                        color: bodyRoot.host.colourOf(String(entry.modelData.titleColor)) // qmllint disable unqualified
                     }
                     Label {
                         objectName: "incomeHeaderValue"
                         text: entry.modelData.amountText(page.statement.currencyCode) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 18
-                        color: page.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
+                        color: bodyRoot.host.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
                         TapHandler {
                             enabled: String(entry.modelData.to).length > 0 // qmllint disable unqualified
                             onTapped: Router.to(String(entry.modelData.to)) // qmllint disable unqualified
@@ -376,16 +378,18 @@ Page {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         SelectTilesWidget {
+                            id: bodyRoot1
+                            readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                             objectName: "incomeCategoryPicker"
                             width: parent ? parent.width : 0
                             kind: "expense_category"
-                            items: ShopController.incomeCategoryRows(page.shopId) // qmllint disable unqualified
+                            items: ShopController.incomeCategoryRows(bodyRoot1.host.shopId)
                             // Offline, the store's categories of the shop and those every shop shares.
                             pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
                             searchPath: "/expense_categories"
-                            query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" }) // qmllint disable unqualified
+                            query: ({ "shop": bodyRoot1.host.shopId, "shop_id": bodyRoot1.host.shopId, "with_count": "1", "available": "1" })
                             showLoadMore: true
-                            listHeight: page.height * 0.65 // qmllint disable unqualified
+                            listHeight: bodyRoot1.host.height * 0.65
                             onDecoded: rows => ShopController.keepIncomeCategoryRows(rows)
                             itemBuilder: Component {
                                 PickedRow {
@@ -412,6 +416,8 @@ Page {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         ColumnLayout {
+                            id: bodyRoot2
+                            readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                             width: parent ? parent.width : 0
                             TabBar {
                                 Layout.fillWidth: true
@@ -427,9 +433,9 @@ Page {
                                 // Offline, the store's branches of the shop.
                                 pageSource: DataController.mode === 2 ? storedBranches : null // qmllint disable unqualified
                                 searchPath: "/warehouses"
-                                query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" }) // qmllint disable unqualified
+                                query: ({ "shop": bodyRoot2.host.shopId, "shop_id": bodyRoot2.host.shopId, "available": "1" })
                                 showLoadMore: true
-                                listHeight: page.height * 0.65 // qmllint disable unqualified
+                                listHeight: bodyRoot2.host.height * 0.65
                                 onDecoded: rows => ShopController.keepIncomeWarehouseRows(rows)
                                 itemBuilder: Component {
                                     PickedRow {

@@ -108,8 +108,9 @@ ColumnLayout {
         id: lazyTab
         Loader {
             id: slot
-            readonly property int tabIndex: details.slotIndex(parent) // qmllint disable unqualified
-            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length // qmllint disable unqualified
+            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
+            readonly property int tabIndex: slot.host.slotIndex(parent)
+            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < slot.host.tabList.length
                                           ? String(details.tabList[slot.tabIndex].key) : ""
             readonly property bool chosen: tabs.currentIndex === slot.tabIndex // qmllint disable unqualified
             objectName: "businessTab_" + slot.key
@@ -117,7 +118,7 @@ ColumnLayout {
             active: false
             onChosenChanged: if (slot.chosen) slot.active = true
             Component.onCompleted: if (slot.chosen) slot.active = true
-            sourceComponent: slot.key.length > 0 ? details.contentOf(slot.key) : null // qmllint disable unqualified
+            sourceComponent: slot.key.length > 0 ? slot.host.contentOf(slot.key) : null
         }
     }
 
@@ -183,11 +184,13 @@ ColumnLayout {
     Component {
         id: productsTab
         SellsPage {
+            id: bodyRoot
+            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             isChild: true
             fixedType: "product"
-            shop: details.current // qmllint disable unqualified
+            shop: bodyRoot.host.current
             hasShop: true
-            my: details.editable // qmllint disable unqualified
+            my: bodyRoot.host.editable
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -195,11 +198,13 @@ ColumnLayout {
     Component {
         id: collectionsTab
         SellsPage {
+            id: bodyRoot1
+            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             isChild: true
             fixedType: "collection"
-            shop: details.current // qmllint disable unqualified
+            shop: bodyRoot1.host.current
             hasShop: true
-            my: details.editable // qmllint disable unqualified
+            my: bodyRoot1.host.editable
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

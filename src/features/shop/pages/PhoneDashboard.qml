@@ -51,9 +51,11 @@ ColumnLayout {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: DashboardCard {
+                id: delegateRoot
+                readonly property PhoneDashboard host: dashboard as PhoneDashboard // qmllint disable unqualified
                 required property int index
-                entry: dashboard.stripCards[index] // qmllint disable unqualified
-                dark: dashboard.dark // qmllint disable unqualified
+                entry: delegateRoot.host.stripCards[index]
+                dark: delegateRoot.host.dark
                 onClicked: board.openCard(String(entry.key), false) // qmllint disable unqualified
             }
         }

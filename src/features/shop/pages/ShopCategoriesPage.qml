@@ -204,9 +204,11 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
+            id: sourceComponentRoot
+            readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
             list: setup // qmllint disable unqualified
-            entryKey: page.formKey // qmllint disable unqualified
-            onClosed: page.formOpen = false // qmllint disable unqualified
+            entryKey: sourceComponentRoot.host.formKey
+            onClosed: sourceComponentRoot.host.formOpen = false
         }
     }
 }

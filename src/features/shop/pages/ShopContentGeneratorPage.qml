@@ -79,19 +79,21 @@ Page {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         Column {
+                            id: bodyRoot
+                            readonly property ShopContentGeneratorPage host: page as ShopContentGeneratorPage // qmllint disable unqualified
                             spacing: 12
                             padding: 16
                             Label {
-                                visible: page.editable // qmllint disable unqualified
+                                visible: bodyRoot.host.editable
                                 text: qsTr("Please add photos of your shop.")
                                 wrapMode: Text.Wrap
                             }
                             PhotosManagerWidget {
                                 objectName: "generatorPhotosManager"
-                                photos: page.wizard.photos // qmllint disable unqualified
+                                photos: bodyRoot.host.wizard.photos
                                 tileWidth: 180
                                 withVideos: false
-                                canEdit: page.editable // qmllint disable unqualified
+                                canEdit: bodyRoot.host.editable
                                 onChanged: list => page.wizard.setPhotos(list)
                             }
                         }
@@ -223,6 +225,7 @@ Page {
                                 // linter cannot follow the file's ids in here: those lines switch it off.
                                 delegate: ColumnLayout {
                                     id: choice
+                                    readonly property ShopContentGeneratorPage host: page as ShopContentGeneratorPage // qmllint disable unqualified
                                     required property var modelData
                                     required property int index
                                     width: ListView.view ? ListView.view.width : 300
@@ -238,7 +241,7 @@ Page {
                                             objectName: "useDescription" + choice.index
                                             text: qsTr("Use this description")
                                             onClicked: {
-                                                page.wizard.useDescription(choice.modelData.index) // qmllint disable unqualified
+                                                choice.host.wizard.useDescription(choice.modelData.index)
                                                 optionsTile.close()
                                             }
                                         }
@@ -248,7 +251,7 @@ Page {
                                             Material.foreground: "#F44336"
                                             flat: true
                                             onClicked: {
-                                                page.wizard.removeDescription(choice.modelData.index) // qmllint disable unqualified
+                                                choice.host.wizard.removeDescription(choice.modelData.index)
                                                 optionsTile.close()
                                             }
                                         }

@@ -210,22 +210,24 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 TextArea {
                     objectName: "shopAboutField"
-                    visible: settings.editor // qmllint disable unqualified
+                    visible: bodyRoot.host.settings.editor
                     Layout.fillWidth: true
                     Layout.preferredHeight: 96
                     placeholderText: qsTr("About")
                     wrapMode: TextEdit.Wrap
-                    text: settings.shop.description // qmllint disable unqualified
-                    onTextChanged: if (activeFocus) settings.setDescription(text) // qmllint disable unqualified
+                    text: bodyRoot.host.settings.shop.description
+                    onTextChanged: if (activeFocus) bodyRoot.host.settings.setDescription(text)
                 }
                 Label {
-                    visible: !settings.editor // qmllint disable unqualified
+                    visible: !bodyRoot.host.settings.editor
                     Layout.fillWidth: true
-                    text: settings.shop.description || " " // qmllint disable unqualified
+                    text: bodyRoot.host.settings.shop.description || " "
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                 }
@@ -241,6 +243,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 TextField {
@@ -248,16 +252,16 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Minimum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(settings.shop.minDelivery) // qmllint disable unqualified
-                    onTextEdited: settings.setMinDelivery(text) // qmllint disable unqualified
+                    text: String(bodyRoot1.host.settings.shop.minDelivery)
+                    onTextEdited: bodyRoot1.host.settings.setMinDelivery(text)
                 }
                 TextField {
                     objectName: "shopDeliveryMax"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Maximum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(settings.shop.maxDelivery) // qmllint disable unqualified
-                    onTextEdited: settings.setMaxDelivery(text) // qmllint disable unqualified
+                    text: String(bodyRoot1.host.settings.shop.maxDelivery)
+                    onTextEdited: bodyRoot1.host.settings.setMaxDelivery(text)
                 }
             }
         }
@@ -271,6 +275,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot2
+                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 Label {
@@ -283,7 +289,7 @@ ColumnLayout {
                     circular: false
                     editable: true
                     imageHeight: 400
-                    imageUrl: settings.receiptFooterUrl // qmllint disable unqualified
+                    imageUrl: bodyRoot2.host.settings.receiptFooterUrl
                     onChanged: files => {
                         const picked = settings.pickedPicture(files)
                         if (!picked.hasBytes)
@@ -297,11 +303,11 @@ ColumnLayout {
                 }
                 Button {
                     objectName: "shopReceiptRemove"
-                    visible: settings.hasReceiptFooter // qmllint disable unqualified
+                    visible: bodyRoot2.host.settings.hasReceiptFooter
                     flat: true
                     Material.foreground: Material.Red
                     text: qsTr("Remove")
-                    onClicked: settings.removeReceiptFooter() // qmllint disable unqualified
+                    onClicked: bodyRoot2.host.settings.removeReceiptFooter()
                 }
             }
         }

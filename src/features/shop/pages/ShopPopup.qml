@@ -32,17 +32,21 @@ DialogWidget {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: popup.width // qmllint disable unqualified
-            height: popup.height // qmllint disable unqualified
-            active: popup.visible // qmllint disable unqualified
+            id: bodyRoot
+            readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
+            width: bodyRoot.host.width
+            height: bodyRoot.host.height
+            active: bodyRoot.host.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CustomGridsWidget {
+                id: sourceComponentRoot
+                readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
                 objectName: "shopPopupGrid"
-                title: popup.shop.title // qmllint disable unqualified
+                title: sourceComponentRoot.host.shop.title
                 kind: "sell"
                 searchPath: "/v1/sells"
-                query: ({ "shop_id": popup.shopId, "shop": popup.shopId }) // qmllint disable unqualified
+                query: ({ "shop_id": sourceComponentRoot.host.shopId, "shop": sourceComponentRoot.host.shopId })
                 aspectRatio: 0.5
                 mainAxisSpacing: 16
                 crossAxisSpacing: 16
@@ -61,23 +65,27 @@ DialogWidget {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 topSlivers: Component {
                     ShopPopupSections {
-                        shop: popup.shop // qmllint disable unqualified
-                        onLeaving: popup.close() // qmllint disable unqualified
+                        id: bodyRoot1
+                        readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
+                        shop: bodyRoot1.host.shop
+                        onLeaving: bodyRoot1.host.close()
                     }
                 }
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 bottomBar: Component {
                     Item {
+                        id: bodyRoot2
+                        readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
                         implicitHeight: bar.implicitHeight + 16
                         ShopToolBar {
                             id: bar
                             x: 8
                             y: 8
                             width: parent.width - 16
-                            shop: popup.shop // qmllint disable unqualified
+                            shop: bodyRoot2.host.shop
                             showImage: true
-                            onDetailsOpened: popup.close() // qmllint disable unqualified
+                            onDetailsOpened: bodyRoot2.host.close()
                         }
                     }
                 }

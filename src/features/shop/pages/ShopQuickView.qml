@@ -27,9 +27,11 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BusinessDetailsPage {
-            width: quickView.width // qmllint disable unqualified
+            id: bodyRoot
+            readonly property ShopQuickView host: quickView as ShopQuickView // qmllint disable unqualified
+            width: bodyRoot.host.width
             bottomSheet: true
-            pageHeight: quickView.height // qmllint disable unqualified
+            pageHeight: bodyRoot.host.height
         }
     }
 }

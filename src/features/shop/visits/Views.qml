@@ -81,6 +81,8 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Views host: page as Views // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
 
@@ -92,11 +94,11 @@ Page {
                     Material.elevation: 2
                     background: Rectangle {
                         radius: 12
-                        color: page.dark ? "#424242" : "white" // qmllint disable unqualified
+                        color: headerRoot.host.dark ? "#424242" : "white"
                     }
                     VisitsDashboard {
                         anchors.fill: parent
-                        shopId: page.shopId // qmllint disable unqualified
+                        shopId: headerRoot.host.shopId
                     }
                 }
 
@@ -112,10 +114,10 @@ Page {
                     RoundButton {
                         objectName: "visitsDateChip"
                         radius: 16
-                        text: page.dateText(ViewController.dateStart) + " - " + page.dateText(ViewController.dateEnd) + "  ✕" // qmllint disable unqualified
+                        text: headerRoot.host.dateText(ViewController.dateStart) + " - " + headerRoot.host.dateText(ViewController.dateEnd) + "  ✕"
                         onClicked: {
                             ViewController.filterByDate = false
-                            page.loadData() // qmllint disable unqualified
+                            headerRoot.host.loadData()
                         }
                     }
                 }

@@ -55,10 +55,12 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ShopSellsSection {
-            width: popular.width // qmllint disable unqualified
-            shop: popular.shop // qmllint disable unqualified
+            id: sourceComponentRoot
+            readonly property PopularSellsWidget host: popular as PopularSellsWidget // qmllint disable unqualified
+            width: sourceComponentRoot.host.width
+            shop: sourceComponentRoot.host.shop
             sectionCode: "popular"
-            type: popular.type // qmllint disable unqualified
+            type: sourceComponentRoot.host.type
         }
     }
 

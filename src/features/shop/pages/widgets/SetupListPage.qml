@@ -80,6 +80,7 @@ Page {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: entry
+            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
             required property string key
             required property string title
             required property string subtitle
@@ -89,7 +90,7 @@ Page {
             // Read, not drawn: the content item draws the title.
             text: entry.title
             width: ListView.view.width
-            onClicked: if (entry.editable) page.openForm(entry.key) // qmllint disable unqualified
+            onClicked: if (entry.editable) entry.host.openForm(entry.key)
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -117,8 +118,8 @@ Page {
                         text: qsTr("Values")
                         Material.foreground: "#1e88e5"
                         onClicked: {
-                            page.valuesKey = entry.key // qmllint disable unqualified
-                            page.valueIndex = -2
+                            entry.host.valuesKey = entry.key
+                            page.valueIndex = -2 // qmllint disable unqualified
                         }
                     }
                 }
@@ -227,11 +228,13 @@ Page {
     Component {
         id: attributeValueForm
         AttributeValueFormWidget {
+            id: bodyRoot
+            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
             list: setup // qmllint disable unqualified
-            entryKey: page.valuesKey // qmllint disable unqualified
-            valueIndex: page.valueIndex // qmllint disable unqualified
-            onClosed: page.valueClosed(false) // qmllint disable unqualified
-            onFinished: page.valueClosed(true) // qmllint disable unqualified
+            entryKey: bodyRoot.host.valuesKey
+            valueIndex: bodyRoot.host.valueIndex
+            onClosed: bodyRoot.host.valueClosed(false)
+            onFinished: bodyRoot.host.valueClosed(true)
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -239,11 +242,13 @@ Page {
     Component {
         id: featureValueForm
         FeatureValueFormWidget {
+            id: bodyRoot1
+            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
             list: setup // qmllint disable unqualified
-            entryKey: page.valuesKey // qmllint disable unqualified
-            valueIndex: page.valueIndex // qmllint disable unqualified
-            onClosed: page.valueClosed(false) // qmllint disable unqualified
-            onFinished: page.valueClosed(true) // qmllint disable unqualified
+            entryKey: bodyRoot1.host.valuesKey
+            valueIndex: bodyRoot1.host.valueIndex
+            onClosed: bodyRoot1.host.valueClosed(false)
+            onFinished: bodyRoot1.host.valueClosed(true)
         }
     }
 
@@ -256,9 +261,11 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
+            id: sourceComponentRoot
+            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
             list: setup // qmllint disable unqualified
-            entryKey: page.formKey // qmllint disable unqualified
-            onClosed: page.formOpen = false // qmllint disable unqualified
+            entryKey: sourceComponentRoot.host.formKey
+            onClosed: sourceComponentRoot.host.formOpen = false
         }
     }
 }

@@ -35,6 +35,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 spacing: 24
                 LocationWidget {
@@ -44,45 +46,45 @@ ColumnLayout {
                     titleText: qsTr("Address")
                     dense: false
                     showIcon: false
-                    canEdit: addressRow.settings.editor // qmllint disable unqualified
-                    hasAddress: addressRow.settings.shop.address.length > 0 // qmllint disable unqualified
-                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0 // qmllint disable unqualified
-                    address: addressRow.settings.placeMap() // qmllint disable unqualified
+                    canEdit: bodyRoot.host.settings.editor
+                    hasAddress: bodyRoot.host.settings.shop.address.length > 0
+                    autoLoad: bodyRoot.host.settings.editor && bodyRoot.host.settings.shop.address.length === 0
+                    address: bodyRoot.host.settings.placeMap()
                     onPosition: point => addressRow.settings.setPosition(Number(point.latitude), Number(point.longitude))
                     onAddressPicked: (point, place, removed) =>
                         addressRow.settings.takePlace(Number(point.latitude), Number(point.longitude), place, removed)
                 }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !addressRow.settings.hasPosition // qmllint disable unqualified
+                    visible: !bodyRoot.host.settings.hasPosition
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
                     wrapMode: TextEdit.Wrap
-                    text: addressRow.settings.shop.address // qmllint disable unqualified
-                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text) // qmllint disable unqualified
+                    text: bodyRoot.host.settings.shop.address
+                    onTextChanged: if (activeFocus) bodyRoot.host.settings.setAddress(text)
                 }
                 CountryFieldWidget {
                     objectName: "shopAddressCountry"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    country: addressRow.settings.country // qmllint disable unqualified
+                    country: bodyRoot.host.settings.country
                     onChanged: chosen => addressRow.settings.chooseCountry(chosen)
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: addressRow.settings.hasCountry // qmllint disable unqualified
+                    visible: bodyRoot.host.settings.hasCountry
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city") // qmllint disable unqualified
+                    subtitle: bodyRoot.host.settings.cityName || qsTr("Tap to select a city")
                     onClicked: citySheet.open() // qmllint disable unqualified
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: addressRow.settings.hasCity // qmllint disable unqualified
+                    visible: bodyRoot.host.settings.hasCity
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone") // qmllint disable unqualified
+                    subtitle: bodyRoot.host.settings.zoneName || qsTr("Tap to select a zone")
                     onClicked: zoneSheet.open() // qmllint disable unqualified
                 }
             }

@@ -40,12 +40,14 @@ BottomWidget {
     // linter cannot follow the file's ids in here: those lines switch it off.
     sheet: Component {
         TextFieldWidget {
-            objectName: "contactField_" + button.name // qmllint disable unqualified
+            id: bodyRoot
+            readonly property ShopContactButton host: button as ShopContactButton // qmllint disable unqualified
+            objectName: "contactField_" + bodyRoot.host.name
             width: parent ? parent.width : 300
-            label: button.label // qmllint disable unqualified
-            name: button.name // qmllint disable unqualified
-            keyboardType: button.keyboardType // qmllint disable unqualified
-            initialValue: button.value // qmllint disable unqualified
+            label: bodyRoot.host.label
+            name: bodyRoot.host.name
+            keyboardType: bodyRoot.host.keyboardType
+            initialValue: bodyRoot.host.value
             onChanged: text => button.edited(text)
         }
     }

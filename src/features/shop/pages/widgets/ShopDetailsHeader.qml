@@ -166,12 +166,14 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextField {
+                id: bodyRoot
+                readonly property ShopDetailsHeader host: header as ShopDetailsHeader // qmllint disable unqualified
                 objectName: "shopNameField"
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 placeholderText: qsTr("Shop name")
-                text: header.settings.shop.title // qmllint disable unqualified
-                onTextEdited: header.settings.setTitle(text) // qmllint disable unqualified
+                text: bodyRoot.host.settings.shop.title
+                onTextEdited: bodyRoot.host.settings.setTitle(text)
             }
         }
     }
@@ -185,31 +187,33 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property ShopDetailsHeader host: header as ShopDetailsHeader // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 TextField {
                     objectName: "shopContactField"
-                    visible: header.settings.editor // qmllint disable unqualified
+                    visible: bodyRoot1.host.settings.editor
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    placeholderText: header.contact ? header.contact.label : "" // qmllint disable unqualified
-                    text: header.contact ? header.contact.value : "" // qmllint disable unqualified
-                    onTextEdited: header.settings.setContact(header.contactKind, text) // qmllint disable unqualified
+                    placeholderText: bodyRoot1.host.contact ? bodyRoot1.host.contact.label : ""
+                    text: bodyRoot1.host.contact ? bodyRoot1.host.contact.value : ""
+                    onTextEdited: bodyRoot1.host.settings.setContact(bodyRoot1.host.contactKind, text)
                 }
                 SettingsRow {
                     objectName: "shopContactOpen"
-                    visible: header.settings.signedIn // qmllint disable unqualified
+                    visible: bodyRoot1.host.settings.signedIn
                     Layout.fillWidth: true
-                    title: header.contact ? header.contact.label : "" // qmllint disable unqualified
-                    subtitle: header.contact ? header.contact.shown : "" // qmllint disable unqualified
+                    title: bodyRoot1.host.contact ? bodyRoot1.host.contact.label : ""
+                    subtitle: bodyRoot1.host.contact ? bodyRoot1.host.contact.shown : ""
                     arrow: false
                     onClicked: links.open(header.contactKind) // qmllint disable unqualified
                 }
                 SettingsRow {
                     objectName: "shopContactLogin"
-                    visible: !header.settings.signedIn // qmllint disable unqualified
+                    visible: !bodyRoot1.host.settings.signedIn
                     Layout.fillWidth: true
                     title: qsTr("Login")
-                    subtitle: header.contact ? header.contact.signedOut : "" // qmllint disable unqualified
+                    subtitle: bodyRoot1.host.contact ? bodyRoot1.host.contact.signedOut : ""
                     arrow: false
                     onClicked: {
                         contactSheet.close() // qmllint disable unqualified

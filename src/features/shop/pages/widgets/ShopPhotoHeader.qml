@@ -53,13 +53,14 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: slide
+            readonly property ShopPhotoHeader host: header as ShopPhotoHeader // qmllint disable unqualified
             required property int index
             width: slides.width // qmllint disable unqualified
             height: slides.height // qmllint disable unqualified
             scale: slides.scaleAt(x) // qmllint disable unqualified
             color: "#707070"
-            readonly property bool local: header.wizard.slideIsLocal(index) // qmllint disable unqualified
-            readonly property string source: header.photoCount >= 0 ? header.wizard.slideSource(index) : "" // qmllint disable unqualified
+            readonly property bool local: slide.host.wizard.slideIsLocal(index)
+            readonly property string source: slide.host.photoCount >= 0 ? slide.host.wizard.slideSource(index) : ""
 
             Image {
                 anchors.fill: parent
@@ -82,7 +83,7 @@ Item {
             AbstractButton {
                 objectName: "removeShopPhoto" + slide.index
                 Accessible.name: qsTr("Remove the picture")
-                visible: header.editable // qmllint disable unqualified
+                visible: slide.host.editable
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 4
@@ -91,7 +92,7 @@ Item {
                     fill: "#F44336"
                     size: 16
                 }
-                onClicked: header.wizard.removePhoto(slide.index) // qmllint disable unqualified
+                onClicked: slide.host.wizard.removePhoto(slide.index)
             }
         }
     }
@@ -144,19 +145,21 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
+                id: bodyRoot
+                readonly property ShopPhotoHeader host: header as ShopPhotoHeader // qmllint disable unqualified
                 spacing: 12
                 padding: 16
                 Label {
-                    visible: header.editable // qmllint disable unqualified
+                    visible: bodyRoot.host.editable
                     text: qsTr("Please add photos of your shop.")
                     wrapMode: Text.Wrap
                 }
                 PhotosManagerWidget {
                     objectName: "shopPhotosManager"
-                    photos: header.wizard.photos // qmllint disable unqualified
+                    photos: bodyRoot.host.wizard.photos
                     tileWidth: 180
                     withVideos: false
-                    canEdit: header.editable // qmllint disable unqualified
+                    canEdit: bodyRoot.host.editable
                     onChanged: list => header.wizard.setPhotos(list)
                 }
             }

@@ -66,6 +66,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property ShopPlaceFields host: fields as ShopPlaceFields // qmllint disable unqualified
                 spacing: 12
                 HeadingLarge {
                     Layout.leftMargin: 16
@@ -76,9 +78,9 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "country": fields.wizard.country.code }) // qmllint disable unqualified
+                    query: ({ "country": bodyRoot.host.wizard.country.code })
                     listHeight: (cityTile.Window.window ? cityTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
-                    selectedItems: fields.wizard.hasCity ? [fields.wizard.city] : [] // qmllint disable unqualified
+                    selectedItems: bodyRoot.host.wizard.hasCity ? [bodyRoot.host.wizard.city] : []
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
@@ -115,6 +117,8 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
+                id: bodyRoot1
+                readonly property ShopPlaceFields host: fields as ShopPlaceFields // qmllint disable unqualified
                 spacing: 12
                 HeadingLarge {
                     Layout.leftMargin: 16
@@ -125,9 +129,9 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "zone"
                     searchPath: "/zones"
-                    query: ({ "city": String(fields.wizard.city.cityId) }) // qmllint disable unqualified
+                    query: ({ "city": String(bodyRoot1.host.wizard.city.cityId) })
                     listHeight: (zoneTile.Window.window ? zoneTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
-                    selectedItems: fields.wizard.hasZone ? [fields.wizard.zone] : [] // qmllint disable unqualified
+                    selectedItems: bodyRoot1.host.wizard.hasZone ? [bodyRoot1.host.wizard.zone] : []
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {

@@ -68,9 +68,11 @@ Item {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ShopSellsSection {
-                    width: sections.cellWidth // qmllint disable unqualified
-                    height: sections.cellHeight // qmllint disable unqualified
-                    shop: sections.shop // qmllint disable unqualified
+                    id: sourceComponentRoot
+                    readonly property ShopPopupSections host: sections as ShopPopupSections // qmllint disable unqualified
+                    width: sourceComponentRoot.host.cellWidth
+                    height: sourceComponentRoot.host.cellHeight
+                    shop: sourceComponentRoot.host.shop
                     sectionCode: "popular"
                 }
             }

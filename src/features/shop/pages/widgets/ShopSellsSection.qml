@@ -53,9 +53,11 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: shopSection.values[index] // qmllint disable unqualified
+                id: bodyRoot
+                readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
+                record: bodyRoot.host.values[index]
                 kind: "sell"
-                badgeSize: shopSection.count > 1 ? 9 : 0 // qmllint disable unqualified
+                badgeSize: bodyRoot.host.count > 1 ? 9 : 0
             }
         }
         onTapped: {
@@ -101,9 +103,11 @@ Item {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SectionDialog {
-                    title: shopSection.title // qmllint disable unqualified
+                    id: sourceComponentRoot
+                    readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
+                    title: sourceComponentRoot.host.title
                     rows: offers.rows // qmllint disable unqualified
-                    aspectRatio: shopSection.sectionCode === "new" ? 0.5 : 0.6 // qmllint disable unqualified
+                    aspectRatio: sourceComponentRoot.host.sectionCode === "new" ? 0.5 : 0.6
                     columns: 3
                     onSeeAll: {
                         seeAllDialog.close() // qmllint disable unqualified

@@ -35,24 +35,25 @@ ColumnLayout {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: typeRow
+            readonly property ShopTypeRows host: rows as ShopTypeRows // qmllint disable unqualified
             required property string key
             required property string title
             required property bool editable
             required property int index
-            objectName: rows.namePrefix + "Row" + index // qmllint disable unqualified
+            objectName: typeRow.host.namePrefix + "Row" + index
             Layout.fillWidth: true
             onClicked: if (typeRow.editable)
-                rows.openForm(typeRow.key) // qmllint disable unqualified
+                typeRow.host.openForm(typeRow.key)
             contentItem: RowLayout {
                 spacing: 8
                 ToolButton {
-                    objectName: rows.namePrefix + "Remove" + typeRow.index // qmllint disable unqualified
+                    objectName: typeRow.host.namePrefix + "Remove" + typeRow.index
                     Accessible.name: qsTr("Remove")
                     contentItem: Icon {
                         name: "close"
                         color: "#F44336"
                     }
-                    onClicked: rows.wizard.removeType(typeRow.index) // qmllint disable unqualified
+                    onClicked: typeRow.host.wizard.removeType(typeRow.index)
                 }
                 Label {
                     Layout.fillWidth: true
@@ -61,7 +62,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
                 Icon {
-                    objectName: rows.namePrefix + "Edit" + typeRow.index // qmllint disable unqualified
+                    objectName: typeRow.host.namePrefix + "Edit" + typeRow.index
                     visible: typeRow.editable
                     name: "edit"
                 }
