@@ -92,11 +92,13 @@ Page {
     Component {
         id: body
         RowLayout {
+            id: bodyRoot
+            readonly property AdministratorPage host: page as AdministratorPage // qmllint disable unqualified
             spacing: 0
             ColumnLayout {
                 Layout.fillHeight: true
-                Layout.fillWidth: !page.wide // qmllint disable unqualified
-                Layout.preferredWidth: page.wide ? page.width * 3 / 16 : page.width // qmllint disable unqualified
+                Layout.fillWidth: !bodyRoot.host.wide
+                Layout.preferredWidth: bodyRoot.host.wide ? bodyRoot.host.width * 3 / 16 : bodyRoot.host.width
                 spacing: 0
                 Flickable {
                     id: form
@@ -106,7 +108,7 @@ Page {
                     contentHeight: formColumn.implicitHeight + 24
                     clip: true
                     onDragEnded: if (!AdministratorController.busy && form.contentY < form.originY - 80)
-                        AdministratorController.open(page.administratorId, page.routeShopId, true) // qmllint disable unqualified
+                        AdministratorController.open(bodyRoot.host.administratorId, bodyRoot.host.routeShopId, true)
                     ColumnLayout {
                         id: formColumn
                         width: form.width
@@ -226,7 +228,7 @@ Page {
                         GridLayout {
                             Layout.fillWidth: true
                             Layout.margins: 12
-                            columns: page.phone ? 1 : 2 // qmllint disable unqualified
+                            columns: bodyRoot.host.phone ? 1 : 2
                             columnSpacing: 10
                             rowSpacing: 10
                             TextFieldWidget {
@@ -249,7 +251,7 @@ Page {
                     }
                 }
                 Rectangle {
-                    visible: page.wide // qmllint disable unqualified
+                    visible: bodyRoot.host.wide
                     Layout.fillWidth: true
                     implicitHeight: 1
                     color: Material.dividerColor
@@ -257,14 +259,14 @@ Page {
                 Pane {
                     objectName: "administratorSaveBar"
                     Layout.fillWidth: true
-                    visible: page.canSave || page.canDelete // qmllint disable unqualified
-                    Material.elevation: page.wide ? 0 : 4 // qmllint disable unqualified
+                    visible: bodyRoot.host.canSave || bodyRoot.host.canDelete
+                    Material.elevation: bodyRoot.host.wide ? 0 : 4
                     RowLayout {
                         anchors.fill: parent
                         spacing: 8
                         Button {
                             objectName: "administratorDelete"
-                            visible: page.canDelete // qmllint disable unqualified
+                            visible: bodyRoot.host.canDelete
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             flat: true
@@ -275,7 +277,7 @@ Page {
                         }
                         Button {
                             objectName: "administratorSave"
-                            visible: page.canSave // qmllint disable unqualified
+                            visible: bodyRoot.host.canSave
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             highlighted: true
@@ -287,14 +289,14 @@ Page {
                 }
             }
             Rectangle {
-                visible: page.wide // qmllint disable unqualified
+                visible: bodyRoot.host.wide
                 Layout.fillHeight: true
                 implicitWidth: 1
                 color: Material.dividerColor
             }
             Loader {
-                active: page.wide // qmllint disable unqualified
-                visible: page.wide // qmllint disable unqualified
+                active: bodyRoot.host.wide
+                visible: bodyRoot.host.wide
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

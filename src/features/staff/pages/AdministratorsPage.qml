@@ -100,11 +100,12 @@ Page {
             // the list on a wide window, and for whoever may see members.
             delegate: Control {
                 id: row
+                readonly property AdministratorsPage host: page as AdministratorsPage // qmllint disable unqualified
                 required property administrator record
                 required property int index
                 required property double id
                 required property double shopId
-                readonly property bool highlighted: page.wide && AdministratorController.currentId === row.id // qmllint disable unqualified
+                readonly property bool highlighted: row.host.wide && AdministratorController.currentId === row.id
                 objectName: "administratorRow_" + row.index
                 width: list.width // qmllint disable unqualified
                 horizontalPadding: 16
@@ -114,7 +115,7 @@ Page {
                 }
                 TapHandler {
                     objectName: "administratorRowTap"
-                    enabled: page.wide && page.canView // qmllint disable unqualified
+                    enabled: row.host.wide && row.host.canView
                     onTapped: AdministratorController.choose(row.id)
                 }
                 contentItem: RowLayout {
@@ -166,10 +167,10 @@ Page {
                     }
                     ToolButton {
                         objectName: "administratorEdit"
-                        visible: page.canEdit // qmllint disable unqualified
+                        visible: row.host.canEdit
                         text: "\u270E"
                         Accessible.name: qsTr("Edit")
-                        onClicked: page.openMember(row.id, row.shopId) // qmllint disable unqualified
+                        onClicked: row.host.openMember(row.id, row.shopId)
                     }
                 }
             }
