@@ -205,12 +205,14 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: StockBottomWidget {
+                id: sourceComponentRoot
+                readonly property Histories host: page as Histories // qmllint disable unqualified
                 stock: StockController.filterStock
-                stockId: page.routeStockId // qmllint disable unqualified
+                stockId: sourceComponentRoot.host.routeStockId
                 dated: StockController.historyFilterByDate
                 dateStart: StockController.historyDateStart
                 dateEnd: StockController.historyDateEnd
-                shop: page.shop ? page.shop : ShopController.currentShop // qmllint disable unqualified
+                shop: sourceComponentRoot.host.shop ? sourceComponentRoot.host.shop : ShopController.currentShop
             }
         }
     }

@@ -183,11 +183,13 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: StocksDesktop {
-            shopId: page.routeShopId > 0 ? page.routeShopId : page.pageShopId // qmllint disable unqualified
-            type: String(page.routeParams["type"] || "") // qmllint disable unqualified
-            typeId: String(page.routeParams["typeId"] || "") // qmllint disable unqualified
-            shop: page.shownShop // qmllint disable unqualified
-            chips: page.chips() // qmllint disable unqualified
+            id: sourceComponentRoot
+            readonly property Stocks host: page as Stocks // qmllint disable unqualified
+            shopId: sourceComponentRoot.host.routeShopId > 0 ? sourceComponentRoot.host.routeShopId : sourceComponentRoot.host.pageShopId
+            type: String(sourceComponentRoot.host.routeParams["type"] || "")
+            typeId: String(sourceComponentRoot.host.routeParams["typeId"] || "")
+            shop: sourceComponentRoot.host.shownShop
+            chips: sourceComponentRoot.host.chips()
             onFilterAsked: filterSheet.open() // qmllint disable unqualified
             onScanAsked: scanner.open() // qmllint disable unqualified
             onChipRemoved: (kind, index) => page.removeChip(kind, index)
@@ -247,12 +249,14 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Stocks host: page as Stocks // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
                 ShopStockDashboardCards {
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: !page.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0 // qmllint disable unqualified
+                    visible: !headerRoot.host.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0
                 }
                 ChipRow {
                     objectName: "stocksChips"
@@ -260,7 +264,7 @@ Page {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     namePrefix: "stockChip"
-                    values: page.chips() // qmllint disable unqualified
+                    values: headerRoot.host.chips()
                     onRemoved: (kind, index) => page.removeChip(kind, index)
                 }
                 RowLayout {
@@ -271,7 +275,7 @@ Page {
                         objectName: "stocksCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": page.stocks.length, "total": StockController.stockPagination.total }) // qmllint disable unqualified
+                                                  { "count": headerRoot.host.stocks.length, "total": StockController.stockPagination.total })
                     }
                     ToolButton {
                         objectName: "stocksExport"

@@ -229,12 +229,13 @@ Item {
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Item {
                             id: row
+                            readonly property StocksDesktop host: desktop as StocksDesktop // qmllint disable unqualified
                             required property var modelData
                             objectName: "stockRow_" + row.modelData.id
-                            width: desktop.tableWidth // qmllint disable unqualified
+                            width: row.host.tableWidth
                             height: 48
                             Row {
-                                x: desktop.leadingWidth // qmllint disable unqualified
+                                x: row.host.leadingWidth
                                 Label {
                                     width: 180
                                     height: 48
@@ -254,7 +255,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.level)
                                     font.bold: true
-                                    color: Themes.ink(desktop.levelColor(row.modelData), desktop.Material.theme === Material.Dark) // qmllint disable unqualified
+                                    color: Themes.ink(row.host.levelColor(row.modelData), row.host.Material.theme === Material.Dark)
                                 }
                                 Label {
                                     width: 150
@@ -262,7 +263,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: StockController.getLevelStatusText(row.modelData.levelState())
                                     font.bold: true
-                                    color: Themes.ink(desktop.levelColor(row.modelData), desktop.Material.theme === Material.Dark) // qmllint disable unqualified
+                                    color: Themes.ink(row.host.levelColor(row.modelData), row.host.Material.theme === Material.Dark)
                                 }
                                 Label {
                                     width: 120
@@ -315,12 +316,12 @@ Item {
                             }
                             Rectangle {
                                 x: sideways.contentX // qmllint disable unqualified
-                                width: desktop.leadingWidth // qmllint disable unqualified
+                                width: row.host.leadingWidth
                                 height: 48
-                                color: desktop.Material.background // qmllint disable unqualified
+                                color: row.host.Material.background
                                 Row {
                                     Item {
-                                        width: desktop.columns[0].width // qmllint disable unqualified
+                                        width: row.host.columns[0].width
                                         height: 48
                                         CheckBox {
                                             objectName: "stockRowSelect_" + row.modelData.id
@@ -336,7 +337,7 @@ Item {
                                         ToolButton {
                                             objectName: "stockRowEdit_" + row.modelData.id
                                             anchors.centerIn: parent
-                                            visible: desktop.canEdit // qmllint disable unqualified
+                                            visible: row.host.canEdit
                                             text: "\u270E"
                                             Accessible.name: qsTr("Edit")
                                             onClicked: {

@@ -20,21 +20,23 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property SellableSheet host: sheet as SellableSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             Button {
                 objectName: "sellableStockClose"
                 Layout.alignment: Qt.AlignRight
                 flat: true
                 text: qsTr("Close")
-                onClicked: sheet.close() // qmllint disable unqualified
+                onClicked: bodyRoot.host.close()
             }
             Item {
                 Layout.preferredHeight: 8
             }
             StocksWidget {
                 Layout.fillWidth: true
-                stockableType: sheet.stockableType // qmllint disable unqualified
-                stockableId: sheet.stockableId // qmllint disable unqualified
+                stockableType: bodyRoot.host.stockableType
+                stockableId: bodyRoot.host.stockableId
             }
         }
     }
