@@ -117,9 +117,10 @@ RecordFormPage {
                 model: page.lines.length // qmllint disable unqualified
                 delegate: BatchLineRow {
                     id: lineRow
+                    readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
                     Layout.fillWidth: true
-                    line: BatchController.lineAt(page.current, lineRow.index) // qmllint disable unqualified
-                    record: page.current // qmllint disable unqualified
+                    line: BatchController.lineAt(lineRow.host.current, lineRow.index)
+                    record: lineRow.host.current
                     onBranchAsked: i => {
                         page.branchLine = i
                         branchSheet.open()
@@ -183,6 +184,8 @@ RecordFormPage {
     Component {
         id: details
         ColumnLayout {
+            id: bodyRoot
+            readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
             spacing: 12
 
             ActionsBar {
@@ -192,22 +195,22 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "batchFormPurchase"
                 Layout.fillWidth: true
-                visible: !page.linked // qmllint disable unqualified
+                visible: !bodyRoot.host.linked
                 text: qsTr("Select a purchase") + "\n" + qsTr("Tap here to select the purchase order of this supply")
                 onClicked: purchaseChooser.open() // qmllint disable unqualified
             }
             PurchaseShopWidget {
                 objectName: "batchFormPurchaseCard"
                 Layout.fillWidth: true
-                visible: page.linked // qmllint disable unqualified
-                record: BatchController.purchaseOf(page.current) // qmllint disable unqualified
+                visible: bodyRoot.host.linked
+                record: BatchController.purchaseOf(bodyRoot.host.current)
                 canAddSupply: false
             }
             DateFieldWidget {
                 objectName: "batchFormArrival"
                 Layout.fillWidth: true
                 label: qsTr("Arrival Date")
-                date: page.current.arrivalAtDate() // qmllint disable unqualified
+                date: bodyRoot.host.current.arrivalAtDate()
                 firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                 lastDate: new Date()
                 onChanged: value => BatchController.setArrivalDate(value)
@@ -215,16 +218,16 @@ RecordFormPage {
             TextField {
                 objectName: "batchFormReference"
                 Layout.fillWidth: true
-                placeholderText: page.current.reference // qmllint disable unqualified
-                readOnly: BatchController.hasId(page.current) // qmllint disable unqualified
+                placeholderText: bodyRoot.host.current.reference
+                readOnly: BatchController.hasId(bodyRoot.host.current)
                 onTextEdited: BatchController.setReference(text)
             }
             TextArea {
                 objectName: "batchFormDescription"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Description")
-                text: page.current.description // qmllint disable unqualified
-                readOnly: BatchController.statusOf(page.current) > 0 // qmllint disable unqualified
+                text: bodyRoot.host.current.description
+                readOnly: BatchController.statusOf(bodyRoot.host.current) > 0
                 onEditingFinished: BatchController.setDescription(text)
             }
             Label {
@@ -234,11 +237,11 @@ RecordFormPage {
             PhotosManagerWidget {
                 objectName: "batchFormPhotos"
                 Layout.fillWidth: true
-                photos: BatchController.photosOf(page.current) // qmllint disable unqualified
+                photos: BatchController.photosOf(bodyRoot.host.current)
                 tileWidth: 180
                 tileHeight: 180
                 withVideos: false
-                canEdit: BatchController.statusOf(page.current) <= 2 && BatchController.can("process") // qmllint disable unqualified
+                canEdit: BatchController.statusOf(bodyRoot.host.current) <= 2 && BatchController.can("process")
                 onChanged: photos => BatchController.setPhotos(photos)
             }
         }
@@ -271,13 +274,14 @@ RecordFormPage {
                     model: BatchController.purchaseLinesOf(page.current) // qmllint disable unqualified
                     delegate: ItemDelegate {
                         id: pick
+                        readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
                         required property purchaseProduct modelData
                         required property int index
                         objectName: "batchPurchaseLine_" + pick.index
                         Layout.fillWidth: true
                         enabled: BatchController.remainingOf(pick.modelData) > 0
-                                 || BatchController.purchaseLineTaken(page.current, pick.modelData) // qmllint disable unqualified
-                        highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData) // qmllint disable unqualified
+                                 || BatchController.purchaseLineTaken(pick.host.current, pick.modelData)
+                        highlighted: BatchController.purchaseLineTaken(pick.host.current, pick.modelData)
                         text: pick.modelData.getTitle() + "  (" + BatchController.remainingOf(pick.modelData) + ")"
                         onClicked: BatchController.togglePurchaseLine(pick.index)
                     }

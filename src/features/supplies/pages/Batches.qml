@@ -154,6 +154,8 @@ Page {
             // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
+                id: headerRoot
+                readonly property Batches host: page as Batches // qmllint disable unqualified
                 width: list.width // qmllint disable unqualified
                 spacing: 8
 
@@ -161,15 +163,15 @@ Page {
                     objectName: "batchesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && BatchController.searchText.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && BatchController.searchText.length === 0
                 }
                 WorkflowStatistics {
                     objectName: "batchesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && BatchController.searchText.length === 0 // qmllint disable unqualified
+                    visible: headerRoot.host.shopId >= 1 && BatchController.searchText.length === 0
                     charts: BatchController.tabs()
-                    shopId: page.shopId // qmllint disable unqualified
+                    shopId: headerRoot.host.shopId
                     source: BatchController
                 }
                 ChipRow {

@@ -20,11 +20,12 @@ WorkflowListTile {
     card: Component {
         BatchShopWidget {
             id: full
-            record: tile.model.record // qmllint disable unqualified
+            readonly property BatchListTile host: tile as BatchListTile // qmllint disable unqualified
+            record: full.host.model.record
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    tile.unfolded = false // qmllint disable unqualified
+                    full.host.unfolded = false
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

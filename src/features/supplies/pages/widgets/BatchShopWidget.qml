@@ -36,9 +36,11 @@ ExpandableCard {
     // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property BatchShopWidget host: card as BatchShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
-                visible: card.showItems && BatchController.linesOf(card.record).length > 0 // qmllint disable unqualified
+                visible: bodyRoot.host.showItems && BatchController.linesOf(bodyRoot.host.record).length > 0
                 text: qsTr("Items")
                 font.bold: true
             }
@@ -46,9 +48,10 @@ ExpandableCard {
             // cannot build bound ones), the linter cannot follow the file's ids into
             // these rows: those lines switch it off.
             Repeater {
-                model: card.showItems ? BatchController.linesOf(card.record) : [] // qmllint disable unqualified
+                model: bodyRoot.host.showItems ? BatchController.linesOf(bodyRoot.host.record) : []
                 delegate: ColumnLayout {
                     id: line
+                    readonly property BatchShopWidget host: card as BatchShopWidget // qmllint disable unqualified
                     required property batchProduct modelData
                     Layout.fillWidth: true
                     spacing: 0
@@ -60,10 +63,10 @@ ExpandableCard {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: BatchController.lineText(card.record, line.modelData) // qmllint disable unqualified
+                            text: BatchController.lineText(line.host.record, line.modelData)
                         }
                         Label {
-                            text: BatchController.priceText(card.record, line.modelData.totalAmount) // qmllint disable unqualified
+                            text: BatchController.priceText(line.host.record, line.modelData.totalAmount)
                             font.bold: true
                         }
                     }
@@ -78,49 +81,49 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Arrival Date") + ": " + BatchController.dateText(card.record.arrivalAtDate()) // qmllint disable unqualified
+                text: qsTr("Arrival Date") + ": " + BatchController.dateText(bodyRoot.host.record.arrivalAtDate())
                 color: "grey"
             }
             Label {
-                text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   " // qmllint disable unqualified
-                      + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator")
+                text: qsTr("Created by") + ": " + BatchController.staffName(bodyRoot.host.record, "creator") + "   "
+                      + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator") // qmllint disable unqualified
                 color: "grey"
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !card.expanded // qmllint disable unqualified
+                visible: !bodyRoot.host.expanded
                 spacing: 6
                 Button {
                     objectName: "batchEdit"
-                    visible: BatchController.canEdit(card.record) // qmllint disable unqualified
+                    visible: BatchController.canEdit(bodyRoot.host.record)
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: BatchController.edit(card.record) // qmllint disable unqualified
+                    onClicked: BatchController.edit(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "batchCancel"
-                    visible: BatchController.canCancel(card.record) // qmllint disable unqualified
+                    visible: BatchController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
+                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "batchStep"
-                    visible: BatchController.canStep(card.record) // qmllint disable unqualified
+                    visible: BatchController.canStep(bodyRoot.host.record)
                     highlighted: true
-                    text: BatchController.stepText(card.record) // qmllint disable unqualified
-                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
+                    text: BatchController.stepText(bodyRoot.host.record)
+                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
                 }
                 Button {
                     objectName: "batchView"
-                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && BatchController.serverIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(BatchController.pageRoute(card.record)) // qmllint disable unqualified
+                    onClicked: Router.to(BatchController.pageRoute(bodyRoot.host.record))
                 }
                 Button {
                     objectName: "batchShare"
-                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0 // qmllint disable unqualified
+                    visible: bodyRoot.host.showLinks && BatchController.serverIdOf(bodyRoot.host.record) > 0
                     flat: true
                     text: qsTr("Share")
                     onClicked: sharePopup.show(BatchController.shareLink(card.record), "") // qmllint disable unqualified
