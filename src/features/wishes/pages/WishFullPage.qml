@@ -38,8 +38,10 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CollectionTile {
-            collection: WishController.collectionOf(entry.record) // qmllint disable unqualified
-            wish: entry.record // qmllint disable unqualified
+            id: sourceComponentRoot
+            readonly property WishFullPage host: entry as WishFullPage // qmllint disable unqualified
+            collection: WishController.collectionOf(sourceComponentRoot.host.record)
+            wish: sourceComponentRoot.host.record
             hasWish: true
         }
     }

@@ -52,6 +52,8 @@ Page {
         }
 
         header: Column {
+            id: headerRoot
+            readonly property WishListsPage host: page as WishListsPage // qmllint disable unqualified
             width: list.width // qmllint disable unqualified
             Item {
                 width: list.width // qmllint disable unqualified
@@ -61,7 +63,7 @@ Page {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    title: page.hasShop ? page.shop.title : qsTr("Your wishes") // qmllint disable unqualified
+                    title: headerRoot.host.hasShop ? headerRoot.host.shop.title : qsTr("Your wishes")
                     indent: 12
                     t: (150 - parent.height) / (150 - 56)
                 }
@@ -75,11 +77,11 @@ Page {
                     // empty form.
                     NewProductFromImageWidget {
                         anchors.verticalCenter: parent.verticalCenter
-                        shop: page.hasShop ? page.shop : null // qmllint disable unqualified
+                        shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
                         color: Themes.primary
                     }
                     NewProductWidget {
-                        shop: page.hasShop ? page.shop : null // qmllint disable unqualified
+                        shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
                         color: Themes.primary
                     }
                     ToolButton {
@@ -89,7 +91,7 @@ Page {
                             name: "search"
                             color: Themes.primary
                         }
-                        onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : "")) // qmllint disable unqualified
+                        onClicked: Shell.to("/search/wishes?my=1" + (headerRoot.host.hasShop ? "&" + headerRoot.host.shopQuery : ""))
                     }
                     ToolButton {
                         objectName: "wishListsNewCollection"
@@ -98,7 +100,7 @@ Page {
                             name: "category"
                             color: Themes.primary
                         }
-                        onClicked: page.openSignedIn("/collection") // qmllint disable unqualified
+                        onClicked: headerRoot.host.openSignedIn("/collection")
                     }
                     ToolButton {
                         objectName: "wishListsProducts"
@@ -107,13 +109,13 @@ Page {
                             name: "list"
                             color: Themes.primary
                         }
-                        onClicked: page.openSignedIn("/myproducts") // qmllint disable unqualified
+                        onClicked: headerRoot.host.openSignedIn("/myproducts")
                     }
                 }
             }
             ToolsWidget {
                 width: list.width // qmllint disable unqualified
-                shop: page.hasShop ? page.shop : null // qmllint disable unqualified
+                shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
             }
         }
 
