@@ -21,30 +21,34 @@ DialogWidget {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: dialog.width // qmllint disable unqualified
-            height: dialog.height // qmllint disable unqualified
-            active: dialog.visible // qmllint disable unqualified
+            id: bodyRoot
+            readonly property CategorySellsDialog host: dialog as CategorySellsDialog // qmllint disable unqualified
+            width: bodyRoot.host.width
+            height: bodyRoot.host.height
+            active: bodyRoot.host.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Column {
+                id: sourceComponentRoot
+                readonly property CategorySellsDialog host: dialog as CategorySellsDialog // qmllint disable unqualified
                 // The category's bar (its picture and "See all"), from the categories' module.
                 Loader {
                     id: categoryBar
-                    width: dialog.width // qmllint disable unqualified
+                    width: sourceComponentRoot.host.width
                     Component.onCompleted: setSource("qrc:/Quorvel/Categories/widgets/CategoryToolBar.qml",
-                        { "category": dialog.category, "showPhoto": true }) // qmllint disable unqualified
+                        { "category": sourceComponentRoot.host.category, "showPhoto": true })
                 }
                 CustomGridsWidget {
-                    width: dialog.width // qmllint disable unqualified
-                    height: dialog.height - categoryBar.height // qmllint disable unqualified
+                    width: sourceComponentRoot.host.width
+                    height: sourceComponentRoot.host.height - categoryBar.height
                     objectName: "categorySellsGrid"
-                    title: dialog.category.name // qmllint disable unqualified
+                    title: sourceComponentRoot.host.category.name
                     kind: "sell"
-                    items: dialog.sells // qmllint disable unqualified
+                    items: sourceComponentRoot.host.sells
                     searchPath: "/v1/sells"
-                    query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" }) // qmllint disable unqualified
-                    crossAxisCount: dialog.wide ? 5 : 3 // qmllint disable unqualified
-                    aspectRatio: dialog.wide ? 0.6 : 0.5 // qmllint disable unqualified
+                    query: ({ "types": "[" + TileRules.categoryId(sourceComponentRoot.host.category) + "]", "section": "popular" })
+                    crossAxisCount: sourceComponentRoot.host.wide ? 5 : 3
+                    aspectRatio: sourceComponentRoot.host.wide ? 0.6 : 0.5
                     mainAxisSpacing: 16
                     crossAxisSpacing: 16
                     itemBuilder: Component {

@@ -191,8 +191,10 @@ Rectangle {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CountdownWidget {
-                    promotion: tile.card.promotion // qmllint disable unqualified
-                    clock: tile.clock // qmllint disable unqualified
+                    id: sourceComponentRoot
+                    readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
+                    promotion: sourceComponentRoot.host.card.promotion
+                    clock: sourceComponentRoot.host.clock
                     navigable: true
                     decoration: CountdownDecoration {
                         color: "#E91E63"
@@ -278,8 +280,10 @@ Rectangle {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ReviewWidget {
-                    review: ReviewApp.reviewFor(tile.collection, tile.card.id, "collection") // qmllint disable unqualified
-                    record: tile.collection // qmllint disable unqualified
+                    id: sourceComponentRoot1
+                    readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
+                    review: ReviewApp.reviewFor(sourceComponentRoot1.host.collection, sourceComponentRoot1.host.card.id, "collection")
+                    record: sourceComponentRoot1.host.collection
                     mode: "text"
                 }
             }
@@ -368,23 +372,25 @@ Rectangle {
     Component {
         id: fullBadges
         Column {
+            id: bodyRoot
+            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             Item {
-                visible: tile.card.reduced // qmllint disable unqualified
+                visible: bodyRoot.host.card.reduced
                 width: 1
                 height: 12
             }
             PriceTag {
                 objectName: "collectionPriceTag"
-                visible: tile.card.priceTag // qmllint disable unqualified
-                price: tile.card.shownPrice // qmllint disable unqualified
-                originalPrice: tile.card.shownOriginal // qmllint disable unqualified
+                visible: bodyRoot.host.card.priceTag
+                price: bodyRoot.host.card.shownPrice
+                originalPrice: bodyRoot.host.card.shownOriginal
                 fontSize: 16
                 showCartIcon: true
             }
             PublishWidget {
                 objectName: "collectionPublish"
-                visible: tile.card.editable // qmllint disable unqualified
-                collection: tile.collection // qmllint disable unqualified
+                visible: bodyRoot.host.card.editable
+                collection: bodyRoot.host.collection
                 mode: "icon"
             }
         }
@@ -396,6 +402,8 @@ Rectangle {
         // The white icons keep a dark backing, so that they show over a
         // light picture (a wish list without photos shows the placeholder).
         Item {
+            id: bodyRoot1
+            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             implicitWidth: sideList.implicitWidth
             implicitHeight: sideList.implicitHeight
             Rectangle {
@@ -409,27 +417,27 @@ Rectangle {
                 spacing: 4
                 SellWidget {
                     objectName: "collectionSell"
-                    visible: tile.card.saved // qmllint disable unqualified
-                    collection: tile.collection // qmllint disable unqualified
+                    visible: bodyRoot1.host.card.saved
+                    collection: bodyRoot1.host.collection
                     anchors.right: parent.right
                 }
                 WishWidget {
                     anchors.right: parent.right
                     mode: "side_icon"
                     type: "collection"
-                    record: tile.collection // qmllint disable unqualified
+                    record: bodyRoot1.host.collection
                 }
                 WillWidget {
-                    visible: tile.hasWish // qmllint disable unqualified
+                    visible: bodyRoot1.host.hasWish
                     anchors.right: parent.right
                     mode: "side_icon"
-                    wish: tile.wish // qmllint disable unqualified
+                    wish: bodyRoot1.host.wish
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: tile.card.saved // qmllint disable unqualified
+                    visible: bodyRoot1.host.card.saved
                     anchors.right: parent.right
-                    itemId: tile.card.id // qmllint disable unqualified
+                    itemId: bodyRoot1.host.card.id
                     itemType: "collection"
                 }
                 Item {
@@ -444,13 +452,13 @@ Rectangle {
                         color: "white"
                     }
                     TapHandler {
-                        onSingleTapped: tile.share(true) // qmllint disable unqualified
-                        onDoubleTapped: tile.share(false) // qmllint disable unqualified
+                        onSingleTapped: bodyRoot1.host.share(true)
+                        onDoubleTapped: bodyRoot1.host.share(false)
                     }
                 }
                 Loader {
                     anchors.right: parent.right
-                    active: tile.bottomSheet // qmllint disable unqualified
+                    active: bodyRoot1.host.bottomSheet
                     visible: active
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
@@ -467,6 +475,8 @@ Rectangle {
     Component {
         id: bottomBand
         Rectangle {
+            id: bodyRoot2
+            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             color: Qt.rgba(0, 0, 0, 0.4)
             height: band.implicitHeight
             Column {
@@ -474,28 +484,30 @@ Rectangle {
                 width: parent.width
                 ListView {
                     objectName: "collectionStrip"
-                    visible: tile.card.wishesStrip || tile.card.productsStrip // qmllint disable unqualified
+                    visible: bodyRoot2.host.card.wishesStrip || bodyRoot2.host.card.productsStrip
                     width: parent.width
                     height: visible ? 100 : 0
                     orientation: ListView.Horizontal
-                    model: tile.card.strip // qmllint disable unqualified
+                    model: bodyRoot2.host.card.strip
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ProductStripCell {
+                        id: delegateRoot
+                        readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                         required property var modelData
                         required property int index
                         width: 110
                         height: 100
                         product: modelData
-                        collection: tile.collection // qmllint disable unqualified
+                        collection: delegateRoot.host.collection
                         first: index === 0
-                        last: index === tile.card.strip.length - 1 // qmllint disable unqualified
+                        last: index === delegateRoot.host.card.strip.length - 1
                     }
                 }
                 BottomWidget {
                     id: bundlePicker
                     objectName: "bundlePickerEntry"
-                    visible: tile.card.bundlePicker // qmllint disable unqualified
+                    visible: bodyRoot2.host.card.bundlePicker
                     x: 12
                     width: visible ? implicitWidth : 0
                     height: visible ? implicitHeight + 24 : 0
@@ -525,10 +537,12 @@ Rectangle {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         FilterListViewWidget {
+                            id: bodyRoot3
+                            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                             objectName: "bundlePicker"
                             width: parent ? parent.width : 360
-                            items: CollectionCards.offeredProducts(tile.collection) // qmllint disable unqualified
-                            selectedItems: CollectionCards.currentProducts(tile.collection) // qmllint disable unqualified
+                            items: CollectionCards.offeredProducts(bodyRoot3.host.collection)
+                            selectedItems: CollectionCards.currentProducts(bodyRoot3.host.collection)
                             filter: (record, text) => CollectionCards.productMatches(record, text)
                             searchLabel: qsTr("Search...")
                             listHeight: 0.401 * (Window.window ? Window.window.height : 844)
@@ -547,9 +561,9 @@ Rectangle {
                     }
                 }
                 WishListSheet {
-                    visible: tile.card.wishPicker // qmllint disable unqualified
+                    visible: bodyRoot2.host.card.wishPicker
                     height: visible ? implicitHeight : 0
-                    collection: tile.collection // qmllint disable unqualified
+                    collection: bodyRoot2.host.collection
                     onProductsChanged: updated => tile.productsChanged(updated)
                 }
             }
@@ -560,36 +574,38 @@ Rectangle {
     Component {
         id: actionRow
         Item {
+            id: bodyRoot4
+            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             height: Math.max(buttons.implicitHeight, more.implicitHeight)
             Row {
                 id: buttons
-                spacing: tile.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4 // qmllint disable unqualified
+                spacing: bodyRoot4.host.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4
                 function implicitWidthOfChildren(): real {
                     return buy.width + smallWish.width + smallChat.width
                 }
                 AddToCartButton {
                     id: buy
                     objectName: "collectionBuy"
-                    visible: tile.card.priced // qmllint disable unqualified
+                    visible: bodyRoot4.host.card.priced
                     width: visible ? implicitWidth : 0
-                    shop: tile.hasShop ? tile.shop : TileRules.collectionShop(tile.collection) // qmllint disable unqualified
-                    collection: tile.collection // qmllint disable unqualified
-                    type: tile.small ? "icon" : "button" // qmllint disable unqualified
+                    shop: bodyRoot4.host.hasShop ? bodyRoot4.host.shop : TileRules.collectionShop(bodyRoot4.host.collection)
+                    collection: bodyRoot4.host.collection
+                    type: bodyRoot4.host.small ? "icon" : "button"
                 }
                 WishWidget {
                     id: smallWish
-                    visible: tile.small // qmllint disable unqualified
+                    visible: bodyRoot4.host.small
                     width: visible ? implicitWidth : 0
                     mode: "icon"
                     type: "collection"
-                    record: tile.collection // qmllint disable unqualified
+                    record: bodyRoot4.host.collection
                 }
                 ChatWidget {
                     id: smallChat
-                    visible: tile.small // qmllint disable unqualified
+                    visible: bodyRoot4.host.small
                     width: visible ? implicitWidth : 0
                     small: true
-                    itemId: tile.card.id // qmllint disable unqualified
+                    itemId: bodyRoot4.host.card.id
                     itemType: "collection"
                 }
             }
@@ -605,14 +621,16 @@ Rectangle {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 entries: Component {
                     Column {
+                        id: bodyRoot5
+                        readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                         width: parent ? parent.width : 0
                         // Asks first; the menu closes once the server agreed.
                         PublishWidget {
                             objectName: "menuPublish"
-                            visible: tile.card.editable // qmllint disable unqualified
+                            visible: bodyRoot5.host.card.editable
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: tile.collection // qmllint disable unqualified
+                            collection: bodyRoot5.host.collection
                             mode: "list"
                             onDone: more.close() // qmllint disable unqualified
                         }
@@ -645,7 +663,7 @@ Rectangle {
                         }
                         MenuEntry {
                             objectName: "menuEdit"
-                            visible: tile.card.editable // qmllint disable unqualified
+                            visible: bodyRoot5.host.card.editable
                             icon: "edit"
                             title: qsTr("Edit")
                             onPicked: {
@@ -655,10 +673,10 @@ Rectangle {
                         }
                         CollectionDeleteWidget {
                             objectName: "menuDelete"
-                            visible: tile.card.editable // qmllint disable unqualified
+                            visible: bodyRoot5.host.card.editable
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: tile.collection // qmllint disable unqualified
+                            collection: bodyRoot5.host.collection
                             onDone: more.close() // qmllint disable unqualified
                         }
                     }

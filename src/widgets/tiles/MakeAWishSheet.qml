@@ -19,6 +19,8 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
+            id: bodyRoot
+            readonly property MakeAWishSheet host: sheet as MakeAWishSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 8
             ContactUs {
@@ -29,8 +31,8 @@ BottomSheet {
             }
             WishWays {
                 x: 16
-                wishListRoute: sheet.wishListRoute // qmllint disable unqualified
-                onLeaving: sheet.close() // qmllint disable unqualified
+                wishListRoute: bodyRoot.host.wishListRoute
+                onLeaving: bodyRoot.host.close()
             }
             Item {
                 width: 1

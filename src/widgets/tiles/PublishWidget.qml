@@ -51,10 +51,12 @@ Item {
     Component {
         id: entry
         ItemDelegate {
+            id: bodyRoot
+            readonly property PublishWidget host: publish as PublishWidget // qmllint disable unqualified
             objectName: "publishEntry"
-            width: publish.width // qmllint disable unqualified
-            text: publish.published ? qsTr("Unpublish") : qsTr("Publish") // qmllint disable unqualified
-            onClicked: publish.ask() // qmllint disable unqualified
+            width: bodyRoot.host.width
+            text: bodyRoot.host.published ? qsTr("Unpublish") : qsTr("Publish")
+            onClicked: bodyRoot.host.ask()
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -62,10 +64,12 @@ Item {
     Component {
         id: button
         Button {
+            id: bodyRoot1
+            readonly property PublishWidget host: publish as PublishWidget // qmllint disable unqualified
             objectName: "publishButton"
             highlighted: true
-            text: publish.published ? qsTr("Unpublish") : qsTr("Publish") // qmllint disable unqualified
-            onClicked: publish.ask() // qmllint disable unqualified
+            text: bodyRoot1.host.published ? qsTr("Unpublish") : qsTr("Publish")
+            onClicked: bodyRoot1.host.ask()
         }
     }
 

@@ -56,10 +56,12 @@ Rectangle {
         Component {
             id: carousel
             CarouselWidget {
+                id: bodyRoot
+                readonly property ShopTileWidget host: card as ShopTileWidget // qmllint disable unqualified
                 objectName: "shopCarousel"
-                photos: card.photos // qmllint disable unqualified
-                autoPlay: card.autoPlay // qmllint disable unqualified
-                onPhotoTapped: card.open() // qmllint disable unqualified
+                photos: bodyRoot.host.photos
+                autoPlay: bodyRoot.host.autoPlay
+                onPhotoTapped: bodyRoot.host.open()
             }
         }
         Component {

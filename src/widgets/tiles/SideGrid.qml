@@ -65,30 +65,31 @@ Column {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: cell
+            readonly property SideGrid host: side as SideGrid // qmllint disable unqualified
             required property var record
             width: sideView.cellWidth // qmllint disable unqualified
             height: sideView.cellHeight // qmllint disable unqualified
             CategoryWidget {
-                visible: side.kind === "category" // qmllint disable unqualified
+                visible: cell.host.kind === "category"
                 anchors.centerIn: parent
-                category: side.kind === "category" ? cell.record : TileRules.noCategory() // qmllint disable unqualified
+                category: cell.host.kind === "category" ? cell.record : TileRules.noCategory()
             }
             Column {
-                visible: side.kind === "collection" // qmllint disable unqualified
+                visible: cell.host.kind === "collection"
                 anchors.fill: parent
-                anchors.margins: side.gap // qmllint disable unqualified
+                anchors.margins: cell.host.gap
                 TileWidget {
                     width: parent.width
                     height: Math.max(40, parent.height - 20)
                     elevation: 0
-                    name: side.kind === "collection" ? cell.record.title : "" // qmllint disable unqualified
-                    imageUrl: side.kind === "collection" ? cell.record.getPhotoUrl150() : "" // qmllint disable unqualified
-                    topLeft: side.kind === "collection" && cell.record.price > 0 ? priceBadge : null // qmllint disable unqualified
+                    name: cell.host.kind === "collection" ? cell.record.title : ""
+                    imageUrl: cell.host.kind === "collection" ? cell.record.getPhotoUrl150() : ""
+                    topLeft: cell.host.kind === "collection" && cell.record.price > 0 ? priceBadge : null
                     onTapped: ListingClicks.collectionClick(cell.record)
                 }
                 Text {
                     width: parent.width
-                    text: side.kind === "collection" ? cell.record.title : "" // qmllint disable unqualified
+                    text: cell.host.kind === "collection" ? cell.record.title : ""
                     elide: Text.ElideRight
                     font.pixelSize: 12
                 }

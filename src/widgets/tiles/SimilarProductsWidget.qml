@@ -80,16 +80,17 @@ Item {
                 itemBuilder: Component {
                     TileWidget {
                         id: similarTile
+                        readonly property SimilarProductsWidget host: badge as SimilarProductsWidget // qmllint disable unqualified
                         property var modelData
                         property int index
                         property bool selected
                         objectName: "similarTile_" + index
                         height: 150
-                        imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl() // qmllint disable unqualified
+                        imageUrl: similarTile.host.forCollection ? modelData.photo : modelData.getPhotoUrl()
                         caption: modelData.title
                         boxFit: Image.PreserveAspectFit
                         // The item's shop, when it has one, in the corner.
-                        readonly property shop itemShop: badge.forCollection ? TileRules.collectionShop(modelData) // qmllint disable unqualified
+                        readonly property shop itemShop: similarTile.host.forCollection ? TileRules.collectionShop(modelData)
                                                                              : TileRules.productShop(modelData)
                         topLeft: TileRules.shopId(itemShop) > 0 ? shopPicture : null
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

@@ -75,11 +75,12 @@ Item {
         id: textKind
         Text {
             id: stockText
+            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetText"
-            width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
-            readonly property bool plain: widget.buttonType !== "text" // qmllint disable unqualified
-            text: qsTr("@count in stock").replace("@count", widget.count) // qmllint disable unqualified
-            color: plain ? "white" : widget.color // qmllint disable unqualified
+            width: stockText.host.width > 0 ? stockText.host.width : implicitWidth
+            readonly property bool plain: stockText.host.buttonType !== "text"
+            text: qsTr("@count in stock").replace("@count", stockText.host.count)
+            color: plain ? "white" : stockText.host.color
             topPadding: plain ? 8 : 0
             bottomPadding: plain ? 8 : 0
             elide: Text.ElideRight
@@ -90,8 +91,8 @@ Item {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: stockText.text
-                enabled: widget.mayEdit // qmllint disable unqualified
-                onClicked: widget.openStocks() // qmllint disable unqualified
+                enabled: stockText.host.mayEdit
+                onClicked: stockText.host.openStocks()
             }
         }
     }
@@ -101,8 +102,10 @@ Item {
         id: listKind
         // A plain row: only its edit button does something.
         Control {
+            id: bodyRoot
+            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetList"
-            width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
+            width: bodyRoot.host.width > 0 ? bodyRoot.host.width : implicitWidth
             padding: 4
             contentItem: RowLayout {
                 Icon {
@@ -116,19 +119,19 @@ Item {
                         text: qsTr("Quantity in stock")
                     }
                     Label {
-                        text: String(widget.count) // qmllint disable unqualified
+                        text: String(bodyRoot.host.count)
                         opacity: 0.7
                     }
                 }
                 ToolButton {
                     objectName: "stockWidgetEdit"
                     Accessible.name: qsTr("Edit")
-                    visible: widget.mayEdit // qmllint disable unqualified
+                    visible: bodyRoot.host.mayEdit
                     contentItem: Icon {
                         name: "edit"
                         color: Material.color(Material.Blue)
                     }
-                    onClicked: widget.openStocks() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.openStocks()
                 }
             }
         }
@@ -138,9 +141,11 @@ Item {
     Component {
         id: iconKind
         Rectangle {
+            id: bodyRoot1
+            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetIcon"
             implicitWidth: 40
-            implicitHeight: badge.implicitHeight + (widget.count > 0 ? 4 : 12) // qmllint disable unqualified
+            implicitHeight: badge.implicitHeight + (bodyRoot1.host.count > 0 ? 4 : 12)
             radius: 5
             color: Qt.rgba(0, 0, 0, 0.4)
             Column {
@@ -154,24 +159,24 @@ Item {
                     color: Material.color(Material.Purple)
                 }
                 Rectangle {
-                    visible: widget.count > 0 // qmllint disable unqualified
+                    visible: bodyRoot1.host.count > 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 20
                     height: 1
                     color: "white"
                 }
                 Text {
-                    visible: widget.count > 0 // qmllint disable unqualified
+                    visible: bodyRoot1.host.count > 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: Helpers.shortNumber(widget.count) // qmllint disable unqualified
+                    text: Helpers.shortNumber(bodyRoot1.host.count)
                     color: "white"
                     font.pixelSize: 12
                 }
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: widget.mayEdit // qmllint disable unqualified
-                onClicked: widget.handle() // qmllint disable unqualified
+                enabled: bodyRoot1.host.mayEdit
+                onClicked: bodyRoot1.host.handle()
             }
         }
     }
@@ -180,11 +185,13 @@ Item {
     Component {
         id: buttonKind
         Button {
+            id: bodyRoot2
+            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetHistory"
             flat: true
-            enabled: widget.mayEdit // qmllint disable unqualified
+            enabled: bodyRoot2.host.mayEdit
             text: qsTr("History")
-            onClicked: Router.to("/histories?&shop_id=" + widget.shopId) // qmllint disable unqualified
+            onClicked: Router.to("/histories?&shop_id=" + bodyRoot2.host.shopId)
         }
     }
 }

@@ -46,11 +46,13 @@ Rectangle {
         // linter cannot follow the file's ids in here: those lines switch it off.
         errorWidget: Component {
             ImageWidget {
-                url: tile.imageNotFoundUrl // qmllint disable unqualified
-                fit: tile.boxFit // qmllint disable unqualified
-                name: tile.name // qmllint disable unqualified
+                id: bodyRoot
+                readonly property TileWidget host: tile as TileWidget // qmllint disable unqualified
+                url: bodyRoot.host.imageNotFoundUrl
+                fit: bodyRoot.host.boxFit
+                name: bodyRoot.host.name
                 borderRadius: 5
-                onTapped: tile.tapped() // qmllint disable unqualified
+                onTapped: bodyRoot.host.tapped()
                 errorWidget: Component {
                     NotFoundWidget {}
                 }

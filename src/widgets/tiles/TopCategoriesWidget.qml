@@ -45,9 +45,11 @@ HomeSection {
     // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            width: topCategories.width - 16 // qmllint disable unqualified
-            title: topCategories.title // qmllint disable unqualified
-            rows: topCategories.rows // qmllint disable unqualified
+            id: bodyRoot
+            readonly property TopCategoriesWidget host: topCategories as TopCategoriesWidget // qmllint disable unqualified
+            width: bodyRoot.host.width - 16
+            title: bodyRoot.host.title
+            rows: bodyRoot.host.rows
             kind: "category"
             onSeeAll: Shell.to("/categories?section=top")
         }

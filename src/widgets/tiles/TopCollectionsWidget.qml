@@ -61,11 +61,13 @@ HomeSection {
     // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            width: topCollections.width - 16 // qmllint disable unqualified
-            title: topCollections.title // qmllint disable unqualified
-            rows: topCollections.rows // qmllint disable unqualified
+            id: bodyRoot
+            readonly property TopCollectionsWidget host: topCollections as TopCollectionsWidget // qmllint disable unqualified
+            width: bodyRoot.host.width - 16
+            title: bodyRoot.host.title
+            rows: bodyRoot.host.rows
             kind: "collection"
-            onSeeAll: topCollections.openListingSearch() // qmllint disable unqualified
+            onSeeAll: bodyRoot.host.openListingSearch()
         }
     }
 }
