@@ -34,9 +34,10 @@ BottomSheet {
                 model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"] // qmllint disable unqualified
                 delegate: DownloadWidget {
                     id: entry
+                    readonly property ExportSheet host: exports as ExportSheet // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    objectName: String(exports.names[entry.index]) // qmllint disable unqualified
+                    objectName: String(entry.host.names[entry.index])
                     Layout.fillWidth: true
                     Layout.preferredHeight: 52
                     url: String(entry.modelData)
@@ -44,7 +45,7 @@ BottomSheet {
                         x: 16
                         height: 52
                         verticalAlignment: Text.AlignVCenter
-                        text: String(exports.texts[entry.index]) // qmllint disable unqualified
+                        text: String(entry.host.texts[entry.index])
                     }
                 }
             }

@@ -43,6 +43,8 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
+                id: bodyRoot
+                readonly property FilterSheet host: filters as FilterSheet // qmllint disable unqualified
                 spacing: 8
 
                 RowLayout {
@@ -55,44 +57,44 @@ Item {
                         font.bold: true
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterResetTop" // qmllint disable unqualified
-                        visible: filters.desktop // qmllint disable unqualified
+                        objectName: bodyRoot.host.namePrefix + "FilterResetTop"
+                        visible: bodyRoot.host.desktop
                         text: qsTr("Reset")
-                        onClicked: filters.reset() // qmllint disable unqualified
+                        onClicked: bodyRoot.host.reset()
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterApplyTop" // qmllint disable unqualified
-                        visible: filters.desktop // qmllint disable unqualified
+                        objectName: bodyRoot.host.namePrefix + "FilterApplyTop"
+                        visible: bodyRoot.host.desktop
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: filters.apply() // qmllint disable unqualified
+                        onClicked: bodyRoot.host.apply()
                     }
                 }
                 Rectangle {
                     Layout.fillWidth: true
                     height: 1
-                    color: filters.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
+                    color: bodyRoot.host.dark ? "#707070" : "#E0E0E0"
                 }
                 Loader {
                     Layout.fillWidth: true
-                    sourceComponent: filters.body // qmllint disable unqualified
+                    sourceComponent: bodyRoot.host.body
                 }
                 RowLayout {
-                    visible: !filters.desktop // qmllint disable unqualified
+                    visible: !bodyRoot.host.desktop
                     Layout.fillWidth: true
                     Layout.margins: 12
                     Button {
-                        objectName: filters.namePrefix + "FilterReset" // qmllint disable unqualified
+                        objectName: bodyRoot.host.namePrefix + "FilterReset"
                         Layout.fillWidth: true
                         text: qsTr("Reset")
-                        onClicked: filters.reset() // qmllint disable unqualified
+                        onClicked: bodyRoot.host.reset()
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterApply" // qmllint disable unqualified
+                        objectName: bodyRoot.host.namePrefix + "FilterApply"
                         Layout.fillWidth: true
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: filters.apply() // qmllint disable unqualified
+                        onClicked: bodyRoot.host.apply()
                     }
                 }
             }
