@@ -127,24 +127,26 @@ BottomSheet {
         // 16 in from the sheet's sides, as its header (the sheet's loader
         // sizes what it loads to its own width).
         Item {
+            id: bodyRoot
+            readonly property AddToCartSheet host: sheet as AddToCartSheet // qmllint disable unqualified
             implicitHeight: buyPanel.implicitHeight
             AddToCartWidget {
                 id: buyPanel
                 x: 16
                 width: parent.width - 32
-                product: sheet.product // qmllint disable unqualified
-                collection: sheet.collection // qmllint disable unqualified
-                shop: sheet.shop // qmllint disable unqualified
-                cartLine: sheet.cartLine // qmllint disable unqualified
-                onBought: sheet.leaveHost() // qmllint disable unqualified
+                product: bodyRoot.host.product
+                collection: bodyRoot.host.collection
+                shop: bodyRoot.host.shop
+                cartLine: bodyRoot.host.cartLine
+                onBought: bodyRoot.host.leaveHost()
                 onLineRemoved: {
-                    sheet.close() // qmllint disable unqualified
-                    sheet.leaveHost()
+                    bodyRoot.host.close()
+                    sheet.leaveHost() // qmllint disable unqualified
                 }
-                Component.onCompleted: sheet.takeHeader(buyPanel.model) // qmllint disable unqualified
+                Component.onCompleted: bodyRoot.host.takeHeader(buyPanel.model)
                 Connections {
                     target: buyPanel.model
-                    function onStateChanged() { sheet.takeHeader(buyPanel.model) } // qmllint disable unqualified
+                    function onStateChanged() { bodyRoot.host.takeHeader(buyPanel.model) }
                 }
             }
         }
@@ -155,6 +157,8 @@ BottomSheet {
     Component {
         id: shoppingList
         Item {
+            id: bodyRoot1
+            readonly property AddToCartSheet host: sheet as AddToCartSheet // qmllint disable unqualified
             implicitHeight: listColumn.implicitHeight
             ColumnLayout {
                 id: listColumn
@@ -163,7 +167,7 @@ BottomSheet {
                 spacing: 8
                 Label {
                     Layout.fillWidth: true
-                    text: sheet.addedSubtitle // qmllint disable unqualified
+                    text: bodyRoot1.host.addedSubtitle
                     opacity: 0.7
                     wrapMode: Text.Wrap
                 }
@@ -173,7 +177,7 @@ BottomSheet {
                     highlighted: true
                     text: qsTr("Place Order")
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        bodyRoot1.host.close()
                         GroupController.createOrders()
                     }
                 }
@@ -183,8 +187,8 @@ BottomSheet {
                     text: qsTr("Negotiate Delivery Fee")
                     icon.source: DrawnImages.icon("chat", Themes.primary)
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
-                        sheet.negotiateDeliveryFee()
+                        bodyRoot1.host.close()
+                        sheet.negotiateDeliveryFee() // qmllint disable unqualified
                     }
                 }
                 MenuSeparator { Layout.fillWidth: true }

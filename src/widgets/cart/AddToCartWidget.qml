@@ -89,6 +89,7 @@ ColumnLayout {
                 // these rows: those lines switch it off.
                 delegate: Button {
                     id: vendor
+                    readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     readonly property shop record: modelData
@@ -98,7 +99,7 @@ ColumnLayout {
                     checkable: false
                     highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
-                    onClicked: cartModel.shopTap(vendor.index) // qmllint disable unqualified
+                    onClicked: vendor.host.model.shopTap(vendor.index)
                     // The shop's head and business page, in a sheet.
                     ToolButton {
                         objectName: "vendorInfo"
@@ -109,7 +110,7 @@ ColumnLayout {
                         height: 28
                         padding: 2
                         contentItem: Icon { name: "infoOutline"; size: 16; color: Themes.primary }
-                        onClicked: panel.openVendorInfo(vendor.index) // qmllint disable unqualified
+                        onClicked: vendor.host.openVendorInfo(vendor.index)
                     }
                 }
             }
@@ -341,9 +342,11 @@ ColumnLayout {
     Component {
         id: vendorSheet
         FilterListViewWidget {
+            id: bodyRoot
+            readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
             objectName: "vendorFilterList"
-            items: cartModel.vendors // qmllint disable unqualified
-            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8 // qmllint disable unqualified
+            items: bodyRoot.host.model.vendors
+            listHeight: (bodyRoot.host.Window.height > 0 ? bodyRoot.host.Window.height : 800) * 0.8
             searchLabel: qsTr("Search for shops...")
             filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
@@ -382,9 +385,11 @@ ColumnLayout {
     Component {
         id: variantSheet
         FilterListViewWidget {
+            id: bodyRoot1
+            readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
             objectName: "variantFilterList"
-            items: cartModel.variants // qmllint disable unqualified
-            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8 // qmllint disable unqualified
+            items: bodyRoot1.host.model.variants
+            listHeight: (bodyRoot1.host.Window.height > 0 ? bodyRoot1.host.Window.height : 800) * 0.8
             searchLabel: qsTr("Search for variants...")
             filter: (record, term) => record.getName().toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
