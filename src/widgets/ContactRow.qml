@@ -114,19 +114,21 @@ Flow {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
+                id: bodyRoot
+                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 Entry {
                     objectName: "phoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: row.shop.phone.length > 0 ? row.shop.phone : qsTr("No phone number") // qmllint disable unqualified
-                    onClicked: row.model.open("phone") // qmllint disable unqualified
+                    subtitle: bodyRoot.host.shop.phone.length > 0 ? bodyRoot.host.shop.phone : qsTr("No phone number")
+                    onClicked: bodyRoot.host.model.open("phone")
                 }
                 Entry {
                     objectName: "supportPhoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: row.model.supportPhone // qmllint disable unqualified
-                    onClicked: row.model.open("supportPhone") // qmllint disable unqualified
+                    subtitle: bodyRoot.host.model.supportPhone
+                    onClicked: bodyRoot.host.model.open("supportPhone")
                 }
             }
         }
@@ -145,12 +147,14 @@ Flow {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
+                id: bodyRoot1
+                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "emailEntry"
                 iconName: "email"
                 fill: "#FF5252"
                 title: qsTr("Email")
-                subtitle: row.shop.email.length > 0 ? row.shop.email : qsTr("No email") // qmllint disable unqualified
-                onClicked: row.model.open("email") // qmllint disable unqualified
+                subtitle: bodyRoot1.host.shop.email.length > 0 ? bodyRoot1.host.shop.email : qsTr("No email")
+                onClicked: bodyRoot1.host.model.open("email")
             }
         }
     }
@@ -168,12 +172,14 @@ Flow {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
+                id: bodyRoot2
+                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "whatsappEntry"
                 iconName: "chat"
                 fill: "#25D366"
                 title: qsTr("WhatsApp Number")
-                subtitle: row.shop.whatsapp.length > 0 ? row.shop.whatsapp : qsTr("No WhatsApp Number") // qmllint disable unqualified
-                onClicked: row.model.open("whatsapp", row.whatsappMessage) // qmllint disable unqualified
+                subtitle: bodyRoot2.host.shop.whatsapp.length > 0 ? bodyRoot2.host.shop.whatsapp : qsTr("No WhatsApp Number")
+                onClicked: bodyRoot2.host.model.open("whatsapp", bodyRoot2.host.whatsappMessage)
             }
         }
     }
@@ -191,12 +197,14 @@ Flow {
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
+                id: bodyRoot3
+                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "facebookEntry"
                 iconName: "facebook"
                 fill: "#1877F2"
                 title: qsTr("Facebook link")
-                subtitle: row.shop.facebook.length > 0 ? row.shop.facebook : qsTr("No Facebook link") // qmllint disable unqualified
-                onClicked: row.model.open("facebook") // qmllint disable unqualified
+                subtitle: bodyRoot3.host.shop.facebook.length > 0 ? bodyRoot3.host.shop.facebook : qsTr("No Facebook link")
+                onClicked: bodyRoot3.host.model.open("facebook")
             }
         }
     }

@@ -91,40 +91,43 @@ ItemDelegate {
     Component {
         id: pickerSheet
         SelectTilesWidget {
+            id: bodyRoot
+            readonly property CountryFieldWidget host: field as CountryFieldWidget // qmllint disable unqualified
             objectName: "countryPicker"
             width: parent ? parent.width : 0
             kind: "country"
             searchPath: "/countries"
             searchLabel: qsTr("Search countries...")
-            listHeight: sheet.screenHeight * 0.95 // qmllint disable unqualified
-            items: field.countries // qmllint disable unqualified
-            selectedItems: field.hasCountry ? [field.country] : [] // qmllint disable unqualified
+            listHeight: bodyRoot.host.sheet.screenHeight * 0.95
+            items: bodyRoot.host.countries
+            selectedItems: bodyRoot.host.hasCountry ? [bodyRoot.host.country] : []
             onDecoded: rows => LocationController.addCountries(rows)
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: countryRow
+                    readonly property CountryFieldWidget host: field as CountryFieldWidget // qmllint disable unqualified
                     required property var record
                     required property int index
                     property bool selected: false
                     objectName: "country_" + record.id
                     Accessible.name: countryRow.record.name || ""
-                    readonly property bool chosen: field.isChosen(record) // qmllint disable unqualified
+                    readonly property bool chosen: countryRow.host.isChosen(record)
                     highlighted: chosen
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
-                            text: Helpers.asLabel(countryRow.record.name || "")
-                            color: countryRow.chosen ? Themes.primary : field.Material.foreground // qmllint disable unqualified
+                            text: countryRow.record.name || ""
+                            color: countryRow.chosen ? Themes.primary : countryRow.host.Material.foreground
                         }
                         Label {
                             text: (countryRow.record.code || "") + ", " + (countryRow.record.currency || "")
-                            color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor // qmllint disable unqualified
+                            color: countryRow.chosen ? Themes.primary : countryRow.host.Material.secondaryTextColor
                             font.pixelSize: 12
                         }
                     }
-                    onClicked: field.choose(record) // qmllint disable unqualified
+                    onClicked: countryRow.host.choose(record)
                 }
             }
         }

@@ -177,10 +177,12 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: Loader {
+                id: headerRoot
+                readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 width: GridView.view ? GridView.view.width : 0
-                active: grid.topSlivers !== null && !grid.searching // qmllint disable unqualified
+                active: headerRoot.host.topSlivers !== null && !headerRoot.host.searching
                 visible: active
-                sourceComponent: grid.topSlivers // qmllint disable unqualified
+                sourceComponent: headerRoot.host.topSlivers
             }
             // The end of the grid asks for the next page.
             onAtYEndChanged: if (atYEnd && contentHeight > height && !paging.loading) paging.loadMore(searchBox.text)
@@ -190,15 +192,16 @@ Item {
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Item {
                 id: cell
+                readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 required property var record
                 required property int index
                 width: view.cellWidth // qmllint disable unqualified
                 height: view.cellHeight // qmllint disable unqualified
                 Item {
                     id: holder
-                    x: grid.crossAxisSpacing / 2 // qmllint disable unqualified
-                    width: parent.width - grid.crossAxisSpacing // qmllint disable unqualified
-                    height: parent.height - grid.mainAxisSpacing // qmllint disable unqualified
+                    x: cell.host.crossAxisSpacing / 2
+                    width: parent.width - cell.host.crossAxisSpacing
+                    height: parent.height - cell.host.mainAxisSpacing
                     Component.onCompleted: {
                         if (!grid.itemBuilder)
                             return

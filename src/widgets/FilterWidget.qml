@@ -47,11 +47,13 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
+            id: headerRoot
+            readonly property FilterWidget host: filterWidget as FilterWidget // qmllint disable unqualified
             width: ListView.view ? ListView.view.width : 0
             Loader {
                 width: parent.width
-                active: filterWidget.header !== null // qmllint disable unqualified
-                sourceComponent: filterWidget.header // qmllint disable unqualified
+                active: headerRoot.host.header !== null
+                sourceComponent: headerRoot.host.header
             }
             // Room for the pinned search bar.
             Item {

@@ -120,18 +120,20 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Item {
+            id: sourceComponentRoot
+            readonly property ImageWidgetNoEvent host: widget as ImageWidgetNoEvent // qmllint disable unqualified
             BusyIndicator {
                 objectName: "imageRingSpinning"
                 anchors.fill: parent
                 padding: 0
-                visible: widget.ring < 0 // qmllint disable unqualified
-                running: visible && widget.visible // qmllint disable unqualified
+                visible: sourceComponentRoot.host.ring < 0
+                running: visible && sourceComponentRoot.host.visible
             }
             Canvas {
                 objectName: "imageRing"
                 anchors.fill: parent
-                visible: widget.ring >= 0 // qmllint disable unqualified
-                readonly property real value: widget.ring // qmllint disable unqualified
+                visible: sourceComponentRoot.host.ring >= 0
+                readonly property real value: sourceComponentRoot.host.ring
                 onValueChanged: requestPaint()
                 onPaint: {
                     const ctx = getContext("2d")

@@ -114,19 +114,20 @@ ColumnLayout {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Item {
                     id: tile
+                    readonly property PhotosManagerWidget host: widget as PhotosManagerWidget // qmllint disable unqualified
                     required property int index
                     required property var modelData
                     readonly property string description: modelData.description
                     readonly property string source: modelData.source
                     readonly property string sourceKind: modelData.sourceKind
                     objectName: "mediaTile_" + index
-                    width: widget.tileWidth // qmllint disable unqualified
-                    height: widget.tileHeight // qmllint disable unqualified
+                    width: tile.host.tileWidth
+                    height: tile.host.tileHeight
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: widget.tileWidth - 10 // qmllint disable unqualified
-                        height: widget.tileHeight - 10 // qmllint disable unqualified
+                        width: tile.host.tileWidth - 10
+                        height: tile.host.tileHeight - 10
                         radius: 7
                         clip: true
                         color: Material.background
@@ -153,7 +154,7 @@ ColumnLayout {
                     ToolButton {
                         objectName: "mediaEdit_" + tile.index
                         Accessible.name: qsTr("Edit")
-                        visible: widget.canEdit && widget.opensEditor // qmllint disable unqualified
+                        visible: tile.host.canEdit && tile.host.opensEditor
                         x: 4
                         y: 4
                         icon.name: "photo_filter"
@@ -161,12 +162,12 @@ ColumnLayout {
                         icon.width: 25
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
-                        onClicked: widget.editorRequested(manager.photos, tile.index) // qmllint disable unqualified
+                        onClicked: tile.host.editorRequested(tile.host.manager.photos, tile.index)
                     }
                     ToolButton {
                         objectName: "mediaRemove_" + tile.index
                         Accessible.name: qsTr("Remove")
-                        visible: widget.canEdit // qmllint disable unqualified
+                        visible: tile.host.canEdit
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         y: 4
@@ -182,7 +183,7 @@ ColumnLayout {
                     }
                     Rectangle {
                         objectName: "mediaCaption_" + tile.index
-                        visible: widget.canEdit // qmllint disable unqualified
+                        visible: tile.host.canEdit
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom

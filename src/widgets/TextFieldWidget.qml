@@ -163,24 +163,25 @@ ColumnLayout {
         id: line
         TextField {
             id: box
-            objectName: "input_" + field.name // qmllint disable unqualified
+            readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
+            objectName: "input_" + box.host.name
             property bool ready: false
-            placeholderText: field.hint // qmllint disable unqualified
-            horizontalAlignment: field.textAlign // qmllint disable unqualified
-            readOnly: field.readOnly // qmllint disable unqualified
-            echoMode: field.obscure ? TextInput.Password : TextInput.Normal // qmllint disable unqualified
-            inputMethodHints: field.inputHints(field.keyboardType) // qmllint disable unqualified
-            leftPadding: field.pad("left") // qmllint disable unqualified
-            rightPadding: field.pad("right") // qmllint disable unqualified
-            topPadding: field.pad("top") // qmllint disable unqualified
-            bottomPadding: field.pad("bottom") // qmllint disable unqualified
+            placeholderText: box.host.hint
+            horizontalAlignment: box.host.textAlign
+            readOnly: box.host.readOnly
+            echoMode: box.host.obscure ? TextInput.Password : TextInput.Normal
+            inputMethodHints: box.host.inputHints(box.host.keyboardType)
+            leftPadding: box.host.pad("left")
+            rightPadding: box.host.pad("right")
+            topPadding: box.host.pad("top")
+            bottomPadding: box.host.pad("bottom")
             background: Box {}
-            onAccepted: helper.showTags = false // qmllint disable unqualified
+            onAccepted: box.host.helper.showTags = false
             Component.onCompleted: {
-                text = field.initialValue // qmllint disable unqualified
+                text = box.host.initialValue
                 ready = true
             }
-            onTextChanged: field.edited(box) // qmllint disable unqualified
+            onTextChanged: box.host.edited(box)
         }
     }
 
@@ -190,19 +191,20 @@ ColumnLayout {
         id: area
         TextArea {
             id: box
-            objectName: "input_" + field.name // qmllint disable unqualified
+            readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
+            objectName: "input_" + box.host.name
             property bool ready: false
-            placeholderText: field.hint // qmllint disable unqualified
-            horizontalAlignment: field.textAlign // qmllint disable unqualified
-            readOnly: field.readOnly // qmllint disable unqualified
+            placeholderText: box.host.hint
+            horizontalAlignment: box.host.textAlign
+            readOnly: box.host.readOnly
             wrapMode: TextEdit.Wrap
-            inputMethodHints: field.inputHints(field.keyboardType) | Qt.ImhMultiLine // qmllint disable unqualified
-            leftPadding: field.pad("left") // qmllint disable unqualified
-            rightPadding: field.pad("right") // qmllint disable unqualified
-            topPadding: field.pad("top") // qmllint disable unqualified
-            bottomPadding: field.pad("bottom") // qmllint disable unqualified
+            inputMethodHints: box.host.inputHints(box.host.keyboardType) | Qt.ImhMultiLine
+            leftPadding: box.host.pad("left")
+            rightPadding: box.host.pad("right")
+            topPadding: box.host.pad("top")
+            bottomPadding: box.host.pad("bottom")
             // The box is as tall as its line count, whatever the text holds.
-            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, field.maxLines)) + topPadding + bottomPadding // qmllint disable unqualified
+            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, box.host.maxLines)) + topPadding + bottomPadding
             clip: true
             background: Box {}
             FontMetrics {
@@ -210,15 +212,15 @@ ColumnLayout {
                 font: box.font
             }
             DetectionHighlighter {
-                objectName: "highlighter_" + field.name // qmllint disable unqualified
+                objectName: "highlighter_" + box.host.name
                 document: box.textDocument
-                dark: field.dark // qmllint disable unqualified
+                dark: box.host.dark
             }
             Component.onCompleted: {
-                text = field.initialValue // qmllint disable unqualified
+                text = box.host.initialValue
                 ready = true
             }
-            onTextChanged: field.edited(box) // qmllint disable unqualified
+            onTextChanged: box.host.edited(box)
         }
     }
 
@@ -283,10 +285,11 @@ ColumnLayout {
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ItemDelegate {
                 id: tagRow
+                readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
                 required property var modelData
                 objectName: "tag_" + modelData.name
                 width: ListView.view.width
-                onClicked: field.chooseTag(modelData.name) // qmllint disable unqualified
+                onClicked: tagRow.host.chooseTag(modelData.name)
                 contentItem: RowLayout {
                     Label {
                         Layout.fillWidth: true
@@ -294,8 +297,8 @@ ColumnLayout {
                     }
                     Label {
                         objectName: "tagCount"
-                        text: helper.usageText(tagRow.modelData.usageCount) // qmllint disable unqualified
-                        color: field.Material.secondaryTextColor // qmllint disable unqualified
+                        text: tagRow.host.helper.usageText(tagRow.modelData.usageCount)
+                        color: tagRow.host.Material.secondaryTextColor
                     }
                 }
             }
