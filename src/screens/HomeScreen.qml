@@ -173,18 +173,19 @@ Page {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: tab
+                    readonly property HomeScreen host: home as HomeScreen // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    readonly property bool selected: home.tabIndex === index // qmllint disable unqualified
+                    readonly property bool selected: tab.host.tabIndex === index
                     readonly property color tint: selected ? Themes.primary
-                                                           : home.floatingBar ? "white" : home.Material.hintTextColor // qmllint disable unqualified
+                                                           : tab.host.floatingBar ? "white" : tab.host.Material.hintTextColor
                     objectName: "tab" + index
                     // Read, not drawn: the content item draws the label.
                     text: modelData.label
                     // The centre button takes the middle fifth of the bar.
                     x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth // qmllint disable unqualified
                     width: tabRow.itemWidth // qmllint disable unqualified
-                    height: home.barHeight // qmllint disable unqualified
+                    height: tab.host.barHeight
                     ToolTip.text: index === 1 ? qsTr("Wishes") : ""
                     ToolTip.visible: index === 1 && hovered
                     onClicked: NavController.barItemChangedIndex(index)

@@ -88,6 +88,8 @@ Page {
     Component {
         id: body
         Flickable {
+            id: bodyRoot
+            readonly property PrivacyScreen host: screen as PrivacyScreen // qmllint disable unqualified
             contentHeight: column.implicitHeight + 40
             clip: true
 
@@ -115,7 +117,7 @@ Page {
 
                 Rectangle {
                     objectName: "sourceBox"
-                    visible: screen.hasSource // qmllint disable unqualified
+                    visible: bodyRoot.host.hasSource
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     height: boxContent.implicitHeight + 24
@@ -125,22 +127,22 @@ Page {
                         id: boxContent
                         anchors.fill: parent
                         anchors.margins: 12
-                        implicitHeight: screen.checkout ? details.implicitHeight : sourceLabel.implicitHeight // qmllint disable unqualified
+                        implicitHeight: bodyRoot.host.checkout ? details.implicitHeight : sourceLabel.implicitHeight
                         Label {
                             id: sourceLabel
                             objectName: "sourceText"
-                            visible: !screen.checkout // qmllint disable unqualified
+                            visible: !bodyRoot.host.checkout
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
-                            text: screen.sourceText // qmllint disable unqualified
+                            text: bodyRoot.host.sourceText
                         }
                         Loader {
                             id: details
                             objectName: "accountDetails"
                             readonly property url file: "qrc:/Quorvel/Carts/AccountDetails.qml"
                             width: parent.width
-                            active: screen.checkout // qmllint disable unqualified
+                            active: bodyRoot.host.checkout
                             source: active ? file : ""
                         }
                     }
@@ -164,18 +166,18 @@ Page {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     highlighted: true
-                    text: screen.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue") // qmllint disable unqualified
+                    text: bodyRoot.host.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue")
                     icon.source: ""
-                    onClicked: screen.goOn() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.goOn()
                 }
 
                 Button {
                     objectName: "guestButton"
-                    visible: screen.checkout // qmllint disable unqualified
+                    visible: bodyRoot.host.checkout
                     anchors.horizontalCenter: parent.horizontalCenter
                     flat: true
                     text: qsTr("Continue as Guest")
-                    onClicked: screen.continueAsGuest() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.continueAsGuest()
                 }
 
                 Label {

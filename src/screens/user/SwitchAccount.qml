@@ -102,6 +102,8 @@ Item {
     Component {
         id: accountsSheet
         Column {
+            id: bodyRoot
+            readonly property SwitchAccount host: switcher as SwitchAccount // qmllint disable unqualified
             objectName: "switchAccountSheet"
             width: parent ? parent.width : 0
             spacing: 8
@@ -119,10 +121,10 @@ Item {
                 objectName: "switchAccountList"
                 x: 12
                 width: parent.width - 24
-                filter: switcher.matches // qmllint disable unqualified
-                items: switcher.accounts // qmllint disable unqualified
-                selectedItems: switcher.accounts.filter(a => switcher.isCurrent(a)) // qmllint disable unqualified
-                listHeight: switcher.screenHeight * 0.7 // qmllint disable unqualified
+                filter: bodyRoot.host.matches
+                items: bodyRoot.host.accounts
+                selectedItems: bodyRoot.host.accounts.filter(a => bodyRoot.host.isCurrent(a))
+                listHeight: bodyRoot.host.screenHeight * 0.7
                 searchLabel: "Search..."
                 itemBuilder: accountRow // qmllint disable unqualified
             }
@@ -135,9 +137,10 @@ Item {
         id: accountRow
         ItemDelegate {
             id: row
+            readonly property SwitchAccount host: switcher as SwitchAccount // qmllint disable unqualified
             required property account modelData
             required property int index
-            readonly property bool marked: switcher.isCurrent(modelData) // qmllint disable unqualified
+            readonly property bool marked: row.host.isCurrent(modelData)
 
             objectName: "accountRow_" + chooser.rowName(modelData) // qmllint disable unqualified
             // Read, not drawn: the content item draws the account.
@@ -166,7 +169,7 @@ Item {
                         objectName: "accountSubtitle"
                         Layout.fillWidth: true
                         visible: text.length > 0
-                        text: switcher.typeLabel(row.modelData.type) // qmllint disable unqualified
+                        text: row.host.typeLabel(row.modelData.type)
                         color: row.marked ? Themes.ink(Themes.primary, Material.theme === Material.Dark) : Material.secondaryTextColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
