@@ -213,12 +213,14 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ToolButton {
+                id: delegateRoot
+                readonly property ImageEditor host: editor as ImageEditor // qmllint disable unqualified
                 required property var modelData
                 Layout.fillWidth: true
                 text: modelData[1]
                 checkable: true
-                checked: editor.tool === modelData[0] // qmllint disable unqualified
-                onClicked: editor.tool = checked ? modelData[0] : "" // qmllint disable unqualified
+                checked: delegateRoot.host.tool === modelData[0]
+                onClicked: delegateRoot.host.tool = checked ? modelData[0] : ""
             }
         }
     }

@@ -206,31 +206,33 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
+            id: delegateRoot
+            readonly property PhotosEditor host: page as PhotosEditor // qmllint disable unqualified
             required property int index
             objectName: "photoThumb_" + index
             width: 50
             height: 50
-            color: index === page.index ? "blue" : "transparent" // qmllint disable unqualified
+            color: index === delegateRoot.host.index ? "blue" : "transparent"
             ImageWidgetNoEvent {
                 anchors.fill: parent
                 anchors.margins: 4
                 borderRadius: 0
-                url: parent.index < page.photos.length ? editing.thumbnailOf(page.photos[parent.index]) : "" // qmllint disable unqualified
+                url: parent.index < delegateRoot.host.photos.length ? editing.thumbnailOf(delegateRoot.host.photos[parent.index]) : ""
                 errorWidget: Component {
                     Item { Icon { anchors.centerIn: parent; name: "image"; color: "white"; size: 40 } }
                 }
             }
             Rectangle {
                 anchors.fill: parent
-                visible: parent.index === page.index // qmllint disable unqualified
+                visible: parent.index === delegateRoot.host.index
                 color: Qt.rgba(0, 0, 0, 0.4)
                 Label { anchors.centerIn: parent; text: "🗑"; color: "white"; font.pixelSize: 24 }
             }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    if (parent.index !== page.index) { // qmllint disable unqualified
-                        page.goToPage(parent.index)
+                    if (parent.index !== delegateRoot.host.index) {
+                        page.goToPage(parent.index) // qmllint disable unqualified
                     } else {
                         removal.at = parent.index
                         removal.open()
