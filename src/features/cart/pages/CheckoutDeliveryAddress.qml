@@ -13,6 +13,8 @@ import Quorvel.Widgets
 // a locked group shows them without editors.
 Pane {
     id: block
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet sheetObject: sheet
     objectName: "checkoutDeliveryAddress"
 
     readonly property group current: GroupController.checkoutGroup
@@ -146,26 +148,28 @@ Pane {
     Component {
         id: types
         Column {
+            id: bodyRoot1
+            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             ItemDelegate {
                 objectName: "typeSite"
                 width: parent.width
                 text: qsTr("On site")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("site") } // qmllint disable unqualified
+                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("site") }
             }
             ItemDelegate {
                 objectName: "typeHome"
                 visible: GroupController.cityOffersHome
                 width: parent.width
                 text: qsTr("Home delivery")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("home") } // qmllint disable unqualified
+                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("home") }
             }
             ItemDelegate {
                 objectName: "typeRelay"
                 visible: GroupController.cityHasRelays
                 width: parent.width
                 text: qsTr("Pickup point")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("relay") } // qmllint disable unqualified
+                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("relay") }
             }
         }
     }
@@ -175,6 +179,8 @@ Pane {
     Component {
         id: address
         Column {
+            id: bodyRoot2
+            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             LocationWidget {
                 objectName: "checkoutLocation"
@@ -189,7 +195,7 @@ Pane {
                         sheet.close()
                 }
                 // The sheet keeps its content while closed: the pick comes back.
-                onMapOpening: sheet.close() // qmllint disable unqualified
+                onMapOpening: bodyRoot2.host.sheetObject.close()
             }
             MenuSeparator { width: parent.width }
             TextFieldWidget {
@@ -197,7 +203,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Description")
                 name: "address"
-                initialValue: block.current.address // qmllint disable unqualified
+                initialValue: bodyRoot2.host.current.address
                 onChanged: (text) => GroupController.setAddressText(text)
             }
             MenuSeparator { width: parent.width }
@@ -280,13 +286,14 @@ Pane {
                 // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: speedRow
+                    readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
                     required property string modelData
                     objectName: "speed" + speedRow.modelData
                     width: parent ? parent.width : 300
-                    text: block.current.getDeliverySpeed(speedRow.modelData) + " " // qmllint disable unqualified
-                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData))
+                    text: speedRow.host.current.getDeliverySpeed(speedRow.modelData) + " "
+                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData)) // qmllint disable unqualified
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        speedRow.host.sheetObject.close()
                         GroupController.chooseSpeed(speedRow.modelData)
                     }
                 }
