@@ -13,6 +13,8 @@ import Quorvel.Widgets
 // the owner every value is also the way into its editor.
 Item {
     id: stage
+    // The parts the component bodies below reach through their host.
+    readonly property ListView carouselObject: carousel
     objectName: "productStage"
 
     property bool inSheet: false
@@ -57,10 +59,11 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: slide
+            readonly property ProductStage host: stage as ProductStage // qmllint disable unqualified
             required property var modelData
             required property int index
-            width: carousel.width // qmllint disable unqualified
-            height: carousel.height // qmllint disable unqualified
+            width: slide.host.carouselObject.width
+            height: slide.host.carouselObject.height
             clip: true
             // Both pictures of a slide are read at the slide's width, never
             // at the photo's own (a camera's photo is tens of megapixels).
@@ -104,8 +107,8 @@ Item {
                     Accessible.name: qsTr("Show the picture")
                     enabled: slide.modelData.network
                     onClicked: {
-                        if (stage.inSheet) // qmllint disable unqualified
-                            Router.to("/products/" + stage.details.productId + "?&collectionId="
+                        if (slide.host.inSheet)
+                            Router.to("/products/" + stage.details.productId + "?&collectionId=" // qmllint disable unqualified
                                       + (stage.collectionId > 0 ? stage.collectionId : "null"))
                         else
                             stage.openViewer(slide.index)
