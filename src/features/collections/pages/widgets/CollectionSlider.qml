@@ -15,6 +15,8 @@ import Quorvel.Widgets
 // picture. The photo shown is the controller's photoIndex.
 Item {
     id: slider
+    // The parts the component bodies below reach through their host.
+    readonly property CarouselView carouselObject: carousel
     objectName: "collectionSlider"
 
     // What steps the photos on; tests hand a manual one.
@@ -75,12 +77,13 @@ Item {
         // these rows: those lines switch it off.
         delegate: Item {
             id: slide
+            readonly property CollectionSlider host: slider as CollectionSlider // qmllint disable unqualified
             required property var modelData
             required property int index
             readonly property bool local: CollectionViews.isLocal(slide.modelData)
-            width: carousel.width * 0.99 // qmllint disable unqualified
-            height: carousel.height // qmllint disable unqualified
-            scale: carousel.scaleAt(x) // qmllint disable unqualified
+            width: slide.host.carouselObject.width * 0.99
+            height: slide.host.carouselObject.height
+            scale: slide.host.carouselObject.scaleAt(x)
             Image {
                 anchors.fill: parent
                 visible: slide.local
@@ -95,7 +98,7 @@ Item {
                 borderRadius: 5
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: carousel.held = pressed // qmllint disable unqualified
+                onPressedChanged: slide.host.carouselObject.held = pressed
             }
         }
     }
