@@ -17,6 +17,8 @@ import Quorvel.Widgets
 // not found").
 RecordFormPage {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property Popup orderPickerObject: orderPicker
     objectName: "deliveryFormPage"
 
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
@@ -378,14 +380,16 @@ RecordFormPage {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
+                    id: sourceComponentRoot
+                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     kind: "order"
                     searchPath: "/orders"
                     pageSource: DataController.mode === 2 ? storedOrders : null // qmllint disable unqualified
                     onDecoded: rows => DeliveryController.keepOrders(rows, true)
-                    query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" }) // qmllint disable unqualified
+                    query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "statuses": "[3]" })
                     items: DataController.mode === 2 ? [] : DataController.orders.values
                     showLoadMore: true
-                    listHeight: orderPicker.height * 0.75 // qmllint disable unqualified
+                    listHeight: sourceComponentRoot.host.orderPickerObject.height * 0.75
                     itemBuilder: Component {
                         ItemDelegate {
                             id: choice

@@ -13,6 +13,10 @@ import Quorvel.Widgets
 // what was chosen.
 ColumnLayout {
     id: card
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet addressSheetObject: addressSheet
+    readonly property BottomSheet citySheetObject: citySheet
+    readonly property BottomSheet quarterSheetObject: quarterSheet
     objectName: "deliveryAddressCard"
 
     readonly property delivery current: DeliveryController.delivery
@@ -147,10 +151,12 @@ ColumnLayout {
                 width: parent ? parent.width : 0
                 active: citySheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {
+                    id: sourceComponentRoot2
+                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     kind: "city"
                     searchPath: "/cities"
-                    query: DeliveryController.placeQuery(card.current, false) // qmllint disable unqualified
-                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
+                    query: DeliveryController.placeQuery(sourceComponentRoot2.host.current, false)
+                    listHeight: sourceComponentRoot2.host.citySheetObject.screenHeight * 0.65
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
@@ -188,7 +194,7 @@ ColumnLayout {
                     searchPath: "/quarters"
                     query: DeliveryController.placeQuery(sourceComponentRoot1.host.current, true)
                     items: DeliveryController.cityQuarters(sourceComponentRoot1.host.current)
-                    listHeight: quarterSheet.screenHeight * 0.65 // qmllint disable unqualified
+                    listHeight: sourceComponentRoot1.host.quarterSheetObject.screenHeight * 0.65
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {

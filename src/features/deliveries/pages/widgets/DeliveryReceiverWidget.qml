@@ -10,6 +10,8 @@ import Quorvel.Widgets
 // 1200 px, one under the other below.
 GridLayout {
     id: receiver
+    // The parts the component bodies below reach through their host.
+    readonly property Popup receiverPickerObject: receiverPicker
     objectName: "deliveryReceiver"
 
     readonly property delivery current: DeliveryController.delivery
@@ -136,20 +138,21 @@ GridLayout {
                         pageSource: DataController.mode === 2 ? storedReceivers : null // qmllint disable unqualified
                         items: DeliveryController.shopReceivers(sourceComponentRoot.host.current)
                         showLoadMore: true
-                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
+                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
                         onDecoded: rows => DeliveryController.keepReceivers(rows)
                         itemBuilder: Component {
                             ItemDelegate {
                                 id: choice
+                                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                                 required property receiver record
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryReceiverChoice_" + choice.index
-                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(receiver.current) // qmllint disable unqualified
-                                text: Helpers.asLabel(choice.record.name)
+                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(choice.host.current)
+                                text: choice.record.name
                                 onClicked: {
                                     DeliveryController.chooseReceiver(choice.record)
-                                    receiverPicker.close() // qmllint disable unqualified
+                                    choice.host.receiverPickerObject.close()
                                 }
                                 contentItem: RowLayout {
                                     ColumnLayout {
@@ -182,18 +185,19 @@ GridLayout {
                         shortestSubmit: 3
                         query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "per_page": "100" })
                         showLoadMore: true
-                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
+                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
                                 id: userChoice
+                                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                                 required property user record
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryUserChoice_" + userChoice.index
-                                highlighted: userChoice.record.idValue === Number(receiver.current.userId) // qmllint disable unqualified
+                                highlighted: userChoice.record.idValue === Number(userChoice.host.current.userId)
                                 onClicked: {
                                     DeliveryController.chooseUser(userChoice.record)
-                                    receiverPicker.close() // qmllint disable unqualified
+                                    userChoice.host.receiverPickerObject.close()
                                 }
                                 contentItem: RowLayout {
                                     spacing: 12
@@ -229,7 +233,7 @@ GridLayout {
                         items: ContactController.contacts
                         filter: (record, text) => record.name.toLowerCase().indexOf(text.toLowerCase()) >= 0
                         searchLabel: qsTr("Search...")
-                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
+                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
                         itemBuilder: Component {
                             ContactPickTile {
                                 objectName: "deliveryContact_" + index
