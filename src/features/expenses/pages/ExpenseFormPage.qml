@@ -15,6 +15,8 @@ import Quorvel.Widgets
 // the date, then asks before saving. The back arrow hands the expense back.
 RecordDetailsPage {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet categorySheetObject: categorySheet
     objectName: "expenseFormPage"
 
     readonly property string routeShop: String(page.routeParams["shop_id"] || "")
@@ -225,7 +227,7 @@ RecordDetailsPage {
                     query: ({ "shop": String(bodyRoot.host.ownShop), "shop_id": String(bodyRoot.host.ownShop), "with_count": "1",
                               "available": "1" })
                     showLoadMore: true
-                    listHeight: categorySheet.screenHeight * 0.65 // qmllint disable unqualified
+                    listHeight: bodyRoot.host.categorySheetObject.screenHeight * 0.65
                     items: ExpenseController.expenseCategories(bodyRoot.host.pickerShop)
                     // Offline, the store's categories of the shop and those every shop shares.
                     pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
