@@ -17,6 +17,19 @@ import Quorvel.Widgets
 // swipe view on narrow ones.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property Component categoriesToolsObject: categoriesTools
+    readonly property Component categoryHeaderObject: categoryHeader
+    readonly property Component dashboardCardsObject: dashboardCards
+    readonly property Component filterChipsObject: filterChips
+    readonly property Component listingViewObject: listingView
+    readonly property SellsPageModel listingsObject: listings
+    readonly property Component notFoundObject: notFound
+    readonly property Component paginationToolsObject: paginationTools
+    readonly property Component popularBlockObject: popularBlock
+    readonly property Component promotionHeaderObject: promotionHeader
+    readonly property Component scanButtonObject: scanButton
+    readonly property Component searchFieldObject: searchField
     objectName: "sellsPage"
 
     property var params: ({})
@@ -238,11 +251,13 @@ Page {
     Component {
         id: searchField
         TextField {
+            id: bodyRoot4
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsSearch"
             placeholderText: qsTr("Search...")
-            text: listings.term // qmllint disable unqualified
-            onTextEdited: listings.textEdited(text) // qmllint disable unqualified
-            onAccepted: listings.submit(text) // qmllint disable unqualified
+            text: bodyRoot4.host.listingsObject.term
+            onTextEdited: bodyRoot4.host.listingsObject.textEdited(text)
+            onAccepted: bodyRoot4.host.listingsObject.submit(text)
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -275,8 +290,8 @@ Page {
             valueRole: "value"
             currentIndex: Math.max(0, bodyRoot.host.types.findIndex(t => t.value === listings.type))
             onActivated: {
-                listings.type = currentValue // qmllint disable unqualified
-                page.reload()
+                bodyRoot.host.listingsObject.type = currentValue
+                page.reload() // qmllint disable unqualified
             }
         }
     }
@@ -293,8 +308,8 @@ Page {
             valueRole: "value"
             currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === listings.order))
             onActivated: {
-                listings.order = currentValue // qmllint disable unqualified
-                page.reload()
+                bodyRoot1.host.listingsObject.order = currentValue
+                page.reload() // qmllint disable unqualified
             }
         }
     }
@@ -303,22 +318,24 @@ Page {
     Component {
         id: priceRange
         RowLayout {
+            id: bodyRoot5
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 8
             TextField {
                 objectName: "sellsMinPrice"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Min Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(listings.minPrice) // qmllint disable unqualified
-                onTextEdited: listings.editMinPrice(text) // qmllint disable unqualified
+                text: String(bodyRoot5.host.listingsObject.minPrice)
+                onTextEdited: bodyRoot5.host.listingsObject.editMinPrice(text)
             }
             TextField {
                 objectName: "sellsMaxPrice"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Max Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(listings.maxPrice) // qmllint disable unqualified
-                onTextEdited: listings.editMaxPrice(text) // qmllint disable unqualified
+                text: String(bodyRoot5.host.listingsObject.maxPrice)
+                onTextEdited: bodyRoot5.host.listingsObject.editMaxPrice(text)
             }
         }
     }
@@ -327,15 +344,17 @@ Page {
     Component {
         id: categoriesTools
         CategoryStrip {
-            categories: listings.categories // qmllint disable unqualified
-            loading: listings.loadingCategories // qmllint disable unqualified
-            revision: listings.revision // qmllint disable unqualified
+            id: bodyRoot6
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
+            categories: bodyRoot6.host.listingsObject.categories
+            loading: bodyRoot6.host.listingsObject.loadingCategories
+            revision: bodyRoot6.host.listingsObject.revision
             chosen: category => listings.isSelected(category)
             onToggled: category => {
                 listings.toggleCategory(category)
                 chipReload.start(2000)
             }
-            onFilterRequested: page.openCategoryDialog() // qmllint disable unqualified
+            onFilterRequested: bodyRoot6.host.openCategoryDialog()
         }
     }
     // One strip of offers per current promotion of the shop; the strip
@@ -345,9 +364,11 @@ Page {
     Component {
         id: promotionPreviews
         Column {
+            id: bodyRoot7
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsPromotionPreviews"
             Repeater {
-                model: listings.promotions // qmllint disable unqualified
+                model: bodyRoot7.host.listingsObject.promotions
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 PageSlot {
@@ -356,7 +377,7 @@ Page {
                     width: parent.width
                     height: preview.page ? preview.page.implicitHeight : 0
                     url: "qrc:/Quorvel/Promotions/widgets/PromotionSellsPreviewWidget.qml"
-                    properties: ({ "promotion": preview.modelData, "type": listings.type }) // qmllint disable unqualified
+                    properties: ({ "promotion": preview.modelData, "type": bodyRoot7.host.listingsObject.type }) // qmllint disable unqualified
                 }
             }
         }
@@ -383,32 +404,34 @@ Page {
     Component {
         id: filterChips
         Flow {
+            id: bodyRoot8
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsChips"
-            visible: listings.revision >= 0 && listings.chipsShown() // qmllint disable unqualified
+            visible: bodyRoot8.host.listingsObject.revision >= 0 && bodyRoot8.host.listingsObject.chipsShown()
             spacing: 6
             FilterChip {
-                visible: listings.order !== "" // qmllint disable unqualified
+                visible: bodyRoot8.host.listingsObject.order !== ""
                 objectName: "orderChip"
-                text: qsTr("Order By") + ": " + page.orderLabel(listings.order) // qmllint disable unqualified
+                text: qsTr("Order By") + ": " + bodyRoot8.host.orderLabel(bodyRoot8.host.listingsObject.order)
                 onRemoved: {
-                    listings.order = "" // qmllint disable unqualified
-                    page.reload()
+                    bodyRoot8.host.listingsObject.order = ""
+                    page.reload() // qmllint disable unqualified
                 }
             }
             FilterChip {
-                visible: listings.type !== "" && page.fixedType === "" // qmllint disable unqualified
+                visible: bodyRoot8.host.listingsObject.type !== "" && bodyRoot8.host.fixedType === ""
                 objectName: "typeChip"
-                text: qsTr("Type") + ": " + (listings.type === "product" ? qsTr("Products") : qsTr("Collections")) // qmllint disable unqualified
+                text: qsTr("Type") + ": " + (bodyRoot8.host.listingsObject.type === "product" ? qsTr("Products") : qsTr("Collections"))
                 onRemoved: {
-                    listings.type = "" // qmllint disable unqualified
-                    page.reload()
+                    bodyRoot8.host.listingsObject.type = ""
+                    page.reload() // qmllint disable unqualified
                 }
             }
             FilterChip {
-                visible: listings.revision >= 0 && listings.priceChipShown() // qmllint disable unqualified
+                visible: bodyRoot8.host.listingsObject.revision >= 0 && bodyRoot8.host.listingsObject.priceChipShown()
                 objectName: "priceChip"
-                text: qsTr("Price") + ": " + listings.priceChipRange() // qmllint disable unqualified
-                onRemoved: listings.clearPrice() // qmllint disable unqualified
+                text: qsTr("Price") + ": " + bodyRoot8.host.listingsObject.priceChipRange()
+                onRemoved: bodyRoot8.host.listingsObject.clearPrice()
             }
         }
     }
@@ -510,26 +533,28 @@ Page {
     Component {
         id: categoryHeader
         Column {
+            id: bodyRoot9
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsCategoryHeader"
-            visible: listings.hasCategory // qmllint disable unqualified
+            visible: bodyRoot9.host.listingsObject.hasCategory
             spacing: 4
             ImageWidget {
-                visible: listings.category.shownPhoto !== "" // qmllint disable unqualified
+                visible: bodyRoot9.host.listingsObject.category.shownPhoto !== ""
                 width: parent.width
                 height: visible ? 160 : 0
-                url: listings.category.shownPhoto // qmllint disable unqualified
+                url: bodyRoot9.host.listingsObject.category.shownPhoto
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
-                text: listings.category.name !== "" ? listings.category.name : qsTr("Category") // qmllint disable unqualified
+                text: bodyRoot9.host.listingsObject.category.name !== "" ? bodyRoot9.host.listingsObject.category.name : qsTr("Category")
                 font.pixelSize: 24
                 font.bold: true
             }
             Label {
                 width: parent.width
                 visible: text !== ""
-                text: listings.category.shownDescription // qmllint disable unqualified
+                text: bodyRoot9.host.listingsObject.category.shownDescription
                 wrapMode: Text.Wrap
             }
         }
@@ -539,10 +564,12 @@ Page {
     Component {
         id: notFound
         MakeAWishWidget {
+            id: bodyRoot10
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsNotFound"
-            visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0 // qmllint disable unqualified
-            search: listings.search // qmllint disable unqualified
-            onReload: page.reload() // qmllint disable unqualified
+            visible: !bodyRoot10.host.listingsObject.loading && bodyRoot10.host.listingsObject.rows.count === 0 && bodyRoot10.host.listingsObject.searchId !== 0
+            search: bodyRoot10.host.listingsObject.search
+            onReload: bodyRoot10.host.reload()
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -550,14 +577,16 @@ Page {
     Component {
         id: listingView
         SellsListing {
-            sells: listings.rows // qmllint disable unqualified
-            promotion: page.promotion // qmllint disable unqualified
+            id: bodyRoot11
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
+            sells: bodyRoot11.host.listingsObject.rows
+            promotion: bodyRoot11.host.promotion
             showImages: DataController.showImages
             onEndReached: {
-                if (!listings.loading) // qmllint disable unqualified
-                    listings.loadData(false)
+                if (!bodyRoot11.host.listingsObject.loading)
+                    listings.loadData(false) // qmllint disable unqualified
             }
-            onPulled: listings.refresh() // qmllint disable unqualified
+            onPulled: bodyRoot11.host.listingsObject.refresh()
         }
     }
 
@@ -591,8 +620,8 @@ Page {
                         anchors.fill: parent
                         RowLayout {
                             Layout.fillWidth: true
-                            Loader { Layout.fillWidth: true; sourceComponent: searchField } // qmllint disable unqualified
-                            Loader { sourceComponent: scanButton } // qmllint disable unqualified
+                            Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.searchFieldObject }
+                            Loader { sourceComponent: desktopFrame.host.scanButtonObject }
                             Button {
                                 objectName: "sellsSearchButton"
                                 text: qsTr("Search")
@@ -609,12 +638,12 @@ Page {
                                 width: parent.width
                                 spacing: 8
                                 // Hidden, the header kept its height: a gap above the selectors.
-                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader; active: listings.hasCategory } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoryHeaderObject; active: desktopFrame.host.listingsObject.hasCategory }
                                 Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" } // qmllint disable unqualified
                                 Loader { Layout.fillWidth: true; sourceComponent: orderSelector } // qmllint disable unqualified
                                 Loader { Layout.fillWidth: true; sourceComponent: priceRange } // qmllint disable unqualified
-                                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools } // qmllint disable unqualified
-                                Loader { Layout.fillWidth: true; sourceComponent: filterChips } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoriesToolsObject }
+                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.filterChipsObject }
                             }
                         }
                     }
@@ -627,15 +656,15 @@ Page {
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
-                        Loader { Layout.fillWidth: true; sourceComponent: promotionHeader; active: page.promotionHeaderShown } // qmllint disable unqualified
-                        Loader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown } // qmllint disable unqualified
-                        Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown } // qmllint disable unqualified
-                        Loader { Layout.fillWidth: true; sourceComponent: paginationTools } // qmllint disable unqualified
+                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.promotionHeaderObject; active: desktopFrame.host.promotionHeaderShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.dashboardCardsObject; active: desktopFrame.host.dashboardShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.popularBlockObject; active: desktopFrame.host.popularShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.paginationToolsObject }
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted } // qmllint disable unqualified
-                            Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted } // qmllint disable unqualified
+                            Loader { anchors.fill: parent; sourceComponent: desktopFrame.host.listingViewObject; active: !desktopFrame.host.notStarted }
+                            Loader { anchors.centerIn: parent; sourceComponent: desktopFrame.host.notFoundObject; active: !desktopFrame.host.notStarted }
                         }
                     }
                 }
@@ -671,8 +700,8 @@ Page {
                         font.pixelSize: 20
                         onClicked: Shell.back()
                     }
-                    Loader { Layout.fillWidth: true; sourceComponent: searchField } // qmllint disable unqualified
-                    Loader { sourceComponent: scanButton } // qmllint disable unqualified
+                    Loader { Layout.fillWidth: true; sourceComponent: bodyRoot3.host.searchFieldObject }
+                    Loader { sourceComponent: bodyRoot3.host.scanButtonObject }
                     ToolButton {
                         objectName: "sellsFilterSheetButton"
                         text: "☷"
@@ -694,20 +723,22 @@ Page {
     Component {
         id: scrollBody
         ColumnLayout {
+            id: bodyRoot12
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 4
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.promotionHeaderObject; active: bodyRoot12.host.promotionHeaderShown }
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.categoryHeaderObject; active: bodyRoot12.host.listingsObject.hasCategory }
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.filterChipsObject }
             Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; sourceComponent: categoriesTools } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.dashboardCardsObject; active: bodyRoot12.host.dashboardShown && !bodyRoot12.host.isChild }
+            Loader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.popularBlockObject; active: bodyRoot12.host.popularShown }
+            Loader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.categoriesToolsObject }
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.paginationToolsObject }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted } // qmllint disable unqualified
-                Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted } // qmllint disable unqualified
+                Loader { anchors.fill: parent; sourceComponent: bodyRoot12.host.listingViewObject; active: !bodyRoot12.host.notStarted }
+                Loader { anchors.centerIn: parent; sourceComponent: bodyRoot12.host.notFoundObject; active: !bodyRoot12.host.notStarted }
             }
         }
     }
@@ -716,13 +747,15 @@ Page {
     Component {
         id: swipeBody
         SellsSwipeView {
-            sells: listings.rows // qmllint disable unqualified
-            promotion: page.promotion // qmllint disable unqualified
-            loading: listings.loading // qmllint disable unqualified
+            id: bodyRoot13
+            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
+            sells: bodyRoot13.host.listingsObject.rows
+            promotion: bodyRoot13.host.promotion
+            loading: bodyRoot13.host.listingsObject.loading
             showImages: DataController.showImages
             onMovementEnded: {
-                if (atYEnd && !listings.loading) // qmllint disable unqualified
-                    listings.loadData(false)
+                if (atYEnd && !bodyRoot13.host.listingsObject.loading)
+                    listings.loadData(false) // qmllint disable unqualified
             }
         }
     }
