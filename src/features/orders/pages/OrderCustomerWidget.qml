@@ -12,6 +12,8 @@ import Quorvel.Widgets
 // walk-in customer typed by hand) and the delivery block.
 ColumnLayout {
     id: block
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet pickerSheetObject: pickerSheet
     objectName: "orderCustomerWidget"
 
     required property OrderFormModel form
@@ -170,7 +172,7 @@ ColumnLayout {
                             items: sourceComponentRoot.host.form.customerItems()
                             pageSource: sourceComponentRoot.host.form.customerSource()
                             filter: sourceComponentRoot.host.form.customerFilter
-                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
+                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
                             showLoadMore: true
                             onDecoded: rows => block.form.mergeCustomers(rows)
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -187,7 +189,7 @@ ColumnLayout {
                                     Material.foreground: highlighted ? "#2196F3" : customerTile.host.Material.foreground
                                     onClicked: {
                                         customerTile.host.form.pickCustomer(record)
-                                        pickerSheet.close() // qmllint disable unqualified
+                                        customerTile.host.pickerSheetObject.close()
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12
@@ -230,7 +232,7 @@ ColumnLayout {
                             shortestSubmit: 3
                             filter: sourceComponentRoot.host.form.userFilter
                             query: ({ "shop": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "100" })
-                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
+                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
                             showLoadMore: true
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
@@ -246,7 +248,7 @@ ColumnLayout {
                                     Material.foreground: highlighted ? "#2196F3" : userTile.host.Material.foreground
                                     onClicked: {
                                         userTile.host.form.pickUser(record)
-                                        pickerSheet.close() // qmllint disable unqualified
+                                        userTile.host.pickerSheetObject.close()
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12
@@ -283,7 +285,7 @@ ColumnLayout {
                             items: ContactController.contacts
                             filter: (record, text) => contactPicks.matches(record, text)
                             searchLabel: qsTr("Search...")
-                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
+                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
                             itemBuilder: Component {
                                 ContactPickTile {
                                     objectName: "contact_" + modelData.phone

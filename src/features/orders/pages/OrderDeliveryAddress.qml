@@ -13,6 +13,9 @@ import Quorvel.Records
 // always when `readOnly` is set, they only show what was chosen.
 Pane {
     id: block
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet addressSheetObject: addressSheet
+    readonly property BottomSheet citySheetObject: citySheet
     objectName: "orderDeliveryAddress"
 
     required property OrderFormModel form
@@ -154,7 +157,7 @@ Pane {
                     // kept for a place to find its city among.
                     items: sourceComponentRoot.host.form.knownCities()
                     onDecoded: rows => block.form.keepCities(rows)
-                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
+                    listHeight: sourceComponentRoot.host.citySheetObject.screenHeight * 0.65
                     showLoadMore: true
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.

@@ -12,6 +12,8 @@ import Quorvel.Widgets
 // the amounts and the order's next step, cancel and print.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property OrderPageModel pageModelObject: pageModel
     objectName: "orderPage"
 
     property var params: ({})
@@ -50,8 +52,9 @@ Page {
         id: shown
         Page {
             id: body
+            readonly property OrderPage host: page as OrderPage // qmllint disable unqualified
             objectName: "orderBody"
-            readonly property order current: pageModel.order // qmllint disable unqualified
+            readonly property order current: body.host.pageModelObject.order
             readonly property string currency: current.currencyCode
 
             // The delivery block reads the controller's current order, the
@@ -117,7 +120,7 @@ Page {
                 // Pulled down past the top: the order is fetched again.
                 onDragEnded: {
                     if (contentY < -80)
-                        pageModel.refresh() // qmllint disable unqualified
+                        body.host.pageModelObject.refresh()
                 }
                 ScrollBar.vertical: ScrollBar {}
 
@@ -167,13 +170,13 @@ Page {
                     spacing: 12
                     AmountRow {
                         objectName: "deliveryFeeRow"
-                        visible: pageModel.hasDeliveryAddress // qmllint disable unqualified
+                        visible: body.host.pageModelObject.hasDeliveryAddress
                         label: qsTr("Delivery fee")
                         amount: Helpers.formatPrice(body.currency, body.current.transport)
                     }
                     AmountRow {
                         objectName: "subTotalRow"
-                        visible: pageModel.hasDeliveryAddress // qmllint disable unqualified
+                        visible: body.host.pageModelObject.hasDeliveryAddress
                         label: qsTr("Sub Total")
                         amount: Helpers.formatPrice(body.currency, body.current.getTotal())
                     }
@@ -187,7 +190,7 @@ Page {
                         spacing: 4
                         Button {
                             objectName: "cancelButton"
-                            visible: pageModel.showCancel // qmllint disable unqualified
+                            visible: body.host.pageModelObject.showCancel
                             text: qsTr("Cancel")
                             flat: true
                             Material.foreground: Material.Red
@@ -201,7 +204,7 @@ Page {
                         }
                         Button {
                             objectName: "nextStepButton"
-                            visible: pageModel.showNextStep // qmllint disable unqualified
+                            visible: body.host.pageModelObject.showNextStep
                             text: body.current.getActionText()
                             highlighted: true
                             onClicked: stepDialog.open()
@@ -209,12 +212,12 @@ Page {
                         PrintOrderButton {
                             objectName: "printButton"
                             Layout.fillWidth: true
-                            visible: pageModel.showPrint // qmllint disable unqualified
+                            visible: body.host.pageModelObject.showPrint
                             order: body.current
                         }
                         Item {
                             Layout.fillWidth: true
-                            visible: !pageModel.showPrint // qmllint disable unqualified
+                            visible: !body.host.pageModelObject.showPrint
                         }
                     }
                 }
@@ -225,7 +228,7 @@ Page {
                 objectName: "nextStepDialog"
                 text: body.current.getActionTextDescription()
                 confirmText: body.current.getActionText()
-                onConfirmed: pageModel.nextStep() // qmllint disable unqualified
+                onConfirmed: body.host.pageModelObject.nextStep()
             }
 
             OrderConfirmDialog {
@@ -233,14 +236,14 @@ Page {
                 objectName: "cancelDialog"
                 text: qsTr("Are you sure to cancel the order?")
                 confirmText: qsTr("Confirm")
-                onConfirmed: pageModel.cancel() // qmllint disable unqualified
+                onConfirmed: body.host.pageModelObject.cancel()
             }
 
             // The order's link as a code to scan; nothing is shared from here.
             SharePopup {
                 id: sharePopup
                 objectName: "orderSharePopup"
-                link: pageModel.shareLink // qmllint disable unqualified
+                link: body.host.pageModelObject.shareLink
             }
         }
     }
