@@ -10,6 +10,9 @@ import QtQuick.Layouts
 // this machine under the template's code. Every change is written at once.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property Component fieldRowObject: fieldRow
+    readonly property PrintConfigurationModel settingsObject: settings
     objectName: "printConfiguration"
 
     property var params: ({})
@@ -72,7 +75,7 @@ Page {
         TemplatePicker {
             id: bodyRoot
             readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
-            model: settings // qmllint disable unqualified
+            model: bodyRoot.host.settingsObject
             width: parent ? parent.width : bodyRoot.host.width
             listHeight: bodyRoot.host.height * 0.7
             onPicked: (code) => {
@@ -117,7 +120,7 @@ Page {
             readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             contentWidth: availableWidth
             TemplatePicker {
-                model: settings // qmllint disable unqualified
+                model: bodyRoot1.host.settingsObject
                 x: 8
                 y: 8
                 width: parent ? parent.width - 16 : bodyRoot1.host.width - 16
@@ -133,6 +136,7 @@ Page {
         id: form
         ScrollView {
             id: scroll
+            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             objectName: "printConfigurationForm"
             contentWidth: availableWidth
             ColumnLayout {
@@ -144,28 +148,28 @@ Page {
                 PrinterChoiceRow {
                     label: qsTr("Printer source")
                     choices: ["USB", "NETWORK", "BLUETOOTH"]
-                    current: settings.printer.modeName // qmllint disable unqualified
+                    current: scroll.host.settingsObject.printer.modeName
                     onChosen: (choice) => settings.setChoice("mode", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Printer type")
                     choices: ["POS", "OFFICE"]
-                    current: settings.printer.type // qmllint disable unqualified
+                    current: scroll.host.settingsObject.printer.type
                     onChosen: (choice) => settings.setChoice("type", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Paper size")
                     choices: ["mm58", "mm72", "mm80", "a5", "a4", "a3", "letter"]
-                    current: settings.printer.size // qmllint disable unqualified
+                    current: scroll.host.settingsObject.printer.size
                     onChosen: (choice) => settings.setChoice("size", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Text size")
                     choices: ["1", "2", "3", "4", "5", "6", "7", "8"]
-                    current: settings.printer.textSize // qmllint disable unqualified
+                    current: scroll.host.settingsObject.printer.textSize
                     onChosen: (choice) => settings.setChoice("textSize", choice)
                     Layout.fillWidth: true
                 }
@@ -174,7 +178,7 @@ Page {
                 // The connection of the chosen source.
                 ItemDelegate {
                     objectName: "bluetoothTile"
-                    visible: settings.printer.modeName === "BLUETOOTH" // qmllint disable unqualified
+                    visible: scroll.host.settingsObject.printer.modeName === "BLUETOOTH"
                     Layout.fillWidth: true
                     text: qsTr("Select a bluetooth printer")
                     contentItem: RowLayout {
@@ -184,8 +188,8 @@ Page {
                                 text: qsTr("Select a bluetooth printer")
                             }
                             Label {
-                                text: settings.printer.bluetoothName // qmllint disable unqualified
-                                    + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "")
+                                text: scroll.host.settingsObject.printer.bluetoothName
+                                    + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "") // qmllint disable unqualified
                                 opacity: 0.7
                             }
                         }
@@ -197,47 +201,49 @@ Page {
                     onClicked: bluetoothSheet.open() // qmllint disable unqualified
                 }
                 PrinterTextField {
-                    visible: settings.printer.modeName === "USB" // qmllint disable unqualified
-                    model: settings // qmllint disable unqualified
+                    visible: scroll.host.settingsObject.printer.modeName === "USB"
+                    model: scroll.host.settingsObject
                     key: "printerName"
                     label: qsTr("Printer Name")
                     Layout.fillWidth: true
                 }
                 // The machine's own print queues, to pick from.
                 Label {
-                    visible: settings.printer.modeName === "USB" && settings.systemPrinters.length > 0 // qmllint disable unqualified
+                    visible: scroll.host.settingsObject.printer.modeName === "USB" && scroll.host.settingsObject.systemPrinters.length > 0
                     text: qsTr("Printers of this machine")
                     font.bold: true
                     Layout.topMargin: 8
                 }
                 Repeater {
-                    model: settings.printer.modeName === "USB" ? settings.systemPrinters : [] // qmllint disable unqualified
+                    model: scroll.host.settingsObject.printer.modeName === "USB" ? scroll.host.settingsObject.systemPrinters : []
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
+                        id: delegateRoot
+                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property string modelData
                         objectName: "systemPrinter_" + modelData
                         text: modelData
                         // Read again as each pick loads the fields anew.
-                        highlighted: settings.revision >= 0 && settings.fieldText("printerName") === modelData // qmllint disable unqualified
+                        highlighted: delegateRoot.host.settingsObject.revision >= 0 && delegateRoot.host.settingsObject.fieldText("printerName") === modelData
                         Layout.fillWidth: true
-                        onClicked: settings.chooseSystemPrinter(modelData) // qmllint disable unqualified
+                        onClicked: delegateRoot.host.settingsObject.chooseSystemPrinter(modelData)
                     }
                 }
                 RowLayout {
                     objectName: "networkRow"
-                    visible: settings.printer.modeName === "NETWORK" // qmllint disable unqualified
+                    visible: scroll.host.settingsObject.printer.modeName === "NETWORK"
                     spacing: 4
                     Layout.fillWidth: true
                     PrinterTextField {
-                        model: settings // qmllint disable unqualified
+                        model: scroll.host.settingsObject
                         key: "printerAddress"
                         label: qsTr("Printer Address")
                         Layout.fillWidth: true
                         Layout.preferredWidth: 3
                     }
                     PrinterTextField {
-                        model: settings // qmllint disable unqualified
+                        model: scroll.host.settingsObject
                         key: "printerPort"
                         label: qsTr("Port")
                         Layout.fillWidth: true
@@ -248,20 +254,22 @@ Page {
 
                 // What receipts show.
                 Repeater {
-                    model: settings.receiptSwitches // qmllint disable unqualified
+                    model: scroll.host.settingsObject.receiptSwitches
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
+                        id: delegateRoot1
+                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: settings.printer.code !== "" && settings.flag(modelData.key) // qmllint disable unqualified
-                        onToggled: settings.setFlag(modelData.key, checked) // qmllint disable unqualified
+                        checked: delegateRoot1.host.settingsObject.printer.code !== "" && delegateRoot1.host.settingsObject.flag(modelData.key)
+                        onToggled: delegateRoot1.host.settingsObject.setFlag(modelData.key, checked)
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: settings.receiptGroup ? [ // qmllint disable unqualified
+                    model: scroll.host.settingsObject.receiptGroup ? [
                         { label: "Receipt shop name", key: "shopName", lines: 1 },
                         { label: "Receipt shop slogan", key: "shopSlogan", lines: 1 },
                         { label: "Receipt shop address", key: "shopAddress", lines: 2 },
@@ -290,7 +298,7 @@ Page {
                     }
                 }
                 Repeater {
-                    model: settings.labelGroup ? [ // qmllint disable unqualified
+                    model: scroll.host.settingsObject.labelGroup ? [
                         { label: "Show Stock title", key: "showStockTitle" },
                         { label: "Show Stock code Barcode", key: "showCodeBarcode" },
                         { label: "Show Stock SKU Barcode", key: "showSKUBarcode" }
@@ -298,16 +306,18 @@ Page {
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
+                        id: delegateRoot2
+                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: settings.printer.code !== "" && settings.flag(modelData.key) // qmllint disable unqualified
-                        onToggled: settings.setFlag(modelData.key, checked) // qmllint disable unqualified
+                        checked: delegateRoot2.host.settingsObject.printer.code !== "" && delegateRoot2.host.settingsObject.flag(modelData.key)
+                        onToggled: delegateRoot2.host.settingsObject.setFlag(modelData.key, checked)
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: settings.receiptGroup ? [ // qmllint disable unqualified
+                    model: scroll.host.settingsObject.receiptGroup ? [
                         { label: "Receipt template", key: "template" },
                         { label: "Receipt logo", key: "logo" },
                         { label: "Receipt header template", key: "headerTemplate" },
@@ -341,7 +351,7 @@ Page {
                         [["H1 Size", "h1Size"], ["H2 Size", "h2Size"], ["H3 Size", "h3Size"], ["Invoice Size", "invoiceLabelSize"]],
                         [["Page Height", "pageHeight"], ["Logo width", "shopLogoWidth"], ["Header height", "headerHeight"], ["Footer height", "footerHeight"]]
                     ]
-                    delegate: fieldRow // qmllint disable unqualified
+                    delegate: scroll.host.fieldRowObject
                 }
                 Repeater {
                     model: [
@@ -378,7 +388,7 @@ Page {
                         [["Background Color", "tableHeaderBGColor"], ["Header Color", "tableHeaderColor"], ["Body Color", "tableCellColor"]],
                         [["Border Color", "tableBorderColor"], ["Stripe Color", "stripeColor"], ["Items per page", "itemsPerPage"], ["Total Size", "tableTotalSize"]]
                     ]
-                    delegate: fieldRow // qmllint disable unqualified
+                    delegate: scroll.host.fieldRowObject
                 }
                 Item { implicitHeight: 10 }
                 Repeater {
@@ -387,11 +397,13 @@ Page {
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
+                        id: delegateRoot3
+                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData[1]
                         text: qsTr(modelData[0])
-                        checked: settings.printer.code !== "" && settings.flag(modelData[1]) // qmllint disable unqualified
-                        onToggled: settings.setFlag(modelData[1], checked) // qmllint disable unqualified
+                        checked: delegateRoot3.host.settingsObject.printer.code !== "" && delegateRoot3.host.settingsObject.flag(modelData[1])
+                        onToggled: delegateRoot3.host.settingsObject.setFlag(modelData[1], checked)
                         Layout.fillWidth: true
                     }
                 }
@@ -419,11 +431,11 @@ Page {
                         }
                         Button {
                             objectName: "removePrinterCode"
-                            visible: settings.printer.printerCode !== "" // qmllint disable unqualified
+                            visible: scroll.host.settingsObject.printer.printerCode !== ""
                             text: qsTr("Remove")
                             flat: true
                             Material.foreground: Material.color(Material.Red)
-                            onClicked: settings.removePrinterCode() // qmllint disable unqualified
+                            onClicked: scroll.host.settingsObject.removePrinterCode()
                         }
                     }
                 }
@@ -432,7 +444,7 @@ Page {
                     text: qsTr("Printer code")
                 }
                 PrinterTextField {
-                    model: settings // qmllint disable unqualified
+                    model: scroll.host.settingsObject
                     key: "printerCode"
                     label: qsTr("Enter printer code here")
                     caption: false
