@@ -15,6 +15,10 @@ import Quorvel.Widgets
 // reason.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property Popup collectionsObject: collections
+    readonly property WishesList listObject: list
+    readonly property UserPageState personObject: person
     objectName: "userPage"
 
     property var params: ({})
@@ -47,9 +51,11 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ErrorScreen {
+            id: sourceComponentRoot
+            readonly property UserPage host: page as UserPage // qmllint disable unqualified
             objectName: "userNotFound"
-            title: person.title // qmllint disable unqualified
-            message: person.message // qmllint disable unqualified
+            title: sourceComponentRoot.host.personObject.title
+            message: sourceComponentRoot.host.personObject.message
         }
     }
 
@@ -70,7 +76,7 @@ Page {
         header: Column {
             id: headerRoot
             readonly property UserPage host: page as UserPage // qmllint disable unqualified
-            width: list.width // qmllint disable unqualified
+            width: headerRoot.host.listObject.width
             ToolBar {
                 width: parent.width
                 height: 56
@@ -95,13 +101,13 @@ Page {
                         objectName: "userPageWishlists"
                         Accessible.name: qsTr("Wishlists")
                         contentItem: Icon { name: "category"; color: headerRoot.host.Material.foreground }
-                        onClicked: collections.open() // qmllint disable unqualified
+                        onClicked: headerRoot.host.collectionsObject.open()
                     }
                 }
             }
             UserDetailsPage {
                 width: parent.width
-                user: person.user // qmllint disable unqualified
+                user: headerRoot.host.personObject.user
             }
         }
         footer: Item {
@@ -131,9 +137,11 @@ Page {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
-                user: person.user // qmllint disable unqualified
+                id: sourceComponentRoot1
+                readonly property UserPage host: page as UserPage // qmllint disable unqualified
+                user: sourceComponentRoot1.host.personObject.user
                 // On the popup's own box, not over a dimmed window.
-                ink: collections.Material.foreground // qmllint disable unqualified
+                ink: sourceComponentRoot1.host.collectionsObject.Material.foreground
             }
         }
     }
