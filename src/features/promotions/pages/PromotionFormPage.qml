@@ -18,6 +18,8 @@ import Quorvel.Widgets
 // item" at every width; a saved promotion can be deleted.
 RecordDetailsPage {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet addSheetObject: addSheet
     objectName: "promotionFormPage"
 
     readonly property promotion current: PromotionController.promotion
@@ -451,16 +453,18 @@ RecordDetailsPage {
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SelectTilesWidget {
+                        id: sourceComponentRoot
+                        readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
                         objectName: "promotionOffers"
                         kind: "sell"
                         searchPath: "/sells"
-                        query: ({ "shop_id": String(PromotionController.shopIdOf(page.current)), "per_page": "50", // qmllint disable unqualified
+                        query: ({ "shop_id": String(PromotionController.shopIdOf(sourceComponentRoot.host.current)), "per_page": "50",
                                   "my": "true" })
                         pageSource: DataController.mode === 2 ? storedOffers : null // qmllint disable unqualified
                         filter: offers.filter // qmllint disable unqualified
                         showLoadMore: true
                         canScan: true
-                        listHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
+                        listHeight: sourceComponentRoot.host.addSheetObject.screenHeight * 0.65
                         items: PromotionController.heldOffers()
                         onDecoded: rows => PromotionController.keepOffers(rows)
                         onScanRequested: offerScanner.open() // qmllint disable unqualified
@@ -528,14 +532,16 @@ RecordDetailsPage {
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SelectTilesWidget {
+                        id: sourceComponentRoot1
+                        readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
                         objectName: "promotionCategories"
-                        readonly property string shopText: String(PromotionController.shopIdOf(page.current)) // qmllint disable unqualified
+                        readonly property string shopText: String(PromotionController.shopIdOf(sourceComponentRoot1.host.current))
                         kind: "category"
                         searchPath: "/types"
                         query: ({ "shop": shopText, "shop_id": shopText, "with_count": "1" })
                         searchLabel: qsTr("Search...")
                         showLoadMore: true
-                        listHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
+                        listHeight: sourceComponentRoot1.host.addSheetObject.screenHeight * 0.65
                         items: SellController.categoryList()
                         matchOn: ["name"]
                         onComplete: records => SellController.keepCategories(records)

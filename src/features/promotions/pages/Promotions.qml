@@ -15,6 +15,9 @@ import Quorvel.Widgets
 // Above 720 px the cards stand beside the printer settings of promotions.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property ExportSheet exportSheetObject: exportSheet
+    readonly property PromotionFilters filterSheetObject: filterSheet
     objectName: "promotionsPage"
 
     property var params: ({})
@@ -107,10 +110,12 @@ Page {
     Component {
         id: wideList
         PromotionsDesktop {
-            shopId: page.shopId // qmllint disable unqualified
-            onFilterAsked: filterSheet.open() // qmllint disable unqualified
-            onExportAsked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId), // qmllint disable unqualified
-                                                PromotionController.getPromotionsProductsUrl(page.shopId))
+            id: bodyRoot1
+            readonly property Promotions host: page as Promotions // qmllint disable unqualified
+            shopId: bodyRoot1.host.shopId
+            onFilterAsked: bodyRoot1.host.filterSheetObject.open()
+            onExportAsked: bodyRoot1.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot1.host.shopId),
+                                                PromotionController.getPromotionsProductsUrl(page.shopId)) // qmllint disable unqualified
         }
     }
 
@@ -140,7 +145,7 @@ Page {
                     text: "\u2637"
                     Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
-                    onClicked: filterSheet.open() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.filterSheetObject.open()
                 }
             }
             // The chosen statuses in their colours, then the date range
@@ -171,8 +176,8 @@ Page {
                     objectName: "promotionsExport"
                     text: "\u21C5 " + qsTr("Export")
                     Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                    onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId), // qmllint disable unqualified
-                                                    PromotionController.getPromotionsProductsUrl(page.shopId))
+                    onClicked: bodyRoot.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot.host.shopId),
+                                                    PromotionController.getPromotionsProductsUrl(page.shopId)) // qmllint disable unqualified
                 }
             }
 

@@ -13,6 +13,9 @@ import Quorvel.Widgets
 // filters or drafts shows here.
 ColumnLayout {
     id: publicList
+    // The parts the component bodies below reach through their host.
+    readonly property ListView listObject: list
+    readonly property PublicPromotions runningObject: running
     objectName: "promotionsPublic"
 
     required property int shopId
@@ -149,13 +152,15 @@ ColumnLayout {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         body: RowLayout {
+            id: bodyRoot
+            readonly property PromotionsPublic host: publicList as PromotionsPublic // qmllint disable unqualified
             spacing: 10
             DateFieldWidget {
                 objectName: "promotionsPublicStart"
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date start")
-                date: running.dateStart // qmllint disable unqualified
+                date: bodyRoot.host.runningObject.dateStart
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateStart = value
@@ -166,7 +171,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date end")
-                date: running.dateEnd // qmllint disable unqualified
+                date: bodyRoot.host.runningObject.dateEnd
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateEnd = value

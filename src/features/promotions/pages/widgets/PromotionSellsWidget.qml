@@ -11,6 +11,8 @@ import Quorvel.Widgets
 // nothing.
 Item {
     id: promoted
+    // The parts the component bodies below reach through their host.
+    readonly property DialogWidget seeAllDialogObject: seeAllDialog
     objectName: "promotionSells"
 
     property shop shop
@@ -100,15 +102,19 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: seeAllDialog.width // qmllint disable unqualified
-                height: seeAllDialog.height // qmllint disable unqualified
-                active: seeAllDialog.visible // qmllint disable unqualified
+                id: bodyRoot1
+                readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
+                width: bodyRoot1.host.seeAllDialogObject.width
+                height: bodyRoot1.host.seeAllDialogObject.height
+                active: bodyRoot1.host.seeAllDialogObject.visible
                 sourceComponent: SectionDialog {
+                    id: sourceComponentRoot
+                    readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
                     title: qsTr("Promotions")
-                    rows: ({ "values": promoted.values }) // qmllint disable unqualified
+                    rows: ({ "values": sourceComponentRoot.host.values })
                     columns: 3
                     onSeeAll: {
-                        seeAllDialog.close() // qmllint disable unqualified
+                        sourceComponentRoot.host.seeAllDialogObject.close()
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=promotion")
                     }
