@@ -20,6 +20,8 @@ import Quorvel.Widgets
 // may edit the shop get room at the bottom for the save bar.
 ColumnLayout {
     id: details
+    // The parts the component bodies below reach through their host.
+    readonly property ShopBoard boardObject: board
     objectName: "businessDetailsPage"
 
     property bool bottomSheet: false
@@ -131,6 +133,7 @@ ColumnLayout {
         // what it counts.
         Flickable {
             id: dashboardView
+            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             objectName: "businessDashboardTab"
             readonly property bool desktop: (dashboardView.Window.window ? dashboardView.Window.window.width
                                                                          : dashboardView.width) >= 1200
@@ -145,26 +148,26 @@ ColumnLayout {
             }
             Column {
                 id: beside
-                visible: dashboardView.desktop && (board.showOrderPanels || board.showPurchasesPanel) // qmllint disable unqualified
+                visible: dashboardView.desktop && (dashboardView.host.boardObject.showOrderPanels || dashboardView.host.boardObject.showPurchasesPanel)
                 x: dashboardView.half + 12
                 width: dashboardView.half
                 spacing: 12
                 StatisticsPanel {
                     objectName: "businessOrdersPanel"
-                    visible: board.showOrderPanels // qmllint disable unqualified
+                    visible: dashboardView.host.boardObject.showOrderPanels
                     width: parent.width
                     height: 360
                     title: qsTr("Orders")
-                    periods: board.orderPeriods // qmllint disable unqualified
+                    periods: dashboardView.host.boardObject.orderPeriods
                     fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
                 }
                 StatisticsPanel {
                     objectName: "businessPurchasesPanel"
-                    visible: board.showPurchasesPanel // qmllint disable unqualified
+                    visible: dashboardView.host.boardObject.showPurchasesPanel
                     width: parent.width
                     height: 360
                     title: qsTr("Purchases")
-                    periods: board.purchasePeriods // qmllint disable unqualified
+                    periods: dashboardView.host.boardObject.purchasePeriods
                     fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
                 }
             }

@@ -15,6 +15,8 @@ import Quorvel.Widgets
 // figures; pulling the list down asks for them again.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property ShopBoard boardObject: board
     objectName: "businessHomePage"
 
     property var params: ({})
@@ -227,13 +229,15 @@ Page {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     ToolButton {
+                        id: bodyRoot
+                        readonly property BusinessHomePage host: page as BusinessHomePage // qmllint disable unqualified
                         objectName: "printStation"
                         Accessible.name: qsTr("Print")
                         // Drawn by us: no font here holds the printer sign.
-                        icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121") // qmllint disable unqualified
+                        icon.source: DrawnImages.icon("print", bodyRoot.host.dark ? "#ffffff" : "#212121")
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Print")
-                        onClicked: Router.to("/businesses/" + board.shopId + "/print") // qmllint disable unqualified
+                        onClicked: Router.to("/businesses/" + bodyRoot.host.boardObject.shopId + "/print")
                     }
                 }
             }
@@ -285,6 +289,7 @@ Page {
         sourceComponent: Component {
             Popup {
                 id: sheet
+                readonly property BusinessHomePage host: page as BusinessHomePage // qmllint disable unqualified
                 objectName: "accountSheet"
                 parent: Overlay.overlay
                 x: (parent.width - width) / 2
@@ -302,21 +307,21 @@ Page {
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: board.staffName || " " // qmllint disable unqualified
+                        text: sheet.host.boardObject.staffName || " "
                         font.weight: Font.Medium
                     }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: board.staffRoles || " " // qmllint disable unqualified
+                        text: sheet.host.boardObject.staffRoles || " "
                         font.pixelSize: 12
                         font.weight: Font.Light
                         elide: Text.ElideRight
                     }
                     Label {
-                        visible: board.staffBranch.length > 0 // qmllint disable unqualified
+                        visible: sheet.host.boardObject.staffBranch.length > 0
                         Layout.alignment: Qt.AlignHCenter
-                        text: board.staffBranch || " " // qmllint disable unqualified
+                        text: sheet.host.boardObject.staffBranch || " "
                         color: "white"
                         padding: 6
                         background: Rectangle {

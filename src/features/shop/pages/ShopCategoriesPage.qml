@@ -12,6 +12,8 @@ import Quorvel.Widgets
 // the shop at once). "Save" saves the shop and goes back.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property SetupList setupObject: setup
     objectName: "shopCategoriesPage"
 
     property var params: ({})
@@ -135,13 +137,14 @@ Page {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: choice
+                    readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
                     required property var record
                     required property int index
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
-                    highlighted: setup.rows.count >= 0 && setup.chosenCategory(choice.record) // qmllint disable unqualified
+                    highlighted: choice.host.setupObject.rows.count >= 0 && choice.host.setupObject.chosenCategory(choice.record)
                     text: choice.record.name || " "
-                    onClicked: setup.toggleCategory(choice.record) // qmllint disable unqualified
+                    onClicked: choice.host.setupObject.toggleCategory(choice.record)
                 }
             }
             Button {
@@ -163,6 +166,7 @@ Page {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: type
+                    readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
                     required property string key
                     required property string title
                     required property bool editable
@@ -170,8 +174,8 @@ Page {
                     objectName: "shopCategory_" + type.index
                     Layout.fillWidth: true
                     onClicked: if (type.editable) {
-                        page.formKey = type.key // qmllint disable unqualified
-                        page.formOpen = true
+                        type.host.formKey = type.key
+                        page.formOpen = true // qmllint disable unqualified
                     }
                     contentItem: RowLayout {
                         ToolButton {
@@ -179,7 +183,7 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: Material.Red
-                            onClicked: setup.removeType(type.key) // qmllint disable unqualified
+                            onClicked: type.host.setupObject.removeType(type.key)
                         }
                         Label {
                             Layout.fillWidth: true
@@ -206,7 +210,7 @@ Page {
         sourceComponent: CategoryFormWidget {
             id: sourceComponentRoot
             readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
-            list: setup // qmllint disable unqualified
+            list: sourceComponentRoot.host.setupObject
             entryKey: sourceComponentRoot.host.formKey
             onClosed: sourceComponentRoot.host.formOpen = false
         }

@@ -11,6 +11,8 @@ import Quorvel.Widgets
 // forms open over the page; "←" goes back to where the page came from.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property SetupList setupObject: setup
 
     property var params: ({})
     required property string kind
@@ -112,14 +114,14 @@ Page {
                     }
                     Button {
                         objectName: "setupValues_" + entry.index
-                        visible: setup.hasValues // qmllint disable unqualified
+                        visible: entry.host.setupObject.hasValues
                         flat: true
                         padding: 0
                         text: qsTr("Values")
                         Material.foreground: "#1e88e5"
                         onClicked: {
                             entry.host.valuesKey = entry.key
-                            page.valueIndex = -2 // qmllint disable unqualified
+                            entry.host.valueIndex = -2
                         }
                     }
                 }
@@ -230,7 +232,7 @@ Page {
         AttributeValueFormWidget {
             id: bodyRoot
             readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: setup // qmllint disable unqualified
+            list: bodyRoot.host.setupObject
             entryKey: bodyRoot.host.valuesKey
             valueIndex: bodyRoot.host.valueIndex
             onClosed: bodyRoot.host.valueClosed(false)
@@ -244,7 +246,7 @@ Page {
         FeatureValueFormWidget {
             id: bodyRoot1
             readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: setup // qmllint disable unqualified
+            list: bodyRoot1.host.setupObject
             entryKey: bodyRoot1.host.valuesKey
             valueIndex: bodyRoot1.host.valueIndex
             onClosed: bodyRoot1.host.valueClosed(false)
@@ -263,7 +265,7 @@ Page {
         sourceComponent: CategoryFormWidget {
             id: sourceComponentRoot
             readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: setup // qmllint disable unqualified
+            list: sourceComponentRoot.host.setupObject
             entryKey: sourceComponentRoot.host.formKey
             onClosed: sourceComponentRoot.host.formOpen = false
         }

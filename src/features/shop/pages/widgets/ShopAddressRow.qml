@@ -10,6 +10,9 @@ import Quorvel.Widgets
 // time zone), the city of that country and the market zone of that city.
 ColumnLayout {
     id: addressRow
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet citySheetObject: citySheet
+    readonly property BottomSheet zoneSheetObject: zoneSheet
     objectName: "shopAddressRow"
 
     required property ShopSettings settings
@@ -77,7 +80,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     title: qsTr("City")
                     subtitle: bodyRoot.host.settings.cityName || qsTr("Tap to select a city")
-                    onClicked: citySheet.open() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.citySheetObject.open()
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
@@ -85,7 +88,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
                     subtitle: bodyRoot.host.settings.zoneName || qsTr("Tap to select a zone")
-                    onClicked: zoneSheet.open() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.zoneSheetObject.open()
                 }
             }
         }
@@ -104,6 +107,8 @@ ColumnLayout {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
+                    id: sourceComponentRoot
+                    readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                     Label {
                         text: qsTr("Choose a city")
                         font.bold: true
@@ -114,8 +119,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "city"
                         searchPath: "/cities"
-                        query: ({ "country": String(addressRow.settings.country.code) }) // qmllint disable unqualified
-                        listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
+                        query: ({ "country": String(sourceComponentRoot.host.settings.country.code) })
+                        listHeight: sourceComponentRoot.host.citySheetObject.screenHeight * 0.65
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         itemBuilder: Component {
@@ -150,6 +155,8 @@ ColumnLayout {
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
+                    id: sourceComponentRoot1
+                    readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                     Label {
                         text: qsTr("Choose a market zone")
                         font.bold: true
@@ -161,8 +168,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "zone"
                         searchPath: "/zones"
-                        query: ({ "city": String(addressRow.settings.cityId) }) // qmllint disable unqualified
-                        listHeight: zoneSheet.screenHeight * 0.65 // qmllint disable unqualified
+                        query: ({ "city": String(sourceComponentRoot1.host.settings.cityId) })
+                        listHeight: sourceComponentRoot1.host.zoneSheetObject.screenHeight * 0.65
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         itemBuilder: Component {

@@ -14,6 +14,8 @@ import Quorvel.Widgets
 // a small picture for others).
 Item {
     id: header
+    // The parts the component bodies below reach through their host.
+    readonly property CarouselView slidesObject: slides
     objectName: "shopPhotoHeader"
 
     required property ShopWizard wizard
@@ -55,9 +57,9 @@ Item {
             id: slide
             readonly property ShopPhotoHeader host: header as ShopPhotoHeader // qmllint disable unqualified
             required property int index
-            width: slides.width // qmllint disable unqualified
-            height: slides.height // qmllint disable unqualified
-            scale: slides.scaleAt(x) // qmllint disable unqualified
+            width: slide.host.slidesObject.width
+            height: slide.host.slidesObject.height
+            scale: slide.host.slidesObject.scaleAt(x)
             color: "#707070"
             readonly property bool local: slide.host.wizard.slideIsLocal(index)
             readonly property string source: slide.host.photoCount >= 0 ? slide.host.wizard.slideSource(index) : ""
@@ -78,7 +80,7 @@ Item {
                 url: slide.local ? "" : slide.source
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: slides.held = pressed // qmllint disable unqualified
+                onPressedChanged: slide.host.slidesObject.held = pressed
             }
             AbstractButton {
                 objectName: "removeShopPhoto" + slide.index

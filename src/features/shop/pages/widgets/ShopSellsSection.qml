@@ -13,6 +13,8 @@ import Quorvel.Widgets
 // shows "No Items" and opens nothing.
 Item {
     id: shopSection
+    // The parts the component bodies below reach through their host.
+    readonly property DialogWidget seeAllDialogObject: seeAllDialog
     objectName: "shopSells_" + shopSection.sectionCode
 
     property shop shop
@@ -97,9 +99,11 @@ Item {
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: seeAllDialog.width // qmllint disable unqualified
-                height: seeAllDialog.height // qmllint disable unqualified
-                active: seeAllDialog.visible // qmllint disable unqualified
+                id: bodyRoot1
+                readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
+                width: bodyRoot1.host.seeAllDialogObject.width
+                height: bodyRoot1.host.seeAllDialogObject.height
+                active: bodyRoot1.host.seeAllDialogObject.visible
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SectionDialog {
@@ -110,7 +114,7 @@ Item {
                     aspectRatio: sourceComponentRoot.host.sectionCode === "new" ? 0.5 : 0.6
                     columns: 3
                     onSeeAll: {
-                        seeAllDialog.close() // qmllint disable unqualified
+                        sourceComponentRoot.host.seeAllDialogObject.close()
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=popular")
                     }
