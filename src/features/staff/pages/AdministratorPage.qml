@@ -17,6 +17,10 @@ import Quorvel.Widgets
 // activity shows beside the form.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet branchSheetObject: branchSheet
+    readonly property BottomSheet rolesSheetObject: rolesSheet
+    readonly property BottomSheet userSheetObject: userSheet
     objectName: "administratorPage"
 
     property var params: ({})
@@ -120,7 +124,7 @@ Page {
                             text: qsTr("User") + ", " + userShown
                             readonly property string userShown: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " " : qsTr("Tap to select a user")
                             Layout.fillWidth: true
-                            onClicked: userSheet.open() // qmllint disable unqualified
+                            onClicked: bodyRoot.host.userSheetObject.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 ImageWidgetNoEvent {
@@ -160,7 +164,7 @@ Page {
                             text: qsTr("Roles") + ", " + rolesShown
                             readonly property string rolesShown: AdministratorController.roleNames !== "" ? AdministratorController.roleNames : qsTr("Tap to select one or more roles")
                             Layout.fillWidth: true
-                            onClicked: rolesSheet.open() // qmllint disable unqualified
+                            onClicked: bodyRoot.host.rolesSheetObject.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -199,7 +203,7 @@ Page {
                             text: qsTr("Branch") + ", " + branchShown
                             readonly property string branchShown: AdministratorController.currentWarehouseId !== 0 ? AdministratorController.branchName || " " : qsTr("Tap to select a branch")
                             Layout.fillWidth: true
-                            onClicked: branchSheet.open() // qmllint disable unqualified
+                            onClicked: bodyRoot.host.branchSheetObject.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -482,6 +486,7 @@ Page {
         content: Component {
             ColumnLayout {
                 id: roles
+                readonly property AdministratorPage host: page as AdministratorPage // qmllint disable unqualified
                 property string filter: ""
                 property var chosen: []
                 // The member's roles, ticked each time the sheet opens: the
@@ -497,7 +502,7 @@ Page {
                 }
                 Component.onCompleted: roles.preselect()
                 Connections {
-                    target: rolesSheet // qmllint disable unqualified
+                    target: roles.host.rolesSheetObject
                     function onAboutToShow() {
                         roles.preselect()
                     }
@@ -535,7 +540,7 @@ Page {
                     highlighted: true
                     text: qsTr("Save")
                     onClicked: {
-                        rolesSheet.close() // qmllint disable unqualified
+                        roles.host.rolesSheetObject.close()
                         AdministratorController.setRoles(roles.chosen)
                     }
                 }
