@@ -13,6 +13,9 @@ import Quorvel.Widgets
 // whose editor saves the stock and tells the count it came from.
 BottomSheet {
     id: sheet
+    // The parts the component bodies below reach through their host.
+    readonly property BottomSheet editorObject: editor
+    readonly property SellableStocks lookupObject: lookup
     objectName: "stockListSheet"
 
     property string stockableType: ""
@@ -40,6 +43,8 @@ BottomSheet {
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
+            id: bodyRoot
+            readonly property StockListSheet host: sheet as StockListSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 0
             RowLayout {
@@ -49,8 +54,8 @@ BottomSheet {
                     objectName: "stockListSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search...")
-                    text: lookup.search // qmllint disable unqualified
-                    onTextEdited: lookup.search = text // qmllint disable unqualified
+                    text: bodyRoot.host.lookupObject.search
+                    onTextEdited: bodyRoot.host.lookupObject.search = text
                 }
                 PrintStock {
                     objectName: "stockListPrint"
@@ -59,14 +64,14 @@ BottomSheet {
             }
             LoadingWidget {
                 Layout.alignment: Qt.AlignHCenter
-                visible: lookup.loading // qmllint disable unqualified
+                visible: bodyRoot.host.lookupObject.loading
             }
             ListView {
                 objectName: "stockListRows"
                 Layout.fillWidth: true
-                Layout.preferredHeight: sheet.screenHeight * 0.65 // qmllint disable unqualified
+                Layout.preferredHeight: bodyRoot.host.screenHeight * 0.65
                 clip: true
-                model: lookup.shown // qmllint disable unqualified
+                model: bodyRoot.host.lookupObject.shown
                 delegate: StockTile {
                     required property stock modelData
                     objectName: "stockListTile_" + modelData.id
@@ -80,10 +85,10 @@ BottomSheet {
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 footer: Button {
                     objectName: "stockListMore"
-                    visible: lookup.hasMore && !lookup.loading // qmllint disable unqualified
+                    visible: bodyRoot.host.lookupObject.hasMore && !bodyRoot.host.lookupObject.loading // qmllint disable unqualified
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: lookup.loadMore() // qmllint disable unqualified
+                    onClicked: bodyRoot.host.lookupObject.loadMore() // qmllint disable unqualified
                 }
             }
         }
