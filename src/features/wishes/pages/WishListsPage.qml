@@ -12,6 +12,8 @@ import Quorvel.Widgets
 // start a wish list and to list the user's products.
 Page {
     id: page
+    // The parts the component bodies below reach through their host.
+    readonly property WishesList listObject: list
     objectName: "wishListsPage"
 
     property var params: ({})
@@ -54,9 +56,9 @@ Page {
         header: Column {
             id: headerRoot
             readonly property WishListsPage host: page as WishListsPage // qmllint disable unqualified
-            width: list.width // qmllint disable unqualified
+            width: headerRoot.host.listObject.width
             Item {
-                width: list.width // qmllint disable unqualified
+                width: headerRoot.host.listObject.width
                 height: 150
                 // The title sits under the actions, the whole width.
                 PageTitle {
@@ -114,7 +116,7 @@ Page {
                 }
             }
             ToolsWidget {
-                width: list.width // qmllint disable unqualified
+                width: headerRoot.host.listObject.width
                 shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
             }
         }
