@@ -15,6 +15,8 @@ import Quorvel.Widgets
 // changed(photo).
 Page {
     id: editor
+    // The parts the component bodies below reach through their host.
+    readonly property ImageEditing editingObject: editing
     objectName: "imageEditor"
 
     property photo photo
@@ -114,16 +116,18 @@ Page {
     Component {
         id: cropTool
         Row {
+            id: bodyRoot
+            readonly property ImageEditor host: editor as ImageEditor // qmllint disable unqualified
             spacing: 4
-            Button { objectName: "rotateButton"; text: qsTr("Rotate"); onClicked: editing.rotate() } // qmllint disable unqualified
-            Button { text: "Flip"; onClicked: editing.flip() } // qmllint disable unqualified
+            Button { objectName: "rotateButton"; text: qsTr("Rotate"); onClicked: bodyRoot.host.editingObject.rotate() }
+            Button { text: "Flip"; onClicked: bodyRoot.host.editingObject.flip() }
             Button { text: "1*1"; onClicked: {
                 const s = editing.imageSize
                 const side = Math.min(s.width, s.height)
                 editing.crop(Qt.rect((s.width - side) / 2 / s.width, (s.height - side) / 2 / s.height,
                                      side / s.width, side / s.height))
             } }
-            Button { text: "Reset"; onClicked: editing.reset() } // qmllint disable unqualified
+            Button { text: "Reset"; onClicked: bodyRoot.host.editingObject.reset() }
         }
     }
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
