@@ -556,15 +556,15 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
-                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
+                            Label { text: delegateRoot.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: delegateRoot.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
                         }
                         ToolButton {
-                            objectName: "attributeRowDelete_" + index // qmllint disable unqualified
+                            objectName: "attributeRowDelete_" + delegateRoot.index
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: delegateRoot.host.form.removeAttributeRow(index) // qmllint disable unqualified
+                            onClicked: delegateRoot.host.form.removeAttributeRow(delegateRoot.index)
                         }
                     }
                     onClicked: delegateRoot.host.openAttribute(delegateRoot.host.form.attributeAt(index))
@@ -617,15 +617,15 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
-                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
+                            Label { text: delegateRoot1.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: delegateRoot1.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
                         }
                         ToolButton {
-                            objectName: "featureRowDelete_" + index // qmllint disable unqualified
+                            objectName: "featureRowDelete_" + delegateRoot1.index
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: delegateRoot1.host.form.removeFeatureRow(index) // qmllint disable unqualified
+                            onClicked: delegateRoot1.host.form.removeFeatureRow(delegateRoot1.index)
                         }
                     }
                     onClicked: delegateRoot1.host.openFeature(delegateRoot1.host.form.featureAt(index))
