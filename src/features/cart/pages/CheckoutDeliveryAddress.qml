@@ -291,7 +291,7 @@ Pane {
                     objectName: "speed" + speedRow.modelData
                     width: parent ? parent.width : 300
                     text: speedRow.host.current.getDeliverySpeed(speedRow.modelData) + " "
-                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData)) // qmllint disable unqualified
+                          + Helpers.formatPrice(speedRow.host.current.currencyCode, speedRow.host.speedFee(speedRow.modelData))
                     onClicked: {
                         speedRow.host.sheetObject.close()
                         GroupController.chooseSpeed(speedRow.modelData)
