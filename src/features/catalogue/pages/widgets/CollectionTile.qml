@@ -78,7 +78,7 @@ Rectangle {
                     target: pager.host
                     function onPageIndexChanged() {
                         if (pager.currentIndex !== pager.host.pageIndex)
-                            pager.currentIndex = tile.pageIndex // qmllint disable unqualified
+                            pager.currentIndex = pager.host.pageIndex
                     }
                 }
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

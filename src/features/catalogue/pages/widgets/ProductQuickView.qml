@@ -64,7 +64,7 @@ BottomSheet {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     text: bodyRoot.host.gettingCount > 1
-                        ? Translator.fillText(qsTr("@count people are getting this."), { count: quickView.gettingCount }) // qmllint disable unqualified
+                        ? Translator.fillText(qsTr("@count people are getting this."), { count: bodyRoot.host.gettingCount })
                         : "1 person is getting this."
                 }
             }

@@ -157,7 +157,7 @@ Rectangle {
                             target: pager.host
                             function onPhotoIndexChanged() {
                                 if (pager.currentIndex !== pager.host.photoIndex)
-                                    pager.currentIndex = tile.photoIndex // qmllint disable unqualified
+                                    pager.currentIndex = pager.host.photoIndex
                             }
                         }
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -514,8 +514,8 @@ Rectangle {
                         // into the button, its shop taken out and compared.
                         onClicked: {
                             buy.product = container.host.product
-                            buy.shop = tile.facts.shop // qmllint disable unqualified
-                            buy.collection = tile.collection
+                            buy.shop = container.host.facts.shop
+                            buy.collection = tile.collection // qmllint disable unqualified
                         }
                     }
                     // The chat bubble and the outlined "View" button,
