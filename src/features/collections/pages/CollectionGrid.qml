@@ -73,7 +73,7 @@ GridContainer {
                 enabled: place.large
                 onClicked: {
                     if (place.host.opensCollection)
-                        card.openCollection() // qmllint disable unqualified
+                        place.host.openCollection()
                     else
                         ListingClicks.productClick(place, place.record, TileRules.noCollection())
                 }

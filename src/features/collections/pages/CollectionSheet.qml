@@ -51,7 +51,7 @@ BottomSheet {
                 width: parent.width
                 shop: bodyRoot.host.hasShop ? bodyRoot.host.shop : CollectionController.collectionShop
                 message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", bodyRoot.host.current.title)
-                    .replace("@link", CollectionController.shareLink(sheet.current)) // qmllint disable unqualified
+                    .replace("@link", CollectionController.shareLink(bodyRoot.host.current))
             }
         }
     }
