@@ -71,7 +71,7 @@ Pane {
                 text: place.modelData.label + "(" + place.modelData.detail + ")"
                 onClicked: {
                     DeliveryController.togglePlace(place.host.kind, place.modelData)
-                    card.toggled() // qmllint disable unqualified
+                    place.host.toggled()
                 }
             }
         }
@@ -130,7 +130,7 @@ Pane {
                         }
                         onClicked: {
                             DeliveryController.togglePlace(row.host.kind, row.record)
-                            card.toggled() // qmllint disable unqualified
+                            row.host.toggled()
                         }
                     }
                 }
