@@ -139,7 +139,7 @@ Page {
             // opening or when the window narrows.
             Component.onCompleted: {
                 bodyRoot.host.readRoute()
-                page.reload() // qmllint disable unqualified
+                bodyRoot.host.reload()
             }
 
             RowLayout {
