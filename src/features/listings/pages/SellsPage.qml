@@ -291,7 +291,7 @@ Page {
             currentIndex: Math.max(0, bodyRoot.host.types.findIndex(t => t.value === listings.type))
             onActivated: {
                 bodyRoot.host.listingsObject.type = currentValue
-                page.reload() // qmllint disable unqualified
+                bodyRoot.host.reload()
             }
         }
     }
@@ -309,7 +309,7 @@ Page {
             currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === listings.order))
             onActivated: {
                 bodyRoot1.host.listingsObject.order = currentValue
-                page.reload() // qmllint disable unqualified
+                bodyRoot1.host.reload()
             }
         }
     }
@@ -415,7 +415,7 @@ Page {
                 text: qsTr("Order By") + ": " + bodyRoot8.host.orderLabel(bodyRoot8.host.listingsObject.order)
                 onRemoved: {
                     bodyRoot8.host.listingsObject.order = ""
-                    page.reload() // qmllint disable unqualified
+                    bodyRoot8.host.reload()
                 }
             }
             FilterChip {
@@ -424,7 +424,7 @@ Page {
                 text: qsTr("Type") + ": " + (bodyRoot8.host.listingsObject.type === "product" ? qsTr("Products") : qsTr("Collections"))
                 onRemoved: {
                     bodyRoot8.host.listingsObject.type = ""
-                    page.reload() // qmllint disable unqualified
+                    bodyRoot8.host.reload()
                 }
             }
             FilterChip {
@@ -584,7 +584,7 @@ Page {
             showImages: DataController.showImages
             onEndReached: {
                 if (!bodyRoot11.host.listingsObject.loading)
-                    listings.loadData(false) // qmllint disable unqualified
+                    bodyRoot11.host.listingsObject.loadData(false)
             }
             onPulled: bodyRoot11.host.listingsObject.refresh()
         }
@@ -755,7 +755,7 @@ Page {
             showImages: DataController.showImages
             onMovementEnded: {
                 if (atYEnd && !bodyRoot13.host.listingsObject.loading)
-                    listings.loadData(false) // qmllint disable unqualified
+                    bodyRoot13.host.listingsObject.loadData(false)
             }
         }
     }
