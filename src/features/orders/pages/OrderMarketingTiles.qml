@@ -43,7 +43,7 @@ ColumnLayout {
             Layout.fillWidth: true
             // Follows every change of the order.
             readonly property string chosen: tile.host.form.order.reference !== null
-                                             ? tiles.form.marketingName(modelData.kind) : "" // qmllint disable unqualified
+                                             ? tile.host.form.marketingName(modelData.kind) : ""
             onClicked: tile.host.openPicker(index)
             contentItem: RowLayout {
                 ColumnLayout {
