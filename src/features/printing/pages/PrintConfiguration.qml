@@ -189,7 +189,7 @@ Page {
                             }
                             Label {
                                 text: scroll.host.settingsObject.printer.bluetoothName
-                                    + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "") // qmllint disable unqualified
+                                    + (scroll.host.settingsObject.printer.bluetoothAddress !== "" ? "(" + scroll.host.settingsObject.printer.bluetoothAddress + ")" : "")
                                 opacity: 0.7
                             }
                         }
