@@ -115,7 +115,7 @@ Page {
             shopId: bodyRoot1.host.shopId
             onFilterAsked: bodyRoot1.host.filterSheetObject.open()
             onExportAsked: bodyRoot1.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot1.host.shopId),
-                                                PromotionController.getPromotionsProductsUrl(page.shopId)) // qmllint disable unqualified
+                                                PromotionController.getPromotionsProductsUrl(bodyRoot1.host.shopId))
         }
     }
 
@@ -177,7 +177,7 @@ Page {
                     text: "\u21C5 " + qsTr("Export")
                     Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                     onClicked: bodyRoot.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot.host.shopId),
-                                                    PromotionController.getPromotionsProductsUrl(page.shopId)) // qmllint disable unqualified
+                                                    PromotionController.getPromotionsProductsUrl(bodyRoot.host.shopId))
                 }
             }
 
