@@ -227,7 +227,7 @@ RecordFormPage {
                 objectName: "purchaseFormSupplier"
                 Layout.fillWidth: true
                 text: (bodyRoot.host.current.getTitle().length > 0 ? bodyRoot.host.current.getTitle() : qsTr("Select supplier")) + "\n"
-                      + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle() // qmllint disable unqualified
+                      + (bodyRoot.host.current.getSubTitle().length > 0 ? bodyRoot.host.current.getSubTitle()
                                                                : qsTr("Tap here to select an existing supplier"))
                 onClicked: supplierChooser.open() // qmllint disable unqualified
                 Button {
@@ -330,7 +330,7 @@ RecordFormPage {
                 title: qsTr("Purchase Receipts")
                 subtitle: qsTr("Tap here to add images of purchase receipts")
                 open: PurchaseController.serverIdOf(bodyRoot.host.current) > 0
-                      && PurchaseController.photosOf(page.current).length === 0 // qmllint disable unqualified
+                      && PurchaseController.photosOf(bodyRoot.host.current).length === 0
                 PhotosManagerWidget {
                     objectName: "purchaseFormPhotos"
                     Layout.fillWidth: true

@@ -194,7 +194,7 @@ ExpandableCard {
                 Button {
                     objectName: "purchaseNewSupply"
                     visible: bodyRoot.host.canAddSupply && PurchaseController.statusOf(bodyRoot.host.record) === 1
-                             && PurchaseController.serverIdOf(card.record) > 0 && BatchController.can("create") // qmllint disable unqualified
+                             && PurchaseController.serverIdOf(bodyRoot.host.record) > 0 && BatchController.can("create")
                     highlighted: true
                     text: qsTr("New Supply")
                     onClicked: BatchController.newSupplyFrom(bodyRoot.host.record)
