@@ -198,7 +198,7 @@ ExpandableCard {
                 Button {
                     objectName: "returnStep"
                     visible: bodyRoot.host.isAdmin && ReturnController.canStep(bodyRoot.host.record)
-                             && ReturnController.statusOf(card.record) < ReturnStatus.Validated // qmllint disable unqualified
+                             && ReturnController.statusOf(bodyRoot.host.record) < ReturnStatus.Validated
                     highlighted: true
                     text: bodyRoot.host.record.getActionText()
                     onClicked: bodyRoot.host.ask("step")
@@ -216,7 +216,7 @@ ExpandableCard {
                     flat: true
                     text: qsTr("View")
                     onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/returns/"
-                                         + ReturnController.keyOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record)) // qmllint disable unqualified
+                                         + ReturnController.keyOf(bodyRoot.host.record) + "?&shop_id=" + ReturnController.shopIdOf(bodyRoot.host.record))
                 }
                 Button {
                     objectName: "returnViewOrder"
@@ -224,7 +224,7 @@ ExpandableCard {
                     flat: true
                     text: qsTr("View Order")
                     onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/orders/"
-                                         + ReturnController.orderIdOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record)) // qmllint disable unqualified
+                                         + ReturnController.orderIdOf(bodyRoot.host.record) + "?&shop_id=" + ReturnController.shopIdOf(bodyRoot.host.record))
                 }
             }
         }
