@@ -73,7 +73,7 @@ SearchScreen {
             readonly property CollectionSearchService host: screen as CollectionSearchService // qmllint disable unqualified
             Component.onCompleted: {
                 FilterController.remember(found.host.query)
-                screen.reload(screen.section) // qmllint disable unqualified
+                found.host.reload(found.host.section)
             }
             CollectionsList {
                 id: list

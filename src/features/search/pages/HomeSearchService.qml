@@ -65,7 +65,7 @@ SearchScreen {
             readonly property HomeSearchService host: screen as HomeSearchService // qmllint disable unqualified
             Component.onCompleted: {
                 FilterController.remember(found.host.query)
-                FilterController.searchWishes(screen.query, screen.my) // qmllint disable unqualified
+                FilterController.searchWishes(found.host.query, found.host.my)
             }
             WishesList {
                 id: list

@@ -38,7 +38,7 @@ SearchScreen {
             readonly property SearchService host: screen as SearchService // qmllint disable unqualified
             Component.onCompleted: {
                 FilterController.remember(found.host.query)
-                FilterController.searchProducts(screen.query) // qmllint disable unqualified
+                FilterController.searchProducts(found.host.query)
             }
             ProductGrid {
                 objectName: "productSearchGrid"
