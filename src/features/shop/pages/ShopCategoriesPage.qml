@@ -175,7 +175,7 @@ Page {
                     Layout.fillWidth: true
                     onClicked: if (type.editable) {
                         type.host.formKey = type.key
-                        page.formOpen = true // qmllint disable unqualified
+                        type.host.formOpen = true
                     }
                     contentItem: RowLayout {
                         ToolButton {
