@@ -86,7 +86,7 @@ ExpandableCard {
             }
             Label {
                 text: qsTr("Created by") + ": " + BatchController.staffName(bodyRoot.host.record, "creator") + "   "
-                      + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator") // qmllint disable unqualified
+                      + qsTr("Validated by") + ": " + BatchController.staffName(bodyRoot.host.record, "validator")
                 color: "grey"
             }
             Flow {
