@@ -141,7 +141,7 @@ BottomSheet {
                 onBought: bodyRoot.host.leaveHost()
                 onLineRemoved: {
                     bodyRoot.host.close()
-                    sheet.leaveHost() // qmllint disable unqualified
+                    bodyRoot.host.leaveHost()
                 }
                 Component.onCompleted: bodyRoot.host.takeHeader(buyPanel.model)
                 Connections {
@@ -188,7 +188,7 @@ BottomSheet {
                     icon.source: DrawnImages.icon("chat", Themes.primary)
                     onClicked: {
                         bodyRoot1.host.close()
-                        sheet.negotiateDeliveryFee() // qmllint disable unqualified
+                        bodyRoot1.host.negotiateDeliveryFee()
                     }
                 }
                 MenuSeparator { Layout.fillWidth: true }
