@@ -20,7 +20,7 @@ ItemDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             Label {
-                text: Helpers.asLabel(tile.title)
+                text: tile.title
                 font.bold: true
             }
             Label {

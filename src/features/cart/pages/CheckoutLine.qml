@@ -26,7 +26,7 @@ ItemDelegate {
             spacing: 2
             Label {
                 Layout.fillWidth: true
-                text: Helpers.asLabel(line.title)
+                text: line.title
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }

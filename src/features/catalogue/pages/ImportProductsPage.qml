@@ -120,7 +120,7 @@ Page {
                         Label { text: qsTr("Branch"); font.bold: true }
                         Label {
                             objectName: "subtitle_branch"
-                            text: Helpers.asLabel(importing.hasBranch ? importing.branchName : qsTr("Please select a branch for the stocks"))
+                            text: importing.hasBranch ? importing.branchName : qsTr("Please select a branch for the stocks")
                             opacity: 0.7
                         }
                     }

@@ -107,7 +107,7 @@ ColumnLayout {
                             readonly property bool chosen: bodyRoot.host.form.order.reference !== null
                                                            && Number(record.id) === tiles.form.marketingId(picker.entry.kind)
                             objectName: "marketingRow_" + record.id
-                            text: String(record.title || record.name || "")
+                            text: Helpers.asLabel(String(record.title || record.name || ""))
                             Material.foreground: chosen ? "#2196F3" : bodyRoot.host.Material.foreground
                             onClicked: {
                                 bodyRoot.host.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified

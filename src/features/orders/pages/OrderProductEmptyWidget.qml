@@ -144,7 +144,7 @@ Pane {
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
-                                text: Helpers.asLabel(String(branchRow.record.name || ""))
+                                text: String(branchRow.record.name || "")
                                 color: parent.parent.Material.foreground
                             }
                             Label {

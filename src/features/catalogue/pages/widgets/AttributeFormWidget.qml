@@ -66,7 +66,7 @@ Item {
                     Label { text: form.priceText; font.bold: true }
                     Label {
                         visible: form.originalPriceText !== ""
-                        text: Helpers.asLabel(form.originalPriceText)
+                        text: form.originalPriceText
                         font.strikeout: true
                     }
                 }

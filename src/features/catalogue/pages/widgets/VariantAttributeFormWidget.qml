@@ -63,7 +63,7 @@ Item {
             contentItem: RowLayout {
                 Label { text: qsTr("Attribute"); Layout.fillWidth: true }
                 Label {
-                    text: Helpers.asLabel(form.attributeName)
+                    text: form.attributeName
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight

@@ -156,7 +156,7 @@ Popup {
                     LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
                     Label {
                         Layout.fillWidth: true
-                        text: Helpers.asLabel(variantLine.modelData.getName())
+                        text: variantLine.modelData.getName()
                         elide: Text.ElideRight
                         color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
                     }

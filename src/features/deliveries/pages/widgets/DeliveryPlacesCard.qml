@@ -108,7 +108,7 @@ Pane {
                         property bool selected: false
                         objectName: row.host.objectName + "Choice_" + row.index
                         // Read, not drawn: the content item draws the name.
-                        text: String(row.record.name)
+                        text: Helpers.asLabel(String(row.record.name))
                         highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(row.host.kind, row.record)
                         Material.accent: Material.Blue
                         contentItem: RowLayout {

@@ -149,7 +149,7 @@ GridLayout {
                                 property bool selected: false
                                 objectName: "deliveryReceiverChoice_" + choice.index
                                 highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(choice.host.current)
-                                text: choice.record.name
+                                text: Helpers.asLabel(choice.record.name)
                                 onClicked: {
                                     DeliveryController.chooseReceiver(choice.record)
                                     choice.host.receiverPickerObject.close()
