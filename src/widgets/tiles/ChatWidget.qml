@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -43,6 +44,8 @@ MouseArea {
         anchors.verticalCenter: chat.small ? parent.verticalCenter : undefined
         text: "\u2709"
         font.pixelSize: chat.small ? 18 : 22
-        color: chat.small ? Themes.primary : "white"
+        // The bare bubble in the program's blue, lightened on the dark look
+        // to read on its cards.
+        color: chat.small ? Themes.ink(Themes.primary, chat.Material.theme === Material.Dark) : "white"
     }
 }
