@@ -2,8 +2,11 @@
 
 #include "core/messages/MessageService.h"
 #include "roads/Pressables.h"
+#include "roads/SourceScan.h"
 #include "support/Waits.h"
 
+#include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -165,27 +168,6 @@ QQuickItem *itemOf(QObject *control)
     return control->property("parent").value<QQuickItem *>();
 }
 
-// Presses as a person does: a tap at the control's middle, where that shows
-// in the window. A button scrolled out of sight is pressed by its action or
-// its signal, as a tap would have them.
-bool press(QObject *control, QQuickWindow *window)
-{
-    QQuickItem *item = itemOf(control);
-    if (!item)
-        return false;
-    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    if (middle.x() >= 0 && middle.y() >= 0 && middle.x() < window->width() && middle.y() < window->height()) {
-        QTest::mouseMove(window, middle.toPoint());
-        QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint(), 20);
-        return true;
-    }
-    if (!control->inherits("QQuickAbstractButton"))
-        return false;
-    if (QObject *action = control->property("action").value<QObject *>())
-        return QMetaObject::invokeMethod(action, "trigger");
-    return QMetaObject::invokeMethod(control, "clicked");
-}
-
 // The confirming button of a dialog: the house dialog's, else a button
 // saying so.
 QQuickItem *confirmIn(QQuickItem *under)
@@ -241,6 +223,40 @@ bool isPicker(QQuickItem *under)
 }
 
 } // namespace
+
+bool decidesOnWidth(const QString &file)
+{
+    static QHash<QString, bool> decided;
+    if (const auto known = decided.constFind(file); known != decided.cend())
+        return *known;
+    static const QRegularExpression widthRule(
+        u"(?i:width|height)\\s*[<>]|[<>]=?\\s*[\\w.]*(?i:width|height)\\b"
+        "|\\b(wide|narrow|compact|phone|tablet|desktop|widthClass|windowClass|sideBySide|frameWidth)\\b"_s);
+    QFile source(sourcescan::sourceRoot() + u'/' + file);
+    // A file not read is taken to depend on the width.
+    const bool depends = !source.open(QIODevice::ReadOnly)
+        || widthRule.match(QString::fromUtf8(source.readAll())).hasMatch();
+    decided.insert(file, depends);
+    return depends;
+}
+
+bool press(QObject *control, QQuickWindow *window)
+{
+    QQuickItem *item = itemOf(control);
+    if (!item)
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (middle.x() >= 0 && middle.y() >= 0 && middle.x() < window->width() && middle.y() < window->height()) {
+        QTest::mouseMove(window, middle.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint(), 20);
+        return true;
+    }
+    if (!control->inherits("QQuickAbstractButton"))
+        return false;
+    if (QObject *action = control->property("action").value<QObject *>())
+        return QMetaObject::invokeMethod(action, "trigger");
+    return QMetaObject::invokeMethod(control, "clicked");
+}
 
 Walk walk(const Page &page, QSet<QString> &pressedSites)
 {
@@ -330,7 +346,12 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
                 opened.append(item);
         }
         if (opened.isEmpty()) {
-            fresh = page.requests() == requestsBefore && fingerprint(page.window, true) == freshLook;
+            const bool unchanged = fingerprint(page.window, true) == freshLook;
+            fresh = page.requests() == requestsBefore && unchanged;
+            if (!unchanged && page.inspectInPlace) {
+                for (const QString &f : page.inspectInPlace(site))
+                    result.findings.append(site + u" changes the page: "_s + f);
+            }
             continue;
         }
         ++result.opened;

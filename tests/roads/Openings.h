@@ -33,6 +33,9 @@ struct Page
     // Optional: looks at each popup of ours that a press opened, once it is
     // open, with the press's site; what it says goes into the findings.
     std::function<QStringList(QQuickItem *popup, const QString &opener)> inspect = {};
+    // Optional: looks at the page once a press changed it in place (no
+    // popup opened, no other page), with the press's site.
+    std::function<QStringList(const QString &pressed)> inspectInPlace = {};
     // Whether a dialog's confirming button is pressed too (not over a
     // service whose records a confirmation would change for the pages after).
     bool pressConfirms = true;
@@ -61,6 +64,17 @@ struct Walk
     // one declaring the control, and those declaring what it opened.
     QHash<QString, QSet<QString>> sources;
 };
+
+// Whether a QML file of ours lays itself out or behaves by the width it is
+// given: it compares a width or a height, or reads one of the width classes
+// the views name ("wide", "narrow", "compact", "phone"...). A control whose
+// press ran through no such file opens the same at every width.
+bool decidesOnWidth(const QString &file);
+
+// Presses as a person does: a tap at the control's middle, where that shows
+// in the window; a button out of sight by its action or its signal, as a tap
+// would have them. False when it could not be pressed.
+bool press(QObject *control, QQuickWindow *window);
 
 // Walks the page's controls not yet in `pressedSites` (the sites are added:
 // a control of a list or a shared widget is pressed once in a run).
