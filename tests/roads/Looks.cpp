@@ -101,6 +101,16 @@ std::optional<char32_t> undrawable(const QString &text)
     return std::nullopt;
 }
 
+// A record's bare id shown where its reference belongs ("Ref: #1"): the
+// references the service gives start with letters ("PU00001", "W000012").
+QString bareIdAsReference(const QString &text)
+{
+    static const QRegularExpression reference(
+        u"(?:\\bRef|R\u00e9f|\\bReference|R\u00e9f\u00e9rence)\\s*:?\\s*#\\s*\\d+(?![\\w-])"_s);
+    const QRegularExpressionMatch m = reference.match(text);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
 bool namesAFigure(const QString &objectName)
 {
     static const QRegularExpression figure(
@@ -416,6 +426,8 @@ private:
         // What a person typed is theirs.
         if (const QString key = input ? QString() : rawKey(text); !key.isEmpty())
             found.append(u"shows the key \""_s + key + u"\": "_s + describe(item, text));
+        if (const QString id = input ? QString() : bareIdAsReference(text); !id.isEmpty())
+            found.append(u"shows an id for a reference \""_s + id + u"\": "_s + describe(item, text));
         if (const std::optional<char32_t> c = undrawable(text))
             found.append(u"no font draws U+"_s
                 + QString::number(uint(*c), 16).toUpper().rightJustified(4, u'0') + u": "_s

@@ -9,7 +9,8 @@ class QQuickItem;
 // What a person reads on a shown screen, and what a screen reader says of
 // it: a text that shows a value the program never filled ("nan", "inf",
 // "-0", "undefined", "[object Object]", a "--" where a code stands, a "%1"
-// left in), a key in place of its text ("shop_admin"), a character no font
+// left in), a key in place of its text ("shop_admin"), a record's bare id
+// where its reference belongs ("Ref: #1"), a character no font
 // draws, a price, total or quantity left empty, a text, symbol or field too
 // close in colour to what is drawn behind it, and a pressable control whose
 // name has no word to read.

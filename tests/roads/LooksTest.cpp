@@ -212,6 +212,9 @@ Rectangle {
         TextField { objectName: "whiteField"; text: "Rice"; color: "white" }
         Label { objectName: "vanishedDisabled"; text: "Validate"; color: "#FAFAFA"; enabled: false }
         Label { objectName: "dimmedDisabled"; text: "Validate"; color: "#9E9E9E"; enabled: false }
+        Label { objectName: "bareReference"; text: "Ref: #1" }
+        Label { objectName: "givenReference"; text: "Ref: #PU00001  Réf : #W000012" }
+        Label { objectName: "roleKey"; text: "shop_admin" }
         Button { objectName: "bareSymbol"; text: "\u2637"; onClicked: {} }
         Button { objectName: "namedSymbol"; text: "\u2699"; Accessible.name: "Printer settings"; onClicked: {} }
     }
@@ -272,6 +275,8 @@ TEST_F(Looks, FindsSignedZerosInfinitiesKeysUndrawnSignsFaintSymbolsAndBareSymbo
         { "shows \"inf\"", " cRatio " },
         { "shows \"-0\"", " negativeZero " },
         { "shows the key \"stock_keeper\"", " role " },
+        { "shows the key \"shop_admin\"", " roleKey " },
+        { "shows an id for a reference \"Ref: #1\"", " bareReference " },
         { "no font draws U+2399", " printer " },
         { "contrast", " paleCross " },
         { "contrast", " whiteField " },
@@ -281,7 +286,8 @@ TEST_F(Looks, FindsSignedZerosInfinitiesKeysUndrawnSignsFaintSymbolsAndBareSymbo
     for (const auto &f : faults)
         EXPECT_TRUE(has(QString::fromUtf8(f.what), QString::fromUtf8(f.name))) << f.name << "\n"
                                                                                << all.toStdString();
-    for (const char *sound : { "signedSums", "handles", "drawn", "darkCross", "dimmedDisabled" })
+    for (const char *sound :
+        { "signedSums", "handles", "drawn", "darkCross", "dimmedDisabled", "givenReference" })
         EXPECT_FALSE(all.contains(u' ' + QString::fromLatin1(sound) + u' ')) << sound << "\n"
                                                                              << all.toStdString();
     EXPECT_FALSE(all.contains(u"\u2699"_s)) << all.toStdString();
