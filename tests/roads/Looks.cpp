@@ -1,5 +1,6 @@
 #include "roads/Looks.h"
 
+#include "roads/Openings.h"
 #include "roads/Pressables.h"
 #include "support/Waits.h"
 
@@ -8,11 +9,13 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QJSValue>
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -563,6 +566,218 @@ QStringList look(QQuickItem *root, const Options &options)
     looker.visit(root);
     looker.checkNames(root);
     return looker.found;
+}
+
+namespace {
+
+// The reading through a page: what it has scrolled, unfolded and pressed
+// already, so that a list or a tab bar met again is not walked again.
+class Reader
+{
+public:
+    Reader(QQuickItem *root, const Options &options, const std::function<void()> &settle, Through &through)
+        : m_root(root)
+        , m_options(options)
+        , m_settle(settle)
+        , m_through(through)
+    {
+    }
+    QStringList found;
+
+    void read()
+    {
+        found = look(m_root, m_options);
+        reveal(m_root);
+    }
+
+private:
+    // Bounds on one page's reading: a list that grows as it is scrolled
+    // (one that asks for more rows at its end) is read this far.
+    static constexpr int maxSteps = 200;
+    static constexpr int maxStepsAList = 40;
+    static constexpr int maxDepth = 4;
+
+    void reveal(QQuickItem *under, int depth = 0)
+    {
+        if (depth > maxDepth)
+            return;
+        unfold(under);
+        for (QQuickItem *list : outermost(under, "QQuickFlickable"))
+            scrollThrough(list, depth);
+        for (QQuickItem *bar : outermost(under, "QQuickTabBar"))
+            pressTabs(bar, depth);
+    }
+
+    // The shown items of a kind under `under` (itself aside) not inside
+    // another of that kind, not yet read.
+    QList<QQuickItem *> outermost(QQuickItem *under, const char *kind) const
+    {
+        QList<QQuickItem *> out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible() || child->opacity() <= 0 || child->inherits("QQuickPopupItem"))
+                    continue;
+                // One read already may hold others not yet read (the lists
+                // of a tab just opened, inside the page's own).
+                if (child->inherits(kind) && !m_done.contains(child)) {
+                    out.append(child);
+                    continue;
+                }
+                walk(child);
+            }
+        };
+        walk(under);
+        return out;
+    }
+
+    void lookUnder(QQuickItem *item)
+    {
+        if (!item)
+            return;
+        for (const QString &f : look(item, m_options))
+            if (!found.contains(f))
+                found.append(f);
+    }
+
+    // Each list is moved a screenful at a time to its end, down and
+    // across, each step looked at, and the lists its rows hold read as
+    // they come into view; then put back where it stood.
+    void scrollThrough(QQuickItem *item, int depth)
+    {
+        m_done.insert(item);
+        // A row's list may be gone once a step has moved its row away.
+        const QPointer<QQuickItem> list(item);
+        const bool down = list->property("contentHeight").toDouble() > list->height() + 1;
+        const bool across = list->property("contentWidth").toDouble() > list->width() + 1;
+        if ((!down && !across) || list->width() <= 0 || list->height() <= 0)
+            return;
+        ++m_through.lists;
+        const double x = list->property("contentX").toDouble();
+        const double y = list->property("contentY").toDouble();
+        for (const bool vertical : { true, false }) {
+            if (vertical ? !down : !across)
+                continue;
+            const char *at = vertical ? "contentY" : "contentX";
+            const char *end = vertical ? "atYEnd" : "atXEnd";
+            const double step = 0.8 * (vertical ? list->height() : list->width());
+            for (int s = 0; s < maxStepsAList && m_through.steps < maxSteps; ++s) {
+                if (list->property(end).toBool())
+                    break;
+                const double origin = list->property(vertical ? "originY" : "originX").toDouble();
+                const double size = list->property(vertical ? "contentHeight" : "contentWidth").toDouble();
+                const double last = origin + size - (vertical ? list->height() : list->width());
+                const double to = std::min(list->property(at).toDouble() + step, last);
+                list->setProperty(at, to);
+                ++m_through.steps;
+                m_settle();
+                if (!list || !m_root)
+                    return;
+                lookUnder(list);
+                reveal(list, depth + 1);
+                if (!list)
+                    return;
+            }
+        }
+        list->setProperty("contentX", x);
+        list->setProperty("contentY", y);
+    }
+
+    // Each tab of a bar pressed, what it shows looked at and read through;
+    // the first tab pressed again at the end.
+    void pressTabs(QQuickItem *item, int depth)
+    {
+        m_done.insert(item);
+        const QPointer<QQuickItem> bar(item);
+        const int count = bar->property("count").toInt();
+        const int first = bar->property("currentIndex").toInt();
+        for (int i = 0; i < count && bar; ++i) {
+            if (i == first)
+                continue;
+            pressTab(bar, i);
+            ++m_through.tabs;
+            lookUnder(m_root);
+            reveal(m_root, depth + 1);
+        }
+        if (count > 1 && bar)
+            pressTab(bar, first);
+    }
+    void pressTab(QQuickItem *bar, int index)
+    {
+        QQuickItem *button = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, index));
+        const bool onScreen = button && button->window() && button->isVisible()
+            && QRectF(0, 0, button->window()->width(), button->window()->height())
+                   .contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        if (onScreen)
+            openings::press(button, button->window());
+        // A tab scrolled out of the bar's sight is chosen as its bar would.
+        if (bar->property("currentIndex").toInt() != index) {
+            m_settle();
+            if (bar->property("currentIndex").toInt() != index)
+                bar->setProperty("currentIndex", index);
+        }
+        m_settle();
+    }
+
+    // Each shown card of ours that folds ("expanded", "unfolded") unfolded,
+    // looked at, and folded again.
+    void unfold(QQuickItem *under)
+    {
+        QList<std::pair<QPointer<QQuickItem>, const char *>> folded;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible() || child->opacity() <= 0 || child->inherits("QQuickPopupItem"))
+                    continue;
+                if (!m_unfolded.contains(child) && declaredByUs(pressables::declaredAt(child))) {
+                    for (const char *name : { "unfolded", "expanded" }) {
+                        const int at = child->metaObject()->indexOfProperty(name);
+                        if (at < 0)
+                            continue;
+                        const QMetaProperty p = child->metaObject()->property(at);
+                        if (p.isWritable() && p.typeId() == QMetaType::Bool && !p.read(child).toBool()) {
+                            folded.append({ child, name });
+                            break;
+                        }
+                    }
+                }
+                walk(child);
+            }
+        };
+        walk(under);
+        if (folded.isEmpty())
+            return;
+        for (const auto &[card, name] : std::as_const(folded)) {
+            m_unfolded.insert(card);
+            card->setProperty(name, true);
+            ++m_through.unfolded;
+        }
+        m_settle();
+        for (const auto &[card, name] : std::as_const(folded))
+            lookUnder(card);
+        for (const auto &[card, name] : std::as_const(folded))
+            if (card)
+                card->setProperty(name, false);
+    }
+
+    QPointer<QQuickItem> m_root;
+    const Options &m_options;
+    const std::function<void()> &m_settle;
+    Through &m_through;
+    QSet<const QQuickItem *> m_done;
+    QSet<const QQuickItem *> m_unfolded;
+};
+
+} // namespace
+
+QStringList lookThrough(
+    QQuickItem *root, const Options &options, const std::function<void()> &settle, Through *through)
+{
+    if (!root)
+        return {};
+    Through reached;
+    Reader reader(root, options, settle, through ? *through : reached);
+    reader.read();
+    return reader.found;
 }
 
 } // namespace looks

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QQuickItem;
 
 // What a person reads on a shown screen, and what a screen reader says of
@@ -32,6 +34,24 @@ struct Options
 // line of its declaration) first, so that the same fault in every row of a
 // list reads alike.
 QStringList look(QQuickItem *root, const Options &options = {});
+
+// What a look through a page reached beyond its first screen.
+struct Through
+{
+    int steps = 0; // scroll steps taken, across every list
+    int lists = 0; // lists scrolled to their end
+    int tabs = 0; // tabs pressed
+    int unfolded = 0; // folded cards unfolded
+};
+
+// The look over the page as shown, then over what it holds beyond its
+// first screen: each list scrolled to its end a screenful at a time (the
+// lists inside its rows too, as each comes into view), each tab of its tab
+// bars pressed, and each folded card of ours unfolded, `settle` letting the
+// page draw each before it is looked at. The page is left as the last of
+// them left it; `through`, when given, takes what was reached.
+QStringList lookThrough(QQuickItem *root, const Options &options, const std::function<void()> &settle,
+    Through *through = nullptr);
 
 // The shown pictures under an item still loading: a text over one is judged
 // once it has loaded.

@@ -1,6 +1,7 @@
 // What the look over a shown screen finds on a page made for it: each fault
 // once, and their sound twins not at all.
 #include "roads/Looks.h"
+#include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/QmlPage.h"
 #include "support/TempDir.h"
@@ -221,6 +222,50 @@ Rectangle {
 }
 )";
 
+// What a page holds beyond its first screen: a row far down a list, a row
+// of a list across, the second tab, and a folded card, each showing a
+// value never filled.
+const char hiddenPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Column {
+        ListView {
+            objectName: "longList"; width: 390; height: 300; clip: true
+            model: 40
+            delegate: Label {
+                required property int index
+                height: 40
+                objectName: "row" + index
+                text: index === 35 ? "Rice " + NaN + " XAF" : "Rice " + index
+            }
+        }
+        ListView {
+            width: 390; height: 40; clip: true; orientation: ListView.Horizontal
+            model: 30
+            delegate: Label {
+                required property int index
+                width: 100
+                objectName: "tile" + index
+                text: index === 25 ? "Ref: #" + index : "W0000" + index
+            }
+        }
+        TabBar {
+            id: bar
+            width: 390
+            TabButton { text: "Today" }
+            TabButton { text: "Week" }
+        }
+        Label { objectName: "weekFigure"; visible: bar.currentIndex === 1; text: "Week " + undefined }
+        Rectangle {
+            objectName: "card"; width: 390; height: unfolded ? 80 : 40; color: "white"
+            property bool unfolded: false
+            Label { objectName: "foldedLine"; y: 40; visible: parent.unfolded; text: "%1 items" }
+        }
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -364,6 +409,52 @@ TEST_F(Looks, ReadsAMenuItemsOwnContentAndAPressAreasOwnName)
     const QString found = looks::look(popup).join(u"\n"_s);
     EXPECT_TRUE(found.contains(u"faintEntry"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"readableEntry"_s)) << found.toStdString();
+}
+
+// A look over the first screen misses what a person scrolls, presses or
+// unfolds to read; a look through the page finds each, the page drawn
+// between its steps.
+TEST_F(Looks, ReadsThroughEachListToItsEndEachTabAndEachFoldedCard)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), hiddenPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    ASSERT_TRUE(nextFrame(harness.window()));
+    QQuickItem *root = harness.window()->contentItem();
+    const QString first = looks::look(root).join(u"\n"_s);
+    for (const char *hidden : { "row35", "tile25", "weekFigure", "foldedLine" })
+        EXPECT_FALSE(first.contains(QString::fromLatin1(hidden))) << hidden << "\n" << first.toStdString();
+
+    looks::Through through;
+    const QStringList found = looks::lookThrough(
+        root, {}, [&] { ASSERT_TRUE(nextFrame(harness.window())); }, &through);
+    const QString all = found.join(u"\n"_s);
+    const struct
+    {
+        const char *what;
+        const char *name;
+    } faults[] = {
+        { "shows \"NaN\"", " row35 " },
+        { "shows an id for a reference", " tile25 " },
+        { "shows \"undefined\"", " weekFigure " },
+        { "shows \"%1\"", " foldedLine " },
+    };
+    for (const auto &f : faults)
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+            [&](const QString &line) {
+                return line.startsWith(QString::fromUtf8(f.what))
+                    && line.contains(QString::fromLatin1(f.name));
+            }))
+            << f.name << "\n"
+            << all.toStdString();
+    EXPECT_EQ(found.size(), std::size(faults)) << all.toStdString();
+    EXPECT_EQ(through.lists, 2);
+    EXPECT_EQ(through.tabs, 1);
+    EXPECT_EQ(through.unfolded, 1);
+    // The page is left as it opened: its lists at their start, its first tab.
+    EXPECT_EQ(harness.find(u"longList"_s)->property("contentY").toDouble(), 0);
+    EXPECT_EQ(harness.find(u"card"_s)->property("unfolded").toBool(), false);
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
