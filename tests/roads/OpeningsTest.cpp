@@ -155,3 +155,20 @@ TEST_F(OpeningsWalk, OpensTheCopyAgainOnlyAfterAPressThatChangedIt)
     EXPECT_EQ(walk.reopened, 3);
     EXPECT_TRUE(walk.findings.isEmpty()) << walk.findings.join(u"\n"_s).toStdString();
 }
+
+// A press that changes the page in place (no popup opened, no other page)
+// hands the page so changed to be looked at, its findings the walk's.
+TEST_F(OpeningsWalk, HandsAPageAPressChangedInPlaceToBeLookedAt)
+{
+    QStringList changedBy;
+    page.inspectInPlace = [&](const QString &site) {
+        changedBy.append(site);
+        return QStringList { u"looked"_s };
+    };
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(plantedPage, walk));
+    ASSERT_EQ(changedBy.size(), 1) << changedBy.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(changedBy[0].contains(u"Count"_s)) << changedBy[0].toStdString();
+    EXPECT_TRUE(walk.findings.contains(changedBy[0] + u" changes the page: looked"_s))
+        << walk.findings.join(u"\n"_s).toStdString();
+}
