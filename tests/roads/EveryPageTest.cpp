@@ -203,6 +203,25 @@ bool known(const QString &finding)
 // The routes, split into this many shards run side by side.
 constexpr int shards = 24;
 
+// Whether a QML file of ours lays itself out or behaves by the width it is
+// given: it compares a width or a height, or reads one of the width classes
+// the views name ("wide", "narrow", "compact", "phone"...).
+bool decidesOnWidth(const QString &file)
+{
+    static QHash<QString, bool> decided;
+    if (const auto known = decided.constFind(file); known != decided.cend())
+        return *known;
+    static const QRegularExpression widthRule(
+        u"(?i:width|height)\\s*[<>]|[<>]=?\\s*[\\w.]*(?i:width|height)\\b"
+        "|\\b(wide|narrow|compact|phone|tablet|desktop|widthClass|windowClass|sideBySide|frameWidth)\\b"_s);
+    QFile source(sourcescan::sourceRoot() + u'/' + file);
+    // A file not read is taken to depend on the width.
+    const bool depends = !source.open(QIODevice::ReadOnly)
+        || widthRule.match(QString::fromUtf8(source.readAll())).hasMatch();
+    decided.insert(file, depends);
+    return depends;
+}
+
 } // namespace
 
 class EveryPageOneLevelIn : public ProgramOverFakeServer, public ::testing::WithParamInterface<int>
@@ -304,7 +323,7 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
             confirms += walk.confirms;
             if (first) {
                 for (auto site = walk.sources.cbegin(); site != walk.sources.cend(); ++site) {
-                    if (std::none_of(site->cbegin(), site->cend(), openings::decidesOnWidth))
+                    if (std::none_of(site->cbegin(), site->cend(), decidesOnWidth))
                         sameAtEveryWidth.insert(site.key());
                 }
             }

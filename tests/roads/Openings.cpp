@@ -2,11 +2,8 @@
 
 #include "core/messages/MessageService.h"
 #include "roads/Pressables.h"
-#include "roads/SourceScan.h"
 #include "support/Waits.h"
 
-#include <QFile>
-#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -224,22 +221,6 @@ bool isPicker(QQuickItem *under)
 
 } // namespace
 
-bool decidesOnWidth(const QString &file)
-{
-    static QHash<QString, bool> decided;
-    if (const auto known = decided.constFind(file); known != decided.cend())
-        return *known;
-    static const QRegularExpression widthRule(
-        u"(?i:width|height)\\s*[<>]|[<>]=?\\s*[\\w.]*(?i:width|height)\\b"
-        "|\\b(wide|narrow|compact|phone|tablet|desktop|widthClass|windowClass|sideBySide|frameWidth)\\b"_s);
-    QFile source(sourcescan::sourceRoot() + u'/' + file);
-    // A file not read is taken to depend on the width.
-    const bool depends = !source.open(QIODevice::ReadOnly)
-        || widthRule.match(QString::fromUtf8(source.readAll())).hasMatch();
-    decided.insert(file, depends);
-    return depends;
-}
-
 bool press(QObject *control, QQuickWindow *window)
 {
     QQuickItem *item = itemOf(control);
@@ -263,7 +244,7 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
     Walk result;
     closePopups(page.window);
     waitForPopups(page.window);
-    if (!page.open())
+    if (!page.openedAlready && !page.open())
         return result;
     QStringList sites;
     for (const pressables::Control &c : pressables::scan(page.window->contentItem()).live) {
@@ -278,34 +259,63 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
     // as it came; so does one that went to another page and wrote nothing,
     // once the program is back.
     bool fresh = true;
+    // Whether the copy holds what earlier presses changed in place, kept
+    // for the next press (`reuseChangedCopy`).
+    bool reused = false;
     QString freshLook = fingerprint(page.window, true);
     QString freshPage = pageFingerprint(page.window);
+    const auto reopen = [&] {
+        closePopups(page.window);
+        waitForPopups(page.window);
+        if (!page.open())
+            return false;
+        ++result.reopened;
+        freshLook = fingerprint(page.window, true);
+        freshPage = pageFingerprint(page.window);
+        fresh = true;
+        reused = false;
+        return true;
+    };
+    // After a press that wrote nothing and left the program on the page,
+    // the copy as it stands, when the walk may go on in it.
+    const auto keepCopy = [&](const QString &location, qsizetype writesBefore) {
+        if (!page.reuseChangedCopy || !page.writes || page.writes() != writesBefore
+            || page.location() != location)
+            return false;
+        freshLook = fingerprint(page.window, true);
+        freshPage = pageFingerprint(page.window);
+        reused = true;
+        return true;
+    };
+    // The declarations whose press went to another page (a list's rows).
+    QSet<QString> wentAway;
+    const auto declarationOf = [](const QString &site) { return site.left(site.indexOf(u' ')); };
     for (const QString &site : std::as_const(sites)) {
         pressedSites.insert(site);
-        if (page.proven && page.proven(site)) {
+        if ((page.proven && page.proven(site))
+            || (page.oneRowGoesForAll && wentAway.contains(declarationOf(site)))) {
             ++result.skipped;
             continue;
         }
-        if (!fresh) {
-            closePopups(page.window);
-            waitForPopups(page.window);
-            if (!page.open())
+        if (!fresh && !reopen())
+            return result;
+        const auto findControl = [&]() -> QObject * {
+            for (const pressables::Control &c : pressables::scan(page.window->contentItem()).live) {
+                if (c.site() == site)
+                    return c.object;
+            }
+            return nullptr;
+        };
+        QObject *control = findControl();
+        // Taken away by what an earlier press changed: a fresh copy shows it.
+        if (!control && reused) {
+            if (!reopen())
                 return result;
-            ++result.reopened;
-            freshLook = fingerprint(page.window, true);
-            freshPage = pageFingerprint(page.window);
-            fresh = true;
+            control = findControl();
         }
         QList<QPointer<QQuickItem>> before;
         for (QQuickItem *item : shownPopups(page.window))
             before.append(item);
-        QObject *control = nullptr;
-        for (const pressables::Control &c : pressables::scan(page.window->contentItem()).live) {
-            if (c.site() == site) {
-                control = c.object;
-                break;
-            }
-        }
         // Gone in this copy (a control shown only for a while).
         if (!control)
             continue;
@@ -324,6 +334,7 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         page.settle();
         waitForPopups(page.window);
         if (page.location() != location) {
+            wentAway.insert(declarationOf(site));
             if (page.back && page.writes && page.writes() == writesBefore) {
                 closePopups(page.window);
                 waitForPopups(page.window);
@@ -337,6 +348,8 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
                     && pageFingerprint(page.window) == freshPage;
                 if (fresh)
                     freshLook = fingerprint(page.window, true);
+                else if (asNeeded)
+                    fresh = keepCopy(location, writesBefore);
             }
             continue;
         }
@@ -352,6 +365,8 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
                 for (const QString &f : page.inspectInPlace(site))
                     result.findings.append(site + u" changes the page: "_s + f);
             }
+            if (!fresh)
+                fresh = keepCopy(location, writesBefore);
             continue;
         }
         ++result.opened;
@@ -384,6 +399,8 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             page.settle();
             fresh = page.location() == location && page.requests() == requestsBefore
                 && fingerprint(page.window, true) == freshLook;
+            if (!fresh)
+                fresh = keepCopy(location, writesBefore);
             continue;
         }
         ++result.confirms;

@@ -50,6 +50,20 @@ struct Page
     // nothing was written and it shows all it showed, where it showed it.
     std::function<bool()> back = {};
     std::function<qsizetype()> writes = {};
+    // Whether the page is open as the walk begins (its first copy), not to
+    // be opened again for the first press.
+    bool openedAlready = false;
+    // With `writes`: whether a press that wrote nothing and left the program
+    // on the page leaves a copy the next press may use as it stands (what
+    // the press changed in place kept); a control it took away is pressed in
+    // a copy opened afresh. Spares the copies a walk over a service's
+    // records would open, at the cost of pressing in a page other presses
+    // changed.
+    bool reuseChangedCopy = false;
+    // Whether a control declared where one already pressed went to another
+    // page (the rows of a list, each to its record's page) is taken as
+    // going alike and not pressed: the pages they go to are walked as pages.
+    bool oneRowGoesForAll = false;
 };
 
 struct Walk
@@ -64,12 +78,6 @@ struct Walk
     // one declaring the control, and those declaring what it opened.
     QHash<QString, QSet<QString>> sources;
 };
-
-// Whether a QML file of ours lays itself out or behaves by the width it is
-// given: it compares a width or a height, or reads one of the width classes
-// the views name ("wide", "narrow", "compact", "phone"...). A control whose
-// press ran through no such file opens the same at every width.
-bool decidesOnWidth(const QString &file);
 
 // Presses as a person does: a tap at the control's middle, where that shows
 // in the window; a button out of sight by its action or its signal, as a tap

@@ -82,6 +82,30 @@ Column {
 }
 )";
 
+// A press that takes a later control away.
+const char hidingPage[] = R"(import QtQuick
+import QtQuick.Controls
+Column {
+    id: page
+    property bool hidden: false
+    Button { text: "Hide"; onClicked: page.hidden = true }
+    Button { text: "Later"; visible: !page.hidden; onClicked: page.hidden = false }
+}
+)";
+
+// Rows of a list, each going to its record's page.
+const char rowsPage[] = R"(import QtQuick
+import QtQuick.Controls
+Column {
+    id: page
+    readonly property Item program: parent ? parent.parent : null
+    Repeater {
+        model: ["Rice", "Beans", "Oil"]
+        Button { required property string modelData; text: modelData; onClicked: page.program.at = "/item" }
+    }
+}
+)";
+
 class OpeningsWalk : public TempDir
 {
 protected:
@@ -171,4 +195,47 @@ TEST_F(OpeningsWalk, HandsAPageAPressChangedInPlaceToBeLookedAt)
     EXPECT_TRUE(changedBy[0].contains(u"Count"_s)) << changedBy[0].toStdString();
     EXPECT_TRUE(walk.findings.contains(changedBy[0] + u" changes the page: looked"_s))
         << walk.findings.join(u"\n"_s).toStdString();
+}
+
+// A copy a press changed in place, or came back to changed, without
+// writing is used by the next press as it stands; one that wrote, or that
+// took the next control away, is opened afresh.
+TEST_F(OpeningsWalk, UsesACopyAPressChangedWithoutWritingWhenAsked)
+{
+    page.back = [this] {
+        harness.root()->setProperty("at", u"/planted"_s);
+        return true;
+    };
+    page.writes = [this] { return qsizetype(harness.root()->property("writes").toInt()); };
+    page.reuseChangedCopy = true;
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(leavingPage, walk));
+    EXPECT_EQ(walk.pressed, 6);
+    // Only after "Pay", which wrote.
+    EXPECT_EQ(walk.reopened, 1);
+}
+
+TEST_F(OpeningsWalk, OpensTheCopyAgainForAControlAnEarlierPressTookAway)
+{
+    page.writes = [this] { return qsizetype(harness.root()->property("writes").toInt()); };
+    page.reuseChangedCopy = true;
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(hidingPage, walk));
+    EXPECT_EQ(walk.pressed, 2);
+    EXPECT_EQ(walk.reopened, 1);
+}
+
+// Rows that go to their records' pages are taken to go alike once one has.
+TEST_F(OpeningsWalk, PressesOneOfTheRowsThatGoToAnotherPageWhenAsked)
+{
+    page.back = [this] {
+        harness.root()->setProperty("at", u"/planted"_s);
+        return true;
+    };
+    page.writes = [this] { return qsizetype(harness.root()->property("writes").toInt()); };
+    page.oneRowGoesForAll = true;
+    openings::Walk walk;
+    ASSERT_NO_FATAL_FAILURE(walkOver(rowsPage, walk));
+    EXPECT_EQ(walk.pressed, 1);
+    EXPECT_EQ(walk.skipped, 2);
 }
