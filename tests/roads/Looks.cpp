@@ -604,8 +604,14 @@ private:
         unfold(under);
         for (QQuickItem *list : outermost(under, "QQuickFlickable"))
             scrollThrough(list, depth);
-        for (QQuickItem *bar : outermost(under, "QQuickTabBar"))
+        for (QQuickItem *bar : outermost(under, "QQuickTabBar")) {
+            // A bar inside a tab of another is pressed through once, not
+            // again for each tab around it.
+            if (m_barsPressed.contains(pressables::declaredAt(bar)))
+                continue;
+            m_barsPressed.insert(pressables::declaredAt(bar));
             pressTabs(bar, depth);
+        }
     }
 
     // The shown items of a kind under `under` (itself aside) not inside
@@ -765,6 +771,7 @@ private:
     Through &m_through;
     QSet<const QQuickItem *> m_done;
     QSet<const QQuickItem *> m_unfolded;
+    QSet<QString> m_barsPressed;
 };
 
 } // namespace
