@@ -8,22 +8,29 @@
 // other 501, and each path it does not know, is a finding); and the figure
 // cards say what the sandbox counts, before and after a counter sale.
 //
-// Each case is one shard of one account at one width, with a program of its
-// own; the cases a process runs share its sandbox, as none confirms what
-// would change the shop for the pages after. The pages are opened at 390 and
-// 1440 px as every account, at 800 px as the owner and the buyer (the
-// staff's pages are the owner's with fewer rights: their layout at 800 px is
-// the owner's), and in French at 390 px as the owner. What each control
-// opens (one level in) is walked at 390 px as the owner and the buyer.
+// Each case is one shard of the routes, walked over one program an
+// account, each signed in once at the login screen: the owner and the
+// buyer walk their shard one level in at 390 and 1440 px, then look at it at
+// 800 px and in the dark look at 390 px; the cashier and the stock keeper
+// (whose pages are the owner's with fewer rights: their layout at 800 px is
+// the owner's) one level in at 390 and 1440 px; the owner in French at
+// 390 px. Each page is read through: its lists to their end, its tabs and
+// its folded cards, and what a press changes in place; a list's total is
+// held to the sandbox's records. A control is pressed once a width in a
+// case: at 1440 px only what 390 px did not show, and as the staff only
+// what the owner did not press. No case confirms what would change the
+// shop for the pages after.
 #include "roads/Looks.h"
 #include "roads/Openings.h"
 #include "roads/QmlWarnings.h"
 #include "roads/RoadFixture.h"
+#include "support/Waits.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
 #include "models/Sell.h"
+#include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "utils/RouteTable.h"
 
@@ -35,7 +42,9 @@
 #include <QSet>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,41 +110,53 @@ bool routeFor(const std::string &account, const QString &pattern)
     return true;
 }
 
-// One case: an account, a width, a shard of the routes, and whether what
-// each control opens is walked too.
-struct Walk
+// One look over a shard's pages: a width, the look, and whether what each
+// control opens is walked too.
+struct Pass
+{
+    int width;
+    bool oneLevelIn = false;
+    bool dark = false;
+};
+
+// One program: an account signed in, and the passes it makes over the
+// case's pages.
+struct AccountRun
 {
     std::string account;
-    int width;
+    std::vector<Pass> passes;
+};
+
+// One case: a shard of the routes, walked by each of its runs in turn, in
+// French or not. The runs of a case share what they pressed at each width:
+// a control the owner pressed on a page is not pressed again on the same
+// page as the staff, whose pages are the owner's with fewer rights.
+struct Walk
+{
+    std::string name;
     int shard;
     int shards;
-    bool oneLevelIn = false;
     bool french = false;
-    bool dark = false;
+    std::vector<AccountRun> runs;
 };
 
 std::vector<Walk> walks()
 {
     std::vector<Walk> out;
-    const auto add
-        = [&](const char *account, int width, int shards, bool in, bool french, bool dark = false) {
-              for (int s = 0; s < shards; ++s)
-                  out.push_back({ account, width, s, shards, in, french, dark });
-          };
-    for (const int width : { 390, 1440 }) {
-        add("owner", width, 4, false, false);
-        add("cashier", width, 1, false, false);
-        add("stockkeeper", width, 1, false, false);
-        add("buyer", width, 2, false, false);
-    }
-    add("owner", 800, 4, false, false);
-    add("buyer", 800, 2, false, false);
-    add("owner", 390, 4, false, true);
-    add("owner", 390, 24, true, false);
-    add("buyer", 390, 16, true, false);
-    // The pages in the dark look, as the theme button shows them.
-    add("owner", 390, 2, false, false, true);
-    add("buyer", 390, 1, false, false, true);
+    const auto add = [&](const char *name, int shards, bool french, const std::vector<AccountRun> &runs) {
+        for (int s = 0; s < shards; ++s)
+            out.push_back({ name, s, shards, french, runs });
+    };
+    // The owner and the buyer one level in at a phone's width and a
+    // desktop's, their pages at a tablet's and in the dark look; the staff
+    // one level in at both widths (their layout at 800 px is the owner's);
+    // the owner's pages in French at a phone's.
+    const std::vector<Pass> everyLook { { 390, true }, { 1440, true }, { 800 }, { 390, false, true } };
+    const std::vector<Pass> bothWidths { { 390, true }, { 1440, true } };
+    add("shop", 12, false,
+        { { "owner", everyLook }, { "cashier", bothWidths }, { "stockkeeper", bothWidths } });
+    add("buyer", 8, false, { { "buyer", everyLook } });
+    add("owner_fr", 2, true, { { "owner", { { 390 } } } });
     return out;
 }
 
@@ -148,14 +169,111 @@ struct KnownFinding
 };
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
-const std::vector<KnownFinding> knownFindings {};
+const std::vector<KnownFinding> knownFindings {
+    // A return whose order did not come with it is titled with its own id
+    // where a reference belongs ("Ref: #1", ReturnController::cardTitle).
+    { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"Ref: #", "open: the return's title" },
+    { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"R\u00e9f : #", "open: as above, in French" },
+    // The home bar's labels not chosen are drawn in the hint ink (2.6:1)
+    // where the bar does not float: over the chat and the profile, at
+    // 800 px and in the dark look.
+    { "src/screens/HomeScreen.qml:214 tabLabel", "open: the bar's ink" },
+    // A purchase card's red "Cancel" on the card's grey at 800 px (2.6:1).
+    { "src/features/purchases/pages/widgets/PurchaseShopWidget.qml:177 purchaseCancel", "open: the ink" },
+    // The rows an order card's "Info" unfolds take presses and name
+    // nothing for a screen reader.
+    { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
+    // A raised item of the market at 1440 px loses the item its shadow is
+    // drawn from while what a press opened is open (Qt's shadow then reads
+    // a null width).
+    { "Material/impl/ElevationEffect.qml:242:13: TypeError", "open: the market's raised item" },
+    { "Material/impl/BoxShadow.qml:29: TypeError", "open: as above" },
+    // The order list at a phone's width opened a second time in a program
+    // hides its "Total: N/M" line: its count reads 0 when the list comes
+    // from what the program holds.
+    { "the orders list shows no total", "open: the order list's count once opened again" },
+    // The supplier list at 390 and 800 px shows no "Total: N" line over
+    // the demo's five suppliers.
+    { "the suppliers list shows no total", "open: the supplier list's total" },
+    // The counter form at 1440 px: a line's bin is a bare symbol, and the
+    // branch sheet's rows name nothing for a screen reader.
+    { "src/features/orders/pages/OrderProductEmptyWidget.qml:355  ToolButton", "open: the bin's name" },
+    { "src/features/orders/pages/OrderProductEmptyWidget.qml:128  ItemDelegate", "open: the rows' names" },
+    // What a collection's page opens at 1440 px reads its products from a
+    // path the sandbox does not answer yet.
+    { "the sandbox answered 501 GET /v3/collections_products", "open: the sandbox's collection products" },
+    // The emoji panel's tabs are bare emoji: no word to read.
+    { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
+    // The account menu's red "Logout" under the pointer's grey and in the
+    // dark look (2.6:1).
+    { "src/features/shop/pages/BusinessHomePage.qml:325 logout", "open: the logout's ink" },
+    // The order filter's creators show their role's key ("stock_keeper").
+    { "src/features/orders/pages/OrderFilters.qml:98 tileSubtitle_creator",
+        "open: the roles' display names" },
+    // The promotion form's eye and bin are bare symbols.
+    { "src/features/promotions/pages/PromotionFormPage.qml:54  ToolButton", "open: the eye's name" },
+    { "src/features/promotions/pages/PromotionFormPage.qml:35  ToolButton", "open: the bin's name" },
+    // A new delivery's line, and its amount, show nothing where a price
+    // belongs once a line is added.
+    { "src/features/deliveries/pages/DeliveryFormPage.qml:278 deliveryFormAmount",
+        "open: a new line's amount" },
+    { "src/features/deliveries/pages/widgets/DeliveryProductEmptyWidget.qml:32 deliveryFreePrice",
+        "open: as above" },
+    // The stock table's green quantities at 1440 px (2.7:1).
+    { "src/features/stocks/pages/StocksDesktop.qml:258", "open: the quantities' ink" },
+    // The wish sheet's grey lines in the dark look (2.5:1).
+    { "src/widgets/tiles/WishWays.qml:67", "open: the lines' ink" },
+    // The expense list, opened again in a program after presses on other
+    // pages, read "Total: 0/0" and "Total: 1/0" over the demo's seven.
+    { "the expenses list's \"Total: ", "open: the expense list's total once opened again" },
+    // The market's product tiles at 1440 px: the picture takes presses
+    // and names nothing, and the wish heart is white on the white tile.
+    { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
+    { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
+    { "src/widgets/tiles/WishWidget.qml:58 wishHeart", "open: the heart's ink" },
+    // The public promotions' camera is a bare symbol.
+    { "src/features/promotions/pages/PromotionsPublic.qml:52  ToolButton", "open: the camera's name" },
+    // A collection's sheet: its products' pictures and taps name nothing.
+    { "src/widgets/tiles/ProductStripCell.qml:25  ImageWidget", "open: the sheet's names" },
+    { "src/widgets/tiles/GetProductWidget.qml:18  MouseArea", "open: as above" },
+    { "src/widgets/tiles/CollectionWidget.qml:446  TapHandler", "open: as above" },
+    { "src/widgets/ImageWidget.qml:156  MouseArea", "open: as above" },
+    // Green and orange marks on the page's white (2.7:1, 2.1:1), and the
+    // expense card's red "Cancel" on the pointer's grey.
+    { "src/features/stocks/widgets/HistoryTile.qml:91 historyTileMark", "open: the mark's ink" },
+    { "src/features/expenses/pages/widgets/ExpenseShopWidget.qml:81", "open: the status's ink" },
+    { "src/features/expenses/pages/widgets/ExpenseShopWidget.qml:91 expenseCancel", "open: the ink" },
+};
 
 bool known(const QString &finding)
 {
     for (const KnownFinding &k : knownFindings) {
-        if (finding.contains(QLatin1String(k.site)))
+        if (finding.contains(QString::fromUtf8(k.site)))
             return true;
     }
+    return false;
+}
+
+// The requests the sandbox lists as beyond it that pages of the demo send
+// all the same: the method, the path's start after "/api/", and why a page
+// of the walk sends it. Any other 501 fails the walk.
+struct ExpectedUnanswered
+{
+    const char *method;
+    const char *path;
+    const char *why;
+};
+const std::vector<ExpectedUnanswered> expectedUnansweredRows {
+    { "POST", "find_products", "a product's search by photo, opened from a product page, sends its photo" },
+};
+
+bool expectedUnanswered(const QString &method, const QString &path)
+{
+    QString tail = path;
+    tail.remove(QRegularExpression(u"^/?(api/)?"_s));
+    for (const ExpectedUnanswered &e : expectedUnansweredRows)
+        if (method == QLatin1String(e.method) && tail.startsWith(QLatin1String(e.path)))
+            return true;
     return false;
 }
 
@@ -207,14 +325,31 @@ protected:
             std::ignore = looks::fadesSettle(sceneRoot());
     }
 
+    // A step through a page (a list scrolled on, a tab pressed, a card
+    // unfolded) settled: its frames drawn, what it asked for answered, the
+    // pictures it shows loaded.
+    void settleStep()
+    {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        ASSERT_NE(stack, nullptr);
+        ASSERT_TRUE(hands().settle());
+        WAIT_FOR(!stack->property("busy").toBool() && sandbox->quietForMs() >= 100);
+        ASSERT_TRUE(hands().settle());
+        WAIT_EQ(looks::picturesLoading(sceneRoot()), 0);
+    }
+
     // The program started at `width` and the account signed in at the
     // login screen, its address book question answered.
-    void startAs(const DemoAccount &account, int width, bool french, bool dark = false)
+    // `folder` names the program's own data folder in the case's.
+    void startAs(
+        const DemoAccount &account, int width, bool french, bool dark = false, const QString &folder = {})
     {
-        ASSERT_NO_FATAL_FAILURE(startProgram([&](StartUp::Options &o) {
-            if (french)
-                o.deviceLocale = QLocale(u"fr_FR"_s);
-        }));
+        ASSERT_NO_FATAL_FAILURE(startProgram(
+            [&](StartUp::Options &o) {
+                if (french)
+                    o.deviceLocale = QLocale(u"fr_FR"_s);
+            },
+            folder));
         window->resize(width, width < 600 ? 844 : 900);
         // The dark look, as the theme button switches it on.
         if (dark != ThemeService::instance()->isDark())
@@ -325,7 +460,10 @@ protected:
         for (qsizetype i = unansweredSeen; i < all.size(); ++i) {
             const QJsonObject u = all[i].toObject();
             const QString request = u[u"method"_s].toString() + u' ' + u[u"path"_s].toString();
-            if (u[u"listed"_s].toBool()) {
+            // A request the sandbox lists as beyond it passes only where the
+            // walk lists it too, with why a page of the demo sends it.
+            if (u[u"listed"_s].toBool()
+                && expectedUnanswered(u[u"method"_s].toString(), u[u"path"_s].toString())) {
                 listed.insert(request);
                 continue;
             }
@@ -337,6 +475,58 @@ protected:
         unansweredSeen = all.size();
         return out;
     }
+    // The totals a list shows ("Total: 12/40", "Total: 40") against the
+    // records the sandbox holds for it: all of the shop's, as the list opens
+    // with no filter chosen.
+    QStringList totalsAgainstTheSandbox(const QString &location)
+    {
+        static const QHash<QString, QString> kinds { { u"/businesses/1/orders"_s, u"orders"_s },
+            { u"/businesses/1/deliveries"_s, u"deliveries"_s },
+            { u"/businesses/1/purchases"_s, u"purchases"_s }, { u"/businesses/1/expenses"_s, u"expenses"_s },
+            { u"/businesses/1/customers"_s, u"customers"_s },
+            { u"/businesses/1/suppliers"_s, u"suppliers"_s } };
+        const QString kind = kinds.value(location);
+        if (kind.isEmpty())
+            return {};
+        qint64 held = 0;
+        for (const QJsonValue &v : sandbox->records(kind))
+            held += v[u"shop_id"_s].toInteger() == 1;
+        static const QRegularExpression total(u"^Total ?: (?:\\d+/)?(\\d+)$"_s);
+        const auto shownTotals = [&] {
+            QStringList out;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible() || item->opacity() <= 0)
+                    return;
+                if (item->inherits("QQuickText")) {
+                    const QString text = item->property("text").toString().trimmed();
+                    if (total.match(text).hasMatch())
+                        out.append(text);
+                }
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(sceneRoot());
+            return out;
+        };
+        // A list shows "Total: 0/0" until its first page has come.
+        const auto agrees
+            = [&](const QString &text) { return total.match(text).captured(1).toLongLong() == held; };
+        QStringList shown;
+        std::ignore = waits::until(
+            [&] {
+                shown = shownTotals();
+                return !shown.isEmpty() && std::all_of(shown.cbegin(), shown.cend(), agrees);
+            },
+            held ? 3000 : 0);
+        QStringList out;
+        if (held && shown.isEmpty())
+            out.append(u"the %1 list shows no total of the sandbox's %2"_s.arg(kind).arg(held));
+        for (const QString &text : std::as_const(shown))
+            if (!agrees(text))
+                out.append(u"the %1 list's \"%2\" is not the sandbox's %3"_s.arg(kind, text).arg(held));
+        return out;
+    }
+
     QString listedSaid() const
     {
         QStringList rows(listed.begin(), listed.end());
@@ -368,123 +558,210 @@ class DemoWalk : public DemoShop, public ::testing::WithParamInterface<Walk>
 TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
 {
     const Walk &w = GetParam();
-    const DemoAccount &account = accountOf(w.account);
     const double cpuAtStart = cpuSeconds();
     const QmlWarnings printedWarnings(true);
-    ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french, w.dark));
-    // What start-up and the sign-in print is what a person's first screen
-    // printed: each warning, and each reply it could not read, is a finding.
-    const QStringList printedAtStart = QmlWarnings::take();
-    const QString where = u" at "_s + QString::number(w.width) + u" px as "_s
-        + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString())
-        + (w.dark ? u" in the dark look"_s : QString());
-
+    QString where;
     QStringList findings;
     QStringList waiting;
     QSet<QString> seen;
     const auto report = [&](const QString &finding, const QString &location) {
         // The same fault on every page of a shared widget, and in every row
-        // of a list, is one finding.
+        // of a list, is one finding at each width and account.
         static const QRegularExpression shownText(
             u" \"[^\"]*\"?$"_s, QRegularExpression::DotMatchesEverythingOption);
-        const QString site = QString(finding).remove(shownText);
+        // A row's objectName ends in its index, and a press that changed
+        // the page in place shows again what the page showed.
+        static const QRegularExpression rowIndex(u"(?<=[A-Za-z])_?\\d+\\b"_s);
+        static const QRegularExpression inPlace(u"^.* changes the page: "_s);
+        const QString site
+            = QString(finding).remove(shownText).remove(inPlace).replace(rowIndex, u"_#"_s) + where;
         if (seen.contains(site))
             return;
         seen.insert(site);
         (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where);
     };
-    for (const QString &warning : printedAtStart) {
-        // Now and then Qt 6.4 starts the reply of a picture its cache holds
-        // twice ("QNetworkReplyImpl::_q_startOperation was called more than
-        // once"), and the picture fails to open: the many pictures of the
-        // first screen meet it. Open: the cached picture's read.
-        if (warning.contains(u"QQuickImage: Error opening http"_s)) {
-            waiting.append(u"printed "_s + warning + u"   on start-up"_s + where);
-            continue;
-        }
-        report(u"printed "_s + warning, u"start-up"_s);
-    }
     int pages = 0;
     int pressed = 0;
+    int skipped = 0;
     int opened = 0;
     int reopened = 0;
-    QSet<QString> pressedSites;
+    looks::Through through;
+    double readingCpu = 0;
+    double inCpu = 0;
+    // What the case's runs pressed at each width.
+    QHash<int, QSet<QString>> pressedAt;
+    QSet<int> walkedIn;
     const QList<RouteEntry> &routes = RouteTable::entries();
-    for (qsizetype r = 0, mine = 0; r < routes.size(); ++r) {
-        const RouteEntry &e = routes[r];
-        if (!RouteTable::fileInModule(e.file) || !routeFor(w.account, e.pattern))
-            continue;
-        if (mine++ % w.shards != w.shard)
-            continue;
-        const QString location = sampleLocation(e.pattern);
+    for (const AccountRun &run : w.runs) {
+        const DemoAccount &account = accountOf(run.account);
+        const QString as
+            = u" as "_s + QString::fromStdString(run.account) + (w.french ? u" in French"_s : QString());
+        startUp.reset();
+        window = nullptr;
+        const Pass &firstPass = run.passes.front();
+        ASSERT_NO_FATAL_FAILURE(
+            startAs(account, firstPass.width, w.french, firstPass.dark, QString::fromStdString(run.account)));
+        where = u" at "_s + QString::number(firstPass.width) + u" px"_s + as;
+        // What start-up and the sign-in print is what a person's first
+        // screen printed: each warning, and each reply it could not read, is
+        // a finding.
+        for (const QString &warning : QmlWarnings::take()) {
+            // Now and then Qt 6.4 starts the reply of a picture its cache
+            // holds twice ("QNetworkReplyImpl::_q_startOperation was called
+            // more than once"), and the picture fails to open: the many
+            // pictures of the first screen meet it. Open: the cached
+            // picture's read.
+            if (warning.contains(u"QQuickImage: Error opening http"_s)) {
+                waiting.append(u"printed "_s + warning + u"   on start-up"_s + where);
+                continue;
+            }
+            report(u"printed "_s + warning, u"start-up"_s);
+        }
+        for (const QString &f : unansweredSince())
+            report(f, u"start-up"_s);
         AuthController *auth = startUp->registry().find<AuthController>();
-        const auto open = [&](bool toLook) {
-            // A page that signs the person out (a press of "Sign out") is
-            // followed by a sign-in again.
-            if (!auth->isLogged() || auth->user().id != signedInAs)
-                signInAs(account);
-            startUp->router()->offAll(location);
-            settleHere(toLook);
-            return !HasFatalFailure();
+        LanguageService *language = LanguageService::instance();
+        const QString spoken = w.french ? u"fr"_s : u"en"_s;
+        // The look and the language the pass reads in, as a press that
+        // chose another (the theme button, a language picked) leaves them.
+        const auto keep = [&](const Pass &pass) {
+            if (pass.dark != ThemeService::instance()->isDark())
+                ThemeService::instance()->switchTheme();
+            if (language->loadLanguageFromBox() != spoken)
+                language->switchLanguage(spoken);
         };
-        if (!open(true))
-            return;
-        ++pages;
-        const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
-            || e.pattern.contains(u":purchaseId"_s) || e.pattern.contains(u":batchId"_s);
-        for (const QString &f : looks::look(sceneRoot(), { holdsRecord }))
-            report(f, location);
-        for (const QString &warning : QmlWarnings::take())
-            report(u"printed "_s + warning, location);
-        for (const QString &f : unansweredSince())
-            report(f, location);
-        if (!w.oneLevelIn)
-            continue;
-        openings::Page page;
-        page.window = window;
-        page.open = [&] { return open(false); };
-        page.settle = [&] { settleHere(false); };
-        page.location = [&] { return startUp->router()->location(); };
-        page.requests = [&] { return sandbox->answered(); };
-        page.writes = [&] { return sandbox->written(); };
-        page.back = [&] {
-            startUp->router()->back();
-            return auth->isLogged() && auth->user().id == signedInAs;
-        };
-        page.pressConfirms = false;
-        // A popup is judged once open: while it fades in, its texts are
-        // fainter than a person ever reads them.
-        page.inspect = [&](QQuickItem *popup, const QString &) {
-            QObject *control = popup;
-            while (control && !control->inherits("QQuickPopup"))
-                control = control->parent();
-            const auto open = [&] {
-                WAIT_FOR(!control || control->property("opened").toBool());
-                WAIT_EQ(looks::picturesLoading(popup), 0);
-                std::ignore = looks::fadesSettle(popup);
-            };
-            open();
-            return HasFatalFailure() ? QStringList { u"never opened"_s }
-                                     : looks::look(popup, { holdsRecord });
-        };
-        const openings::Walk in = openings::walk(page, pressedSites);
-        if (HasFatalFailure())
-            return;
-        pressed += in.pressed;
-        opened += in.opened;
-        reopened += in.reopened;
-        for (const QString &f : in.findings)
-            report(f, location);
-        for (const QString &warning : QmlWarnings::take())
-            report(u"printed while what the page opens was open: "_s + warning, location);
-        for (const QString &f : unansweredSince())
-            report(f + u" (from what the page opens)"_s, location);
+        for (const Pass &pass : run.passes) {
+            where = u" at "_s + QString::number(pass.width) + u" px"_s + as
+                + (pass.dark ? u" in the dark look"_s : QString());
+            window->resize(pass.width, pass.width < 600 ? 844 : 900);
+            keep(pass);
+            // At a width after the first walked one level in, a control
+            // pressed at that first width is not pressed again: what it
+            // opens was read there. What this width alone shows is pressed.
+            const bool laterWidth = pass.oneLevelIn && !walkedIn.isEmpty() && !walkedIn.contains(pass.width);
+            if (pass.oneLevelIn && walkedIn.isEmpty())
+                walkedIn.insert(pass.width);
+            const QSet<QString> pressedFirst
+                = walkedIn.isEmpty() ? QSet<QString>() : pressedAt.value(*walkedIn.cbegin());
+            QSet<QString> &pressedSites = pressedAt[pass.width];
+            for (qsizetype r = 0; r < routes.size(); ++r) {
+                const RouteEntry &e = routes[r];
+                if (r % w.shards != w.shard || !RouteTable::fileInModule(e.file)
+                    || !routeFor(run.account, e.pattern))
+                    continue;
+                const QString location = sampleLocation(e.pattern);
+                const auto open = [&](bool toLook) {
+                    // A page that signs the person out (a press of "Sign
+                    // out") is followed by a sign-in again.
+                    if (!auth->isLogged() || auth->user().id != signedInAs)
+                        signInAs(account);
+                    // A page is read with no pointer over it: a press on the
+                    // page before left the mouse where it pressed.
+                    if (toLook) {
+                        QEvent leave(QEvent::Leave);
+                        QCoreApplication::sendEvent(window, &leave);
+                    }
+                    startUp->router()->offAll(location);
+                    settleHere(toLook);
+                    return !HasFatalFailure();
+                };
+                if (!open(true))
+                    return;
+                ++pages;
+                const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
+                    || e.pattern.contains(u":purchaseId"_s) || e.pattern.contains(u":batchId"_s);
+                // The page's list totals, read as it opened.
+                for (const QString &f : totalsAgainstTheSandbox(location))
+                    report(f, location);
+                // The page as it opened, then each list to its end, each tab
+                // and each folded card.
+                const double readFrom = cpuSeconds();
+                const QStringList onPage = looks::lookThrough(
+                    sceneRoot(), { holdsRecord }, [&] { settleStep(); }, &through);
+                readingCpu += cpuSeconds() - readFrom;
+                if (HasFatalFailure())
+                    return;
+                for (const QString &f : onPage)
+                    report(f, location);
+                for (const QString &warning : QmlWarnings::take())
+                    report(u"printed "_s + warning, location);
+                for (const QString &f : unansweredSince())
+                    report(f, location);
+                if (!pass.oneLevelIn)
+                    continue;
+                openings::Page page;
+                page.window = window;
+                page.open = [&] { return open(false); };
+                page.settle = [&] { settleHere(false); };
+                page.location = [&] { return startUp->router()->location(); };
+                page.requests = [&] { return sandbox->answered(); };
+                page.writes = [&] { return sandbox->written(); };
+                page.back = [&] {
+                    startUp->router()->back();
+                    return auth->isLogged() && auth->user().id == signedInAs;
+                };
+                page.pressConfirms = false;
+                // The copy the page was read through in is the walk's first,
+                // and a press that wrote nothing leaves one the next press
+                // may use: the demo's presses send reads only.
+                page.openedAlready = startUp->router()->location() == location;
+                page.reuseChangedCopy = true;
+                page.oneRowGoesForAll = true;
+                if (laterWidth)
+                    page.proven = [&](const QString &site) { return pressedFirst.contains(site); };
+                // A popup is judged once open: while it fades in, its texts
+                // are fainter than a person ever reads them.
+                page.inspect = [&](QQuickItem *popup, const QString &) {
+                    QObject *control = popup;
+                    while (control && !control->inherits("QQuickPopup"))
+                        control = control->parent();
+                    const auto open = [&] {
+                        WAIT_FOR(!control || control->property("opened").toBool());
+                        WAIT_EQ(looks::picturesLoading(popup), 0);
+                        std::ignore = looks::fadesSettle(popup);
+                    };
+                    open();
+                    return HasFatalFailure() ? QStringList { u"never opened"_s }
+                                             : looks::look(popup, { holdsRecord });
+                };
+                // What a press changes in place (a row unfolded, a filter
+                // chosen) is read once drawn: what the page showed before is
+                // found on it already.
+                page.inspectInPlace = [&](const QString &) {
+                    settleStep();
+                    QStringList fresh;
+                    for (const QString &f : looks::look(sceneRoot(), { holdsRecord }))
+                        if (!onPage.contains(f))
+                            fresh.append(f);
+                    return fresh;
+                };
+                const double inFrom = cpuSeconds();
+                const openings::Walk in = openings::walk(page, pressedSites);
+                inCpu += cpuSeconds() - inFrom;
+                if (HasFatalFailure())
+                    return;
+                pressed += in.pressed;
+                skipped += in.skipped;
+                opened += in.opened;
+                reopened += in.reopened;
+                for (const QString &f : in.findings)
+                    report(f, location);
+                for (const QString &warning : QmlWarnings::take())
+                    report(u"printed while what the page opens was open: "_s + warning, location);
+                for (const QString &f : unansweredSince())
+                    report(f + u" (from what the page opens)"_s, location);
+                keep(pass);
+            }
+        }
     }
-    std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %d copies opened "
-                "again, %lld known findings waiting, %.1f CPU-s; the sandbox's listed 501s: %s\n",
-        qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages,
-        pressed, opened, reopened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart,
-        qPrintable(listedSaid()));
+    std::printf("%s, shard %d of %d: %d pages, %d list steps over %d lists, %d tabs, %d cards unfolded, %d "
+                "controls pressed (%d proven already), %d opened a "
+                "popup, %d copies opened again, %lld known "
+                "findings waiting, %.1f CPU-s (%.1f reading pages through, %.1f one level in); the sandbox's "
+                "listed 501s: %s\n",
+        w.name.c_str(), w.shard + 1, w.shards, pages, through.steps, through.lists, through.tabs,
+        through.unfolded, pressed, skipped, opened, reopened, qlonglong(waiting.size()),
+        cpuSeconds() - cpuAtStart, readingCpu, inCpu, qPrintable(listedSaid()));
     EXPECT_GT(pages, 0);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found over the demo shop:\n  "
                                     << findings.join(u"\n  "_s).toStdString();
@@ -493,8 +770,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
 INSTANTIATE_TEST_SUITE_P(
     DemoShop, DemoWalk, ::testing::ValuesIn(walks()), [](const ::testing::TestParamInfo<Walk> &info) {
         const Walk &w = info.param;
-        return w.account + "_width" + std::to_string(w.width) + (w.french ? "_fr" : "")
-            + (w.dark ? "_dark" : "") + (w.oneLevelIn ? "_in" : "") + "_shard" + std::to_string(w.shard);
+        return w.name + "_shard" + std::to_string(w.shard);
     });
 
 namespace {
@@ -541,8 +817,29 @@ protected:
             return QString::number(qint64(SandboxService::decimal(h[QString::fromLatin1(key)])));
         };
     }
-    void compareAll(const QJsonObject &held, const QString &when, QStringList &findings)
+    // The sandbox's figures, those a count or a sum of its records gives
+    // taken from its records: a figure it answers wrong shows as a card
+    // that says other than what it holds.
+    static QJsonObject fromRecords(QJsonObject held)
     {
+        const auto shopCount = [](const char *kind) {
+            qint64 n = 0;
+            for (const QJsonValue &v : sandbox->records(QString::fromLatin1(kind)))
+                n += v[u"shop_id"_s].toInteger() == 1;
+            return n;
+        };
+        held[u"products_count"_s] = shopCount("products");
+        held[u"customers_count"_s] = shopCount("customers");
+        held[u"suppliers_count"_s] = shopCount("suppliers");
+        held[u"promotions_count"_s] = shopCount("promotions");
+        held[u"warehouses_count"_s] = shopCount("warehouses");
+        held[u"today_sales"_s] = heldTodaySales();
+        held[u"week_sales"_s] = heldWeekSales();
+        return held;
+    }
+    void compareAll(const QJsonObject &answered, const QString &when, QStringList &findings)
+    {
+        const QJsonObject held = fromRecords(answered);
         const QList<std::pair<QString, QList<Card>>> pages {
             { u"/businesses/1"_s,
                 { { "card_todayOrders", "cardValue", money("today_sales") },
@@ -588,6 +885,20 @@ protected:
         for (const auto &[route, cards] : pages)
             ASSERT_NO_FATAL_FAILURE(compare(route, cards, held, when, findings));
         stockBooks(held, when, findings);
+        // Each list's total, at a phone's width and a desktop's.
+        for (const int width : { 390, 1440 }) {
+            window->resize(width, width < 600 ? 844 : 900);
+            for (const char *kind :
+                { "orders", "deliveries", "purchases", "expenses", "customers", "suppliers" }) {
+                const QString route = u"/businesses/1/"_s + QString::fromLatin1(kind);
+                startUp->router()->offAll(route);
+                ASSERT_NO_FATAL_FAILURE(settleHere());
+                for (const QString &f : totalsAgainstTheSandbox(route))
+                    findings.append(f + u"   on "_s + route + u" at "_s + QString::number(width)
+                        + u" px as owner "_s + when);
+            }
+        }
+        window->resize(390, 844);
     }
     // The goods in and out the sandbox counts against the records it holds:
     // out, the units its paid orders took; in, what is left and what went out.
