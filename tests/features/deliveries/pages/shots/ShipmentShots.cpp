@@ -1,4 +1,4 @@
-#include "pages/shipments/shots/ShipmentShots.h"
+#include "features/deliveries/pages/shots/ShipmentShots.h"
 
 #include "core/messages/MessageService.h"
 #include "features/deliveries/controllers/DeliveryController.h"
