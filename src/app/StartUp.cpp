@@ -477,7 +477,7 @@ QCoro::Task<bool> StartUp::run()
     features.till = wired.till;
     features.listUses = wired.listUses;
     wireEntries(WiringPhase::ShopLists);
-    wireImport();
+    wireImport(features.registry);
     wirePlaces(wired);
     ChatApp::wire(features);
     wireEntries(WiringPhase::Last);

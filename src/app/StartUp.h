@@ -17,6 +17,7 @@
 #include <optional>
 
 class AddressBook;
+struct RegistryLookup;
 class DataController;
 class ImageMatching;
 class AccountPicker;
@@ -159,7 +160,7 @@ private:
     // shop's lists (StartUpShop.cpp).
     void wireListUses(Wired &w);
     // The shop's data import, after the shop's lists (StartUpShop.cpp).
-    void wireImport();
+    void wireImport(const RegistryLookup &registry);
     void wirePlaces(Wired &w);
     // The link a share page shows: the long link, or the short-link
     // service's when one is asked for and configured.

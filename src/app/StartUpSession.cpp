@@ -47,6 +47,7 @@
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/LanguageService.h"
+#include "utils/FeatureEntry.h"
 #include "utils/RouteTable.h"
 
 #include <QPointer>
@@ -176,6 +177,11 @@ void StartUp::wireSession(Wired &w)
             .config = m_store->container(Containers::config),
             .servers = programHubServers() });
     DataController *hub = m_controllers.data.get();
+    // The lists of the kinds the features keep in the store, before any
+    // page or controller asks for one.
+    for (const FeatureEntry &e : featureEntries())
+        if (e.hubLists)
+            e.hubLists(*hub);
     shops->setDataController(hub);
     installImageMatching(hub);
     // The home sections' lists, restored from their containers.

@@ -181,7 +181,7 @@ void StartUp::wireListUses(Wired &w)
     };
 }
 
-void StartUp::wireImport()
+void StartUp::wireImport(const RegistryLookup &registry)
 {
     // The data import sends each kind through its own controller's
     // re-send.
@@ -208,5 +208,9 @@ void StartUp::wireImport()
         = [r](Warehouse w) { return resendThrough(r->find<WarehouseController>(), std::move(w)); };
     importing.sendPromotion
         = [r](Promotion p) { return resendThrough(r->find<PromotionController>(), std::move(p)); };
+    // The kinds the features keep: their steps, after the shared ones.
+    for (const FeatureEntry &e : featureEntries())
+        if (e.importSteps)
+            e.importSteps(importing.steps, registry);
     m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
 }

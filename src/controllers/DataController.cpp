@@ -8,11 +8,14 @@
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QPointer>
 #include <QtDebug>
+
+#include <stdexcept>
 
 namespace {
 
@@ -116,8 +119,45 @@ void DataController::notifyListeners()
 QList<RecordListModelBase *> DataController::listModels()
 {
 #define QUORVEL_HUB_MODEL(T, one, many, One, Many) &m_##many,
-    return { QUORVEL_HUB_KINDS(QUORVEL_HUB_MODEL) };
+    QList<RecordListModelBase *> models { QUORVEL_HUB_KINDS(QUORVEL_HUB_MODEL) };
 #undef QUORVEL_HUB_MODEL
+    for (const std::type_index &type : m_keptOrder)
+        models.append(m_kept.at(type).list.get());
+    return models;
+}
+
+void DataController::keepList(
+    std::type_index type, const QString &many, std::unique_ptr<RecordListModelBase> list)
+{
+    // Two features keeping one kind, or one name, would share one list
+    // without knowing it: the second is refused.
+    if (m_kept.contains(type))
+        throw std::logic_error("the hub keeps the list of " + many.toStdString() + " twice");
+    for (const auto &[kept, entry] : m_kept)
+        if (entry.many == many)
+            throw std::logic_error("two kinds ask the hub for the list " + many.toStdString());
+    list->setParent(this);
+    m_kept.emplace(type, Kept { many, std::move(list) });
+    m_keptOrder.append(type);
+}
+
+RecordListModelBase *DataController::keptList(const QString &many) const
+{
+    for (const auto &[type, entry] : m_kept)
+        if (entry.many == many)
+            return entry.list.get();
+    // Asked by a view: no exception crosses the engine, the page reads null
+    // and says so.
+    qCCritical(lcControllers).noquote() << QStringLiteral("the hub keeps no list ") + many;
+    return nullptr;
+}
+
+RecordListModelBase &DataController::keptListOf(std::type_index type, const char *name) const
+{
+    const auto found = m_kept.find(type);
+    if (found == m_kept.end())
+        throw std::out_of_range(std::string("the hub keeps no list of ") + name);
+    return *found->second.list;
 }
 
 QCoro::Task<> DataController::setShop(QString uid)

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 
 class AdministratorProvider;
 class AuthController;
@@ -334,8 +336,17 @@ public:
     RecordListModelBase *warehousesModel() { return &m_warehouses; }
     int warehousesCount() const { return int(m_warehouses.size()); }
 
-    // Every list model, for views and checks that walk them all.
+    // Every list model, for views and checks that walk them all: the
+    // table's kinds, then the kinds the features keep, in the order kept.
     QList<RecordListModelBase *> listModels();
+
+    // The list of a kind a feature keeps in the store (its entry's
+    // `hubLists`, through hub::keep<T>()): kept once, under the name its
+    // views ask for, and found by its type by `list<T>()` and `add<T>()`.
+    void keepList(std::type_index type, const QString &many, std::unique_ptr<RecordListModelBase> list);
+    // A kept kind's list model by its name ("giftCards"), for the views;
+    // a name no feature kept is a critical line and null.
+    Q_INVOKABLE RecordListModelBase *keptList(const QString &many) const;
 
     // The settings' staff roles, by which stored members get their roles back.
     void setStaffRoles(const QList<Role> &roles) { m_staffRoles = roles; }
@@ -381,6 +392,14 @@ private:
     bool m_showImages = true;
 
     QUORVEL_HUB_KINDS(QUORVEL_HUB_MEMBER)
+    RecordListModelBase &keptListOf(std::type_index type, const char *name) const;
+    struct Kept
+    {
+        QString many;
+        std::unique_ptr<RecordListModelBase> list;
+    };
+    std::unordered_map<std::type_index, Kept> m_kept;
+    QList<std::type_index> m_keptOrder;
     HubList<History> m_histories { [](const History &h) { return QString::number(h.id); }, this };
     bool m_loadingStocks = false;
     HubList<Warehouse> m_warehouses { [](const Warehouse &w) { return w.name; }, this };
@@ -390,3 +409,9 @@ private:
 };
 
 QUORVEL_HUB_KINDS(QUORVEL_HUB_LIST)
+
+// A kind of no row of the table: the list its feature kept.
+template<class T> HubList<T> &DataController::list()
+{
+    return static_cast<HubList<T> &>(keptListOf(std::type_index(typeid(T)), typeid(T).name()));
+}

@@ -31,6 +31,7 @@ class SellController;
 class SettingController;
 class ShopController;
 struct CloudSettings;
+struct ImportStep;
 struct ListDependencies;
 namespace objectbox {
 class ObjectBox;
@@ -188,6 +189,16 @@ struct FeatureEntry
     // the window's first frame is on screen, or at their first use if that
     // comes sooner.
     QStringList containersReadLater = {};
+    // The kinds it keeps in the local store. Their lists in the data hub,
+    // kept before any wiring (`hub::keep<GiftCard>(hub, u"giftCards"_s)`,
+    // controllers/data/HubMerge.h), which its views read as
+    // `DataController.keptList("giftCards")`:
+    std::function<void(DataController &hub)> hubLists = {};
+    // and their steps of the data import, appended to `steps` in the
+    // entries' order after the shared steps (DataImport::keptStep<R, E>(),
+    // features/import/controllers/DataImportSteps.h), each re-sending
+    // through a controller it finds in `registry` when the step runs.
+    std::function<void(QList<ImportStep> &steps, const RegistryLookup &registry)> importSteps = {};
 };
 
 namespace entry {

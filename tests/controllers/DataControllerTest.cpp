@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/data/HubMerge.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/data/OfflinePages.h"
 #include "controllers/data/PullLimits.h"
@@ -10,6 +11,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/PasswordHash.h"
+#include "features/profiles/models/Withdraw.h"
 #include "features/staff/controllers/AdministratorController.h"
 #include "models/Category.h"
 #include "models/City.h"
@@ -284,6 +286,50 @@ TEST_F(DataControllerTest, EachKindMergesByItsOwnRule)
     data->addWarehouse(Warehouse());
     data->addWarehouse(Warehouse());
     EXPECT_EQ(data->warehouses().size(), 1);
+}
+
+// A kind of no row of the hub's table, as a feature keeps one: its rules
+// beside it, its list handed to the hub by its entry.
+} // namespace
+
+template<> struct hub::Kind<Withdraw> : hub::KindDefaults<Withdraw>
+{
+    static constexpr const char *one = "withdraw", *many = "withdraws";
+};
+
+namespace {
+
+// A feature's kept kind has a list of its own in the hub: found by its type
+// and, for the views, by its name, merged by the kind's rule, walked with
+// the others; a second list of one kind or one name is refused, and a name
+// nobody kept reads null.
+TEST_F(DataControllerTest, AKindAFeatureKeepsHasItsOwnListMergedByItsRule)
+{
+    EXPECT_THROW(data->list<Withdraw>(), std::out_of_range);
+    const qsizetype before = data->listModels().size();
+    hub::keep<Withdraw>(*data, u"withdraws"_s);
+    auto withdraw = [](std::optional<qint64> id, double amount) {
+        Withdraw w;
+        w.id = id;
+        w.amount = amount;
+        return w;
+    };
+    data->add(withdraw(7, 100));
+    data->add(withdraw(8, 200));
+    data->add(withdraw(7, 150));
+    data->add(withdraw(9, 300), true);
+    const HubList<Withdraw> &kept = data->list<Withdraw>();
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ(kept.at(0).id, 9);
+    EXPECT_EQ(kept.at(1).amount, 150);
+    EXPECT_EQ(data->keptList(u"withdraws"_s), &kept);
+    EXPECT_EQ(data->listModels().size(), before + 1);
+    EXPECT_EQ(data->listModels().last(), &kept);
+    EXPECT_THROW(hub::keep<Withdraw>(*data, u"others"_s), std::logic_error);
+    EXPECT_THROW(data->keepList(std::type_index(typeid(int)), u"withdraws"_s,
+                     std::make_unique<HubList<Withdraw>>(&hub::Kind<Withdraw>::display)),
+        std::logic_error);
+    EXPECT_EQ(data->keptList(u"nothing"_s), nullptr);
 }
 
 TEST_F(DataControllerTest, AShopsReferenceListHoldsItsOwnAndTheSharedRowsOnce)

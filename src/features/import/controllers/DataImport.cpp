@@ -16,8 +16,7 @@
 #include "database/objectbox/Product.h"
 #include "database/objectbox/ShopType.h"
 #include "database/objectbox/Supplier.h"
-#include "features/import/controllers/DataImportIds.h"
-#include "features/import/controllers/DataImportKinds.h"
+#include "features/import/controllers/DataImportSteps.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "models/City.h"
@@ -46,75 +45,28 @@ using namespace dataimport;
 
 namespace {
 
-// A server that keeps announcing a next page cannot keep a step going for ever.
-constexpr int kImportMostPages = 10000;
-
 // Page 1 of the step, its page size and the shop; the rest as a fresh
 // paging record has it ("to" 1, by id, newest first).
-Pagination importFirstPage(int step, qint64 shopId)
+Pagination importFirstPage(const DataImport::StepRow &step, qint64 shopId)
 {
     Pagination p;
-    p.perPage = DataImport::stepRow(step).perPage;
+    p.perPage = step.perPage;
     p.shopId = shopId;
     return p;
 }
 
-ImportModel importRowOf(int step, qint64 shopId)
+ImportModel importRowOf(const DataImport::StepRow &step, qint64 shopId)
 {
     ImportModel row;
-    row.title = QString::fromLatin1(DataImport::stepRow(step).title);
+    row.title = QString::fromLatin1(step.title);
     row.meta = importFirstPage(step, shopId);
-    row.tappable = DataImport::stepRow(step).tappable;
+    row.tappable = step.tappable;
     return row;
 }
 
-// The reply's paging record: read from "meta", or from the top level for the
-// categories; none at all ends the step.
-template<class P> Pagination importNextPage(const P &page)
-{
-    Pagination next;
-    if (page.meta)
-        next = *page.meta;
-    else
-        next.to = 0;
-    next.my = true;
-    return next;
-}
+} // namespace
 
-// Of a page's records, the keys of those whose stored row waits to be sent
-// (marked, or in the outbox's `marks`): no server copy is written over them.
-// A row this run delivered lost its mark then, unless it was changed again
-// here since. Read in the transaction that writes the page, so a row saved
-// while the step ran is seen.
-template<class E, class R>
-QSet<QString> importWaitingAmong(
-    objectstore::Store &store, std::int64_t shopId, const QList<R> &records, const QSet<QString> &marks)
-{
-    using K = Kind<E>;
-    QSet<QString> waiting;
-    QStringList keys;
-    keys.reserve(records.size());
-    for (const R &record : records)
-        keys.append(K::keyOf(record));
-    if (keys.isEmpty())
-        return waiting;
-    // Of each stored row only the fields its checks look at are read.
-    objectstore::Box<E> &rows = store.box<E>();
-    rows.raw().find(rows.query(K::ofShop(shopId) && K::withKeys(keys)).spec(),
-        [&](std::int64_t, const objectstore::RecordView &v) {
-            const typename K::Row row(v);
-            const QString key = K::key(row);
-            if (K::marked(row) || marks.contains(key))
-                waiting.insert(key);
-        });
-    return waiting;
-}
-
-QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
-{
-    const QStringList keys = outbox.keys(kind);
-    return QSet<QString>(keys.cbegin(), keys.cend());
-}
+namespace dataimport {
 
 // The stored lines of the orders under `references`: an order from the
 // server brings all its lines, and a removed order leaves none.
@@ -152,16 +104,6 @@ void importDropKeptOffered(objectstore::Store &store, std::int64_t shopId)
     dropKept(collections, collections.query(objectbox::Collection_::shopId.equals(shopId)).find());
 }
 
-// What the worker made of one page: the next page to ask, the store ids of
-// the records written, or why nothing was written.
-struct ImportPageWritten
-{
-    std::optional<QString> unreadable; // the reply does not read as a page
-    bool stalled = false; // its next page does not move on
-    Pagination next;
-    std::vector<std::int64_t> ids;
-};
-
 QString importEndpointName(const Endpoint &row)
 {
     return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
@@ -174,7 +116,12 @@ QString importRefusalText(const ApiRefusal &refusal)
     return refusal.errorMessage();
 }
 
-} // namespace
+QStringList importIdsOf(const Endpoint &row, const QString &shopId)
+{
+    return QByteArrayView(row.path).contains("%1") ? QStringList { shopId } : QStringList {};
+}
+
+} // namespace dataimport
 
 // ---- The rows ---------------------------------------------------------------
 
@@ -239,6 +186,9 @@ DataImport::DataImport(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
     , m_outbox(m_uses.outbox)
 {
+    const StepRow *shared = sharedSteps();
+    m_steps = QList<StepRow>(shared, shared + StepCount);
+    m_steps.append(m_uses.steps);
 }
 
 DataImport::~DataImport()
@@ -265,8 +215,8 @@ void DataImport::open(int shopId)
     }
     m_shopId = shopId;
     QList<ImportModel> rows;
-    for (int i = 0; i < StepCount; ++i)
-        rows.append(importRowOf(i, m_shopId));
+    for (const StepRow &step : m_steps)
+        rows.append(importRowOf(step, m_shopId));
     m_rows.reset(std::move(rows));
     m_summary.clear();
     Q_EMIT changed();
@@ -313,7 +263,7 @@ void DataImport::resetRow(int step)
     m_rows.update(step, [&](ImportModel &row) {
         row.loading = false;
         row.done = false;
-        row.meta = importFirstPage(step, m_shopId);
+        row.meta = importFirstPage(stepRow(step), m_shopId);
         row.message.clear();
         row.sent = 0;
         row.refused = 0;
@@ -329,7 +279,7 @@ QCoro::Task<> DataImport::run()
     setBusy(true);
     m_delivered.clear();
     m_summary.clear();
-    for (int i = 0; i < StepCount; ++i)
+    for (int i = 0; i < stepCount(); ++i)
         resetRow(i);
     co_await saveData();
     if (!*alive)
@@ -394,7 +344,22 @@ void DataImport::summarise()
 
 // ---- The steps --------------------------------------------------------------
 
-const DataImport::StepRow &DataImport::stepRow(int step)
+QString DataImport::stepPath(int step, qint64 shopId) const
+{
+    const QString shop = QString::number(shopId);
+    if (step == ShopStep)
+        return QString::fromLatin1(endpoints::shop::getShop.path).arg(shop);
+    if (step == Products)
+        return QString::fromLatin1(endpoints::sell::getSells.path);
+    const StepRow &row = stepRow(step);
+    if (row.endpoint) {
+        QString path = QString::fromLatin1(row.endpoint->path);
+        return importIdsOf(*row.endpoint, shop).isEmpty() ? path : path.arg(shop);
+    }
+    return QString::fromLatin1(row.path);
+}
+
+const DataImport::StepRow *DataImport::sharedSteps()
 {
     using D = DataImport;
     // In step order, which is the pull's: parents before the kinds that name
@@ -470,7 +435,7 @@ const DataImport::StepRow &DataImport::stepRow(int step)
             [](D &d, int s) { return d.pushEach<Delivery, objectbox::Delivery>(s, d.m_uses.sendDelivery); },
             "Saving deliveries", 4 },
     };
-    return rows[step];
+    return rows;
 }
 
 // ---- The push ---------------------------------------------------------------
@@ -481,10 +446,10 @@ QCoro::Task<> DataImport::saveData()
     // In the rows' push order: customers and branches first, as the records
     // that follow may name them.
     std::vector<int> order;
-    for (int step = 0; step < StepCount; ++step)
+    for (int step = 0; step < stepCount(); ++step)
         if (stepRow(step).push)
             order.push_back(step);
-    std::ranges::stable_sort(order, {}, [](int step) { return stepRow(step).pushRank; });
+    std::ranges::stable_sort(order, {}, [this](int step) { return stepRow(step).pushRank; });
     for (const int step : order) {
         co_await pushKind(step);
         if (!*alive)
@@ -510,114 +475,6 @@ QCoro::Task<> DataImport::pushKind(int step)
     });
 }
 
-template<class R, class E>
-QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCoro::Task<bool>(R)> send)
-{
-    using K = Kind<E>;
-    Tally tally;
-    const std::shared_ptr<bool> alive = m_alive;
-    const std::shared_ptr<objectstore::Store> store = m_uses.store;
-    const QString kind = QString::fromUtf16(K::name);
-    // The rows that wait, found on a worker from the few fields that tell:
-    // every row of a large shop is looked at, and only those are read whole.
-    auto finding = onWorker([store, shopId = m_shopId, marks = importMarks(m_outbox, kind)] {
-        std::vector<std::int64_t> waiting;
-        objectstore::Box<E> &rows = store->box<E>();
-        rows.raw().find(
-            rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t id, const objectstore::RecordView &v) {
-                const typename K::Row row(v);
-                if (K::marked(row) || marks.contains(K::key(row)))
-                    waiting.push_back(id);
-            });
-        return waiting;
-    });
-    const std::vector<std::int64_t> waiting = co_await std::move(finding);
-    if (!*alive)
-        co_return tally;
-    for (const std::int64_t id : waiting) {
-        // As it stands when its turn comes: a row removed since is not sent.
-        const std::optional<E> stored = store->box<E>().get(id);
-        if (!stored)
-            continue;
-        const E &row = *stored;
-        const QString key = K::key(row);
-        if (!K::marked(row) && !m_outbox.contains(kind, key))
-            continue;
-        bool delivered = false;
-        try {
-            R record = [&] {
-                if constexpr (std::is_same_v<R, Warehouse>)
-                    return R::fromObjectBox(row);
-                else
-                    return R::fromObjectBox(*store, row);
-            }();
-            std::function<QCoro::Task<bool>()> sendIt;
-            if constexpr (std::is_same_v<R, Sell>) {
-                // Only listings that carry their product or collection are sent.
-                if (record.type == u"product" && record.product && m_uses.sendProduct) {
-                    setSaving(tr_("Saving product"));
-                    sendIt = [send = m_uses.sendProduct, product = *record.product] { return send(product); };
-                } else if (record.type == u"collection" && record.collection && m_uses.sendCollection) {
-                    setSaving(tr_("Saving collection"));
-                    sendIt = [send = m_uses.sendCollection, collection = *record.collection] {
-                        return send(collection);
-                    };
-                } else {
-                    continue;
-                }
-            } else {
-                if (!send)
-                    continue;
-                setSaving(tr_(stepRow(step).saving));
-                sendIt = [send, record] { return send(record); };
-            }
-            QCoro::Task<bool> sending = sendIt();
-            const bool taken = co_await std::move(sending);
-            if (!*alive)
-                co_return tally;
-            if (taken) {
-                if constexpr (K::staysMarked) {
-                    // The mark follows what the server confirmed: the row as
-                    // it was sent loses it; a row changed since (or replaced
-                    // by the server's copy) is left as it stands, so a second
-                    // change made here stays waiting and no pull writes over it.
-                    store->inOneTransaction([&] {
-                        std::optional<E> after = store->box<E>().get(*row.id);
-                        if (after && *after == row) {
-                            after->unsaved = 0;
-                            store->box<E>().put(*after);
-                        }
-                    });
-                    delivered = true;
-                } else {
-                    // Taken: the stored copy is the server's now, under the
-                    // same store id, unless the kind's send put it elsewhere.
-                    const std::optional<E> after = store->box<E>().get(*row.id);
-                    delivered = !after || !K::marked(*after);
-                }
-            }
-        } catch (const std::exception &e) {
-            qCWarning(lcImport).noquote()
-                << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
-            if (!*alive)
-                co_return tally;
-        }
-        setSaving(QString());
-        if (delivered) {
-            ++tally.sent;
-            m_outbox.clear(kind, key);
-            if (K::staysMarked)
-                m_delivered[step].insert(key);
-        } else {
-            ++tally.refused;
-            // Marked, so that it is sent again even when its own marker
-            // cannot tell (an edit of a record the server knows).
-            m_outbox.mark(kind, key);
-        }
-    }
-    co_return tally;
-}
-
 // ---- The pull ---------------------------------------------------------------
 
 QCoro::Task<> DataImport::loadData()
@@ -625,7 +482,7 @@ QCoro::Task<> DataImport::loadData()
     const std::shared_ptr<bool> alive = m_alive;
     m_running = true;
     Q_EMIT changed();
-    for (int step = 0; step < StepCount; ++step) {
+    for (int step = 0; step < stepCount(); ++step) {
         if (!m_running)
             break;
         m_rows.update(step, [](ImportModel &row) {
@@ -682,202 +539,6 @@ QCoro::Task<> DataImport::pullShop()
     qCDebug(lcImport, "shop save");
     if (*alive)
         m_rows.update(ShopStep, [](ImportModel &row) { ++row.pulled; });
-}
-
-template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool clears)
-{
-    constexpr bool keyed = !std::is_void_v<E>;
-    const std::shared_ptr<bool> alive = m_alive;
-    const std::shared_ptr<objectstore::Store> store = m_uses.store;
-    QString kind;
-    if constexpr (keyed)
-        kind = QString::fromUtf16(Kind<E>::name);
-    ReceivedIds received;
-    bool complete = false;
-    bool unsure = false;
-    const auto refuse = [this, step](const ApiRefusal &refusal) {
-        qCDebug(lcImport).noquote() << QStringLiteral("error getting") << refusal.statusText;
-        const QString why = importRefusalText(refusal);
-        m_rows.update(step, [&](ImportModel &row) {
-            // After what the push said of the same kind.
-            row.message = row.message.isEmpty() ? why : row.message + u'\n' + why;
-        });
-    };
-    for (int n = 0; n < kImportMostPages; ++n) {
-        const Pagination asked = m_rows.at(step).meta;
-        if (asked.to == 0) {
-            complete = true;
-            break;
-        }
-        Json query = asked.toJson();
-        const QString shop = QString::number(m_shopId);
-        query.set(u"shop", Json(shop));
-        query.set(u"shop_id", Json(shop));
-        query.set(u"my", Json(QStringLiteral("true")));
-        // The reply is decoded on the worker that writes it: one hop a page,
-        // the records read and written while they are still warm.
-        using Reply = std::conditional_t<std::is_same_v<R, Category>, FlatPage<R>, Page<R>>;
-        const Endpoint &endpoint
-            = std::is_same_v<R, Sell> ? endpoints::sell::getSells : endpoints::home::getData;
-        Provider::Request request { .payload = query };
-        if constexpr (!std::is_same_v<R, Sell>)
-            request.path = QString::fromLatin1(stepRow(step).path);
-        auto asking = Provider::send(endpoint, std::move(request));
-        const ApiReply reply = co_await std::move(asking);
-        if (!*alive)
-            co_return;
-        std::optional<ApiRefusal> refusal;
-        if (!reply.ok())
-            refusal = ApiRefusal::of(reply);
-        else if (!reply.doc)
-            refusal = unreadableReply(reply, importEndpointName(endpoint), QStringLiteral("not JSON"));
-        if (refusal) {
-            refuse(*refusal);
-            break;
-        }
-        // One page is written on a worker in one transaction, record after
-        // record in the reply's order, past the rows that wait to be sent.
-        QSet<QString> marks;
-        if constexpr (keyed)
-            marks = importMarks(m_outbox, kind);
-        const qsizetype most = pageBounds::mostFor(query);
-        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, most]() {
-            (void)shopId; // read only for a kind kept by key
-            ImportPageWritten out;
-            Page<R> page;
-            try {
-                page = ReplyReader<Reply>::read(reply.json(), most);
-            } catch (const JsonError &e) {
-                out.unreadable = QString::fromUtf8(e.what());
-                return out;
-            }
-            out.next = importNextPage(page);
-            // A next page that does not move on would be asked for ever.
-            if (out.next.to != 0 && out.next.page <= asked.page && asked.currentPage > 0) {
-                out.stalled = true;
-                return out;
-            }
-            std::vector<std::int64_t> &ids = out.ids;
-            store->inOneTransaction([&] {
-                // Run again from the start when the store had to grow, on the
-                // same records: the one change a write makes to its record (an
-                // order's new local keys) holds as well for the second try.
-                ids.clear();
-                QSet<QString> waiting;
-                if constexpr (keyed)
-                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks);
-                for (R &record : page.data) {
-                    if constexpr (keyed) {
-                        if (waiting.contains(Kind<E>::keyOf(record)))
-                            continue;
-                    }
-                    if constexpr (std::is_same_v<R, Administrator>) {
-                        hub::storeMember(*store, record);
-                        ids.push_back(record.id);
-                    } else if constexpr (keyed) {
-                        if constexpr (std::is_same_v<R, Order>)
-                            importDropLines(*store, { record.reference });
-                        // The server's copy waits for nothing here, whatever
-                        // it echoes of the mark a change was sent with.
-                        if constexpr (Kind<E>::staysMarked)
-                            record.unsaved = 0;
-                        // A row not stored (none: its write failed) leaves the
-                        // old copy, which the clearing must then keep.
-                        const E written = record.toObjectBox(*store);
-                        ids.push_back(written.id.value_or(-1));
-                    } else {
-                        record.toObjectBox(*store);
-                        ids.push_back(0);
-                    }
-                }
-            });
-            return out;
-        });
-        ImportPageWritten done = co_await std::move(writing);
-        if (!*alive)
-            co_return;
-        if (done.unreadable) {
-            refuse(unreadableReply(reply, importEndpointName(endpoint), *done.unreadable));
-            break;
-        }
-        if (done.stalled) {
-            m_rows.update(step, [](ImportModel &row) {
-                row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
-            });
-            break;
-        }
-        const Pagination next = done.next;
-        const std::vector<std::int64_t> &written = done.ids;
-        if (!*alive)
-            co_return;
-        for (const std::int64_t id : written) {
-            if (id < 0)
-                unsure = true;
-            received.insert(id);
-        }
-        m_rows.update(step, [&](ImportModel &row) {
-            row.meta = next;
-            row.pulled += int(written.size());
-        });
-    }
-    if constexpr (keyed) {
-        if (clears && complete && !unsure) {
-            received.seal();
-            co_await clearUnreceived<E>(step, std::move(received));
-        }
-    }
-}
-
-template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedIds received)
-{
-    using K = Kind<E>;
-    const std::shared_ptr<objectstore::Store> store = m_uses.store;
-    const QString kind = QString::fromUtf16(K::name);
-    // The outbox is read right before the worker reads the rows, in the one
-    // transaction that removes them: a row marked since the step began is
-    // seen as waiting and kept.
-    auto clearing = onWorker([store, received = std::move(received), marks = importMarks(m_outbox, kind),
-                                 delivered = m_delivered.value(step), shopId = m_shopId] {
-        std::uint64_t removed = 0;
-        store->inOneTransaction([&] {
-            removed = 0;
-            std::vector<std::int64_t> gone;
-            QStringList goneKeys;
-            // The shop's rows one at a time: a large shop is never held whole,
-            // and a row the pull wrote is passed over before it is read.
-            objectstore::Box<E> &rows = store->box<E>();
-            rows.raw().find(
-                rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t id, const objectstore::RecordView &v) {
-                    if (received.contains(id))
-                        return;
-                    const typename K::Row row(v);
-                    const QString key = K::key(row);
-                    const bool waits = K::marked(row) || marks.contains(key);
-                    // A row this run delivered and not changed since goes too:
-                    // the server's copy came under the server's key. So does a
-                    // row whose mark went with an earlier run's delivery, when
-                    // that run's pull failed or the program stopped before it.
-                    if (!waits && (K::known(row) || delivered.contains(key) || K::staysMarked)) {
-                        gone.push_back(id);
-                        goneKeys.append(key);
-                    }
-                });
-            if (!gone.empty()) {
-                constexpr auto id = objectstore::queryProperty<&E::id>();
-                removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
-                // An order goes with its lines.
-                if constexpr (std::is_same_v<E, objectbox::SaleOrder>)
-                    importDropLines(*store, goneKeys);
-            }
-            if constexpr (std::is_same_v<E, objectbox::Sell>)
-                importDropKeptOffered(*store, shopId);
-        });
-        return removed;
-    });
-    const std::uint64_t removed = co_await std::move(clearing);
-    if (removed > 0)
-        qCDebug(lcImport).noquote()
-            << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }
 
 #include "moc_DataImport.cpp"

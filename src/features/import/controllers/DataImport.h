@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+class DataImport;
 class KvContainer;
 struct Batch;
+struct Endpoint;
 struct Collection;
 struct Customer;
 struct Delivery;
@@ -72,10 +74,37 @@ private:
     QList<ImportModel> m_rows;
 };
 
+// What a kind's push did in one run.
+struct ImportTally
+{
+    int sent = 0;
+    int refused = 0;
+};
+
+// One step: what its row shows, where its pages come from (`path`: "" for
+// the shop and the listings, which have rows of their own; `endpoint`: a
+// feature's own list row, asked with the shop's id where its path holds
+// "%1"), its pull, and, for a kind kept here, its push with what the page
+// says meanwhile and its place among the pushes (`pushRank`, lowest first).
+// A feature's kept kind makes its step with DataImport::keptStep<R, E>()
+// (DataImportSteps.h), and its entry's `importSteps` hands it to start-up.
+struct ImportStep
+{
+    const char *title;
+    const char *path;
+    int perPage;
+    bool tappable;
+    std::function<QCoro::Task<>(DataImport &, int step)> pull = {};
+    std::function<QCoro::Task<ImportTally>(DataImport &, int step)> push = {};
+    const char *saving = "";
+    int pushRank = 0;
+    const Endpoint *endpoint = nullptr;
+};
+
 // The data import of one shop: first the shop's records kept on this machine
 // and not yet accepted by the server are sent, one at a time, each through
 // its kind's own re-send; then the shop's data set is pulled into the local
-// store in twenty steps. Nothing unsent is lost on the way:
+// store in twenty steps, and one more for each kind a feature keeps. Nothing unsent is lost on the way:
 //   - a record counts as delivered only on a 2xx, and then its stored copy is
 //     the server's; refused, it stays as it was, marked, and is sent again by
 //     the next run with the same client key (its reference or uid);
@@ -107,7 +136,8 @@ class DataImport : public QObject, public Singleton<DataImport>
     Q_PROPERTY(QAbstractListModel *rows READ rowModel CONSTANT)
 
 public:
-    // The twenty steps, in order.
+    // The twenty shared steps, in order; the features' kept kinds' steps
+    // follow them (stepCount()).
     enum Step {
         ShopStep,
         Attributes,
@@ -151,6 +181,9 @@ public:
         std::function<QCoro::Task<bool>(Customer)> sendCustomer;
         std::function<QCoro::Task<bool>(Warehouse)> sendBranch;
         std::function<QCoro::Task<bool>(Promotion)> sendPromotion;
+        // The steps of the kinds the features keep (their entries'
+        // `importSteps`), pulled after the shared ones in this order.
+        QList<ImportStep> steps = {};
     };
 
     explicit DataImport(Dependencies uses, QObject *parent = nullptr);
@@ -181,7 +214,7 @@ public:
     QCoro::Task<> run();
     // The push: every waiting record of the shop, kind after kind.
     QCoro::Task<> saveData();
-    // The pull: the twenty steps in order, while not stopped.
+    // The pull: the steps in order, while not stopped.
     QCoro::Task<> loadData();
     // One row again, its kind pushed first.
     QCoro::Task<> retry(int index);
@@ -190,33 +223,24 @@ Q_SIGNALS:
     void changed();
     void finished();
 
-private:
-    struct Tally
-    {
-        int sent = 0;
-        int refused = 0;
-    };
-
 public:
-    // One step: what its row shows, where its pages come from (`path`: ""
-    // for the shop and the listings, which have rows of their own), its pull,
-    // and, for a kind kept here, its push with what the page says meanwhile
-    // and its place among the pushes (`pushRank`, lowest first).
-    struct StepRow
-    {
-        const char *title;
-        const char *path;
-        int perPage;
-        bool tappable;
-        QCoro::Task<> (*pull)(DataImport &, int step);
-        QCoro::Task<Tally> (*push)(DataImport &, int step) = nullptr;
-        const char *saving = "";
-        int pushRank = 0;
-    };
-    // The steps' table, in step order: a step is its row.
-    static const StepRow &stepRow(int step);
+    using Tally = ImportTally;
+    using StepRow = ImportStep;
+    // The steps, in step order (the shared ones, then the features'): a
+    // step is its row.
+    const StepRow &stepRow(int step) const { return m_steps.at(step); }
+    int stepCount() const { return int(m_steps.size()); }
+    // The path a step's pages are asked at below the service's base, for
+    // `shopId` ("/orders", "/v1/shops/3").
+    QString stepPath(int step, qint64 shopId) const;
+    // A feature's kind kept by key as a step (defined in DataImportSteps.h):
+    // `row` with its pull, and its push through `send` when it sends any.
+    template<class R, class E>
+    static StepRow keptStep(StepRow row, std::function<QCoro::Task<bool>(R)> send = {});
 
 private:
+    // The shared steps' table, StepCount rows in step order.
+    static const StepRow *sharedSteps();
     QCoro::Task<> pushKind(int step);
     QCoro::Task<> pullStep(int step);
     template<class R, class E>
@@ -230,6 +254,7 @@ private:
     void summarise();
 
     Dependencies m_uses;
+    QList<StepRow> m_steps;
     ImportOutbox m_outbox;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     qint64 m_shopId = 0;

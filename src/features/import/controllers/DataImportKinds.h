@@ -21,6 +21,7 @@
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Warehouse.h"
+#include "features/import/controllers/DataImportKind.h"
 #include "models/Administrator.h"
 #include "models/Batch.h"
 #include "models/Customer.h"
@@ -43,21 +44,6 @@
 #include <vector>
 
 namespace dataimport {
-
-// No server id: none, 0 or below.
-inline bool noId(const std::optional<std::int64_t> &id)
-{
-    return !id || *id <= 0;
-}
-
-template<class E> struct Kind;
-
-// The default: a row waits while the server has no id for it, or while the
-// outbox holds its key (a change kept here of a record the server knows).
-struct NoMarker
-{
-    static constexpr bool staysMarked = false;
-};
 
 template<> struct Kind<objectbox::SaleOrder> : NoMarker
 {

@@ -8,6 +8,7 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/import/controllers/DataImportSteps.h"
 #include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Product.h"
@@ -47,12 +48,6 @@ inline void PrintTo(const QStringList &texts, std::ostream *out)
 QT_END_NAMESPACE
 
 namespace {
-
-// The pull's paths after "/api", in step order ("" for the shop's own).
-const QStringList stepPaths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s,
-    u"/types"_s, u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s,
-    u"/shop/stocks"_s, u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s, u"/expenses"_s,
-    u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
 
 Order localOrder(const QString &reference, qint64 shopId = 3)
 {
@@ -125,7 +120,7 @@ protected:
     {
         server.on("GET", u"/api/v1/shops/3"_s,
             FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
-        for (const QString &path : stepPaths.mid(1))
+        for (const QString &path : importStepPaths(*importer).mid(1))
             if (!scripted.contains(path))
                 server.on("GET", u"/api"_s + path,
                     FakeReply::json(path == u"/categories"
@@ -200,7 +195,7 @@ TEST_F(DataImportTest, ARunPullsEveryStepInOrderAndARefusedStepSaysWhy)
 
     runImport();
 
-    QStringList expected = stepPaths;
+    QStringList expected = importStepPaths(*importer);
     expected.insert(4, u"/categories"_s); // its second, empty page
     EXPECT_EQ(pulled(), expected);
     const FakeRequest attributes = lastTo(u"/api/attributes"_s);
@@ -1415,3 +1410,62 @@ TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeve
 }
 
 } // namespace
+
+namespace {
+// A feature's own list row, the shop's id in its path.
+inline constexpr Endpoint keptExpensesRow { "KeptExpenseProvider", "getKeptExpenses",
+    BaseService::Method::Get, "/v1/businesses/%1/kept-expenses", Sends::Query };
+} // namespace
+
+// A kind a feature keeps comes as a step of its own after the shared ones:
+// its waiting rows go through its re-send, its pages are asked at its own
+// row with the shop's id in the path, and what comes is stored; its row
+// shows as the shared ones do.
+TEST_F(DataImportTest, AFeaturesKeptKindIsSentThenPulledAtItsOwnPathAfterTheSharedSteps)
+{
+    serveEmptyLists();
+    server.on("GET", u"/api/v1/businesses/3/kept-expenses"_s, FakeReply::json(R"({"data":[
+        {"id":81,"shop_id":3,"reference_number":"K1","amount":1500,"date":"2024-03-05T09:07:02.000Z"}]})"));
+    Expense waiting;
+    waiting.reference_number = u"K0"_s;
+    waiting.shopId = 3;
+    waiting.amount = 700;
+    waiting.date = Json(u"2024-03-05T09:07:02.000Z"_s);
+    waiting.toObjectBox(*objects->store);
+    QStringList sent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.steps.append(DataImport::keptStep<Expense, objectbox::Expense>({ .title = "Kept expenses",
+                                                                            .path = "",
+                                                                            .perPage = 30,
+                                                                            .tappable = false,
+                                                                            .saving = "Saving kept expense",
+                                                                            .pushRank = 11,
+                                                                            .endpoint = &keptExpensesRow },
+        [&](Expense e) -> QCoro::Task<bool> {
+            sent << e.reference_number;
+            co_return false;
+        }));
+    DataImport importing(std::move(uses));
+    ASSERT_EQ(importing.stepCount(), DataImport::StepCount + 1);
+    EXPECT_EQ(importing.stepPath(DataImport::StepCount, 3), u"/v1/businesses/3/kept-expenses"_s);
+
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, QStringList { u"K0"_s });
+    EXPECT_EQ(pulled().last(), u"/v1/businesses/3/kept-expenses"_s);
+    EXPECT_EQ(lastTo(u"/api/v1/businesses/3/kept-expenses"_s).queryValue(u"per_page"_s), u"30");
+    const ImportModel &row = importing.steps().at(DataImport::StepCount);
+    EXPECT_EQ(row.title, u"Kept expenses"_s);
+    EXPECT_TRUE(row.done);
+    EXPECT_EQ(row.pulled, 1);
+    EXPECT_EQ(row.refused, 1);
+    // The refused one still waits beside the one the server sent.
+    QStringList stored;
+    for (const objectbox::Expense &e :
+        objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find())
+        stored << e.reference_number;
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList { u"K0"_s, u"K1"_s }));
+}

@@ -107,11 +107,6 @@ QUORVEL_TEST_CHILD(import_fault)
     return 0;
 }
 
-// The pull's paths after "/api" of the kinds no service here answers for.
-const QStringList kOtherLists { u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s,
-    u"/countries"_s, u"/cities"_s, u"/suppliers"_s, u"/batches"_s, u"/expense_categories"_s,
-    u"/administrators"_s, u"/deliveries"_s };
-
 // One injection point.
 struct Fault
 {
@@ -173,11 +168,15 @@ protected:
     {
         server.on("GET", u"/api/v1/shops/3"_s,
             FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
-        for (const QString &path : kOtherLists)
-            server.on("GET", u"/api"_s + path,
-                FakeReply::json(path == u"/categories"
-                        ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
-                        : R"({"data":[]})"));
+        // Every other step's list answers one empty page.
+        const QStringList served { u"/orders"_s, u"/purchases"_s, u"/expenses"_s, u"/customers"_s,
+            u"/warehouses"_s, u"/promotions"_s, u"/shop/stocks"_s, u"/v1/sells"_s };
+        for (const QString &path : importStepPaths(DataImport({})).mid(1))
+            if (!served.contains(path))
+                server.on("GET", u"/api"_s + path,
+                    FakeReply::json(path == u"/categories"
+                            ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                            : R"({"data":[]})"));
         orders = std::make_unique<RecordService>(server, u"/api/orders"_s, u"reference"_s);
         purchases = std::make_unique<RecordService>(server, u"/api/purchases"_s, u"reference"_s);
         expenses = std::make_unique<RecordService>(server, u"/api/expenses"_s, u"reference_number"_s);
@@ -453,11 +452,7 @@ protected:
             service->failPage = 1;
             return;
         }
-        static const QStringList paths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s,
-            u"/types"_s, u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s,
-            u"/shop/stocks"_s, u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s,
-            u"/expenses"_s, u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
-        const QString path = u"/api"_s + paths.at(step);
+        const QString path = u"/api"_s + DataImport({}).stepPath(step, kShop);
         auto once = std::make_shared<bool>(true);
         const FakeReply empty = FakeReply::json(path.endsWith(u"/categories")
                 ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"

@@ -48,6 +48,16 @@
 
 class KvContainer;
 
+// The pull's paths after "/api", in step order, as `importer` asks them of
+// shop 3: every step it has, so that no list here falls behind its steps.
+inline QStringList importStepPaths(const DataImport &importer)
+{
+    QStringList paths;
+    for (int step = 0; step < importer.stepCount(); ++step)
+        paths.append(importer.stepPath(step, 3));
+    return paths;
+}
+
 struct ImportWorld
 {
     // A listing's id on the service: its product's or collection's,
