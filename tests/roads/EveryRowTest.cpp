@@ -65,6 +65,7 @@
 #include "providers/ViewProvider.h"
 #include "utils/FeatureEntry.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -599,13 +600,27 @@ TEST_F(EveryRow, everyRequestIsAnsweredAndReadAsThePagesReadIt)
             [row](const ApiReply &reply) { (void)pointsOf(*row, reply, u"month"_s); }));
     check(sending(view::getViewsStatistics, { .payload = chartQuery(u"month"_s) }, [](const ApiReply &) {}));
 
-    // Every row of the program reached above.
-    QSet<QString> rows;
-    for (const Endpoint &row : programEndpoints())
-        rows.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
-    QStringList missed = (rows - reached).values();
+    // Every row of the program reached above; one that is not is named with
+    // the feature whose entry declares it and where its case goes.
+    const auto nameOf = [](const Endpoint &row) {
+        return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
+    };
+    QHash<QString, QString> ownerOf;
+    for (const FeatureEntry &e : featureEntries())
+        for (const Endpoint &row : e.endpoints)
+            ownerOf.insert(nameOf(row), e.name);
+    QStringList missed;
+    for (const Endpoint &row : programEndpoints()) {
+        const QString name = nameOf(row);
+        if (reached.contains(name))
+            continue;
+        const QString owner
+            = ownerOf.contains(name) ? u"the feature "_s + ownerOf.value(name) : u"the shared table"_s;
+        missed << name + u" ("_s + owner
+                + u"): no case in tests/roads/EveryRowTest.cpp, nor perhaps its route in tools/sandbox/"_s;
+    }
     missed.sort();
-    EXPECT_EQ(missed.join(u", "_s), QString());
+    EXPECT_EQ(missed.join(u"\n"_s), QString());
 }
 
 // The dashboard's and the lists' charts over the demo shop: each has points

@@ -355,6 +355,14 @@ bool ShopBoard::entryShown(const QString &key) const
     return e && holds(e->right);
 }
 
+QStringList ShopBoard::menuKeys()
+{
+    QStringList keys;
+    for (const MenuEntry &e : menuEntries)
+        keys.append(QString::fromUtf16(e.key));
+    return keys;
+}
+
 QVariantList ShopBoard::menu() const
 {
     QVariantList out;

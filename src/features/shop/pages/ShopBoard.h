@@ -153,6 +153,8 @@ public:
     void componentComplete() override { }
 
     QVariantList menu() const;
+    // Every entry's key of the side menu, in its order, whatever the rights.
+    static QStringList menuKeys();
     QVariantList phoneRows() const;
     QVariantList tabRows() const;
     QVariantList stripCards() const;

@@ -129,10 +129,9 @@ protected:
     }
 };
 
-const QStringList everyEntry { u"market"_s, u"dashboard"_s, u"orders"_s, u"deliveries"_s, u"products"_s,
-    u"stocks"_s, u"history"_s, u"assets"_s, u"promotions"_s, u"customers"_s, u"suppliers"_s, u"expenses"_s,
-    u"purchases"_s, u"supplies"_s, u"details"_s, u"branches"_s, u"reports"_s, u"reviews"_s,
-    u"administrators"_s, u"returns"_s, u"language"_s };
+// The side menu's every entry, as the board's table lists them: an entry a
+// feature adds is shown to the shop's administrators with no line here.
+const QStringList everyEntry = ShopBoard::menuKeys();
 
 // A shop administrator's password sign-in on a desktop window lands on the
 // shop's business home; its staff and branches are pulled and stored, so
