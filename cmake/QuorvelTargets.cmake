@@ -401,6 +401,9 @@ function(quorvel_automoc_where_needed dir)
     get_target_property(automoc ${t} AUTOMOC)
     get_target_property(type ${t} TYPE)
     get_target_property(uri ${t} QT_QML_MODULE_URI)
+    if(automoc AND uri)
+      quorvel_autogen_follows_sources(${t})
+    endif()
     if(NOT automoc OR uri OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
@@ -422,12 +425,41 @@ function(quorvel_automoc_where_needed dir)
     endif()
     if(NOT needed)
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    else()
+      quorvel_autogen_follows_sources(${t})
     endif()
   endforeach()
   get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(d IN LISTS subdirectories)
     quorvel_automoc_where_needed("${d}")
   endforeach()
+endfunction()
+
+# Makes automoc's step of `t` run again whenever the target's list of sources
+# changes. With Ninja that step's inputs are only the files moc read at its
+# last run (its depfile; what AUTOGEN_TARGET_DEPENDS names only orders it), so
+# a source added to a library built before (a new Q_GADGET record in a
+# feature's models/) stayed unread and its `#include "moc_X.cpp"` was not
+# found until the step's stamp was deleted by hand. The configure keeps the
+# list it saw last and drops the stamp when the list differs; a configure
+# that adds no file runs no moc again.
+function(quorvel_autogen_follows_sources t)
+  get_target_property(sources ${t} SOURCES)
+  get_target_property(binary_dir ${t} BINARY_DIR)
+  set(file "${binary_dir}/CMakeFiles/${t}_autogen_sources.txt")
+  string(REPLACE ";" "\n" text "${sources}\n")
+  set(before "")
+  if(EXISTS "${file}")
+    file(READ "${file}" before)
+  endif()
+  if(NOT before STREQUAL text)
+    file(WRITE "${file}" "${text}")
+    get_target_property(autogen_dir ${t} AUTOGEN_BUILD_DIR)
+    if(NOT autogen_dir)
+      set(autogen_dir "${binary_dir}/${t}_autogen")
+    endif()
+    file(REMOVE "${autogen_dir}/timestamp")
+  endif()
 endfunction()
 
 # Subfolders of a layer. Each must have its own CMakeLists.txt: a renamed or
