@@ -1478,7 +1478,7 @@ TEST_F(BusinessHomeTest, ImportDataRunsAnImportAndItsStaffSignInLocallyAfter)
     WAIT_FOR(shown(u"importPage"_s));
     DataImport *importer = startUp->registry().find<DataImport>();
     ASSERT_NE(importer, nullptr);
-    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done
+    WAIT_FOR(importer->steps().size() == importer->stepCount() && importer->steps().last().done
         && !importer->busy());
     EXPECT_EQ(importer->shopId(), 2);
     EXPECT_FALSE(lastTo(u"/api/deliveries"_s).path.isEmpty());
@@ -1546,7 +1546,7 @@ TEST_F(BusinessHomeTest, ASaveRefusedOfflineIsSentByTheNextImportOnce)
     WAIT_FOR(shown(u"importPage"_s));
     DataImport *importer = startUp->registry().find<DataImport>();
     ASSERT_NE(importer, nullptr);
-    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done
+    WAIT_FOR(importer->steps().size() == importer->stepCount() && importer->steps().last().done
         && !importer->busy());
     EXPECT_EQ(posts(), offline + 1);
     EXPECT_EQ(importer->steps().at(DataImport::Expenses).sent, 1);
