@@ -4,8 +4,8 @@
 // search: every row's title and description read and lower-cased, the rows
 // holding the text copied out.
 
-#include "models/Product.h"
-#include "models/Sell.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Sell.h"
 
 #include <QList>
 #include <QString>

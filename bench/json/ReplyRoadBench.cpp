@@ -11,7 +11,7 @@
 
 #include "common/Spread.h"
 #include "core/json/JsonDoc.h"
-#include "models/Product.h"
+#include "models/catalogue/Product.h"
 #include "providers/Provider.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"

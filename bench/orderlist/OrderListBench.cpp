@@ -8,8 +8,8 @@
 #include "common/Scale.h"
 #include "core/messages/MessageService.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/Customer.h"
-#include "models/Order.h"
+#include "models/delivery/Customer.h"
+#include "models/sales/Order.h"
 #include "orderlist/BenchShop.h"
 #include "orderlist/ScrollScene.h"
 

@@ -4,7 +4,7 @@
 // with every record held, then the shown list rebuilt). The ratios are
 // printed at the end; the goal is 2 or less. Then a listing picker over
 // 100,000 listings, its keystroke beside the plain loop.
-#include "models/Customer.h"
+#include "models/delivery/Customer.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/PagingRecords.h"
 

@@ -12,11 +12,11 @@
 #include "common/Spread.h"
 #include "core/RecordListModel.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Collection.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 
 #include <QElapsedTimer>

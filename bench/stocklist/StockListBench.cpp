@@ -6,8 +6,8 @@
 // 95th percentile of each and their ratio.
 #include "core/messages/MessageService.h"
 #include "features/stocks/StockApp.h"
-#include "models/Product.h"
-#include "models/Stock.h"
+#include "models/catalogue/Product.h"
+#include "models/stocks/Stock.h"
 #include "orderlist/BenchShop.h"
 #include "orderlist/ScrollScene.h"
 #include "providers/StockProvider.h"

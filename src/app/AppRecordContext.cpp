@@ -6,9 +6,9 @@
 #include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/PaymentMethod.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/PaymentMethod.h"
+#include "models/shop/Shop.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "services/ThemeService.h"
 

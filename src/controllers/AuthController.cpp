@@ -20,7 +20,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
-#include "models/Product.h"
+#include "models/catalogue/Product.h"
 #include "platform/Log.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"

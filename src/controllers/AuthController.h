@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Account.h"
-#include "models/Guest.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/people/Account.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 #include "platform/cloud/SignInProvider.h"
 

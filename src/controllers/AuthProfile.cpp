@@ -4,7 +4,7 @@
 #include "controllers/AuthControllerState.h"
 
 #include "core/messages/Detached.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
 

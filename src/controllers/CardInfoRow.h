@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Nullable.h"
-#include "models/User.h"
+#include "models/people/User.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Category.h"
+#include "models/catalogue/Category.h"
 #include "platform/Singleton.h"
 
 #include <QList>

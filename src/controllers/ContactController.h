@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Friend.h"
+#include "models/people/Friend.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -7,7 +7,7 @@
 #include "core/Required.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"

@@ -3,9 +3,9 @@
 #include "controllers/data/HubKinds.h"
 #include "controllers/data/HubList.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/History.h"
-#include "models/Pagination.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Pagination.h"
+#include "models/stocks/History.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

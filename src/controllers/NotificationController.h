@@ -3,8 +3,8 @@
 #include "core/RecordListModel.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
-#include "models/Notification.h"
-#include "models/Pagination.h"
+#include "models/people/Notification.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -7,7 +7,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 
 PartnerController::PartnerController(QObject *parent)
     : WorkflowController(parent)

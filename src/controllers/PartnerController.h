@@ -3,11 +3,11 @@
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Friend.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/people/Friend.h"
 
 #include <QObject>
 #include <QString>

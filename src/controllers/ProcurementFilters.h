@@ -2,7 +2,7 @@
 
 #include "controllers/workflow/StoreFilters.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 // The filters of the purchase and supply lists, in the order the queries
 // send them; purchases are narrowed by their products too.

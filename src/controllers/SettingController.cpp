@@ -5,7 +5,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
-#include "models/Order.h"
+#include "models/sales/Order.h"
 #include "models/support/StatusColours.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"

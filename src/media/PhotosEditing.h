@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/media/MediaPicker.h"
 
 #include <QByteArray>

@@ -4,11 +4,11 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
-#include "models/Batch.h"
-#include "models/Delivery.h"
-#include "models/Expense.h"
-#include "models/Order.h"
-#include "models/Purchase.h"
+#include "models/delivery/Delivery.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/Expense.h"
+#include "models/procurement/Purchase.h"
+#include "models/sales/Order.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,20 +1,20 @@
 # Catalogue records: products, variants, attributes, features, categories, collections, media and
 # the small catalogue records.
 target_sources(quorvel_models PRIVATE
-  Attribute.h Attribute.cpp
-  AttributeValue.h AttributeValue.cpp
-  Category.h Category.cpp
-  Collection.h Collection.cpp
-  Feature.h Feature.cpp
-  FeatureValue.h FeatureValue.cpp
-  Label.h Label.cpp
-  Option.h Option.cpp
-  Photo.h Photo.cpp
-  Product.h Product.cpp
-  ProductAttributeValue.h ProductAttributeValue.cpp
-  ProductVendor.h ProductVendor.cpp
-  Tag.h Tag.cpp
-  Variant.h Variant.cpp
+  catalogue/Attribute.h catalogue/Attribute.cpp
+  catalogue/AttributeValue.h catalogue/AttributeValue.cpp
+  catalogue/Category.h catalogue/Category.cpp
+  catalogue/Collection.h catalogue/Collection.cpp
+  catalogue/Feature.h catalogue/Feature.cpp
+  catalogue/FeatureValue.h catalogue/FeatureValue.cpp
+  catalogue/Label.h catalogue/Label.cpp
+  catalogue/Option.h catalogue/Option.cpp
+  catalogue/Photo.h catalogue/Photo.cpp
+  catalogue/Product.h catalogue/Product.cpp
+  catalogue/ProductAttributeValue.h catalogue/ProductAttributeValue.cpp
+  catalogue/ProductVendor.h catalogue/ProductVendor.cpp
+  catalogue/Tag.h catalogue/Tag.cpp
+  catalogue/Variant.h catalogue/Variant.cpp
   support/RecordContext.h support/RecordContext.cpp
   support/Fields.h support/StoreFields.h support/LangMap.h support/LangMap.cpp support/RecordValue.h
   support/StoreKeys.h support/StoreKeys.cpp support/StoredItem.h

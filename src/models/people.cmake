@@ -1,16 +1,16 @@
 # People and social records: users, guests and tokens, wishes and wills, follows and friends, and
 # the accounts the session acts as.
 target_sources(quorvel_models PRIVATE
-  User.h User.cpp
-  Guest.h Guest.cpp
-  Token.h Token.cpp
-  Wish.h Wish.cpp
-  Will.h Will.cpp
-  Follow.h Follow.cpp
-  Friend.h Friend.cpp
-  Account.h Account.cpp
-  Feed.h Feed.cpp
-  Gift.h Gift.cpp
-  Notification.h Notification.cpp
+  people/User.h people/User.cpp
+  people/Guest.h people/Guest.cpp
+  people/Token.h people/Token.cpp
+  people/Wish.h people/Wish.cpp
+  people/Will.h people/Will.cpp
+  people/Follow.h people/Follow.cpp
+  people/Friend.h people/Friend.cpp
+  people/Account.h people/Account.cpp
+  people/Feed.h people/Feed.cpp
+  people/Gift.h people/Gift.cpp
+  people/Notification.h people/Notification.cpp
   support/SocialJson.h
 )

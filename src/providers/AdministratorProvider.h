@@ -2,7 +2,7 @@
 
 #include "providers/Provider.h"
 
-#include "models/Administrator.h"
+#include "models/staff/Administrator.h"
 
 // The server's staff of a shop.
 class AdministratorProvider : public Provider

@@ -2,7 +2,7 @@
 
 #include "providers/Provider.h"
 
-#include "models/Follow.h"
+#include "models/people/Follow.h"
 
 // The server's follows.
 class FollowProvider : public Provider

@@ -1,7 +1,7 @@
 #include "providers/ImageMatches.h"
 
 #include "core/json/JsonError.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "providers/Provider.h"
 
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 
 // The server's listings (offers published by shops).
 class SellProvider : public Provider

@@ -2,7 +2,7 @@
 
 #include "providers/Provider.h"
 
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 
 // The server's shops and the income statement.
 // A template parameter names the record a reply is read as, for the records

@@ -2,10 +2,10 @@
 
 #include "providers/Provider.h"
 
-#include "models/History.h"
-#include "models/Shop.h"
-#include "models/Stock.h"
-#include "models/Trackable.h"
+#include "models/shop/Shop.h"
+#include "models/stocks/History.h"
+#include "models/stocks/Stock.h"
+#include "models/stocks/Trackable.h"
 
 // The server's stock levels of a shop's branches, their assets and their
 // movements.

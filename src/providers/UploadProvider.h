@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "providers/Provider.h"
 
 #include <QByteArray>

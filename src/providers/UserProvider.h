@@ -2,13 +2,13 @@
 
 #include "providers/Provider.h"
 
-#include "models/Friend.h"
-#include "models/Guest.h"
-#include "models/Shop.h"
-#include "models/Token.h"
-#include "models/User.h"
-#include "models/Will.h"
-#include "models/Wish.h"
+#include "models/people/Friend.h"
+#include "models/people/Guest.h"
+#include "models/people/Token.h"
+#include "models/people/User.h"
+#include "models/people/Will.h"
+#include "models/people/Wish.h"
+#include "models/shop/Shop.h"
 #include <optional>
 
 // What "/login" and "/connect" answer: one object read both as the token and

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Product.h"
-#include "models/User.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

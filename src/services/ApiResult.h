@@ -3,7 +3,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonIn.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "services/ApiReply.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
-#include "models/Token.h"
+#include "models/people/Token.h"
 #include "platform/NextSignal.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"

@@ -1,9 +1,9 @@
 #include "services/RecordForms.h"
 
-#include "models/Delivery.h"
-#include "models/Photo.h"
-#include "models/Return.h"
-#include "models/Shop.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Return.h"
+#include "models/shop/Shop.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "utils/CollectionHelpers.h"
 
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 
 namespace CollectionHelpers {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Attribute.h"
+#include "models/catalogue/Attribute.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

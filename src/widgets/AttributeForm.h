@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/Attribute.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -13,8 +13,8 @@
 
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
-#include "models/Photo.h"
-#include "models/Product.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
 
 #include <QList>
 #include <QString>

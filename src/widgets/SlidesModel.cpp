@@ -2,7 +2,7 @@
 
 #include "core/messages/Detached.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "providers/HomeProvider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Slide.h"
+#include "models/shop/Slide.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
-#include "models/Tag.h"
+#include "models/catalogue/Tag.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"

@@ -2,7 +2,7 @@
 
 #include "core/messages/Navigation.h"
 #include "features/profiles/controllers/UserController.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 #include "widgets/OverWindow.h"
 #include "widgets/PageFiles.h"

@@ -13,7 +13,7 @@ class UserClicks : public QObject
 {
     Q_OBJECT
     // The meta-object needs the whole record for userClick().
-    Q_MOC_INCLUDE("models/User.h")
+    Q_MOC_INCLUDE("models/people/User.h")
     QML_ELEMENT
     QML_SINGLETON
 

@@ -6,7 +6,7 @@
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StoreModel.h"
-#include "models/Administrator.h"
+#include "models/staff/Administrator.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"

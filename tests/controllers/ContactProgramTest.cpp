@@ -5,7 +5,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "core/json/JsonDoc.h"
-#include "models/Token.h"
+#include "models/people/Token.h"
 #include "platform/device/AddressBook.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"

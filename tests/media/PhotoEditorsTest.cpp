@@ -1,6 +1,6 @@
 #include "services/ApiTestSupport.h"
 
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"

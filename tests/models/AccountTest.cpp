@@ -1,10 +1,10 @@
 #include "PeopleTestSupport.h"
 
 #include "core/i18n/Translator.h"
-#include "models/Account.h"
-#include "models/Guest.h"
-#include "models/Photo.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/people/Account.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "models/Administrator.h"
+#include "models/staff/Administrator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "database/objectbox/PasswordHash.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "database/objectbox/User.h"
-#include "models/Role.h"
-#include "models/User.h"
-#include "models/Warehouse.h"
+#include "models/people/User.h"
+#include "models/procurement/Warehouse.h"
+#include "models/staff/Role.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

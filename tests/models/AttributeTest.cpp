@@ -1,13 +1,13 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Attribute.h"
-#include "models/Collection.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/ProductAttributeValue.h"
-#include "models/PromotionProduct.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/ProductAttributeValue.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/PromotionProduct.h"
+#include "models/shop/Shop.h"
 
 TEST(AttributeTest, EmptyMapsReadWithIdOne)
 {

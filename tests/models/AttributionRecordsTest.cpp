@@ -1,10 +1,10 @@
 #include "ShopTestSupport.h"
 
-#include "models/Campaign.h"
-#include "models/Medium.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
-#include "models/Source.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Campaign.h"
+#include "models/shop/Medium.h"
+#include "models/shop/Shop.h"
+#include "models/shop/Source.h"
 
 TEST(CampaignTest, ReadWriteAndFallbacks)
 {

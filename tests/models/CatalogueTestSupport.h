@@ -3,8 +3,8 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Shop.h"
 #include "models/support/RecordContext.h"
 
 #include <QByteArray>

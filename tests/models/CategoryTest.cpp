@@ -1,7 +1,7 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Category.h"
-#include "models/Product.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Product.h"
 
 TEST(CategoryTest, MissingTextsReadAsTheTextNull)
 {

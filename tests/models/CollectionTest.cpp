@@ -1,12 +1,12 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/PromotionProduct.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/PromotionProduct.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

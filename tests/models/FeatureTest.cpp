@@ -1,8 +1,8 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Feature.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Shop.h"
 
 TEST(FeatureTest, EmptyMapsReadTheReaderDefaults)
 {

@@ -1,10 +1,10 @@
 #include "PeopleTestSupport.h"
 
-#include "models/Ad.h"
-#include "models/Follow.h"
-#include "models/Friend.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/people/Follow.h"
+#include "models/people/Friend.h"
+#include "models/people/User.h"
+#include "models/shop/Ad.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

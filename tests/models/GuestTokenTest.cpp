@@ -1,7 +1,7 @@
 #include "PeopleTestSupport.h"
 
-#include "models/Guest.h"
-#include "models/Token.h"
+#include "models/people/Guest.h"
+#include "models/people/Token.h"
 
 TEST(GuestTest, DefaultsKeysAndRoundTrip)
 {

@@ -1,6 +1,6 @@
 #include "ShopTestSupport.h"
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 TEST(PaginationTest, NewRecordQueryForm)
 {

@@ -4,13 +4,13 @@
 #include "database/objectbox/City.h"
 #include "database/objectbox/Guest.h"
 #include "database/objectbox/User.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Guest.h"
-#include "models/Quarter.h"
-#include "models/Service.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/delivery/Quarter.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Service.h"
 
 class PeopleStore : public FreshStore
 {

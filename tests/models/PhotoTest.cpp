@@ -1,6 +1,6 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 
 TEST(PhotoTest, MapWithOnlyIdReadsEveryAddressAsEmptyText)
 {

@@ -1,14 +1,14 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Collection.h"
-#include "models/Feature.h"
-#include "models/Friend.h"
-#include "models/Product.h"
-#include "models/ProductVendor.h"
-#include "models/Promotion.h"
-#include "models/PromotionProduct.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/ProductVendor.h"
+#include "models/people/Friend.h"
+#include "models/people/User.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/PromotionProduct.h"
+#include "models/shop/Shop.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

@@ -1,13 +1,13 @@
 #include "ShopTestSupport.h"
 
-#include "models/AgeRange.h"
-#include "models/Division.h"
-#include "models/Interest.h"
-#include "models/Language.h"
-#include "models/Occasion.h"
-#include "models/Service.h"
-#include "models/Setting.h"
-#include "models/Slide.h"
+#include "models/shop/AgeRange.h"
+#include "models/shop/Division.h"
+#include "models/shop/Interest.h"
+#include "models/shop/Language.h"
+#include "models/shop/Occasion.h"
+#include "models/shop/Service.h"
+#include "models/shop/Setting.h"
+#include "models/shop/Slide.h"
 
 template<class T> class GiftCriterionTest : public ::testing::Test
 {

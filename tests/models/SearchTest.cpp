@@ -1,8 +1,8 @@
 #include "ShopTestSupport.h"
 
-#include "models/Label.h"
-#include "models/Photo.h"
-#include "models/Search.h"
+#include "models/catalogue/Label.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Search.h"
 
 TEST(SearchTest, PhotoSearchRoundTrip)
 {

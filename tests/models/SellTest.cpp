@@ -1,14 +1,14 @@
 #include "ShopTestSupport.h"
 
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Variant.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/people/User.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ShopTestSupport.h"
 
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/ShopType.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
+#include "models/shop/ShopType.h"
 
 #include "core/i18n/Translator.h"
 

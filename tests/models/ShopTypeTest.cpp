@@ -1,6 +1,6 @@
 #include "ShopTestSupport.h"
 
-#include "models/ShopType.h"
+#include "models/shop/ShopType.h"
 
 TEST(ShopTypeTest, FullFormKeysInOrderAndRoundTrip)
 {

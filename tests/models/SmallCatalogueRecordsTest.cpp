@@ -1,9 +1,9 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Label.h"
-#include "models/Option.h"
-#include "models/ProductVendor.h"
-#include "models/Tag.h"
+#include "models/catalogue/Label.h"
+#include "models/catalogue/Option.h"
+#include "models/catalogue/ProductVendor.h"
+#include "models/catalogue/Tag.h"
 
 TEST(SmallCatalogueRecordsTest, EmptyMapsReadTheirDefaults)
 {

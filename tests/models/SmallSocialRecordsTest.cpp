@@ -1,9 +1,9 @@
 #include "PeopleTestSupport.h"
 
-#include "models/Ad.h"
-#include "models/Day.h"
-#include "models/Product.h"
-#include "models/View.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Ad.h"
+#include "models/shop/Day.h"
+#include "models/shop/View.h"
 
 TEST(Ad, EmptyAndFullForms)
 {

@@ -1,9 +1,9 @@
 #include "PeopleTestSupport.h"
 
-#include "models/Product.h"
-#include "models/Service.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Service.h"
 
 #include <QDate>
 

@@ -1,12 +1,12 @@
 #include "CatalogueTestSupport.h"
 
-#include "models/Attribute.h"
-#include "models/Collection.h"
-#include "models/Feature.h"
-#include "models/Product.h"
-#include "models/PromotionProduct.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/PromotionProduct.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

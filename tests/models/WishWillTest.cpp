@@ -1,11 +1,11 @@
 #include "PeopleTestSupport.h"
 
-#include "models/Ad.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/User.h"
-#include "models/Will.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Will.h"
+#include "models/people/Wish.h"
+#include "models/shop/Ad.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "core/messages/MessageService.h"
-#include "models/Order.h"
+#include "models/sales/Order.h"
 #include "providers/OrderProvider.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"

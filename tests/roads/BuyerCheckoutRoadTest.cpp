@@ -15,9 +15,9 @@
 #include "features/cart/controllers/GroupController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/Delivery.h"
-#include "models/Group.h"
-#include "models/Order.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Group.h"
+#include "models/sales/Order.h"
 
 #include <QCoro/QCoroTimer>
 #include <QJsonArray>

@@ -10,7 +10,7 @@
 #include "core/format/Format.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/location/pages/MapView.h"
-#include "models/Group.h"
+#include "models/sales/Group.h"
 
 #include <QAccessible>
 #include <QCoro/QCoroTimer>

@@ -13,7 +13,7 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/LoopbackPrinter.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "models/Order.h"
+#include "models/sales/Order.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "support/BarLook.h"
 

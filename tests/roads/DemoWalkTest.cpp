@@ -29,7 +29,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 #include "utils/RouteTable.h"

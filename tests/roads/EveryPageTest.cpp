@@ -7,7 +7,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "roads/CpuReport.h"
 #include "roads/Openings.h"
 #include "roads/Pressables.h"

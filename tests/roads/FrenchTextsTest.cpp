@@ -39,7 +39,7 @@ struct TextTable
     const char *pattern;
 };
 const TextTable textTables[] = {
-    { "src/models/OrderRules.cpp", R"re(OrderStep \{ "([^"]+)", "([^"]+)")re" },
+    { "src/models/sales/OrderRules.cpp", R"re(OrderStep \{ "([^"]+)", "([^"]+)")re" },
     { "src/controllers/SettingController.cpp", R"re(statusEntry\([^,]+, "([^"]+)")re" },
     { "src/features/orders/controllers/OrderStatistics.cpp", R"re(\{ lists\.\w+\.size\(\), "([^"]+)")re" },
     { "src/features/orders/controllers/OrderStatistics.cpp",

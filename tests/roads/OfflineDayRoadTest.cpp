@@ -10,7 +10,7 @@
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
-#include "models/Customer.h"
+#include "models/delivery/Customer.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
 

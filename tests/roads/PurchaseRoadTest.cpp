@@ -10,8 +10,8 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "models/Batch.h"
-#include "models/Purchase.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/Purchase.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -9,7 +9,7 @@
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/returns/controllers/ReturnController.h"
-#include "models/Return.h"
+#include "models/sales/Return.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

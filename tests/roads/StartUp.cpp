@@ -32,7 +32,7 @@
 #include "features/shop/pages/ShopBoard.h"
 #include "features/staff/controllers/AdministratorController.h"
 #include "features/stocks/StockApp.h"
-#include "models/Account.h"
+#include "models/people/Account.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/AccountPicker.h"

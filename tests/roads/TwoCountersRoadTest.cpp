@@ -19,7 +19,7 @@
 #include "features/orders/pages/OrderListModel.h"
 #include "features/stocks/controllers/StockController.h"
 #include "features/stocks/widgets/StockTileFeed.h"
-#include "models/Order.h"
+#include "models/sales/Order.h"
 #include "support/HeldCredentials.h"
 #include "support/Waits.h"
 

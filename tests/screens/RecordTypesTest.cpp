@@ -1,7 +1,7 @@
-#include "models/Feed.h"
-#include "models/Gift.h"
-#include "models/Notification.h"
-#include "models/Shop.h"
+#include "models/people/Feed.h"
+#include "models/people/Gift.h"
+#include "models/people/Notification.h"
+#include "models/shop/Shop.h"
 #include "support/QmlHarness.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "services/BaseService.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #include "services/RecordForms.h"
 #include "core/json/JsonDoc.h"
-#include "models/Delivery.h"
-#include "models/Photo.h"
-#include "models/Return.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Return.h"
 #include "platform/media/LocalFiles.h"
 #include "support/TempDir.h"
 

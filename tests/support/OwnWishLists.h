@@ -3,8 +3,8 @@
 // The signed-in user's own wish lists, as the session holds them.
 
 #include "controllers/AuthController.h"
-#include "models/Collection.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/people/Wish.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Search.h"
+#include "models/shop/Search.h"
 
 #include <QStringList>
 

@@ -10,11 +10,11 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/shop/ShopController.h"
-#include "models/Account.h"
-#include "models/Administrator.h"
-#include "models/Shop.h"
-#include "models/Token.h"
-#include "models/User.h"
+#include "models/people/Account.h"
+#include "models/people/Token.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
+#include "models/staff/Administrator.h"
 
 inline User shopOwnerAmina()
 {

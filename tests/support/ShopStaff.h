@@ -5,7 +5,7 @@
 // shop without the server.
 
 #include "database/objectbox/Shop.h"
-#include "models/Administrator.h"
+#include "models/staff/Administrator.h"
 #include "platform/objectstore/Store.h"
 
 #include <QStringList>

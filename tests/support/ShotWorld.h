@@ -8,7 +8,7 @@
 #include "controllers/workflow/ListController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "providers/UploadProvider.h"
 
 #include <QQmlEngine>

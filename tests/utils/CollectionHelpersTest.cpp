@@ -1,6 +1,6 @@
 #include "utils/CollectionHelpers.h"
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 
 #include <gtest/gtest.h>
 

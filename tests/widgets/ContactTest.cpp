@@ -1,5 +1,5 @@
 #include "controllers/shop/ShopController.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "models/support/RecordContext.h"
 #include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"

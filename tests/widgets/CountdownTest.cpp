@@ -1,4 +1,4 @@
-#include "models/Promotion.h"
+#include "models/shop/Promotion.h"
 #include "support/QmlHarness.h"
 #include "widgets/CountdownModel.h"
 

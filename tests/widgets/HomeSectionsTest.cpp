@@ -5,7 +5,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Category.h"
+#include "models/catalogue/Category.h"
 #include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"
 #include "support/KeptStorage.h"

@@ -1,5 +1,5 @@
 #include "core/RecordListModel.h"
-#include "models/Feed.h"
+#include "models/people/Feed.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/DrawnImages.h"

@@ -1,4 +1,4 @@
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/LinkPreview.h"

@@ -1,9 +1,9 @@
 #include "widgets/tiles/ProductCardView.h"
 #include "core/RecordListModel.h"
 #include "core/format/Format.h"
-#include "models/Promotion.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 

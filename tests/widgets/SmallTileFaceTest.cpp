@@ -4,7 +4,7 @@
 // tiles.cmake).
 
 #include "widgets/tiles/SmallTileFace.h"
-#include "models/Product.h"
+#include "models/catalogue/Product.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 

@@ -35,8 +35,8 @@
 // drawn here for each place asked: blocks of houses and parks between
 // streets that run on from tile to tile, and a river. Nothing is fetched.
 
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 #include <QByteArray>
 #include <QList>

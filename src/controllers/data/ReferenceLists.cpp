@@ -3,8 +3,8 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubPages.h"
 #include "database/objectbox/StaffStore.h"
-#include "models/Shop.h"
-#include "models/ShopType.h"
+#include "models/shop/Shop.h"
+#include "models/shop/ShopType.h"
 
 #include <QPointer>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "controllers/data/HubWork.h"
 #include "database/objectbox/Administrator.h"
-#include "models/Administrator.h"
+#include "models/staff/Administrator.h"
 #include "platform/Log.h"
 #include "platform/objectstore/Store.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -6,7 +6,7 @@
 #include "controllers/shop/ShopControllerState.h"
 #include "core/Required.h"
 #include "core/messages/Detached.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ViewProvider.h"
 

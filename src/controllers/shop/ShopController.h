@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Administrator.h"
-#include "models/ExpenseCategory.h"
-#include "models/IncomeStatement.h"
-#include "models/Pagination.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/ExpenseCategory.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/IncomeStatement.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Shop.h"
+#include "models/staff/Administrator.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

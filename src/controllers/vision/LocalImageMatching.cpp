@@ -4,8 +4,8 @@
 #include "core/Worker.h"
 #include "core/json/Json.h"
 #include "core/json/StoredJson.h"
-#include "models/Product.h"
-#include "models/Sell.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Sell.h"
 #include "platform/vision/PictureSignature.h"
 
 #include <QHash>

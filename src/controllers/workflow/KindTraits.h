@@ -2,7 +2,7 @@
 
 #include "controllers/workflow/QueryMap.h"
 #include "controllers/workflow/SearchTexts.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "services/ApiForm.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/workflow/KindTraits.h"
 #include "controllers/workflow/QueryMap.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

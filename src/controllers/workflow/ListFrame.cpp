@@ -13,7 +13,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/Ordinal.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "providers/Provider.h"
 

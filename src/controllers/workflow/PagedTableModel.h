@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messages/Detached.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QAbstractTableModel>
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/City.h"
-#include "models/Quarter.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Quarter.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // The filter keys and local store filters the workflow kinds build alike.
 
 #include "controllers/workflow/KindTraits.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 // The filters of a list kept per branch: the branches, the other party
 // (customers, suppliers), the stocks, the four staff roles and the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/PagedTableModel.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 

@@ -4,8 +4,8 @@
 #include "controllers/shop/ShopController.h"
 #include "core/RecordRows.h"
 #include "core/messages/Detached.h"
-#include "models/Order.h"
-#include "models/Shop.h"
+#include "models/sales/Order.h"
+#include "models/shop/Shop.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "controllers/ChartFetch.h"
 #include "controllers/workflow/ListController.h"
-#include "models/Administrator.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
+#include "models/staff/Administrator.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/QueryMap.h"
 #include "controllers/workflow/TablePageRows.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -12,9 +12,9 @@
 #include "features/chat/controllers/MessageSender.h"
 #include "features/chat/models/Chat.h"
 #include "features/chat/providers/ChatProvider.h"
-#include "models/Friend.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/people/Friend.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
 #include "providers/UploadProvider.h"
 
 #include <QQmlEngine>

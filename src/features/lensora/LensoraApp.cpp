@@ -4,7 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "features/feeds/controllers/FeedController.h"
-#include "models/User.h"
+#include "models/people/User.h"
 
 LensoraApp::LensoraApp(Dependencies dependencies, QObject *parent)
     : QObject(parent)

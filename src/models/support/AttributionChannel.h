@@ -8,8 +8,8 @@
 
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/StaffStore.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Shop.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"

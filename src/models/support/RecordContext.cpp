@@ -1,8 +1,8 @@
 #include "models/support/RecordContext.h"
 
-#include "models/PaymentMethod.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/PaymentMethod.h"
+#include "models/shop/Shop.h"
 
 #include <algorithm>
 #include <atomic>

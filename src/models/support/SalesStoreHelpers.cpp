@@ -1,6 +1,6 @@
 #include "models/support/SalesStoreHelpers.h"
 
-#include "models/OrderProduct.h"
+#include "models/sales/OrderProduct.h"
 
 QStringList storeKeysOf(const QList<qint64> &ids)
 {

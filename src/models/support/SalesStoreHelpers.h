@@ -7,8 +7,8 @@
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/Trackable.h"
 #include "database/objectbox/Warehouse.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Shop.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "models/support/SalesTotals.h"
 
-#include "models/Discount.h"
+#include "models/sales/Discount.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "core/Nullable.h"
 #include "database/objectbox/User.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "models/support/StoreLinks.h"
 
 namespace record {

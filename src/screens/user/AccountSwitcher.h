@@ -7,9 +7,9 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "models/Account.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/people/Account.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 class AuthController;
 class DataController;

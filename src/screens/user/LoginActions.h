@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

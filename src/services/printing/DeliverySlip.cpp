@@ -2,10 +2,10 @@
 
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Quarter.h"
-#include "models/Receiver.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/delivery/Quarter.h"
+#include "models/delivery/Receiver.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfParts.h"
 

@@ -6,7 +6,7 @@
 // letter, and one narrow flowing roll page for the "mm" sizes. The
 // decisions the record leaves open are written down in PdfParts.h.
 
-#include "models/Delivery.h"
+#include "models/delivery/Delivery.h"
 #include "services/printing/OfficeDocument.h"
 
 class DeliverySlip : public OfficeDocument

@@ -3,8 +3,8 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
-#include "models/Customer.h"
-#include "models/User.h"
+#include "models/delivery/Customer.h"
+#include "models/people/User.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfParts.h"
 

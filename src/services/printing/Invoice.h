@@ -6,7 +6,7 @@
 // one narrow flowing roll page for the "mm" sizes. The decisions the record
 // leaves open are written down in PdfParts.h.
 
-#include "models/Order.h"
+#include "models/sales/Order.h"
 #include "services/printing/OfficeDocument.h"
 
 class Invoice : public OfficeDocument

@@ -3,7 +3,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "models/Stock.h"
+#include "models/stocks/Stock.h"
 #include "platform/Log.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfPreview.h"

@@ -9,7 +9,7 @@
 //   nothing is built.
 // - The grid keeps the page limit of a page set (PdfParts.h).
 
-#include "models/Stock.h"
+#include "models/stocks/Stock.h"
 #include "platform/print/PdfLayout.h"
 #include "services/printing/PdfPreview.h"
 #include "services/printing/Printer.h"

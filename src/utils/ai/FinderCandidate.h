@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/json/Json.h"
-#include "models/Attribute.h"
-#include "models/Category.h"
-#include "models/Feature.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Feature.h"
 
 #include <QList>
 #include <QObject>

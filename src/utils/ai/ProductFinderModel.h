@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Product.h"
-#include "models/Variant.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
 #include "utils/ai/FinderCandidate.h"
 
 #include <QCoro/QCoroTask>

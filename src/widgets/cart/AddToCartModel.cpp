@@ -1,9 +1,9 @@
 #include "widgets/cart/AddToCartModel.h"
 
-#include "models/PromotionProduct.h"
+#include "models/shop/PromotionProduct.h"
 
-#include "models/Cart.h"
-#include "models/Group.h"
+#include "models/sales/Cart.h"
+#include "models/sales/Group.h"
 
 #include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/CartProduct.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/sales/CartProduct.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QPointer>

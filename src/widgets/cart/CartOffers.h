@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/Cart.h"
-#include "models/Code.h"
-#include "models/Discount.h"
+#include "models/sales/Cart.h"
+#include "models/sales/Code.h"
+#include "models/sales/Discount.h"
 
 #include <QObject>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 #include "platform/ProgramServices.h"
 #include "providers/SellProvider.h"
 #include "providers/ShopProvider.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "widgets/paging/LocalPageSource.h"
 #include "widgets/paging/PagingFilter.h"
 

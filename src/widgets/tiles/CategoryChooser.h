@@ -2,7 +2,7 @@
 
 #include "controllers/CategoryCache.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Category.h"
+#include "models/catalogue/Category.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Shop.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Wish.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QQmlEngine>

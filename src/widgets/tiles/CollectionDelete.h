@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Collection.h"
+#include "models/catalogue/Collection.h"
 
 #include <QObject>
 #include <QPointer>

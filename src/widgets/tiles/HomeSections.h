@@ -2,11 +2,11 @@
 
 #include "controllers/shop/ShopController.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Feed.h"
-#include "models/Pagination.h"
-#include "models/Stock.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/people/Feed.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Pagination.h"
+#include "models/stocks/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

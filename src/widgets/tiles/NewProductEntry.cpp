@@ -2,8 +2,8 @@
 #include "controllers/AuthController.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/collections/controllers/CollectionController.h"
-#include "models/Collection.h"
-#include "models/Shop.h"
+#include "models/catalogue/Collection.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 #include "services/RecordForms.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Photo.h"
-#include "models/Product.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
 
 #include <QObject>
 #include <QPointer>

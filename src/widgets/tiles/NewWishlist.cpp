@@ -4,7 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/collections/controllers/CollectionController.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
 #include "widgets/tiles/HomeSections.h"

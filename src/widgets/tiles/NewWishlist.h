@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Collection.h"
+#include "models/catalogue/Collection.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Collection.h"
-#include "models/Product.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "widgets/tiles/ReferralFigures.h"
 
 #include "controllers/AuthController.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 
 ReferralFigures::ReferralFigures(QObject *parent)

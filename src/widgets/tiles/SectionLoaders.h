@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Pagination.h"
-#include "models/Product.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

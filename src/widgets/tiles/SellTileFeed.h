@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 
 #include <QMetaProperty>
 #include <QObject>

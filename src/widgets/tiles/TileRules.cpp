@@ -3,8 +3,8 @@
 #include "widgets/DisplayRules.h"
 #include "widgets/PhotosManager.h"
 
-#include "models/Photo.h"
-#include "models/Promotion.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Promotion.h"
 
 #include "core/format/Format.h"
 #include "core/format/ShownText.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/Wish.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Wish.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QQmlEngine>

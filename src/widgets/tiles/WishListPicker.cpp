@@ -5,7 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Wish.h"
+#include "models/people/Wish.h"
 #include "platform/ProgramServices.h"
 #include "widgets/NoAnswer.h"
 

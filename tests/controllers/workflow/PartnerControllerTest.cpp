@@ -8,7 +8,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "features/suppliers/controllers/SupplierController.h"
-#include "models/Friend.h"
+#include "models/people/Friend.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"

@@ -9,7 +9,7 @@
 #include "features/reviews/models/Review.h"
 #include "features/reviews/providers/ReviewProvider.h"
 #include "features/reviews/widgets/ReviewsBlock.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"

@@ -2,7 +2,7 @@
 
 #include "controllers/workflow/QueryMap.h"
 #include "features/stocks/widgets/StockTable.h"
-#include "models/Trackable.h"
+#include "models/stocks/Trackable.h"
 
 #include <QUrlQuery>
 

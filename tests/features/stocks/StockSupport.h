@@ -7,7 +7,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/stocks/controllers/StockController.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"

@@ -4,11 +4,11 @@
 #include "database/objectbox/Customer.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
-#include "models/Customer.h"
-#include "models/Guest.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Customer.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DeliveryTestSupport.h"
 
-#include "models/Delivery.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Delivery.h"
 #include "services/RecordForms.h"
 
 TEST(DeliveryForm, OneTextFieldPerValueThenApiThenNewPhotos)

@@ -3,9 +3,9 @@
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
-#include "models/Delivery.h"
-#include "models/Order.h"
-#include "models/Ride.h"
+#include "models/delivery/Delivery.h"
+#include "models/delivery/Ride.h"
+#include "models/sales/Order.h"
 
 // A delivery nests the order it ships, and that order nests its deliveries again. In the JSON the
 // nesting ends where the server's text ends. In the store the delivery does not write its order

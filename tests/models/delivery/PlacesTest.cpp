@@ -1,13 +1,13 @@
 #include "DeliveryTestSupport.h"
 
 #include "database/objectbox/PlacesStore.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Point.h"
-#include "models/Quarter.h"
-#include "models/Relay.h"
-#include "models/Zone.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/delivery/Point.h"
+#include "models/delivery/Quarter.h"
+#include "models/delivery/Relay.h"
+#include "models/delivery/Zone.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "DeliveryTestSupport.h"
 
 #include "database/objectbox/Receiver.h"
-#include "models/Photo.h"
-#include "models/Receiver.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Receiver.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Ride.h"
 #include "database/objectbox/User.h"
-#include "models/Photo.h"
-#include "models/Ride.h"
-#include "models/Tariff.h"
-#include "models/Transporter.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Ride.h"
+#include "models/delivery/Tariff.h"
+#include "models/delivery/Transporter.h"
+#include "models/people/User.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Warehouse.h"
-#include "models/BatchProduct.h"
-#include "models/PurchaseProduct.h"
-#include "models/Stock.h"
-#include "models/Variant.h"
-#include "models/Warehouse.h"
+#include "models/catalogue/Variant.h"
+#include "models/procurement/BatchProduct.h"
+#include "models/procurement/PurchaseProduct.h"
+#include "models/procurement/Warehouse.h"
+#include "models/stocks/Stock.h"
 #include "models/support/StatusColours.h"
 
 namespace {

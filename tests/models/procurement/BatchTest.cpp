@@ -4,12 +4,12 @@
 #include "database/objectbox/BatchProduct.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/User.h"
-#include "models/Batch.h"
-#include "models/Purchase.h"
-#include "models/PurchaseProduct.h"
-#include "models/Supplier.h"
-#include "models/User.h"
-#include "models/Warehouse.h"
+#include "models/people/User.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/Purchase.h"
+#include "models/procurement/PurchaseProduct.h"
+#include "models/procurement/Supplier.h"
+#include "models/procurement/Warehouse.h"
 #include "models/support/StatusColours.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ProcurementTestSupport.h"
 
 #include "database/objectbox/ExpenseCategory.h"
-#include "models/ExpenseCategory.h"
+#include "models/procurement/ExpenseCategory.h"
 
 namespace {
 

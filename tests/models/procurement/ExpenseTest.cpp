@@ -5,10 +5,10 @@
 #include "database/objectbox/ExpenseCategory.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Supplier.h"
-#include "models/Expense.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/people/User.h"
+#include "models/procurement/Expense.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

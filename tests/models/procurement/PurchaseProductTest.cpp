@@ -2,12 +2,12 @@
 
 #include "database/objectbox/PurchaseProduct.h"
 #include "database/objectbox/Warehouse.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/PurchaseProduct.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/procurement/PurchaseProduct.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

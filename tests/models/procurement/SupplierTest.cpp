@@ -3,11 +3,11 @@
 #include "core/json/JsonError.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Supplier.h"
-#include "models/Guest.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
-#include "models/Supplier.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/procurement/Supplier.h"
+#include "models/shop/Shop.h"
 
 namespace {
 

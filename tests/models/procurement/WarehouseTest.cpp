@@ -1,7 +1,7 @@
 #include "ProcurementTestSupport.h"
 
 #include "database/objectbox/Warehouse.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
 
 namespace {
 

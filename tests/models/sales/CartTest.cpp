@@ -1,11 +1,11 @@
 #include "SalesTestSupport.h"
 
-#include "models/Cart.h"
-#include "models/CartProduct.h"
-#include "models/Code.h"
-#include "models/Collection.h"
-#include "models/Discount.h"
-#include "models/Product.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/sales/Cart.h"
+#include "models/sales/CartProduct.h"
+#include "models/sales/Code.h"
+#include "models/sales/Discount.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "SalesTestSupport.h"
 
 #include "core/i18n/Translator.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Code.h"
-#include "models/Customer.h"
-#include "models/Group.h"
-#include "models/Product.h"
-#include "models/Relay.h"
-#include "models/Return.h"
-#include "models/ReturnProduct.h"
-#include "models/User.h"
+#include "models/catalogue/Product.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Customer.h"
+#include "models/delivery/Relay.h"
+#include "models/people/User.h"
+#include "models/sales/Code.h"
+#include "models/sales/Group.h"
+#include "models/sales/Return.h"
+#include "models/sales/ReturnProduct.h"
 
 namespace {
 

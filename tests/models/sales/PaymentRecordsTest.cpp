@@ -4,11 +4,11 @@
 #include "database/objectbox/Discount.h"
 #include "database/objectbox/Payment.h"
 #include "database/objectbox/SalesStore.h"
-#include "models/Code.h"
-#include "models/Discount.h"
-#include "models/IncomeStatement.h"
-#include "models/Payment.h"
-#include "models/PaymentMethod.h"
+#include "models/sales/Code.h"
+#include "models/sales/Discount.h"
+#include "models/sales/IncomeStatement.h"
+#include "models/sales/Payment.h"
+#include "models/sales/PaymentMethod.h"
 #include "support/TempDir.h"
 
 namespace {

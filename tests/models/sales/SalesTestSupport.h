@@ -3,8 +3,8 @@
 #include "../ShopTestSupport.h"
 
 #include "database/objectbox/StoreModel.h"
-#include "models/PaymentMethod.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/PaymentMethod.h"
 
 #include <memory>
 

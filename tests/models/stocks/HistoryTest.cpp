@@ -1,6 +1,6 @@
 #include "StocksTestSupport.h"
 
-#include "models/History.h"
+#include "models/stocks/History.h"
 
 #include <QDateTime>
 

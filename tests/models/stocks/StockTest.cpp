@@ -5,12 +5,12 @@
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
 #include "database/objectbox/Warehouse.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Stock.h"
-#include "models/Variant.h"
-#include "models/Warehouse.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Shop.h"
+#include "models/stocks/Stock.h"
 
 namespace {
 

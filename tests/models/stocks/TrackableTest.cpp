@@ -3,9 +3,9 @@
 
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
-#include "models/Stock.h"
-#include "models/Trackable.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/stocks/Stock.h"
+#include "models/stocks/Trackable.h"
 #include "models/support/StatusColours.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "services/LanguageService.h"
 #include "support/Waits.h"

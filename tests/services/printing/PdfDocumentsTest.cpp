@@ -6,9 +6,9 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
-#include "models/Customer.h"
-#include "models/Receiver.h"
-#include "models/Stock.h"
+#include "models/delivery/Customer.h"
+#include "models/delivery/Receiver.h"
+#include "models/stocks/Stock.h"
 #include "platform/print/PdfTools.h"
 
 #include <QCoroTask>

@@ -3,14 +3,14 @@
 #include "core/RecordListModel.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 #include <QDir>
 #include <QFile>

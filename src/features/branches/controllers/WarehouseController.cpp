@@ -16,7 +16,7 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/StaffStore.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/UploadProvider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Pagination.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Cart.h"
+#include "models/sales/Cart.h"
 #include "platform/Singleton.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/json/Json.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -8,7 +8,7 @@
 #include "features/cart/controllers/CartSupport.h"
 #include "features/cart/providers/CartEndpoints.h"
 #include "features/cart/providers/CartProvider.h"
-#include "models/OrderRowKey.h"
+#include "models/sales/OrderRowKey.h"
 #include "platform/Log.h"
 #include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"

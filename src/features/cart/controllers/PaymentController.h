@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/cart/controllers/CartDependencies.h"
-#include "models/Pagination.h"
-#include "models/Payment.h"
+#include "models/sales/Payment.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

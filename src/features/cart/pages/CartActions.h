@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Group.h"
-#include "models/Payment.h"
+#include "models/sales/Group.h"
+#include "models/sales/Payment.h"
 
 #include <QObject>
 #include <QQmlEngine>

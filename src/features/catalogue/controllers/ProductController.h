@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Collection.h"
-#include "models/Pagination.h"
-#include "models/Product.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 #include "services/ApiForm.h"
 

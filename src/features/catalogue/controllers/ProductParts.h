@@ -4,8 +4,8 @@
 // ProductSaving.cpp) share.
 
 #include "features/catalogue/controllers/ProductController.h"
-#include "models/Product.h"
-#include "models/Sell.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Sell.h"
 
 #include <QList>
 #include <QString>

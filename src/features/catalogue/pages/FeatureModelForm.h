@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Feature.h"
-#include "models/Shop.h"
+#include "models/catalogue/Feature.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

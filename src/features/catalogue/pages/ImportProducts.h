@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/Json.h"
-#include "models/Photo.h"
-#include "models/Warehouse.h"
+#include "models/catalogue/Photo.h"
+#include "models/procurement/Warehouse.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QQmlEngine>

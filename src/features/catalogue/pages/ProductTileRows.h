@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
 
 #include <QMetaType>
 #include <QString>

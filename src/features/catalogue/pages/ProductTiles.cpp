@@ -1,8 +1,8 @@
 #include "features/catalogue/pages/ProductTiles.h"
 
 #include "features/catalogue/controllers/ProductController.h"
-#include "models/City.h"
-#include "models/PromotionProduct.h"
+#include "models/delivery/City.h"
+#include "models/shop/PromotionProduct.h"
 #include "platform/ProgramServices.h"
 
 #include <QUrl>

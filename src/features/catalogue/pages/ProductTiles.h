@@ -2,11 +2,11 @@
 
 #include "core/QmlValueType.h"
 #include "features/catalogue/pages/ProductTileRows.h"
-#include "models/Collection.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Promotion.h"
 
 #include <QObject>
 #include <QQmlEngine>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/json/Json.h"
-#include "models/Attribute.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

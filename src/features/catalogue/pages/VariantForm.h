@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/Attribute.h"
-#include "models/Feature.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/ProgramServices.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/QmlValueType.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

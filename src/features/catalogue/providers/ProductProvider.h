@@ -3,8 +3,8 @@
 #include "features/catalogue/providers/CatalogueEndpoints.h"
 #include "providers/Provider.h"
 
-#include "models/Product.h"
-#include "models/Variant.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
 
 // The server's products, variants, attributes, features.
 // A template parameter names the record a reply is read as, for the records

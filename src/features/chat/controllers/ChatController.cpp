@@ -12,7 +12,7 @@
 #include "features/chat/controllers/MessageSender.h"
 #include "features/chat/controllers/ServiceMedia.h"
 #include "features/chat/providers/ChatProvider.h"
-#include "models/Discount.h"
+#include "models/sales/Discount.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"

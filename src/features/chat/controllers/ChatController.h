@@ -3,9 +3,9 @@
 #include "core/RecordListModel.h"
 #include "features/chat/controllers/ChatList.h"
 #include "features/chat/models/Chat.h"
-#include "models/Guest.h"
-#include "models/Pagination.h"
-#include "models/User.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

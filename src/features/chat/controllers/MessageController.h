@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/chat/models/Chat.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,15 +2,15 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/Collection.h"
-#include "models/Discount.h"
-#include "models/Guest.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Guest.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/sales/Discount.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Pagination.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/catalogue/Variant.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 #include "services/ApiForm.h"
 

@@ -4,7 +4,7 @@
 #include "features/collections/controllers/CollectionController.h"
 
 #include "core/json/Json.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/Collection.h"
-#include "models/Pagination.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Wish.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Shop.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "features/collections/providers/CollectionsEndpoints.h"
 #include "providers/Provider.h"
 
-#include "models/Collection.h"
+#include "models/catalogue/Collection.h"
 #include <optional>
 
 // The server's collections.

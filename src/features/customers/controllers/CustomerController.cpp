@@ -7,8 +7,8 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/Customer.h"
-#include "models/Shop.h"
+#include "models/delivery/Customer.h"
+#include "models/shop/Shop.h"
 #include "providers/EndpointTable.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controllers/PartnerKind.h"
-#include "models/Customer.h"
 #include "models/Ordinal.h"
+#include "models/delivery/Customer.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Customer.h"
+#include "models/delivery/Customer.h"
 
 #include <QList>
 #include <QObject>

@@ -8,8 +8,8 @@
 #include "features/deliveries/providers/DeliveriesEndpoints.h"
 #include "features/deliveries/providers/DeliveryProvider.h"
 #include "features/location/providers/LocationEndpoints.h"
-#include "models/City.h"
-#include "models/Quarter.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Quarter.h"
 #include "platform/Log.h"
 #include "providers/EndpointTable.h"
 

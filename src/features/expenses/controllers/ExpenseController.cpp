@@ -8,8 +8,8 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
-#include "models/Photo.h"
-#include "models/User.h"
+#include "models/catalogue/Photo.h"
+#include "models/people/User.h"
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 

@@ -3,9 +3,9 @@
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
-#include "models/Expense.h"
-#include "models/ExpenseCategory.h"
 #include "models/Ordinal.h"
+#include "models/procurement/Expense.h"
+#include "models/procurement/ExpenseCategory.h"
 #include "platform/Singleton.h"
 
 #include <QDateTime>

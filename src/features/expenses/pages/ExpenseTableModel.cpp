@@ -5,7 +5,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
 #include "features/expenses/controllers/ExpenseController.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>

@@ -3,8 +3,8 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Expense.h"
-#include "models/Pagination.h"
+#include "models/procurement/Expense.h"
+#include "models/shop/Pagination.h"
 
 #include <QObject>
 #include <QPointer>

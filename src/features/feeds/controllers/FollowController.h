@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Follow.h"
+#include "models/people/Follow.h"
 #include "platform/Singleton.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Category.h"
-#include "models/Pagination.h"
+#include "models/catalogue/Category.h"
+#include "models/shop/Pagination.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controllers/data/ImportOutbox.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QAbstractListModel>

@@ -14,7 +14,7 @@
 #include "features/import/controllers/DataImport.h"
 #include "features/import/controllers/DataImportIds.h"
 #include "features/import/controllers/DataImportKinds.h"
-#include "models/Category.h"
+#include "models/catalogue/Category.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/EndpointTable.h"

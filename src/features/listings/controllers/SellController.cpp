@@ -8,7 +8,7 @@
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Category.h"
-#include "models/Collection.h"
-#include "models/Gift.h"
-#include "models/Pagination.h"
-#include "models/Product.h"
-#include "models/Search.h"
-#include "models/Sell.h"
-#include "models/Slide.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Gift.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Search.h"
+#include "models/shop/Sell.h"
+#include "models/shop/Slide.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Address.h"
+#include "models/delivery/Address.h"
 #include "platform/Singleton.h"
 
 #include <QList>

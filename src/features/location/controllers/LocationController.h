@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Division.h"
-#include "models/Pagination.h"
-#include "models/Point.h"
-#include "models/Quarter.h"
-#include "models/Tariff.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/delivery/Point.h"
+#include "models/delivery/Quarter.h"
+#include "models/delivery/Tariff.h"
+#include "models/shop/Division.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

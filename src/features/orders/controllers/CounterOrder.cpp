@@ -14,7 +14,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/cart/providers/CartEndpoints.h"
 #include "features/orders/controllers/OrderLists.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"

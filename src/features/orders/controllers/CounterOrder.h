@@ -1,12 +1,12 @@
 #pragma once
 
 #include "features/orders/controllers/OrderDependencies.h"
-#include "models/City.h"
-#include "models/Customer.h"
-#include "models/Order.h"
-#include "models/Stock.h"
-#include "models/User.h"
-#include "models/Warehouse.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Customer.h"
+#include "models/people/User.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/Order.h"
+#include "models/stocks/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -4,9 +4,9 @@
 #include "features/orders/controllers/CounterOrder.h"
 
 #include "core/i18n/Translator.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Relay.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Relay.h"
 #include "platform/Log.h"
 
 #include <QtDebug>

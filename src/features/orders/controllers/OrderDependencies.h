@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Order.h"
+#include "models/sales/Order.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

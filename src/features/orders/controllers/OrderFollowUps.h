@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/Delivery.h"
-#include "models/Order.h"
-#include "models/Return.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Order.h"
+#include "models/sales/Return.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -2,16 +2,16 @@
 
 #include "controllers/workflow/QueryMap.h"
 #include "features/orders/controllers/OrderDependencies.h"
-#include "models/Administrator.h"
-#include "models/Campaign.h"
-#include "models/Customer.h"
-#include "models/Medium.h"
-#include "models/Order.h"
-#include "models/Pagination.h"
-#include "models/Promotion.h"
-#include "models/Source.h"
-#include "models/Stock.h"
-#include "models/Warehouse.h"
+#include "models/delivery/Customer.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/Order.h"
+#include "models/shop/Campaign.h"
+#include "models/shop/Medium.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Source.h"
+#include "models/staff/Administrator.h"
+#include "models/stocks/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -6,8 +6,8 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "features/orders/controllers/OrderLists.h"
-#include "models/Pagination.h"
-#include "models/Shop.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "providers/OrderProvider.h"
 

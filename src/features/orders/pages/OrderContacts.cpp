@@ -1,8 +1,8 @@
 #include "features/orders/pages/OrderContacts.h"
 
 #include "features/orders/controllers/OrderController.h"
-#include "models/Customer.h"
-#include "models/User.h"
+#include "models/delivery/Customer.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 
 OrderContacts::OrderContacts(QObject *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Friend.h"
+#include "models/people/Friend.h"
 
 #include <QObject>
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/OrderRows.h"
 #include "features/stocks/StockApp.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"

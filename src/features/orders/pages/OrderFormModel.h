@@ -2,12 +2,12 @@
 
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/OrderLineSlots.h"
-#include "models/Customer.h"
-#include "models/Order.h"
-#include "models/OrderProduct.h"
-#include "models/PaymentMethod.h"
-#include "models/Stock.h"
-#include "models/User.h"
+#include "models/delivery/Customer.h"
+#include "models/people/User.h"
+#include "models/sales/Order.h"
+#include "models/sales/OrderProduct.h"
+#include "models/sales/PaymentMethod.h"
+#include "models/stocks/Stock.h"
 #include "widgets/paging/LocalPageSource.h"
 #include "widgets/paging/PagingFilter.h"
 

@@ -2,8 +2,8 @@
 
 #include "features/orders/pages/OrderFormModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Stock.h"
-#include "models/Trackable.h"
+#include "models/stocks/Stock.h"
+#include "models/stocks/Trackable.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "features/orders/pages/OrderLineSlots.h"
 
-#include "models/Stock.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/stocks/Stock.h"
 
 OrderLineInfo orderLineInfoOf(const OrderProduct &line)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/orders/pages/OrderRows.h"
-#include "models/OrderProduct.h"
+#include "models/sales/OrderProduct.h"
 
 #include <QAbstractListModel>
 #include <QList>

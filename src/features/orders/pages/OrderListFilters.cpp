@@ -13,7 +13,7 @@
 #include "features/orders/pages/widgets/OrderCardModel.h"
 #include "features/promotions/providers/PromotionsEndpoints.h"
 #include "features/stocks/StockApp.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
 #include "platform/ProgramServices.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"

@@ -8,9 +8,9 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/widgets/OrderCardModel.h"
 #include "features/stocks/StockApp.h"
-#include "models/OrderRowKey.h"
-#include "models/Shop.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/sales/OrderRowKey.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 

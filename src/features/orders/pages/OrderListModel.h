@@ -4,7 +4,7 @@
 #include "core/RecordListModel.h"
 #include "features/orders/pages/OrderCard.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -5,12 +5,12 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/Campaign.h"
-#include "models/Medium.h"
-#include "models/Order.h"
-#include "models/Promotion.h"
-#include "models/Shop.h"
-#include "models/Source.h"
+#include "models/sales/Order.h"
+#include "models/shop/Campaign.h"
+#include "models/shop/Medium.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Shop.h"
+#include "models/shop/Source.h"
 #include "platform/Log.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "core/messages/Detached.h"
 #include "features/chat/ChatApp.h"
 #include "features/orders/controllers/OrderController.h"
-#include "models/Address.h"
+#include "models/delivery/Address.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/RecordRows.h"
-#include "models/Collection.h"
-#include "models/Order.h"
-#include "models/Product.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
+#include "models/sales/Order.h"
 
 #include <QMetaType>
 #include <QString>

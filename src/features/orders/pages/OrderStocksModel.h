@@ -2,7 +2,7 @@
 
 #include "features/orders/pages/OrderFormModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Stock.h"
+#include "models/stocks/Stock.h"
 #include "widgets/paging/LocalPageSource.h"
 #include "widgets/paging/PagingFilter.h"
 

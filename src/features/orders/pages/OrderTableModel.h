@@ -3,8 +3,8 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "features/orders/controllers/OrderFollowUps.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Order.h"
-#include "models/Pagination.h"
+#include "models/sales/Order.h"
+#include "models/shop/Pagination.h"
 
 #include <QList>
 #include <QObject>

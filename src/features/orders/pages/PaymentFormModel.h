@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Delivery.h"
-#include "models/Order.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Order.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 

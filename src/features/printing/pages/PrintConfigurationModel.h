@@ -5,7 +5,7 @@
 // change is written at once to the record stored under the record's code;
 // there is nothing to save when the page closes.
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "services/printing/Printer.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/Delivery.h"
-#include "models/Order.h"
-#include "models/Pagination.h"
-#include "models/Stock.h"
+#include "models/delivery/Delivery.h"
+#include "models/sales/Order.h"
+#include "models/shop/Pagination.h"
+#include "models/stocks/Stock.h"
 #include "platform/print/PlatformService.h"
 #include "services/printing/Printer.h"
 

@@ -7,7 +7,7 @@
 // record. The settings page is the only writer of
 // the stored records; every print reads its record afresh.
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 #include "services/printing/Printer.h"
 #include "services/printing/SendByMode.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Ad.h"
+#include "models/shop/Ad.h"
 #include "platform/Singleton.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "core/RecordListModel.h"
 #include "features/profiles/models/Withdraw.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

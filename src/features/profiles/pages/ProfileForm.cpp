@@ -1,8 +1,8 @@
 #include "features/profiles/pages/ProfileForm.h"
 
 #include "controllers/AuthController.h"
-#include "models/Country.h"
-#include "models/User.h"
+#include "models/delivery/Country.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 
 #include <QDate>

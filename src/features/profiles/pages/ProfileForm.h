@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Country.h"
+#include "models/delivery/Country.h"
 
 #include <QObject>
 #include <QPointer>

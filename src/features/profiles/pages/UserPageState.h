@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
-#include "models/Promotion.h"
-#include "models/Sell.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/Sell.h"
 #include "platform/Singleton.h"
 
 #include <QDateTime>

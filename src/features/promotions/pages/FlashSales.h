@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Promotion.h"
+#include "models/shop/Promotion.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

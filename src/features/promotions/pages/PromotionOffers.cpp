@@ -1,6 +1,6 @@
 #include "features/promotions/pages/PromotionOffers.h"
 
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "features/promotions/controllers/PromotionController.h"
-#include "models/PromotionProduct.h"
+#include "models/shop/PromotionProduct.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>

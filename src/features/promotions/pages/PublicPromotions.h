@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Pagination.h"
-#include "models/Promotion.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Promotion.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

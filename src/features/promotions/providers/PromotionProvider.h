@@ -3,7 +3,7 @@
 #include "features/promotions/providers/PromotionsEndpoints.h"
 #include "providers/Provider.h"
 
-#include "models/Promotion.h"
+#include "models/shop/Promotion.h"
 
 // The server's promotions.
 class PromotionProvider : public Provider

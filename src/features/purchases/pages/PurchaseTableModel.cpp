@@ -7,9 +7,9 @@
 #include "core/messages/Navigation.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "models/Batch.h"
-#include "models/Supplier.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/Supplier.h"
+#include "models/procurement/Warehouse.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>

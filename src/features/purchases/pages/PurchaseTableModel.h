@@ -3,8 +3,8 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Pagination.h"
-#include "models/Purchase.h"
+#include "models/procurement/Purchase.h"
+#include "models/shop/Pagination.h"
 
 #include <QList>
 #include <QObject>

@@ -4,10 +4,10 @@
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
-#include "models/Order.h"
 #include "models/Ordinal.h"
-#include "models/Return.h"
-#include "models/Shop.h"
+#include "models/sales/Order.h"
+#include "models/sales/Return.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "core/RecordListModel.h"
 #include "features/reviews/models/Review.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -2,11 +2,11 @@
 
 #include "core/Nullable.h"
 #include "core/json/Json.h"
-#include "models/Collection.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/User.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Photo.h"
+#include "models/catalogue/Product.h"
+#include "models/people/User.h"
+#include "models/shop/Shop.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/reviews/models/Review.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "controllers/AuthController.h"
 #include "core/messages/Detached.h"
 #include "features/reviews/providers/ReviewProvider.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/RecordListModel.h"
 #include "features/search/controllers/RecentSearches.h"
-#include "models/Pagination.h"
-#include "models/Product.h"
-#include "models/Search.h"
-#include "models/Sell.h"
-#include "models/Wish.h"
+#include "models/catalogue/Product.h"
+#include "models/people/Wish.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Search.h"
+#include "models/shop/Sell.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

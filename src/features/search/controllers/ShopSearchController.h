@@ -2,9 +2,9 @@
 
 #include "core/RecordListModel.h"
 #include "features/search/controllers/RecentSearches.h"
-#include "models/Pagination.h"
-#include "models/Search.h"
-#include "models/Shop.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Search.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "controllers/ChartFetch.h"
 #include "core/RecordListModel.h"
 #include "models/Ordinal.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

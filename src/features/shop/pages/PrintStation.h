@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controllers/ChartFetch.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "providers/UploadProvider.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Country.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

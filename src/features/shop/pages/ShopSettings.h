@@ -1,11 +1,11 @@
 #pragma once
 
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
-#include "models/Zone.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Address.h"
+#include "models/delivery/City.h"
+#include "models/delivery/Country.h"
+#include "models/delivery/Zone.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -8,7 +8,7 @@
 
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
-#include "models/Category.h"
+#include "models/catalogue/Category.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Administrator.h"
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
+#include "models/staff/Administrator.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controllers/BranchChoice.h"
-#include "models/Pagination.h"
-#include "models/Stock.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Pagination.h"
+#include "models/stocks/Stock.h"
 #include "platform/Singleton.h"
 
-#include "models/History.h"
-#include "models/Trackable.h"
+#include "models/stocks/History.h"
+#include "models/stocks/Trackable.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 // What the parts of StockController (StockController.cpp, StockLists.cpp)
 // share.
 
-#include "models/Pagination.h"
+#include "models/shop/Pagination.h"
 #include "platform/Log.h"
 #include "services/ApiResult.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Trackable.h"
+#include "models/stocks/Trackable.h"
 #include "platform/print/PlatformService.h"
 
 #include <QCoro/QCoroTask>

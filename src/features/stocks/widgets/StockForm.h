@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Stock.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
+#include "models/stocks/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

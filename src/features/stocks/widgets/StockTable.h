@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Pagination.h"
-#include "models/Stock.h"
+#include "models/shop/Pagination.h"
+#include "models/stocks/Stock.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
-#include "models/BatchProduct.h"
+#include "models/procurement/BatchProduct.h"
 
 void StockTileFeed::setStock(const Stock &stock)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Stock.h"
+#include "models/stocks/Stock.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "core/messages/Detached.h"
 #include "features/stocks/controllers/StockController.h"
-#include "models/Warehouse.h"
+#include "models/procurement/Warehouse.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/Stock.h"
-#include "models/Trackable.h"
+#include "models/stocks/Stock.h"
+#include "models/stocks/Trackable.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -4,8 +4,8 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
 #include "features/suppliers/providers/SuppliersEndpoints.h"
-#include "models/Shop.h"
-#include "models/Supplier.h"
+#include "models/procurement/Supplier.h"
+#include "models/shop/Shop.h"
 #include "providers/EndpointTable.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 
 #include "controllers/PartnerKind.h"
 #include "models/Ordinal.h"
-#include "models/Supplier.h"
+#include "models/procurement/Supplier.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

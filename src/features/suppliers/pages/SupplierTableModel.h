@@ -3,7 +3,7 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Supplier.h"
+#include "models/procurement/Supplier.h"
 
 #include <QList>
 #include <QObject>

@@ -4,10 +4,10 @@
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
-#include "models/Batch.h"
-#include "models/BatchProduct.h"
 #include "models/Ordinal.h"
-#include "models/Purchase.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/BatchProduct.h"
+#include "models/procurement/Purchase.h"
 #include "platform/Singleton.h"
 
 #include <QDateTime>

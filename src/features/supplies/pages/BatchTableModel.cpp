@@ -6,9 +6,9 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "models/BatchProduct.h"
-#include "models/Supplier.h"
-#include "models/Warehouse.h"
+#include "models/procurement/BatchProduct.h"
+#include "models/procurement/Supplier.h"
+#include "models/procurement/Warehouse.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>

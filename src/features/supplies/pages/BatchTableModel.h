@@ -3,8 +3,8 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Batch.h"
-#include "models/Pagination.h"
+#include "models/procurement/Batch.h"
+#include "models/shop/Pagination.h"
 
 #include <QList>
 #include <QObject>

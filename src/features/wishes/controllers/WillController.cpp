@@ -4,8 +4,8 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "features/wishes/controllers/WishItems.h"
-#include "models/Collection.h"
-#include "models/Product.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/Product.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>

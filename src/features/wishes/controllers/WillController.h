@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Will.h"
+#include "models/people/Will.h"
 #include "platform/Singleton.h"
 
 #include <QObject>

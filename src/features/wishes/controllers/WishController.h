@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/RecordListModel.h"
-#include "models/Collection.h"
-#include "models/Pagination.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Wish.h"
+#include "models/catalogue/Collection.h"
+#include "models/people/User.h"
+#include "models/people/Wish.h"
+#include "models/shop/Pagination.h"
+#include "models/shop/Shop.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

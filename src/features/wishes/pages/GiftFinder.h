@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Gift.h"
+#include "models/people/Gift.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

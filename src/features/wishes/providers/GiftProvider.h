@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/wishes/providers/WishesEndpoints.h"
-#include "models/Gift.h"
+#include "models/people/Gift.h"
 #include "providers/Provider.h"
 
 // The server's gift searches.

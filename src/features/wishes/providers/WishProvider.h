@@ -3,7 +3,7 @@
 #include "features/wishes/providers/WishesEndpoints.h"
 #include "providers/Provider.h"
 
-#include "models/Wish.h"
+#include "models/people/Wish.h"
 
 // The server's wishes.
 class WishProvider : public Provider

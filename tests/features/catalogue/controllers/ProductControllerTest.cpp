@@ -10,9 +10,9 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "models/CatalogueTestSupport.h"
-#include "models/Feature.h"
-#include "models/Photo.h"
-#include "models/Sell.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Photo.h"
+#include "models/shop/Sell.h"
 #include "providers/ViewProvider.h"
 #include "support/Waits.h"
 

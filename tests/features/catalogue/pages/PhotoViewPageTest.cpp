@@ -1,5 +1,5 @@
 #include "app/ProgramServiceList.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 #include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"

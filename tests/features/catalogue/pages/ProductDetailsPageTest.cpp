@@ -1,6 +1,6 @@
 #include "ProductPageFixture.h"
 
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"

@@ -4,8 +4,8 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "models/CatalogueTestSupport.h"
-#include "models/Collection.h"
-#include "models/FeatureValue.h"
+#include "models/catalogue/Collection.h"
+#include "models/catalogue/FeatureValue.h"
 #include "providers/ViewProvider.h"
 #include "widgets/PhotoImages.h"
 

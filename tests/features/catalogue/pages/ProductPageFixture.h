@@ -7,7 +7,7 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "models/CatalogueTestSupport.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ViewProvider.h"

@@ -12,7 +12,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/listings/controllers/SellController.h"
-#include "models/Variant.h"
+#include "models/catalogue/Variant.h"
 #include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"

@@ -3,7 +3,7 @@
 
 #include "controllers/DataController.h"
 #include "features/catalogue/controllers/ProductController.h"
-#include "models/Sell.h"
+#include "models/shop/Sell.h"
 
 #include "controllers/data/HubServers.h"
 #include "core/format/Format.h"

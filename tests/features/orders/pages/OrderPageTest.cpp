@@ -11,7 +11,7 @@
 #include "features/orders/pages/LoopbackPrinter.h"
 #include "features/orders/pages/OrderPagesFixture.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "models/City.h"
+#include "models/delivery/City.h"
 #include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"

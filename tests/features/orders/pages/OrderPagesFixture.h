@@ -11,7 +11,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
 #include "models/CatalogueTestSupport.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 

@@ -7,7 +7,7 @@
 #include "features/printing/pages/BluetoothPrompt.h"
 #include "features/printing/pages/PrintOrderModel.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "models/DeliveryProduct.h"
+#include "models/delivery/DeliveryProduct.h"
 #include "providers/HomeProvider.h"
 #include "services/ApiTestSupport.h"
 #include "services/printing/PdfPreview.h"

@@ -4,7 +4,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "features/profiles/controllers/UserController.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/media/LocalFiles.h"
 #include "support/ControllerUses.h"
 #include "support/TestUses.h"

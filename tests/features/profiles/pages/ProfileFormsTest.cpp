@@ -6,7 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "features/profiles/controllers/UserController.h"
 #include "features/profiles/pages/ProfileActions.h"
-#include "models/User.h"
+#include "models/people/User.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/LinkPreview.h"
 #include "providers/HomeProvider.h"

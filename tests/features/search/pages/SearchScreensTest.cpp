@@ -13,8 +13,8 @@
 #include "features/listings/pages/ListingClock.h"
 #include "features/search/controllers/FilterController.h"
 #include "features/search/controllers/ShopSearchController.h"
-#include "models/Category.h"
-#include "models/Photo.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Photo.h"
 #include "platform/media/LocalFiles.h"
 #include "support/SearchQueries.h"
 

@@ -8,9 +8,9 @@
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "features/stocks/StockApp.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Warehouse.h"
+#include "models/people/User.h"
+#include "models/procurement/Warehouse.h"
+#include "models/shop/Shop.h"
 #include "providers/StockProvider.h"
 #include "support/ControllerUses.h"
 

@@ -9,9 +9,9 @@
 #include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "models/Country.h"
-#include "models/Photo.h"
-#include "models/Shop.h"
+#include "models/catalogue/Photo.h"
+#include "models/delivery/Country.h"
+#include "models/shop/Shop.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QFile>

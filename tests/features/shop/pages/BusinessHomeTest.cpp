@@ -14,7 +14,7 @@
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/returns/controllers/ReturnController.h"
 #include "features/shop/pages/ShopBoard.h"
-#include "models/Promotion.h"
+#include "models/shop/Promotion.h"
 #include "platform/ProgramServices.h"
 #include "roads/QmlWarnings.h"
 #include "services/BaseService.h"

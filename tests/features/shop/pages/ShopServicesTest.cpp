@@ -8,7 +8,7 @@
 #include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "features/shop/pages/ShopBoard.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"

@@ -8,7 +8,7 @@
 #include "features/location/controllers/LocationController.h"
 #include "features/shop/pages/ShopSettings.h"
 #include "features/shop/pages/ShopWizard.h"
-#include "models/Account.h"
+#include "models/people/Account.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "screens/NavController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QmlValueType.h"
-#include "models/Photo.h"
+#include "models/catalogue/Photo.h"
 
 #include <QMetaType>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/pages/details/ProductDetailRows.h"
-#include "models/Attribute.h"
-#include "models/Category.h"
-#include "models/Feature.h"
-#include "models/Product.h"
-#include "models/Shop.h"
+#include "models/catalogue/Attribute.h"
+#include "models/catalogue/Category.h"
+#include "models/catalogue/Feature.h"
+#include "models/catalogue/Product.h"
+#include "models/shop/Shop.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Delivery.h"
+#include "models/delivery/Delivery.h"
 
 #include <QObject>
 #include <QPointer>

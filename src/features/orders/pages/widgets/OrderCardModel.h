@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/orders/controllers/OrderFollowUps.h"
-#include "models/Order.h"
+#include "models/sales/Order.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "features/catalogue/pages/screens/DetailsScreenViewer.h"
 
 #include "features/reviews/models/Review.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "models/support/RecordContext.h"
 
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "features/catalogue/pages/shots/ShotShop.h"
 
 #include "controllers/shop/ShopController.h"
-#include "models/Shop.h"
+#include "models/shop/Shop.h"
 #include "support/ControllerUses.h"
 
 #include <QQmlEngine>

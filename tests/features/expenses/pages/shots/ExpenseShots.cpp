@@ -4,11 +4,11 @@
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/orders/pages/shots/ShotHub.h"
 #include "features/promotions/controllers/PromotionController.h"
-#include "models/Expense.h"
-#include "models/ExpenseCategory.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/PromotionProduct.h"
+#include "models/catalogue/Product.h"
+#include "models/procurement/Expense.h"
+#include "models/procurement/ExpenseCategory.h"
+#include "models/shop/Promotion.h"
+#include "models/shop/PromotionProduct.h"
 #include "support/ShotWorld.h"
 
 #include <QQmlEngine>

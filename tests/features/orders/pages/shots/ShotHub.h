@@ -3,8 +3,8 @@
 #include "controllers/DataController.h"
 #include "controllers/shop/ShopController.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/Order.h"
-#include "models/Shop.h"
+#include "models/sales/Order.h"
+#include "models/shop/Shop.h"
 
 #include <QTemporaryDir>
 

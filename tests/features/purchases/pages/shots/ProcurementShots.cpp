@@ -4,11 +4,11 @@
 #include "features/orders/pages/shots/ShotHub.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "models/BatchProduct.h"
-#include "models/Product.h"
-#include "models/PurchaseProduct.h"
-#include "models/Supplier.h"
-#include "models/Warehouse.h"
+#include "models/catalogue/Product.h"
+#include "models/procurement/BatchProduct.h"
+#include "models/procurement/PurchaseProduct.h"
+#include "models/procurement/Supplier.h"
+#include "models/procurement/Warehouse.h"
 #include "support/ShotWorld.h"
 
 #include <QQmlEngine>
