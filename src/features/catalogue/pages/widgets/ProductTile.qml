@@ -88,17 +88,16 @@ Rectangle {
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: container
-            readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
             required property real modelData
             required property int index
             objectName: "productPager_" + index
             // Side by side, the second after the first's three fifths.
-            x: index === 0 ? 0 : container.host.width * 0.6
-            width: container.host.width * modelData
-            height: container.host.height
+            x: index === 0 ? 0 : tile.width * 0.6 // qmllint disable unqualified
+            width: tile.width * modelData // qmllint disable unqualified
+            height: tile.height // qmllint disable unqualified
             // Side by side, each pager's parts stay in its half; alone,
             // the box is the tile's.
-            clip: container.host.wide
+            clip: tile.wide // qmllint disable unqualified
 
             // The parts made for the product that keep a state of their
             // own are made again for the next one while this flips: only
@@ -108,7 +107,7 @@ Rectangle {
             readonly property bool holdsState: titleWidget.item !== null || stock.item !== null
                 || extras.item !== null || tools.made
             Connections {
-                target: container.host
+                target: tile // qmllint disable unqualified
                 function onRecordIdChanged() {
                     if (!container.holdsState)
                         return
@@ -124,7 +123,7 @@ Rectangle {
             // photos as well keeps its pager, handed the new photos.
             Loader {
                 anchors.fill: parent
-                sourceComponent: container.host.pages.length > 0 ? photoPager : placeholder
+                sourceComponent: tile.pages.length > 0 ? photoPager : placeholder // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
@@ -137,7 +136,6 @@ Rectangle {
                     id: photoPager
                     ListView {
                         id: pager
-                        readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
                         objectName: "photoPager_" + container.index // qmllint disable unqualified
                         // The photos beside the shown one are what would spill
                         // over the tile: the pager clips them, rather than the
@@ -149,15 +147,15 @@ Rectangle {
                         highlightRangeMode: ListView.StrictlyEnforceRange
                         highlightMoveDuration: 300
                         boundsBehavior: Flickable.StopAtBounds
-                        model: pager.host.pages
-                        onCurrentIndexChanged: pager.host.photoIndex = currentIndex
+                        model: tile.pages // qmllint disable unqualified
+                        onCurrentIndexChanged: tile.photoIndex = currentIndex // qmllint disable unqualified
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         Connections {
-                            target: pager.host
+                            target: tile // qmllint disable unqualified
                             function onPhotoIndexChanged() {
-                                if (pager.currentIndex !== pager.host.photoIndex)
-                                    pager.currentIndex = pager.host.photoIndex
+                                if (pager.currentIndex !== tile.photoIndex) // qmllint disable unqualified
+                                    pager.currentIndex = tile.photoIndex
                             }
                         }
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -239,7 +237,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: container.host.promotionEnds
+                active: tile.promotionEnds // qmllint disable unqualified
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
@@ -269,11 +267,11 @@ Rectangle {
                 anchors.bottomMargin: 60
                 width: Math.min(parent.width - 72, parent.width * 0.8)
                 height: implicitHeight
-                title: container.host.card.title
+                title: tile.card.title // qmllint disable unqualified
                 trimLength: 120
                 titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
                 stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
-                categories: container.host.card.categories
+                categories: tile.card.categories // qmllint disable unqualified
             }
             // A title with links or longer than the box folds it: the
             // description widget, which follows them.
@@ -305,20 +303,18 @@ Rectangle {
                 parent: face
                 x: face.titleRect.x
                 y: face.stockTop
-                active: (container.host.card.shopEditable || container.host.card.stock >= 5) && !container.renewing
+                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing // qmllint disable unqualified
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockWidget {
-                    id: sourceComponentRoot
-                    readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
                     objectName: "productTileStock"
-                    canEdit: sourceComponentRoot.host.card.shopEditable
-                    level: sourceComponentRoot.host.card.stock
-                    stockableId: sourceComponentRoot.host.card.id
-                    shopId: sourceComponentRoot.host.card.stockShopId
-                    title: sourceComponentRoot.host.card.title
-                    photo: sourceComponentRoot.host.card.thumbnail
+                    canEdit: tile.card.shopEditable // qmllint disable unqualified
+                    level: tile.card.stock // qmllint disable unqualified
+                    stockableId: tile.card.id // qmllint disable unqualified
+                    shopId: tile.card.stockShopId // qmllint disable unqualified
+                    title: tile.card.title // qmllint disable unqualified
+                    photo: tile.card.thumbnail // qmllint disable unqualified
                 }
             }
             Item {
@@ -328,8 +324,8 @@ Rectangle {
                 y: face.categoriesRect.y
                 width: face.categoriesRect.width
                 height: face.categoriesRect.height
-                visible: container.host.card.categories !== ""
-                TapHandler { onTapped: container.host.openCategories() }
+                visible: tile.card.categories !== "" // qmllint disable unqualified
+                TapHandler { onTapped: tile.openCategories() } // qmllint disable unqualified
             }
 
             // 3. One dot per photo.
@@ -338,22 +334,20 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: container.host.promotionEnds ? 40 : 8
+                anchors.topMargin: tile.promotionEnds ? 40 : 8 // qmllint disable unqualified
                 spacing: 8
-                visible: container.host.pages.length > 1
+                visible: tile.pages.length > 1 // qmllint disable unqualified
                 Repeater {
-                    model: container.host.pages.length > 1 ? container.host.pages.length : 0
+                    model: tile.pages.length > 1 ? tile.pages.length : 0 // qmllint disable unqualified
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Rectangle {
-                        id: delegateRoot
-                        readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === delegateRoot.host.photoIndex ? 0.9 : 0.4)
-                        TapHandler { onTapped: delegateRoot.host.photoIndex = parent.index }
+                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4) // qmllint disable unqualified
+                        TapHandler { onTapped: tile.photoIndex = parent.index } // qmllint disable unqualified
                     }
                 }
             }
@@ -371,12 +365,12 @@ Rectangle {
                     part: ProductTileFace.Prices
                     width: implicitWidth
                     height: implicitHeight
-                    visible: container.host.card.reduced || container.host.card.priced
-                    reduced: container.host.card.reduced
-                    reductionLabel: container.host.card.reductionLabel
-                    priced: container.host.card.priced
-                    price: container.host.card.shownPrice
-                    originalPrice: container.host.card.shownOriginal
+                    visible: tile.card.reduced || tile.card.priced // qmllint disable unqualified
+                    reduced: tile.card.reduced // qmllint disable unqualified
+                    reductionLabel: tile.card.reductionLabel // qmllint disable unqualified
+                    priced: tile.card.priced // qmllint disable unqualified
+                    price: tile.card.shownPrice // qmllint disable unqualified
+                    originalPrice: tile.card.shownOriginal // qmllint disable unqualified
                     tagColor: Themes.primary
                 }
                 // The flash sale, the owner's publish control and the
@@ -385,16 +379,14 @@ Rectangle {
                 // show none.
                 Loader {
                     id: extras
-                    active: (container.host.flashSale || container.host.publishable || container.host.cashOnDelivery) && !container.renewing
+                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing // qmllint disable unqualified
                     visible: active
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: Column {
-                        id: sourceComponentRoot1
-                        readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
                         spacing: 12
                         Loader {
-                            active: sourceComponentRoot1.host.flashSale
+                            active: tile.flashSale // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
@@ -404,27 +396,25 @@ Rectangle {
                             }
                         }
                         Loader {
-                            active: sourceComponentRoot1.host.publishable
+                            active: tile.publishable // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Rectangle {
-                                id: sourceComponentRoot2
-                                readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
                                 width: 40
                                 height: 40
                                 radius: 5
                                 color: Qt.rgba(0, 0, 0, 0.38)
                                 PublishProductWidget {
                                     anchors.centerIn: parent
-                                    status: sourceComponentRoot2.host.product.status
-                                    product: sourceComponentRoot2.host.product
+                                    status: tile.product.status // qmllint disable unqualified
+                                    product: tile.product // qmllint disable unqualified
                                     mode: "icon"
                                 }
                             }
                         }
                         Loader {
-                            active: sourceComponentRoot1.host.cashOnDelivery
+                            active: tile.cashOnDelivery // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
@@ -486,15 +476,15 @@ Rectangle {
                     spacing: 5
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: container.host.firstChild
+                        active: tile.firstChild // qmllint disable unqualified
                         visible: active
                         sourceComponent: SwipeHint { reversed: true; text: "»" }
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: container.host.header !== null
+                        active: tile.header !== null // qmllint disable unqualified
                         visible: active
-                        sourceComponent: container.host.header
+                        sourceComponent: tile.header // qmllint disable unqualified
                     }
                 }
                 Row {
@@ -506,16 +496,16 @@ Rectangle {
                         id: buy
                         objectName: "tileBuy"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: container.host.ofShop
+                        visible: tile.ofShop // qmllint disable unqualified
                         type: "button"
                         // The sheet's product, shop and collection, handed
                         // at the press, before the sheet reads them: bound,
                         // each product a pager hands the tile was copied
                         // into the button, its shop taken out and compared.
                         onClicked: {
-                            buy.product = container.host.product
-                            buy.shop = container.host.facts.shop
-                            buy.collection = tile.collection // qmllint disable unqualified
+                            buy.product = tile.product // qmllint disable unqualified
+                            buy.shop = tile.facts.shop
+                            buy.collection = tile.collection
                         }
                     }
                     // The chat bubble and the outlined "View" button,
@@ -526,7 +516,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: implicitWidth
                         height: implicitHeight
-                        chatShown: container.host.ofShop && !container.host.owner
+                        chatShown: tile.ofShop && !tile.owner // qmllint disable unqualified
                         viewLabel: qsTr("View")
                         Item {
                             id: chat
@@ -548,7 +538,7 @@ Rectangle {
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: container.host.lastChild
+                        active: tile.lastChild // qmllint disable unqualified
                         visible: active
                         sourceComponent: SwipeHint { reversed: false; text: "«" }
                     }
@@ -588,15 +578,13 @@ Rectangle {
     Component {
         id: toolsComponent
         Column {
-            id: bodyRoot
-            readonly property ProductTile host: tile as ProductTile // qmllint disable unqualified
             spacing: 4
-            ViewsWidget { visible: bodyRoot.host.product.viewsCount > 0; count: bodyRoot.host.product.viewsCount }
-            WishWidget { mode: "side_icon"; type: "product"; record: bodyRoot.host.product }
-            SellWidget { visible: bodyRoot.host.product.id !== 0; mode: "icon"; product: bodyRoot.host.product }
+            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount } // qmllint disable unqualified
+            WishWidget { mode: "side_icon"; type: "product"; record: tile.product } // qmllint disable unqualified
+            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product } // qmllint disable unqualified
             Loader {
-                active: bodyRoot.host.hasWish
-                sourceComponent: WillWidget { mode: "side_icon"; wish: bodyRoot.host.wish } // qmllint disable unqualified
+                active: tile.hasWish // qmllint disable unqualified
+                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
             }
             Item {
                 objectName: "tileShare"
@@ -604,14 +592,14 @@ Rectangle {
                 height: 40
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Share")
-                Accessible.onPressAction: bodyRoot.host.share(false)
+                Accessible.onPressAction: tile.share(false) // qmllint disable unqualified
                 Icon { anchors.centerIn: parent; name: "share"; color: "white" }
                 TapHandler {
-                    onTapped: bodyRoot.host.share(false)
-                    onDoubleTapped: bodyRoot.host.share(true)
+                    onTapped: tile.share(false) // qmllint disable unqualified
+                    onDoubleTapped: tile.share(true) // qmllint disable unqualified
                 }
             }
-            ChatWidget { itemId: TileRules.productId(bodyRoot.host.product); itemType: "product" }
+            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" } // qmllint disable unqualified
         }
     }
     Component {
