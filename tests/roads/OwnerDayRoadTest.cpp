@@ -311,6 +311,9 @@ protected:
         WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
         ASSERT_TRUE(press(u"Edit"_s));
         ASSERT_TRUE(shows(u"Save"_s));
+        // The menu gone, and its shade with it: a press while the shade
+        // fades out lands on the shade.
+        WAIT_FOR(find(u"shopMenu"_s) == nullptr || !find(u"shopMenu"_s)->isVisible());
         ASSERT_TRUE(press(u"About"_s));
         QQuickItem *text = nullptr;
         WAIT_FOR((text = field(u"About"_s)) != nullptr && popupEntered(text));
