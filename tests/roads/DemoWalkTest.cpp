@@ -43,6 +43,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -245,10 +246,33 @@ const std::vector<KnownFinding> knownFindings {
     { "src/features/expenses/pages/widgets/ExpenseShopWidget.qml:91 expenseCancel", "open: the ink" },
 };
 
+// Whether `finding` is the one `site` names. A site "file.qml:N rest"
+// holds while the code around it moves: the file at a line within
+// kSiteDrift of N, followed by the rest, anywhere in the finding.
+constexpr int kSiteDrift = 20;
+bool names(const QString &site, const QString &finding)
+{
+    static const QRegularExpression placed(uR"(^(\S+\.qml):(\d+)(.*)$)"_s);
+    const QRegularExpressionMatch m = placed.match(site);
+    if (!m.hasMatch())
+        return finding.contains(site);
+    const QString file = m.captured(1);
+    const int line = m.captured(2).toInt();
+    const QString rest = m.captured(3);
+    const QRegularExpression at(QRegularExpression::escape(file) + u":(\\d+)"_s);
+    for (auto it = at.globalMatch(finding); it.hasNext();) {
+        const QRegularExpressionMatch seen = it.next();
+        if (std::abs(seen.captured(1).toInt() - line) <= kSiteDrift
+            && finding.mid(seen.capturedEnd()).startsWith(rest))
+            return true;
+    }
+    return false;
+}
+
 bool known(const QString &finding)
 {
     for (const KnownFinding &k : knownFindings) {
-        if (finding.contains(QString::fromUtf8(k.site)))
+        if (names(QString::fromUtf8(k.site), finding))
             return true;
     }
     return false;
