@@ -24,39 +24,19 @@ Loader {
     // again while the page settles, and only a new one makes it afresh.
     property string builtKey: ""
 
+    // Each form read from its file when it is shown: a dashboard names none
+    // of the others, so a start at one width does not read the others'.
     function rebuild() {
         if (dashboard.builtKey === dashboard.key)
             return
         dashboard.builtKey = dashboard.key
-        dashboard.sourceComponent = null
-        dashboard.sourceComponent = dashboard.form === "desktop" ? desktop
-                                                                 : dashboard.form === "tablet" ? tablet : phone
+        dashboard.source = ""
+        const file = dashboard.form === "desktop" ? "DesktopDashboard"
+                                                  : dashboard.form === "tablet" ? "TabletDashboard" : "PhoneDashboard"
+        dashboard.setSource("qrc:/Quorvel/Shops/" + file + ".qml", {
+            shop: Qt.binding(() => dashboard.shop)
+        })
     }
     onKeyChanged: dashboard.rebuild()
     Component.onCompleted: dashboard.rebuild()
-
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
-    Component {
-        id: phone
-        PhoneDashboard {
-            shop: dashboard.shop // qmllint disable unqualified
-        }
-    }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
-    Component {
-        id: tablet
-        TabletDashboard {
-            shop: dashboard.shop // qmllint disable unqualified
-        }
-    }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
-    Component {
-        id: desktop
-        DesktopDashboard {
-            shop: dashboard.shop // qmllint disable unqualified
-        }
-    }
 }

@@ -54,6 +54,23 @@ ColumnLayout {
         id: board
     }
 
+    // Set once the window has drawn the dashboard: the panels under the first
+    // row lie below the fold, and are made then rather than before the first
+    // frame. From the event loop, not inside the swap's signal.
+    property bool drawn: false
+    Timer {
+        id: afterFrame
+        interval: 0
+        onTriggered: wide.drawn = true
+    }
+    Connections {
+        target: wide.Window.window
+        enabled: !wide.drawn
+        function onFrameSwapped() {
+            afterFrame.start()
+        }
+    }
+
     PhoneDashboard {
         Layout.fillWidth: true
         shop: wide.shop
@@ -96,7 +113,7 @@ ColumnLayout {
             fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
         ChartSlot {
-            shown: board.showOrderPanels
+            shown: board.showOrderPanels && (wide.columns > 2 || wide.drawn)
             panelHeight: wide.panelHeight
             name: "topBranchesPanel"
             title: qsTr("Branches")
@@ -104,7 +121,7 @@ ColumnLayout {
             fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
         ChartSlot {
-            shown: board.showDeliveriesPanel
+            shown: board.showDeliveriesPanel && wide.drawn
             panelHeight: wide.panelHeight
             name: "deliveriesPanel"
             title: qsTr("Deliveries")
@@ -112,7 +129,7 @@ ColumnLayout {
             fetchOf: function(groupBy, dateType) { return board.deliveryChart(groupBy, dateType) }
         }
         ChartSlot {
-            shown: board.showExpensesPanel
+            shown: board.showExpensesPanel && wide.drawn
             panelHeight: wide.panelHeight
             name: "expensesPanel"
             title: qsTr("Expenses")
@@ -120,7 +137,7 @@ ColumnLayout {
             fetchOf: function(groupBy, dateType) { return ExpenseController.chart(groupBy, board.shopId, dateType) }
         }
         ChartSlot {
-            shown: board.showPurchasesPanel
+            shown: board.showPurchasesPanel && wide.drawn
             panelHeight: wide.panelHeight
             name: "purchasesPanel"
             title: qsTr("Purchases")
@@ -129,13 +146,14 @@ ColumnLayout {
         }
         Loader {
             id: visits
-            active: board.showVisitsPanel
-            visible: board.showVisitsPanel
+            readonly property bool shown: board.showVisitsPanel && wide.drawn
+            active: visits.shown
+            visible: visits.shown
             Layout.fillWidth: true
             Layout.columnSpan: wide.columns
             Layout.preferredHeight: wide.panelHeight + wide.visitsExtra
             function fill() {
-                if (board.showVisitsPanel && visits.status === Loader.Null)
+                if (visits.shown && visits.status === Loader.Null)
                     visits.setSource("qrc:/Quorvel/Shops/widgets/VisitsPanel.qml", {
                         dark: Qt.binding(() => wide.dark),
                         shopId: Qt.binding(() => board.shopId)

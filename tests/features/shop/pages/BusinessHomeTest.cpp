@@ -355,22 +355,59 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
         [](const Product &p) { return p.id == 55; }));
 }
 
+// The names of the QML files the engine reads while it is hooked.
+struct FilesRead : QQmlAbstractUrlInterceptor
+{
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile)
+            files << url.fileName();
+        return url;
+    }
+    QStringList files;
+};
+
+// The dashboard reads the file of the form its width shows and none of the
+// others': each of them costs the first frame of a start.
+TEST_F(BusinessHomeTest, TheDashboardReadsOnlyTheFormItsWidthShows)
+{
+    struct Row
+    {
+        int width;
+        QString shows;
+        QStringList read;
+        QStringList notRead;
+    };
+    const Row rows[] = {
+        { 390, u"phoneDashboard"_s, { u"PhoneDashboard.qml"_s },
+            { u"WideDashboard.qml"_s, u"TabletDashboard.qml"_s, u"DesktopDashboard.qml"_s } },
+        { 820, u"tabletDashboard"_s, { u"TabletDashboard.qml"_s, u"WideDashboard.qml"_s },
+            { u"DesktopDashboard.qml"_s } },
+        { 1440, u"desktopDashboard"_s, { u"DesktopDashboard.qml"_s, u"WideDashboard.qml"_s },
+            { u"TabletDashboard.qml"_s } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.width);
+        ASSERT_NO_FATAL_FAILURE(start(row.width));
+        FilesRead read;
+        startUp->engine()->addUrlInterceptor(&read);
+        const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
+        ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
+        WAIT_FOR(shown(row.shows));
+        for (const QString &file : row.read)
+            EXPECT_TRUE(read.files.contains(file)) << file.toStdString();
+        for (const QString &file : row.notRead)
+            EXPECT_FALSE(read.files.contains(file)) << file.toStdString();
+    }
+}
+
 // The notice of a shop without products is read only for such a shop: the
 // wide dashboard of a shop with products does not read its file (reading it
 // set up its entries' files too, which cost the first frame); once the shop
 // has no product the notice shows.
 TEST_F(BusinessHomeTest, AWideDashboardReadsTheNoProductNoticeOnlyForAShopWithoutProducts)
 {
-    struct FilesRead : QQmlAbstractUrlInterceptor
-    {
-        QUrl intercept(const QUrl &url, DataType type) override
-        {
-            if (type == QmlFile)
-                files << url.fileName();
-            return url;
-        }
-        QStringList files;
-    } read;
+    FilesRead read;
     ASSERT_NO_FATAL_FAILURE(start(820));
     startUp->engine()->addUrlInterceptor(&read);
     const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
