@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // A whole number between a minus and a plus button. `maximum` below
@@ -11,6 +12,10 @@ import QtQuick.Layouts
 // 100 pixels wide, where the full buttons leave no room for the number.
 // With a `typingPause` (ms), `typed` comes once typing has paused that long,
 // with the number then in the field; Enter and the buttons report at once.
+// With `restingControls`, the number is drawn as the field draws it at rest
+// and the field made at the first tap on it, and the buttons are drawn at
+// rest (`RestingToolButton`): a row made at each scan then holds no control
+// it does not use.
 RowLayout {
     id: stepper
 
@@ -20,6 +25,9 @@ RowLayout {
     property int step: 1
     property bool compact: false
     property int typingPause: 0
+    property bool restingControls: false
+    // The field, once made.
+    readonly property TextField field: fieldSlot.item as TextField
     readonly property bool bounded: maximum >= minimum
     // A compact cell too narrow for both buttons and a number keeps the
     // number: the field alone, which typing still sets.
@@ -40,14 +48,25 @@ RowLayout {
     function increment() {
         pause.stop()
         value = clamp(value + step)
-        field.text = String(value)
+        stepper.show()
         incremented(value)
     }
     function decrement() {
         pause.stop()
         value = clamp(value - step)
-        field.text = String(value)
+        stepper.show()
         decremented(value)
+    }
+
+    // The field made if it is not yet, and focused for typing.
+    function edit() {
+        fieldSlot.active = true
+        stepper.field.forceActiveFocus()
+    }
+    // The value in the field, when it is made.
+    function show() {
+        if (stepper.field)
+            stepper.field.text = String(value)
     }
 
     spacing: compact ? 0 : 4
@@ -58,52 +77,96 @@ RowLayout {
         onTriggered: stepper.typed(stepper.value)
     }
 
-    onValueChanged: if (!field.activeFocus) field.text = String(value)
+    onValueChanged: if (stepper.field && !stepper.field.activeFocus) stepper.show()
 
-    ToolButton {
+    RestingToolButton {
         objectName: "stepperMinus"
+        resting: stepper.restingControls
         visible: stepper.buttonsShown
         text: "\u2212"
         Accessible.name: qsTr("Decrease")
         Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.decrement()
     }
-    TextField {
-        id: field
-        objectName: "stepperField"
+    // The field's place. Until the field is made, the number at rest as the
+    // field draws it (its text in the field's font and colour over its
+    // underline); a tap makes the field, focused, in the same place.
+    Item {
         Layout.fillWidth: true
-        horizontalAlignment: TextInput.AlignHCenter
-        inputMethodHints: Qt.ImhDigitsOnly
-        validator: IntValidator {}
-        text: String(stepper.value)
-        onTextEdited: {
-            const n = parseInt(text, 10)
-            if (isNaN(n))
-                return
-            stepper.value = stepper.clamp(n)
-            if (stepper.typingPause > 0)
-                pause.restart()
-            else
-                stepper.typed(stepper.value)
+        implicitWidth: stepper.field ? stepper.field.implicitWidth : 120
+        implicitHeight: stepper.field ? stepper.field.implicitHeight : face.implicitHeight + 24
+        Label {
+            id: face
+            visible: !fieldSlot.active
+            x: stepper.compact ? 2 : 0
+            y: 8
+            width: parent.width - 2 * face.x
+            height: parent.height - 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: String(stepper.value)
+            font.pixelSize: 16
+            color: stepper.enabled ? stepper.Material.foreground : stepper.Material.hintTextColor
         }
-        Binding on leftPadding {
-            when: stepper.compact
-            value: 2
+        Rectangle {
+            visible: !fieldSlot.active
+            y: parent.height - 9
+            width: parent.width
+            height: 1
+            color: stepper.Material.hintTextColor
         }
-        Binding on rightPadding {
-            when: stepper.compact
-            value: 2
+        MouseArea {
+            objectName: "stepperNumber"
+            visible: !fieldSlot.active
+            anchors.fill: parent
+            Accessible.role: Accessible.EditableText
+            Accessible.name: face.text
+            onClicked: stepper.edit()
         }
-        onAccepted: {
-            pause.stop()
-            const n = parseInt(text, 10)
-            stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n)
-            text = String(stepper.value)
-            stepper.submitted(stepper.value)
+        Loader {
+            id: fieldSlot
+            active: !stepper.restingControls
+            anchors.fill: parent
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: TextField {
+                id: field
+                objectName: "stepperField"
+                horizontalAlignment: TextInput.AlignHCenter
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: IntValidator {}
+                text: String(stepper.value) // qmllint disable unqualified
+                onTextEdited: {
+                    const n = parseInt(field.text, 10)
+                    if (isNaN(n))
+                        return
+                    stepper.value = stepper.clamp(n) // qmllint disable unqualified
+                    if (stepper.typingPause > 0) // qmllint disable unqualified
+                        pause.restart() // qmllint disable unqualified
+                    else
+                        stepper.typed(stepper.value) // qmllint disable unqualified
+                }
+                Binding on leftPadding {
+                    when: stepper.compact // qmllint disable unqualified
+                    value: 2
+                }
+                Binding on rightPadding {
+                    when: stepper.compact // qmllint disable unqualified
+                    value: 2
+                }
+                onAccepted: {
+                    pause.stop() // qmllint disable unqualified
+                    const n = parseInt(field.text, 10)
+                    stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n) // qmllint disable unqualified
+                    field.text = String(stepper.value) // qmllint disable unqualified
+                    stepper.submitted(stepper.value) // qmllint disable unqualified
+                }
+            }
         }
     }
-    ToolButton {
+    RestingToolButton {
         objectName: "stepperPlus"
+        resting: stepper.restingControls
         visible: stepper.buttonsShown
         text: "+"
         Accessible.name: qsTr("Increase")

@@ -5,11 +5,14 @@
 #include "support/Settles.h"
 #include "support/Waits.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +89,73 @@ TEST(NumberStepper, ACompactStepperLeavesItsNumberRoomInANarrowCell)
         ASSERT_TRUE(h.click(u"stepperPlus"_s));
         EXPECT_EQ(h.root()->property("value").toInt(), 121);
     }
+}
+
+// A stepper whose controls rest draws what the one with its controls draws,
+// at both widths; a tap on its number makes the field, focused, and the
+// number typed there and the buttons behave as the controls do; the pointer
+// over a button makes the button.
+TEST(NumberStepper, RestingControlsDrawAsTheControlsAndAreMadeWhenUsed)
+{
+    const auto picture = [](bool resting, bool compact, QImage &out) {
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/NumberStepper.qml"_s),
+            { { u"value"_s, 7 }, { u"minimum"_s, 1 }, { u"compact"_s, compact },
+                { u"restingControls"_s, resting } },
+            QSize(compact ? 100 : 200, 60)))
+            << h.errors().toStdString();
+        EXPECT_EQ(h.find(u"stepperField"_s) != nullptr, !resting);
+        out = h.window()->grabWindow();
+    };
+    for (const bool compact : { false, true }) {
+        SCOPED_TRACE(compact ? "compact" : "full");
+        QImage field, face;
+        ASSERT_NO_FATAL_FAILURE(picture(false, compact, field));
+        ASSERT_NO_FATAL_FAILURE(picture(true, compact, face));
+        ASSERT_FALSE(field.isNull());
+        EXPECT_EQ(face, field) << "the number at rest is not drawn as the field draws it";
+    }
+
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/NumberStepper.qml"_s),
+        { { u"value"_s, 2 }, { u"minimum"_s, 1 }, { u"restingControls"_s, true } }, QSize(300, 60)))
+        << h.errors().toStdString();
+    QSignalSpy typed(h.root(), SIGNAL(typed(int)));
+    ASSERT_TRUE(h.click(u"stepperPlus"_s));
+    EXPECT_EQ(h.root()->property("value").toInt(), 3);
+    ASSERT_TRUE(h.click(u"stepperNumber"_s));
+    auto *field = qobject_cast<QQuickItem *>(h.find(u"stepperField"_s));
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), u"3"_s);
+    field->setProperty("text", QString());
+    ASSERT_TRUE(h.type(u"stepperField"_s, u"12"_s));
+    ASSERT_FALSE(typed.isEmpty());
+    EXPECT_EQ(typed.constLast().at(0).toInt(), 12);
+    ASSERT_TRUE(h.click(u"stepperMinus"_s));
+    EXPECT_EQ(h.root()->property("value").toInt(), 11);
+    EXPECT_EQ(field->property("text").toString(), u"11"_s);
+
+    // The pointer over a button makes the button, which then takes the
+    // press alone: one step a click.
+    QQuickItem *plus = h.item(u"stepperPlus"_s);
+    ASSERT_TRUE(plus);
+    const QPoint centre = plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2)).toPoint();
+    QTest::mouseMove(h.window(), centre);
+    const auto madeButton = [plus] {
+        const QList<QQuickItem *> made = plus->findChildren<QQuickItem *>();
+        return std::any_of(
+            made.cbegin(), made.cend(), [](QQuickItem *i) { return i->inherits("QQuickToolButton"); });
+    };
+    QTest::mouseMove(
+        h.window(), field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+    WAIT_FOR(!madeButton());
+    QTest::mouseMove(h.window(), centre);
+    WAIT_FOR(madeButton());
+    QSignalSpy stepped(h.root(), SIGNAL(incremented(int)));
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(stepped.size(), 1);
+    EXPECT_EQ(h.root()->property("value").toInt(), 12);
 }
 
 // A cell the probe page draws itself, and a row of the probe tables: its

@@ -11,8 +11,8 @@ import Quorvel.Widgets
 // branch badge, the branch chip (a line not yet tied to a stock), the title,
 // the unit price and quantity, the total, "Remove", and the assets it takes.
 // Each edit changes the order's own line; the form and the line edits tell
-// every view.
-Pane {
+// every view. Drawn as a pane is, by plain items: a row is made at each scan.
+Item {
     id: row
 
     required property OrderFormModel form
@@ -30,11 +30,9 @@ Pane {
     readonly property string currency: row.form.order.currencyCode
     readonly property int assetCount: info.assetCount
 
-    padding: 0
-    leftPadding: 12
-    rightPadding: row.closed || row.canEditPrice ? 12 : 0
-    topPadding: 6
-    bottomPadding: 6
+    readonly property real rightPadding: row.closed || row.canEditPrice ? 12 : 0
+    implicitWidth: content.implicitWidth + 12 + row.rightPadding
+    implicitHeight: content.implicitHeight + 12
 
     function price(amount: real): string {
         return Helpers.formatPrice(row.currency, amount)
@@ -48,6 +46,9 @@ Pane {
         required property OrderLineRow host
         objectName: "quantityStepper"
         minimum: 1
+        // The line's field is made when the number is tapped: most lines are
+        // only scanned and stepped.
+        restingControls: true
         value: quantity.host.line.quantity
         function resync() {
             quantity.value = Qt.binding(() => quantity.host.line.quantity)
@@ -106,14 +107,18 @@ Pane {
         }
     }
 
+    // The pane's background.
+    Rectangle {
+        anchors.fill: parent
+        color: row.Material.backgroundColor
+    }
+
     // The row's sheets are made when they open and go when they close: a
-    // row made at each scan holds only what it draws. Outside the pane's
-    // content, which takes its size from its one child.
+    // row made at each scan holds only what it draws.
     // The stock of the line's item in every branch; a branch with stock
     // left can be chosen.
     Loader {
         id: stockSheet
-        parent: row
         active: false
         function open() {
             stockSheet.active = true
@@ -197,7 +202,6 @@ Pane {
     // one in or out of the line.
     Loader {
         id: assetSheet
-        parent: row
         active: false
         function open() {
             assetSheet.active = true
@@ -261,7 +265,6 @@ Pane {
 
     // The divider under the row.
     Rectangle {
-        parent: row
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -270,7 +273,10 @@ Pane {
     }
 
     RowLayout {
-        width: parent.width
+        id: content
+        x: 12
+        y: 6
+        width: row.width - 12 - row.rightPadding
         spacing: 4
 
         LinePicture {
@@ -479,7 +485,7 @@ Pane {
             Layout.alignment: Qt.AlignTop
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: ToolButton {
+            sourceComponent: RestingToolButton {
                 objectName: "deleteLine"
                 text: "\u{1F5D1}"
                 Material.foreground: Material.Red

@@ -271,6 +271,20 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     ASSERT_EQ(orders->order().products->size(), 1);
     EXPECT_EQ(orders->order().products->first().stockId, 11);
     ASSERT_TRUE(stepOnLine(u"stepperPlus"_s));
+    // The line's quantity edited makes its field, focused; a quantity typed
+    // there is the line's.
+    QQuickItem *quantity = findUnder(find(u"line_0"_s), u"quantityStepper"_s);
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(findUnder(quantity, u"stepperField"_s), nullptr);
+    QMetaObject::invokeMethod(quantity, "edit");
+    settle();
+    QQuickItem *quantityField = findUnder(quantity, u"stepperField"_s);
+    ASSERT_NE(quantityField, nullptr);
+    EXPECT_TRUE(quantityField->hasActiveFocus());
+    ASSERT_TRUE(hands().typeInto(quantityField, u"1"_s, true));
+    EXPECT_EQ(orders->order().products->first().quantity, 1);
+    ASSERT_TRUE(stepOnLine(u"stepperPlus"_s));
+    EXPECT_EQ(orders->order().products->first().quantity, 2);
     EXPECT_EQ(textOf(u"value_items"_s), u"1"_s);
     EXPECT_EQ(textOf(u"value_total"_s), formatPrice(u"XAF"_s, 4200));
     EXPECT_DOUBLE_EQ(orders->order().getTotal(), 4200);
