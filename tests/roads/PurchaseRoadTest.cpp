@@ -66,6 +66,10 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
         if (sheet->inherits("QQuickPopup"))
             QMetaObject::invokeMethod(sheet, "close");
+    // Typed once the sheet is gone: while it slides away it holds the keys.
+    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
+        if (sheet->inherits("QQuickPopup"))
+            WAIT_FOR(!sheet->property("visible").toBool());
     // The line's price and quantity typed into its steppers.
     ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
     ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"10"_s));
