@@ -359,11 +359,18 @@ TEST_F(ProductPagesTest, AListAnsweredWithAWebPageSaysItCouldNotBeRead)
     MessageService &bars = *MessageService::instance();
     bars.reset();
     open(u"/products?section=top"_s);
-    WAIT_EQ(bars.rowCount(), 1);
-    EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
-        u"The service answered something this program cannot read"_s);
+    // The bar said of this reply: a bar an earlier case's late work left
+    // may stand beside it.
+    const auto said = [&bars] {
+        for (int row = 0; row < bars.rowCount(); ++row)
+            if (bars.data(bars.index(row), MessageService::MessageRole).toString()
+                == u"The service answered something this program cannot read"_s)
+                return true;
+        return false;
+    };
+    WAIT_EQ(count(u"/api/v3/products"_s), 1);
+    WAIT_FOR(said());
     EXPECT_TRUE(products.products().isEmpty());
-    EXPECT_EQ(count(u"/api/v3/products"_s), 1);
 }
 
 // A page of `count` products from `first` on, with more to come.
