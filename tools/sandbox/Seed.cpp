@@ -101,6 +101,18 @@ QDateTime within(const QDateTime &now, Period period, int k, QDate floor = {})
     return QDateTime(last.addDays(-(qint64(k) * 5 % span)), QTime(8 + k % 10, 20));
 }
 
+// The `k`th line of the books, `days` before today in the morning but
+// kept within this year, so that the year's statement has its lines on its
+// first days too (on the 1st of January every line falls on today). No two
+// lines share a moment, and none is later than now.
+QString bookDay(const QDateTime &now, int days, int k)
+{
+    const QDate today = now.date();
+    const QDate day = today.addDays(-std::min<qint64>(days, QDate(today.year(), 1, 1).daysTo(today)));
+    const QDateTime at(day, QTime(9, 15).addSecs(600 * k));
+    return stamp(at < now ? at : within(now, Period::Today, k));
+}
+
 QString withinText(const QDateTime &now, Period period, int k)
 {
     return stamp(within(now, period, k));
@@ -155,7 +167,7 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
     int n = 0;
     for (const auto &e : expenses) {
         ++n;
-        const QString when = daysAgo(now, e.days, 9);
+        const QString when = bookDay(now, e.days, n);
         state.put(QStringLiteral("expenses"),
             QJsonObject { { QStringLiteral("id"), n },
                 { QStringLiteral("reference_number"),
