@@ -24,6 +24,7 @@
 #include "roads/Openings.h"
 #include "roads/QmlWarnings.h"
 #include "roads/RoadFixture.h"
+#include "support/AnimationTicks.h"
 #include "support/Waits.h"
 
 #include "controllers/AuthController.h"
@@ -375,6 +376,7 @@ protected:
             },
             folder));
         window->resize(width, width < 600 ? 844 : 900);
+        CoarseAnimationTicks::use();
         // The dark look, as the theme button switches it on.
         if (dark != ThemeService::instance()->isDark())
             ThemeService::instance()->switchTheme();
