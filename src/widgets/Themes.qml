@@ -17,6 +17,14 @@ QtObject {
         required property color primaryText
         required property color divider
         required property color sheet
+        // Words in a colour of their own: a red action or loss, a green
+        // gain, an orange warning, the grey of a secondary line. Each reads
+        // at 4.5:1 on the look's cards and background; the red also on a
+        // raised button's grey, where its actions stand.
+        required property color danger
+        required property color success
+        required property color warning
+        required property color hint
     }
 
     readonly property color seed: "#2196F3"
@@ -85,6 +93,10 @@ QtObject {
         primaryText: "#1976D2"
         divider: "#E0E0E0"
         sheet: "#FFFFFF"
+        danger: "#B71C1C"
+        success: "#2E7D32"
+        warning: "#B34700"
+        hint: "#6B6B6B"
     }
     readonly property Look dark: Look {
         theme: Material.Dark
@@ -95,6 +107,10 @@ QtObject {
         primaryText: "#64B5F6"
         divider: "#707070"
         sheet: "#424242"
+        danger: "#FFB4AB"
+        success: "#81C784"
+        warning: "#FFB74D"
+        hint: "#B3B3B3"
     }
     readonly property Look black: Look {
         theme: Material.Dark
@@ -105,6 +121,10 @@ QtObject {
         primaryText: "#64B5F6"
         divider: "#707070"
         sheet: "transparent"
+        danger: "#FFB4AB"
+        success: "#81C784"
+        warning: "#FFB74D"
+        hint: "#B3B3B3"
     }
 
     function look(dark: bool): Look {

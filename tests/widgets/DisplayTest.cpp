@@ -366,6 +366,61 @@ TEST(Themes, InksNamedColoursAndDialogButtonsToReadInEitherLook)
     }
 }
 
+// The words each look colours on its own (a red action, a green gain, an
+// orange warning, a grey secondary line) keep their hue and read at 4.5:1
+// on the look's cards and background; the red also on a raised button's
+// grey in the light look, where its actions stand.
+TEST(Themes, ColoursWordsToReadOnTheLooksCardsAndButtons)
+{
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QmlHarness h;
+        QQmlComponent probe(h.engine());
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Controls.Material\n"
+                               "import Quorvel.Widgets\nItem {\n Material.theme: "
+            + QByteArray(dark ? "Material.Dark" : "Material.Light")
+            + "\n readonly property var look: Themes.look(Material.theme === Material.Dark)"
+              "\n readonly property var ratios: {"
+              "\n  const out = {}"
+              "\n  for (const ink of [\"danger\", \"success\", \"warning\", \"hint\"])"
+              "\n   for (const on of [\"card\", \"background\"])"
+              "\n    out[ink + \" on the \" + on] = Themes.contrast(look[ink], look[on])"
+              // The dark look's raised grey is see-through: read over the card.
+              "\n  if (Material.theme === Material.Light)"
+              "\n   out[\"danger on a raised button\"] = Themes.contrast(look.danger, "
+              "raised.background.color)"
+              "\n  return out"
+              "\n }"
+              "\n Button { id: raised; text: \"Cancel\" } }";
+        probe.setData(qml, QUrl());
+        std::unique_ptr<QObject> root(probe.create());
+        ASSERT_TRUE(root) << qPrintable(probe.errorString());
+        QObject *look = root->property("look").value<QObject *>();
+        ASSERT_NE(look, nullptr);
+        QString faults;
+        const QVariantMap ratios = root->property("ratios").toMap();
+        for (auto it = ratios.cbegin(); it != ratios.cend(); ++it) {
+            if (it.value().toDouble() < 4.5)
+                faults += u"%1 reads %2:1\n"_s.arg(it.key()).arg(it.value().toDouble(), 0, 'f', 2);
+        }
+        const auto colour = [&](const char *name) { return look->property(name).value<QColor>(); };
+        const QColor danger = colour("danger");
+        const QColor success = colour("success");
+        const QColor warning = colour("warning");
+        const QColor hint = colour("hint");
+        if (!(danger.red() > danger.green() && danger.red() > danger.blue()))
+            faults += u"the danger is no red: "_s + danger.name() + u'\n';
+        if (!(success.green() > success.red() && success.green() > success.blue()))
+            faults += u"the success is no green: "_s + success.name() + u'\n';
+        if (!(warning.red() > warning.green() && warning.green() > warning.blue()))
+            faults += u"the warning is no orange: "_s + warning.name() + u'\n';
+        if (!(hint.red() == hint.green() && hint.green() == hint.blue()))
+            faults += u"the hint is no grey: "_s + hint.name() + u'\n';
+        EXPECT_EQ(ratios.size(), dark ? 8 : 9);
+        EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+    }
+}
+
 // The waiting page's four arrows each turn in a strip of their own, towards
 // the spinner: down from above, right from the left, and back the other way.
 TEST(LoadingPage, TurnsEachArrowInAStripOfItsOwn)
