@@ -177,8 +177,11 @@ Page {
                     required property var modelData
                     required property int index
                     readonly property bool selected: tab.host.tabIndex === index
-                    readonly property color tint: selected ? Themes.primary
-                                                           : tab.host.floatingBar ? "white" : tab.host.Material.hintTextColor
+                    // Over the page's own background (not floating) the
+                    // look's inks: the style's hint grey reads at 2.6:1.
+                    readonly property bool dark: tab.host.Material.theme === Material.Dark
+                    readonly property color tint: tab.host.floatingBar ? (selected ? Themes.primary : "white")
+                                                  : selected ? Themes.look(tab.dark).primaryText : Themes.look(tab.dark).hint
                     objectName: "tab" + index
                     // Read, not drawn: the content item draws the label.
                     text: modelData.label

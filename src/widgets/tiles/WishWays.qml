@@ -58,11 +58,13 @@ Column {
             id: line
             required property var modelData
             required property int index
+            // The pill's grey, one that reads in either look.
+            readonly property color grey: Themes.look(line.Material.theme === Material.Dark).hint
             spacing: 16
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: line.modelData.icon
-                color: "grey"
+                color: line.grey
             }
             Button {
                 objectName: line.modelData.name
@@ -72,11 +74,11 @@ Column {
                 rightPadding: 16
                 topPadding: 5
                 bottomPadding: 5
-                Material.foreground: "grey"
+                Material.foreground: line.grey
                 background: Rectangle {
                     radius: 20
                     color: "transparent"
-                    border.color: "grey"
+                    border.color: line.grey
                 }
                 onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection() // qmllint disable unqualified
             }
@@ -85,7 +87,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 active: line.index === 0
                 sourceComponent: NewProductFromImageWidget {
-                    color: "grey"
+                    color: line.grey // qmllint disable unqualified
                 }
             }
         }

@@ -336,7 +336,7 @@ Page {
                         Button {
                             objectName: "logout"
                             text: qsTr("Logout")
-                            Material.foreground: Material.Red
+                            Material.foreground: Themes.look(Material.theme === Material.Dark).danger
                             onClicked: {
                                 sheet.close()
                                 Router.to("/logout")

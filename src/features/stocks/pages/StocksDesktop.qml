@@ -55,8 +55,8 @@ Item {
         desktop.reload()
     }
     function levelColor(record: stock): color {
-        return record.level <= 0 ? Material.color(Material.Red)
-            : record.level < record.alertLevel ? Material.color(Material.Amber) : Material.color(Material.Green)
+        const look = Themes.look(desktop.Material.theme === Material.Dark)
+        return record.level <= 0 ? look.danger : record.level < record.alertLevel ? look.warning : look.success
     }
 
     StockTable {
@@ -255,7 +255,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.level)
                                     font.bold: true
-                                    color: Themes.ink(row.host.levelColor(row.modelData), row.host.Material.theme === Material.Dark)
+                                    color: row.host.levelColor(row.modelData)
                                 }
                                 Label {
                                     width: 150
@@ -263,7 +263,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: StockController.getLevelStatusText(row.modelData.levelState())
                                     font.bold: true
-                                    color: Themes.ink(row.host.levelColor(row.modelData), row.host.Material.theme === Material.Dark)
+                                    color: row.host.levelColor(row.modelData)
                                 }
                                 Label {
                                     width: 120
@@ -271,7 +271,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.stockIn)
                                     font.bold: true
-                                    color: Material.color(Material.Green)
+                                    color: Themes.look(row.host.Material.theme === Material.Dark).success
                                 }
                                 Label {
                                     width: 120
@@ -279,7 +279,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.stockOut)
                                     font.bold: true
-                                    color: Material.color(Material.Red)
+                                    color: Themes.look(row.host.Material.theme === Material.Dark).danger
                                 }
                                 Label {
                                     width: 120

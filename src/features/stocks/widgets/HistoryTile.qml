@@ -96,7 +96,8 @@ ItemDelegate {
                 xScale: tile.movement.transfer && tile.movement.type === "IN" ? -1 : 1
             }
             // Red for goods that left, transfers included; green otherwise.
-            color: tile.movement.type !== "IN" ? Material.color(Material.Red) : Material.color(Material.Green)
+            color: tile.movement.type !== "IN" ? Themes.look(tile.Material.theme === Material.Dark).danger
+                                               : Themes.look(tile.Material.theme === Material.Dark).success
             font.pixelSize: 22
         }
     }

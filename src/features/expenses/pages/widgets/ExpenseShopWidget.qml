@@ -83,7 +83,9 @@ ExpandableCard {
                     Label {
                         text: String(row.modelData.value)
                         font.bold: true
-                        color: String(row.modelData.color).length > 0 ? String(row.modelData.color) : Material.foreground
+                        // A status in its own colour, made to read on the card.
+                        color: String(row.modelData.color).length > 0
+                               ? Themes.ink(String(row.modelData.color), Material.theme === Material.Dark) : Material.foreground
                     }
                 }
             }
@@ -95,7 +97,7 @@ ExpandableCard {
                     Layout.fillWidth: true
                     visible: ExpenseController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
-                    Material.foreground: Material.Red
+                    Material.foreground: Themes.look(Material.theme === Material.Dark).danger
                     onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
                 }
                 Button {

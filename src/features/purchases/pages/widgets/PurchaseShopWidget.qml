@@ -181,7 +181,7 @@ ExpandableCard {
                     objectName: "purchaseCancel"
                     visible: PurchaseController.canCancel(bodyRoot.host.record)
                     text: qsTr("Cancel")
-                    Material.foreground: Material.Red
+                    Material.foreground: Themes.look(Material.theme === Material.Dark).danger
                     onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
                 }
                 Button {
