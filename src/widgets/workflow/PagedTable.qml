@@ -2,8 +2,10 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Widgets
 
 // The view of a paged table: a header row whose taps cycle the sort, the
 // leading columns held in place while the others scroll sideways, the rows
@@ -23,6 +25,13 @@ ColumnLayout {
     property bool editable: false
     readonly property int headerHeight: 40
     readonly property int rowHeight: 44
+    // The rows under the look's text: its card, every other row a shade
+    // towards the text, a chosen one towards the blue.
+    readonly property var look: Themes.look(table.Material.theme === Material.Dark)
+    readonly property color rowColor: table.look.card
+    readonly property color otherRowColor: Qt.tint(table.look.card, Qt.rgba(table.look.text.r, table.look.text.g, table.look.text.b, 0.03))
+    readonly property color chosenRowColor: Qt.tint(table.look.card,
+        Qt.rgba(table.look.primaryText.r, table.look.primaryText.g, table.look.primaryText.b, 0.12))
 
     spacing: 0
 
@@ -138,7 +147,7 @@ ColumnLayout {
             Accessible.name: table.model.columnTitle(cell.column) + (cell.display.length > 0 ? ", " + cell.display : "")
             implicitWidth: table.widthOf(cell.column)
             implicitHeight: table.rowHeight
-            color: cell.selected ? "#FFE3F2FD" : (cell.row % 2 ? "#FFF7F7F7" : "#FFFFFFFF")
+            color: cell.selected ? table.chosenRowColor : cell.row % 2 ? table.otherRowColor : table.rowColor
             Label {
                 visible: cell.shown && cell.own === null && cell.key !== "_select"
                 anchors.fill: parent
