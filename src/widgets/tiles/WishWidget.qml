@@ -50,6 +50,17 @@ Item {
         radius: widget.borderRadius
         color: Qt.rgba(1, 1, 1, 0.2)
     }
+    // The white heart and count over a picture keep a dark backing of their
+    // own: where a fitted picture leaves the card's white beside it, a
+    // see-through one reads white on light grey.
+    Rectangle {
+        visible: widget.sideIcon && side.visible
+        anchors.centerIn: side
+        width: 36
+        height: side.height + 8
+        radius: 18
+        color: Qt.rgba(0.26, 0.26, 0.26, 0.92)
+    }
     Column {
         id: side
         visible: !widget.shade && !widget.row && !widget.painted
