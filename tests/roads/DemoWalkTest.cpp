@@ -176,12 +176,6 @@ const std::vector<KnownFinding> knownFindings {
     // where a reference belongs ("Ref: #1", ReturnController::cardTitle).
     { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"Ref: #", "open: the return's title" },
     { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"R\u00e9f : #", "open: as above, in French" },
-    // The home bar's labels not chosen are drawn in the hint ink (2.6:1)
-    // where the bar does not float: over the chat and the profile, at
-    // 800 px and in the dark look.
-    { "src/screens/HomeScreen.qml:214 tabLabel", "open: the bar's ink" },
-    // A purchase card's red "Cancel" on the card's grey at 800 px (2.6:1).
-    { "src/features/purchases/pages/widgets/PurchaseShopWidget.qml:177 purchaseCancel", "open: the ink" },
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
@@ -206,9 +200,6 @@ const std::vector<KnownFinding> knownFindings {
     { "the sandbox answered 501 GET /v3/collections_products", "open: the sandbox's collection products" },
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
-    // The account menu's red "Logout" under the pointer's grey and in the
-    // dark look (2.6:1).
-    { "src/features/shop/pages/BusinessHomePage.qml:325 logout", "open: the logout's ink" },
     // The order filter's creators show their role's key ("stock_keeper").
     { "src/features/orders/pages/OrderFilters.qml:98 tileSubtitle_creator",
         "open: the roles' display names" },
@@ -221,18 +212,13 @@ const std::vector<KnownFinding> knownFindings {
         "open: a new line's amount" },
     { "src/features/deliveries/pages/widgets/DeliveryProductEmptyWidget.qml:32 deliveryFreePrice",
         "open: as above" },
-    // The stock table's green quantities at 1440 px (2.7:1).
-    { "src/features/stocks/pages/StocksDesktop.qml:258", "open: the quantities' ink" },
-    // The wish sheet's grey lines in the dark look (2.5:1).
-    { "src/widgets/tiles/WishWays.qml:67", "open: the lines' ink" },
     // The expense list, opened again in a program after presses on other
     // pages, read "Total: 0/0" and "Total: 1/0" over the demo's seven.
     { "the expenses list's \"Total: ", "open: the expense list's total once opened again" },
     // The market's product tiles at 1440 px: the picture takes presses
-    // and names nothing, and the wish heart is white on the white tile.
+    // and names nothing.
     { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
     { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
-    { "src/widgets/tiles/WishWidget.qml:58 wishHeart", "open: the heart's ink" },
     // The public promotions' camera is a bare symbol.
     { "src/features/promotions/pages/PromotionsPublic.qml:52  ToolButton", "open: the camera's name" },
     // A collection's sheet: its products' pictures and taps name nothing.
@@ -240,11 +226,6 @@ const std::vector<KnownFinding> knownFindings {
     { "src/widgets/tiles/GetProductWidget.qml:18  MouseArea", "open: as above" },
     { "src/widgets/tiles/CollectionWidget.qml:446  TapHandler", "open: as above" },
     { "src/widgets/ImageWidget.qml:156  MouseArea", "open: as above" },
-    // Green and orange marks on the page's white (2.7:1, 2.1:1), and the
-    // expense card's red "Cancel" on the pointer's grey.
-    { "src/features/stocks/widgets/HistoryTile.qml:91 historyTileMark", "open: the mark's ink" },
-    { "src/features/expenses/pages/widgets/ExpenseShopWidget.qml:81", "open: the status's ink" },
-    { "src/features/expenses/pages/widgets/ExpenseShopWidget.qml:91 expenseCancel", "open: the ink" },
 };
 
 // Whether `finding` is the one `site` names. A site "file.qml:N rest"
