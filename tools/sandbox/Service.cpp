@@ -153,10 +153,15 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         return true;
     }
     // The timeline's picture of the day and the market's banner of the hour
-    // are public: asked without a sign-in.
-    if (path.startsWith(QLatin1String("/api/images/timeline/"))
-        || path.startsWith(QLatin1String("/api/images/home/"))) {
+    // are public: asked without a sign-in. The banner's name runs the hour
+    // into the day ("2027-1-11"): written on the picture it reads as a
+    // stray date under the market's sections, so the banner is drawn plain.
+    if (path.startsWith(QLatin1String("/api/images/timeline/"))) {
         write(socket, dayPicture(path.section(u'/', 4)));
+        return true;
+    }
+    if (path.startsWith(QLatin1String("/api/images/home/"))) {
+        write(socket, dayPicture(QString()));
         return true;
     }
     if (path == QLatin1String("/tiles")) {
