@@ -195,9 +195,6 @@ const std::vector<KnownFinding> knownFindings {
     // branch sheet's rows name nothing for a screen reader.
     { "src/features/orders/pages/OrderProductEmptyWidget.qml:355  ToolButton", "open: the bin's name" },
     { "src/features/orders/pages/OrderProductEmptyWidget.qml:128  ItemDelegate", "open: the rows' names" },
-    // What a collection's page opens at 1440 px reads its products from a
-    // path the sandbox does not answer yet.
-    { "the sandbox answered 501 GET /v3/collections_products", "open: the sandbox's collection products" },
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
     // The order filter's creators show their role's key ("stock_keeper").

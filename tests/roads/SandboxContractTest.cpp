@@ -3,13 +3,16 @@
 // endpoint it does not answer says so with its path, and the fault switch
 // cuts a connection before the request is stored.
 
+#include "core/json/JsonDoc.h"
 #include "features/deliveries/pages/DeliveryTableModel.h"
 #include "features/expenses/pages/ExpenseTableModel.h"
 #include "features/orders/pages/OrderTableModel.h"
 #include "features/promotions/pages/PromotionTableModel.h"
 #include "features/purchases/pages/PurchaseTableModel.h"
 #include "features/supplies/pages/BatchTableModel.h"
+#include "models/catalogue/Product.h"
 #include "roads/SandboxService.h"
+#include "services/ApiResult.h"
 #include "support/Waits.h"
 
 #include <QJsonDocument>
@@ -552,6 +555,54 @@ TEST_F(SandboxContract, aGroupAndItsOrdersComeWithTheirCity)
     ASSERT_FALSE(orders.isEmpty());
     for (const QJsonValue &o : orders)
         EXPECT_EQ(o[u"city"_s][u"name"_s].toString(), u"Douala"_s);
+}
+
+// A collection's products are a list's page of products in the collection's
+// order, read as the program reads a page; a collection not held, or none
+// named, is refused with a message.
+TEST_F(SandboxContract, aCollectionsProductsArePagedInItsOrder)
+{
+    const QString buyer
+        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+              .body[u"access_token"_s]
+              .toString();
+    ASSERT_FALSE(buyer.isEmpty());
+    QList<qint64> expected;
+    for (const QJsonValue &id :
+        sandbox->record(u"collections"_s, u"id"_s, 1).value()[u"product_ids"_s].toArray())
+        expected.append(id.toInteger());
+    ASSERT_EQ(expected.size(), 5);
+    const QString named = u"collection=1&ids="_s + QString::fromUtf8(QUrl::toPercentEncoding(u"[1]"_s));
+    QList<qint64> seen;
+    for (qint64 p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        const Answer a = get(u"/v3/collections_products"_s, named + u"&per_page=2&page=%1"_s.arg(p), buyer);
+        ASSERT_EQ(a.status, 200);
+        const Page<Product> page
+            = ReplyReader<Page<Product>>::read(JsonDoc::parse(QJsonDocument(a.body).toJson()).root());
+        ASSERT_TRUE(page.meta.has_value());
+        EXPECT_EQ(page.meta->currentPage, p);
+        EXPECT_EQ(page.meta->lastPage, 3);
+        EXPECT_EQ(page.meta->total, 5);
+        for (const Product &row : page.data) {
+            EXPECT_FALSE(row.title.isEmpty());
+            EXPECT_GT(row.price, 0);
+            seen.append(row.id);
+        }
+    }
+    EXPECT_EQ(seen, expected);
+
+    const struct
+    {
+        const char *query;
+        int status;
+    } refused[] = { { "collection=99", 404 }, { "ids=%5B1%2C99%5D", 404 }, { "", 422 }, { "ids=one", 422 } };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.query);
+        const Answer a = get(u"/v3/collections_products"_s, QString::fromLatin1(r.query), buyer);
+        EXPECT_EQ(a.status, r.status);
+        EXPECT_FALSE(a.body[u"message"_s].toString().isEmpty());
+    }
 }
 
 // A new customer or supplier whose first answer was lost comes again under

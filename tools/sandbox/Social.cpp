@@ -231,6 +231,35 @@ std::optional<Reply> Service::social(Call &call)
             return Reply::refuse(404, QStringLiteral("No collection %1.").arg(call.id(2)));
         return Reply::json(shape(QStringLiteral("collection"), expandCollection(*c)));
     }
+    // The products of the collections named ("collection", its id, and
+    // "ids", a JSON list of ids), in the collections' order, each once,
+    // paged as any list.
+    if (call.is("GET", { "v3", "collections_products" })) {
+        QList<qint64> named;
+        bool listed = true;
+        for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("ids"))), &listed))
+            named.append(readWhole(v));
+        if (const qint64 one = call.arg(QStringLiteral("collection")).toLongLong())
+            named.prepend(one);
+        named.removeAll(0);
+        if (!listed)
+            return Reply::refuse(422, QStringLiteral("The ids must be a list of collection ids."));
+        if (named.isEmpty())
+            return Reply::refuse(422, QStringLiteral("The collection field is required."));
+        QHash<qint64, qsizetype> place;
+        for (const qint64 id : std::as_const(named)) {
+            const auto c = m_state.find(QStringLiteral("collections"), id);
+            if (!c)
+                return Reply::refuse(404, QStringLiteral("No collection %1.").arg(id));
+            for (const QJsonValue &p : c->value(QStringLiteral("product_ids")).toArray())
+                if (!place.contains(readWhole(p)))
+                    place.insert(readWhole(p), place.size());
+        }
+        return list(
+            call, QStringLiteral("product"), QStringLiteral("products"),
+            [&](const QJsonObject &p) { return place.contains(whole(p, "id")); },
+            [&](const QJsonObject &p) { return -double(place.value(whole(p, "id"))); });
+    }
     if (call.is("POST", { "v1", "collections" })) {
         QString problem;
         QJsonObject c = readBody(QStringLiteral("collection"), call.body, &problem);
