@@ -179,11 +179,6 @@ const std::vector<KnownFinding> knownFindings {
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
-    // A raised item of the market at 1440 px loses the item its shadow is
-    // drawn from while what a press opened is open (Qt's shadow then reads
-    // a null width).
-    { "Material/impl/ElevationEffect.qml:242:13: TypeError", "open: the market's raised item" },
-    { "Material/impl/BoxShadow.qml:29: TypeError", "open: as above" },
     // The order list at a phone's width opened a second time in a program
     // hides its "Total: N/M" line: its count reads 0 when the list comes
     // from what the program holds.

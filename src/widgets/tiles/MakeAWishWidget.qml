@@ -28,7 +28,10 @@ Column {
         width: Math.min(block.width, 480)
         contentWidth: card.availableWidth
         padding: 16
-        Material.elevation: 2
+        // Raised only while shown: hidden under a search's results, the
+        // card still followed each resize of the page as it went, and Qt's
+        // shadow then read the card's background after it was gone.
+        Material.elevation: card.visible ? 2 : 0
         contentItem: Column {
             spacing: 8
             Label {

@@ -112,7 +112,10 @@ Item {
             x: 8
             y: 8
             height: Math.min(parent.height - 16, panelColumn.implicitHeight + 24)
-            Material.elevation: 6
+            // Raised only while shown: hidden over the results, it still
+            // followed each resize of the page as it went, and Qt's shadow
+            // then read the panel's background after it was gone.
+            Material.elevation: panel.visible ? 6 : 0
             Behavior on height { NumberAnimation { duration: 2000 } }
             Flickable {
                 anchors.fill: parent
