@@ -192,9 +192,6 @@ const std::vector<KnownFinding> knownFindings {
     { "src/features/orders/pages/OrderProductEmptyWidget.qml:128  ItemDelegate", "open: the rows' names" },
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
-    // The order filter's creators show their role's key ("stock_keeper").
-    { "src/features/orders/pages/OrderFilters.qml:98 tileSubtitle_creator",
-        "open: the roles' display names" },
     // The promotion form's eye and bin are bare symbols.
     { "src/features/promotions/pages/PromotionFormPage.qml:54  ToolButton", "open: the eye's name" },
     { "src/features/promotions/pages/PromotionFormPage.qml:35  ToolButton", "open: the bin's name" },

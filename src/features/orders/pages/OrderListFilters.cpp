@@ -331,9 +331,9 @@ QVariantList OrderListModel::tiles() const
                 c.customers.first().getPhoto()));
     const auto staff = [&out](const QString &kind, const QString &title, const QString &prompt,
                            const QList<Administrator> &list) {
-        out.append(list.isEmpty()
-                ? tile(kind, title, prompt, false)
-                : tile(kind, list.first().getTitle(), list.first().getRole(), true, list.first().getPhoto()));
+        out.append(list.isEmpty() ? tile(kind, title, prompt, false)
+                                  : tile(kind, list.first().getTitle(), list.first().roleLabels(), true,
+                                      list.first().getPhoto()));
     };
     staff(u"creator"_s, tr_(u"Select a creator"_s), tr_(u"Tap here to select a creator"_s), c.creators);
     staff(
@@ -434,7 +434,7 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
         for (const Administrator &a : hub.administrators())
             if (a.shopId == shop && a.getTitle().toLower().contains(text.toLower()))
                 out.append(pickerRow(
-                    QString::number(a.id), staffName(a), a.getRole(), indexOfId(chosen, a.id) >= 0));
+                    QString::number(a.id), staffName(a), a.roleLabels(), indexOfId(chosen, a.id) >= 0));
     } else if (kind == u"stock") {
         for (const Stock &s : m_data->stockList().records())
             if (s.shopId.value_or(0) == shop && everyWordIn(text, { s.getTitle(), s.code, s.sku }))

@@ -281,6 +281,10 @@ TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
     Administrator creator;
     creator.id = 40;
     creator.userId = 7;
+    Role keeper;
+    keeper.name = u"stock_keeper"_s;
+    keeper.displayName = u"Stock keeper"_s;
+    creator.roles = { keeper };
     Customer customer;
     customer.id = 12;
     customer.name = u"Ada"_s;
@@ -295,6 +299,8 @@ TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
     ASSERT_TRUE(harness->click(u"ordersFilterButton"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderFilterApply"_s); }));
     EXPECT_EQ(text(u"tileSubtitle_warehouse"_s), u"B5");
+    // A member's role reads by its name for people, not its key.
+    EXPECT_EQ(text(u"tileSubtitle_creator"_s), u"Stock keeper");
     ASSERT_TRUE(harness->click(u"orderFilterApply"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() >= 2; }));
     ASSERT_EQ(orderRequests().size(), 2) << "choosing reloads nothing";
