@@ -172,10 +172,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // A return whose order did not come with it is titled with its own id
-    // where a reference belongs ("Ref: #1", ReturnController::cardTitle).
-    { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"Ref: #", "open: the return's title" },
-    { "src/widgets/workflow/ExpandableCard.qml:52 cardTitle \"R\u00e9f : #", "open: as above, in French" },
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },

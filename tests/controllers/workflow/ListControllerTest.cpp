@@ -1497,20 +1497,47 @@ TEST_F(ReturnListTest, aStoredReturnIsReadBackWithItsOrderAndItsLines)
 }
 
 // A return without an order (or not yet sent) has a card title all the
-// same, and no "null" in it.
+// same, and no "null" in it. A list page carries no order: its reference is
+// that of the order the hub or the store holds under the return's order id,
+// and without one the id is never put behind "Ref: #".
 TEST_F(ReturnListTest, theCardTitleNamesWhatTheReturnHas)
 {
+    Order held = teaOrder();
+    held.id = 6;
+    held.reference = u"O6"_s;
+    data->addOrder(held);
+    Order stored = teaOrder();
+    stored.id = 8;
+    stored.reference = u"O8"_s;
+    stored.toObjectBox(*objects->store);
+
     Return both = Kind<ReturnController>::record(51);
     Return noOrder = both;
     noOrder.order.reset();
+    Return inHub = noOrder;
+    inHub.orderId = 6;
+    Return inStore = noOrder;
+    inStore.orderId = 8;
+    Return unknownOrder = noOrder;
+    unknownOrder.orderId = 9;
     Return unsent = Kind<ReturnController>::record(std::nullopt);
     unsent.order->reference = u"O7"_s;
     Return neither = noOrder;
     neither.id.reset();
-    EXPECT_EQ(controller->cardTitle(both), u"Ref: #O51 51"_s);
-    EXPECT_EQ(controller->cardTitle(noOrder), u"Ref: #51"_s);
-    EXPECT_EQ(controller->cardTitle(unsent), u"Ref: #O7"_s);
-    EXPECT_EQ(controller->cardTitle(neither), u"Return"_s);
+    const struct
+    {
+        const char *name;
+        Return record;
+        QString title;
+    } cases[] = { { "both", both, u"Ref: #O51 51"_s }, { "no order", noOrder, u"Return 51"_s },
+        { "the hub's order", inHub, u"Ref: #O6 51"_s }, { "the store's order", inStore, u"Ref: #O8 51"_s },
+        { "an order held nowhere", unknownOrder, u"Return 51"_s }, { "unsent", unsent, u"Ref: #O7"_s },
+        { "neither", neither, u"Return"_s } };
+    QStringList wrong;
+    for (const auto &c : cases)
+        if (const QString shown = controller->cardTitle(c.record); shown != c.title)
+            wrong.append(QString::fromLatin1(c.name) + u": "_s + shown);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"; "_s).toStdString();
 }
 
 TEST_F(ReturnListTest, aTitleTypedInFullShowsTheReturnPastTheStatusFilter)

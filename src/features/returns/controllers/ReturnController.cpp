@@ -568,14 +568,35 @@ QString ReturnController::orderReference(const Return &record) const
     return record.order ? record.order->reference : QString();
 }
 
+QString ReturnController::titleReference(const Return &record) const
+{
+    if (record.order)
+        return record.order->reference;
+    if (record.orderId <= 0)
+        return QString();
+    if (const DataController *hub = m_list->uses().data)
+        for (const Order &order : hub->orders())
+            if (order.id.value_or(0) == record.orderId)
+                return order.reference;
+    if (const std::shared_ptr<objectbox::ObjectBox> &box = m_list->uses().objects) {
+        constexpr auto orderUid = objectstore::queryProperty<&objectbox::SaleOrder::uid>();
+        if (const std::optional<objectbox::SaleOrder> stored
+            = box->store->box<objectbox::SaleOrder>()
+                  .query(orderUid.equals(std::int64_t(record.orderId)))
+                  .findFirst())
+            return stored->reference;
+    }
+    return QString();
+}
+
 QString ReturnController::cardTitle(const Return &record) const
 {
-    QStringList parts;
-    if (!orderReference(record).isEmpty())
-        parts.append(orderReference(record));
-    if (record.id.value_or(0) > 0)
-        parts.append(QString::number(*record.id));
-    return parts.isEmpty() ? tr_(QStringLiteral("Return")) : tr_(QStringLiteral("Ref: #")) + parts.join(u' ');
+    const QString reference = titleReference(record);
+    const QString id = record.id.value_or(0) > 0 ? QString::number(*record.id) : QString();
+    // The id alone is no reference: behind "Ref: #" it would read as one.
+    if (reference.isEmpty())
+        return id.isEmpty() ? tr_(QStringLiteral("Return")) : tr_(QStringLiteral("Return")) + u' ' + id;
+    return tr_(QStringLiteral("Ref: #")) + reference + (id.isEmpty() ? QString() : u' ' + id);
 }
 
 namespace {

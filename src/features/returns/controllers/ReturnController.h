@@ -140,8 +140,9 @@ public:
     Q_INVOKABLE QString amountText(const Return &record) const { return m_list->amountText(record); }
     Q_INVOKABLE QString customerName(const Return &record) const;
     Q_INVOKABLE QString orderReference(const Return &record) const;
-    // The card's title: "Ref: #" with the order's reference and the
-    // return's id, each when the return has it; "Return" with neither.
+    // The card's title: "Ref: #" with the order's reference (the one the
+    // return carries, else that of its order as the hub or the store holds
+    // it) and the return's id; without a reference "Return" and the id.
     Q_INVOKABLE QString cardTitle(const Return &record) const;
     // The labels of the reason and the action of that id in the settings'
     // tables; for an id they do not hold an empty text, or with `orId` (the
@@ -184,6 +185,10 @@ Q_SIGNALS:
 
 private:
     qint64 currentShopId() const;
+    // The reference of the return's order, looked up by its id when the
+    // return came without it (a list page carries no order); empty when
+    // neither the hub nor the store holds that order.
+    QString titleReference(const Return &record) const;
 
     std::unique_ptr<ListController<Return>> m_list;
     CardListModel<Return> m_returns;
