@@ -191,12 +191,6 @@ const std::vector<KnownFinding> knownFindings {
     // The promotion form's eye and bin are bare symbols.
     { "src/features/promotions/pages/PromotionFormPage.qml:54  ToolButton", "open: the eye's name" },
     { "src/features/promotions/pages/PromotionFormPage.qml:35  ToolButton", "open: the bin's name" },
-    // A new delivery's line, and its amount, show nothing where a price
-    // belongs once a line is added.
-    { "src/features/deliveries/pages/DeliveryFormPage.qml:278 deliveryFormAmount",
-        "open: a new line's amount" },
-    { "src/features/deliveries/pages/widgets/DeliveryProductEmptyWidget.qml:32 deliveryFreePrice",
-        "open: as above" },
     // The expense list, opened again in a program after presses on other
     // pages, read "Total: 0/0" and "Total: 1/0" over the demo's seven.
     { "the expenses list's \"Total: ", "open: the expense list's total once opened again" },

@@ -282,12 +282,21 @@ RecordFormPage {
                         readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                         spacing: 12
                         TextField {
+                            id: amount
                             objectName: "deliveryFormAmount"
                             Layout.fillWidth: true
                             readOnly: DeliveryController.statusOf(bodyRoot.host.current) >= DeliveryStatus.Shipped
                             placeholderText: qsTr("Amount")
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            text: bodyRoot.host.current.totalAmount > 0 ? String(bodyRoot.host.current.totalAmount) : ""
+                            // The amount as held, a new delivery's 0 too, except
+                            // while it is typed (as the expense form's).
+                            Binding on text {
+                                when: !amount.activeFocus
+                                restoreMode: Binding.RestoreNone
+                                value: Number.isInteger(bodyRoot.host.current.totalAmount)
+                                       ? bodyRoot.host.current.totalAmount.toFixed(1)
+                                       : String(bodyRoot.host.current.totalAmount)
+                            }
                             onEditingFinished: DeliveryController.setAmount(text)
                         }
                         DateFieldWidget {

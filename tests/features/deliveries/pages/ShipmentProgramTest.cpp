@@ -476,17 +476,24 @@ TEST_F(ShipmentProgramTest, aDeliveryLineFromAnOrderCostsItsQuantityAtTheUnitPri
 }
 
 // A line typed by hand is renamed on the form after "Add item", and the
-// service receives the new name.
+// service receives the new name. A new delivery's amount and a new line's
+// price read 0 until typed, never an empty figure.
 TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
 {
     startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
     DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryFormAmount"_s));
+    EXPECT_EQ(find(u"deliveryFormAmount"_s)->property("text").toString(), u"0.0"_s);
     WAIT_FOR(find(u"deliveryFormNewItem"_s));
     ASSERT_TRUE(click(u"deliveryFormNewItem"_s));
     WAIT_FOR(find(u"deliveryFreeName"_s));
+    EXPECT_EQ(find(u"deliveryFreePrice"_s)->property("text").toString(), u"0.0"_s);
     ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreeName"_s, u"Box"_s));
+    QMetaObject::invokeMethod(find(u"deliveryFreePrice"_s), "selectAll");
+    ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreePrice"_s, u"150"_s));
     ASSERT_TRUE(click(u"deliveryFreeAdd"_s));
     WAIT_EQ(deliveries->lines().size(), 1);
+    EXPECT_EQ(deliveries->lines().first().value<DeliveryProduct>().totalAmount, 150);
 
     WAIT_FOR(find(u"deliveryLineName_0"_s));
     EXPECT_EQ(find(u"deliveryLineName_0"_s)->property("text").toString(), u"Box"_s);
@@ -497,6 +504,7 @@ TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
     Json sentLine;
     ASSERT_NO_FATAL_FAILURE(saveAndReadTheFirstLineSent(sentLine));
     EXPECT_EQ(sentLine.value(u"product_name").textForm(), u"Crate"_s);
+    EXPECT_EQ(sentLine.value(u"total_amount").textForm().toDouble(), 150);
 }
 
 // The delivery form's order picker starts from the orders at hand

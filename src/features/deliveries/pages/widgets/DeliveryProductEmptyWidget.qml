@@ -35,6 +35,8 @@ ColumnLayout {
             Layout.fillWidth: true
             placeholderText: qsTr("Price")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
+            // A new line's unit price is 0 until one is typed.
+            text: "0.0"
         }
         Button {
             objectName: "deliveryFreeAdd"
@@ -43,7 +45,7 @@ ColumnLayout {
             onClicked: {
                 DeliveryController.addFreeLine(name.text.trim(), quantity.value, Number(price.text) || 0)
                 name.text = ""
-                price.text = ""
+                price.text = "0.0"
                 quantity.value = 1
                 editor.added()
             }
