@@ -175,10 +175,6 @@ const std::vector<KnownFinding> knownFindings {
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
-    // The order list at a phone's width opened a second time in a program
-    // hides its "Total: N/M" line: its count reads 0 when the list comes
-    // from what the program holds.
-    { "the orders list shows no total", "open: the order list's count once opened again" },
     // The supplier list at 390 and 800 px shows no "Total: N" line over
     // the demo's five suppliers.
     { "the suppliers list shows no total", "open: the supplier list's total" },

@@ -92,6 +92,11 @@ void OrderListModel::connectSources()
     const auto cardsFollow = [this] { rebuildCards(); };
     if (m_orders) {
         connect(m_orders, &OrderController::changed, this, cardsFollow);
+        // A page's reply sets the paging record the count line reads after
+        // the loading flag went off: the line follows the reply itself, as
+        // the cards may stay the same (a list opened again over the orders
+        // the hub holds).
+        connect(m_orders, &OrderController::changed, this, &OrderListModel::countsChanged);
         connect(m_orders, &OrderController::filtersChanged, this, cardsFollow);
         connect(m_orders, &OrderController::filtersChanged, this, &OrderListModel::filtersChanged);
         connect(m_orders, &OrderController::searchTextChanged, this, cardsFollow);

@@ -222,6 +222,17 @@ protected:
     std::unique_ptr<QmlHarness> harness;
 };
 
+// Opened again over the orders the hub holds, the cards stay as they were:
+// the count line still follows the fresh reply's total.
+TEST_F(OrdersPageTest, TheCountLineShowsAgainWhenTheListOpensOverTheOrdersHeld)
+{
+    open(u"/businesses/3/orders"_s);
+    WAIT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
+    open(u"/businesses/3/orders"_s, 2);
+    WAIT_FOR(shown(u"ordersCountLine"_s));
+    EXPECT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
+}
+
 TEST_F(OrdersPageTest, FirstPageAsksTenNewestFirstAndShowsThemNewestFirst)
 {
     open(u"/businesses/3/orders"_s);
