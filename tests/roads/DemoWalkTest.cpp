@@ -175,9 +175,6 @@ const std::vector<KnownFinding> knownFindings {
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
-    // The supplier list at 390 and 800 px shows no "Total: N" line over
-    // the demo's five suppliers.
-    { "the suppliers list shows no total", "open: the supplier list's total" },
     // The counter form at 1440 px: a line's bin is a bare symbol, and the
     // branch sheet's rows name nothing for a screen reader.
     { "src/features/orders/pages/OrderProductEmptyWidget.qml:355  ToolButton", "open: the bin's name" },
@@ -187,9 +184,6 @@ const std::vector<KnownFinding> knownFindings {
     // The promotion form's eye and bin are bare symbols.
     { "src/features/promotions/pages/PromotionFormPage.qml:54  ToolButton", "open: the eye's name" },
     { "src/features/promotions/pages/PromotionFormPage.qml:35  ToolButton", "open: the bin's name" },
-    // The expense list, opened again in a program after presses on other
-    // pages, read "Total: 0/0" and "Total: 1/0" over the demo's seven.
-    { "the expenses list's \"Total: ", "open: the expense list's total once opened again" },
     // The market's product tiles at 1440 px: the picture takes presses
     // and names nothing.
     { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
@@ -469,6 +463,12 @@ protected:
             { u"/businesses/1/suppliers"_s, u"suppliers"_s } };
         const QString kind = kinds.value(location);
         if (kind.isEmpty())
+            return {};
+        // A press on the home page may have switched the program to the
+        // "Offline" data mode: its lists then count what its own store
+        // holds (nothing of the sandbox's without an import), not the
+        // service's records.
+        if (startUp->registry().find<DataController>()->isOffline())
             return {};
         qint64 held = 0;
         for (const QJsonValue &v : sandbox->records(kind))
