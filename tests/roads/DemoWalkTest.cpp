@@ -175,10 +175,6 @@ const std::vector<KnownFinding> knownFindings {
     // The rows an order card's "Info" unfolds take presses and name
     // nothing for a screen reader.
     { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
-    // The counter form at 1440 px: a line's bin is a bare symbol, and the
-    // branch sheet's rows name nothing for a screen reader.
-    { "src/features/orders/pages/OrderProductEmptyWidget.qml:355  ToolButton", "open: the bin's name" },
-    { "src/features/orders/pages/OrderProductEmptyWidget.qml:128  ItemDelegate", "open: the rows' names" },
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
     // The promotion form's eye and bin are bare symbols.

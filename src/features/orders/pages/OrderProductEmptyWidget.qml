@@ -140,6 +140,8 @@ Pane {
                                                        && Number(record.id) === branchTrigger.host.form.lineBranchId(branchTrigger.host.lineIndex)
                         objectName: "lineBranch_" + record.id
                         width: parent ? parent.width : 0
+                        // The row draws its own labels: a screen reader reads them here.
+                        Accessible.name: (String(branchRow.record.name || "") + " " + String(branchRow.record.code || "")).trim()
                         Material.foreground: chosen ? "#2196F3" : branchTrigger.host.Material.foreground // qmllint disable unqualified
                         contentItem: RowLayout {
                             Label {
@@ -372,6 +374,7 @@ Pane {
                 Layout.maximumWidth: OrderColumns.action
                 visible: editor.open
                 text: "\u{1F5D1}"
+                Accessible.name: qsTr("Remove")
                 Material.foreground: Material.Red
                 onClicked: editor.form.removeLine(editor.lineIndex)
             }
