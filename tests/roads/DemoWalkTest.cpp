@@ -172,9 +172,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The rows an order card's "Info" unfolds take presses and name
-    // nothing for a screen reader.
-    { "src/features/orders/pages/widgets/OrderShopWidget.qml:266", "open: the info rows' names" },
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
     // The promotion form's eye and bin are bare symbols.

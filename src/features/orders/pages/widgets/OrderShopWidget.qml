@@ -271,6 +271,8 @@ ColumnLayout {
                             id: infoRow
                             required property cardInfoRow modelData
                             objectName: "info_" + infoRow.modelData.label
+                            // The row draws its own labels: a screen reader reads them here.
+                            Accessible.name: infoRow.modelData.label + ": " + infoRow.modelData.value
                             Layout.fillWidth: true
                             topPadding: 4
                             bottomPadding: 4
