@@ -174,15 +174,10 @@ struct KnownFinding
 const std::vector<KnownFinding> knownFindings {
     // The emoji panel's tabs are bare emoji: no word to read.
     { "src/features/chat/widgets/EmojiPanel.qml:39  TabButton", "open: the emoji tabs' names" },
-    // The promotion form's eye and bin are bare symbols.
-    { "src/features/promotions/pages/PromotionFormPage.qml:54  ToolButton", "open: the eye's name" },
-    { "src/features/promotions/pages/PromotionFormPage.qml:35  ToolButton", "open: the bin's name" },
     // The market's product tiles at 1440 px: the picture takes presses
     // and names nothing.
     { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
     { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
-    // The public promotions' camera is a bare symbol.
-    { "src/features/promotions/pages/PromotionsPublic.qml:52  ToolButton", "open: the camera's name" },
     // A collection's sheet: its products' pictures and taps name nothing.
     { "src/widgets/tiles/ProductStripCell.qml:25  ImageWidget", "open: the sheet's names" },
     { "src/widgets/tiles/GetProductWidget.qml:18  MouseArea", "open: as above" },

@@ -38,6 +38,7 @@ RecordDetailsPage {
         objectName: "promotionFormDelete"
         visible: PromotionController.idOf(page.current) > 0 && PromotionController.can("create")
         text: "\u{1F5D1}"
+        Accessible.name: qsTr("Delete")
         Material.foreground: Material.Red
         onClicked: deleteDialog.open()
     }
@@ -57,6 +58,7 @@ RecordDetailsPage {
                 objectName: "promotionFormView"
                 visible: PromotionController.idOf(page.current) > 0 // qmllint disable unqualified
                 text: "\u{1F441}"
+                Accessible.name: qsTr("View")
                 onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId) // qmllint disable unqualified
             }
             Button {

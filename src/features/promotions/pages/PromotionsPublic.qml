@@ -55,6 +55,7 @@ ColumnLayout {
         ToolButton {
             objectName: "promotionsPublicScan"
             text: "\u{1F4F7}"
+            Accessible.name: qsTr("Scan")
             onClicked: scanner.open()
         }
     }
