@@ -77,8 +77,8 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // stock movement's picture say they do, and the camera page's word on a
     // machine without a camera, and the words of the buttons that show only
     // a sign, the payment's and the print queues', a refused line's and an
-    // unreadable or too large answer's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2172);
+    // unreadable or too large answer's, and the emoji panel's groups.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2175);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

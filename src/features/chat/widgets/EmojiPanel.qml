@@ -14,11 +14,12 @@ ColumnLayout {
     property int category: 0
     property string search: ""
 
+    // Each tab shows its group's first emoji and says its group's name.
     readonly property var categories: [
-        { "name": qsTr("Recents"), "items": [] },
-        { "name": "\u{1F600}", "items": ["\u{1F600}", "\u{1F601}", "\u{1F602}", "\u{1F923}", "\u{1F603}", "\u{1F604}", "\u{1F605}", "\u{1F609}", "\u{1F60A}", "\u{1F60D}", "\u{1F618}", "\u{1F61C}", "\u{1F914}", "\u{1F60E}", "\u{1F622}", "\u{1F62D}", "\u{1F621}", "\u{1F631}", "\u{1F634}", "\u{1F607}"] },
-        { "name": "\u{1F44D}", "items": ["\u{1F44D}", "\u{1F44E}", "\u{1F44F}", "\u{1F64F}", "\u{1F44B}", "\u{1F91D}", "\u270C", "\u{1F44C}", "\u{1F4AA}", "\u2764", "\u{1F494}", "\u{1F525}", "\u2B50", "\u{1F389}", "\u{1F381}", "\u{1F4AF}"] },
-        { "name": "\u{1F6CD}", "items": ["\u{1F6CD}", "\u{1F6D2}", "\u{1F4B0}", "\u{1F4B3}", "\u{1F4E6}", "\u{1F69A}", "\u{1F3EA}", "\u{1F457}", "\u{1F45F}", "\u{1F4F1}", "\u{1F4BB}", "\u231A"] }
+        { "name": qsTr("Recents"), "spoken": qsTr("Recents"), "items": [] },
+        { "name": "\u{1F600}", "spoken": qsTr("Smileys"), "items": ["\u{1F600}", "\u{1F601}", "\u{1F602}", "\u{1F923}", "\u{1F603}", "\u{1F604}", "\u{1F605}", "\u{1F609}", "\u{1F60A}", "\u{1F60D}", "\u{1F618}", "\u{1F61C}", "\u{1F914}", "\u{1F60E}", "\u{1F622}", "\u{1F62D}", "\u{1F621}", "\u{1F631}", "\u{1F634}", "\u{1F607}"] },
+        { "name": "\u{1F44D}", "spoken": qsTr("Gestures"), "items": ["\u{1F44D}", "\u{1F44E}", "\u{1F44F}", "\u{1F64F}", "\u{1F44B}", "\u{1F91D}", "\u270C", "\u{1F44C}", "\u{1F4AA}", "\u2764", "\u{1F494}", "\u{1F525}", "\u2B50", "\u{1F389}", "\u{1F381}", "\u{1F4AF}"] },
+        { "name": "\u{1F6CD}", "spoken": qsTr("Shopping"), "items": ["\u{1F6CD}", "\u{1F6D2}", "\u{1F4B0}", "\u{1F4B3}", "\u{1F4E6}", "\u{1F69A}", "\u{1F3EA}", "\u{1F457}", "\u{1F45F}", "\u{1F4F1}", "\u{1F4BB}", "\u231A"] }
     ]
     readonly property var shown: {
         const items = panel.category === 0 ? panel.recents : panel.categories[panel.category].items
@@ -40,6 +41,7 @@ ColumnLayout {
                 required property var modelData
                 required property int index
                 text: String(modelData.name)
+                Accessible.name: String(modelData.spoken)
                 onClicked: panel.category = index
             }
         }
