@@ -176,11 +176,6 @@ const std::vector<KnownFinding> knownFindings {
     // and names nothing.
     { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
     { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
-    // A collection's sheet: its products' pictures and taps name nothing.
-    { "src/widgets/tiles/ProductStripCell.qml:25  ImageWidget", "open: the sheet's names" },
-    { "src/widgets/tiles/GetProductWidget.qml:18  MouseArea", "open: as above" },
-    { "src/widgets/tiles/CollectionWidget.qml:446  TapHandler", "open: as above" },
-    { "src/widgets/ImageWidget.qml:156  MouseArea", "open: as above" },
 };
 
 // Whether `finding` is the one `site` names. A site "file.qml:N rest"

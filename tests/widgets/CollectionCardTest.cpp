@@ -184,6 +184,46 @@ TEST(CollectionWidget, AWishListOpensOnTapWithoutActions)
     EXPECT_EQ(opened.at(0).at(0).value<Collection>().id, 41);
 }
 
+// A product of the strip is one button named by its product: a tap and a
+// screen reader's press each open it in the collection.
+TEST(CollectionWidget, AStripProductIsOneButtonNamedByItsProduct)
+{
+    QmlHarness h;
+    Collection record = bundle(1000);
+    Product inside;
+    inside.id = 5;
+    inside.title = u"Sac en raphia"_s;
+    record.products = { inside };
+    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(record) } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    WAIT_FOR(h.item(u"productStripCell"_s) != nullptr);
+    QQuickItem *cell = h.item(u"productStripCell"_s);
+    QObject *spoken = nullptr;
+    for (QObject *o : cell->children())
+        if (o->inherits("QQuickAccessibleAttached"))
+            spoken = o;
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->property("name").toString(), u"Sac en raphia"_s);
+    // The picture over the cell leaves the presses to it: no second,
+    // nameless control over the same product.
+    QQuickItem *picture = cell->findChild<QQuickItem *>(u"imageWidget"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->property("tappable").toBool());
+
+    auto *clicks
+        = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
+    ASSERT_NE(clicks, nullptr);
+    QSignalSpy opened(clicks, &ListingClicks::productOpened);
+    ASSERT_TRUE(h.click(cell));
+    WAIT_EQ(opened.size(), 1);
+    ASSERT_TRUE(QMetaObject::invokeMethod(spoken, "pressAction"));
+    WAIT_EQ(opened.size(), 2);
+    for (const QList<QVariant> &o : opened) {
+        EXPECT_EQ(o.at(0).value<Product>().id, 5);
+        EXPECT_EQ(o.at(1).toDouble(), 40);
+    }
+}
+
 // Banners before rows 0 and 5, the 73 of space under the last card only.
 TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
 {

@@ -445,6 +445,10 @@ Rectangle {
                     anchors.right: parent.right
                     width: 40
                     height: 40
+                    // A screen reader's press shares as a tap does.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Share")
+                    Accessible.onPressAction: bodyRoot1.host.share(true)
                     Icon {
                         anchors.centerIn: parent
                         name: "share"

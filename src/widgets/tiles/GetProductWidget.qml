@@ -15,9 +15,18 @@ Item {
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 
+    function open() {
+        ListingClicks.productClick(opener, opener.product, opener.collection)
+    }
+    // The button a screen reader reads and presses, named by its product;
+    // the press area under it is read as it.
+    Accessible.role: Accessible.Button
+    Accessible.name: opener.product.title
+    Accessible.onPressAction: opener.open()
+
     MouseArea {
         anchors.fill: parent
-        onClicked: ListingClicks.productClick(opener, opener.product, opener.collection)
+        onClicked: opener.open()
     }
     Item {
         id: holder

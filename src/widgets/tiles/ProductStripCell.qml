@@ -27,7 +27,9 @@ GetProductWidget {
             url: cell.product.getPhotoUrl()
             borderRadius: 5
             zoomable: false
-            onTapped: ListingClicks.productClick(cell, cell.product, cell.collection)
+            // Neither named nor pressed: the cell is the product's button,
+            // whose tap area under the picture takes its presses.
+            tappable: false
             errorWidget: Component {
                 NotFoundWidget {}
             }
