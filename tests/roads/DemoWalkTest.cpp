@@ -172,9 +172,6 @@ struct KnownFinding
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
 const std::vector<KnownFinding> knownFindings {
-    // The market's product tiles at 1440 px: the picture takes presses
-    // and names nothing.
-    { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: the picture's name" },
     { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
 };
 
