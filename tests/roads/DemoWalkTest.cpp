@@ -171,13 +171,7 @@ struct KnownFinding
 };
 // An entry names its site and, in a comment above it, the fault and the
 // branch that mends it.
-const std::vector<KnownFinding> knownFindings {
-    // A wish the buyer makes at a product's heart (seen on /wishes and
-    // /shop/catalog/1) comes back without its product: its card is blank,
-    // and its picture, named by the product's title, has none to read.
-    { "src/widgets/tiles/ProductTileFull.qml:48  ProductPicture", "open: a new wish's product" },
-    { "src/widgets/tiles/ProductPicture.qml:46  MouseArea", "open: as above" },
-};
+const std::vector<KnownFinding> knownFindings {};
 
 // Whether `finding` is the one `site` names. A site "file.qml:N rest"
 // holds while the code around it moves: the file at a line within

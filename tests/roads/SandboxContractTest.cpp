@@ -535,6 +535,29 @@ TEST_F(SandboxContract, thePersonsOwnWishesAndListsAreAskedByEitherFlag)
         }
 }
 
+// A wish made at a product's heart comes back with the product wished, as
+// the list gives it: the program shows the reply as the wish, and a new
+// wish's card was blank.
+TEST_F(SandboxContract, aWishSavedComesBackWithWhatIsWished)
+{
+    const QString buyer
+        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+              .body[u"access_token"_s]
+              .toString();
+    ASSERT_FALSE(buyer.isEmpty());
+    const QString title = sandbox->record(u"products"_s, u"id"_s, 40).value()[u"title"_s].toString();
+    ASSERT_FALSE(title.isEmpty());
+    const Answer saved = post(u"/wishes"_s,
+        { { u"type"_s, u"product"_s }, { u"object"_s, 40 }, { u"status"_s, true },
+            { u"description"_s, u""_s } },
+        buyer);
+    ASSERT_TRUE(saved.status == 200 || saved.status == 201) << saved.status;
+    EXPECT_EQ(saved.body[u"wishable"_s][u"title"_s].toString(), title);
+    const Answer listed = get(u"/v1/wishes/"_s + QString::number(saved.body[u"id"_s].toInteger()), {}, buyer);
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(saved.body[u"wishable"_s], listed.body[u"wishable"_s]);
+}
+
 // The buyer's paid group and its orders come with their city, which the
 // group's page names (the seeded one read "Please select a city/town").
 TEST_F(SandboxContract, aGroupAndItsOrdersComeWithTheirCity)
