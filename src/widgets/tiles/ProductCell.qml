@@ -13,6 +13,9 @@ Rectangle {
     property product product
     property wish wish
     property bool hasWish: false
+    // Whether the cell takes presses itself: false where what holds it is
+    // the product's button.
+    property bool pressable: true
 
     readonly property real percentage: product.getReductionPercentage()
     readonly property real reduced: product.getPriceWithReduction()
@@ -25,9 +28,16 @@ Rectangle {
     function open() {
         ListingClicks.productClick(cell, cell.product, TileRules.noCollection())
     }
+    // The button a screen reader reads and presses, named by its product;
+    // the press area under it is read as it.
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.product.title
+    Accessible.ignored: !cell.pressable
+    Accessible.onPressAction: cell.open()
 
     MouseArea {
         anchors.fill: parent
+        enabled: cell.pressable
         onClicked: cell.open()
     }
     Column {
@@ -42,7 +52,9 @@ Rectangle {
                 url: cell.product.getPhotoUrl()
                 borderRadius: 20
                 zoomable: false
-                onTapped: cell.open()
+                // Neither named nor pressed: the cell is the product's
+                // button, whose tap area under the picture takes its presses.
+                tappable: false
             }
             WishWidget {
                 mode: "side_icon"

@@ -121,8 +121,14 @@ Popup {
                 readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 property int index
                 property product record
+                // The card a screen reader reads and presses, named by its
+                // product; the press area over it is read as it.
+                Accessible.role: Accessible.Button
+                Accessible.name: cell.record.title
+                Accessible.onPressAction: ListingClicks.productClick(cell, cell.record, cell.host.current)
                 ProductCell {
                     anchors.fill: parent
+                    pressable: false
                     product: cell.record
                     wish: cell.host.wish
                     hasWish: cell.host.hasWish
