@@ -521,7 +521,11 @@ void ShopSettings::takePlace(double latitude, double longitude, const Address &p
 
 QVariantMap ShopSettings::placeMap() const
 {
-    const Shop s = shop();
+    return placeOf(shop());
+}
+
+QVariantMap ShopSettings::placeOf(const Shop &s)
+{
     QVariantMap out;
     out.insert(u"name"_s, s.address.isEmpty() ? tr_(u"Tap to use your current location"_s) : s.address);
     out.insert(u"latitude"_s, s.latitude.value_or(0));

@@ -214,6 +214,9 @@ public:
     Q_INVOKABLE void takePlace(double latitude, double longitude, const Address &place, bool removed);
     // The shop's place as the location field starts from it.
     Q_INVOKABLE QVariantMap placeMap() const;
+    // A shop's place in the location field's JSON form: its address (or the
+    // prompt to use the current location) and its position.
+    static QVariantMap placeOf(const Shop &shop);
     Q_INVOKABLE void chooseCountry(const Country &country);
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseZone(const Zone &zone);

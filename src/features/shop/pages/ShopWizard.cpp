@@ -1,4 +1,5 @@
 #include "features/shop/pages/ShopWizard.h"
+#include "features/shop/pages/ShopSettings.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
@@ -643,14 +644,11 @@ void ShopWizard::chooseZone(const QVariant &zone)
     });
 }
 
-Address ShopWizard::startingPlace() const
+QVariantMap ShopWizard::startingPlace() const
 {
-    const Shop &shop = edited();
-    Address place;
-    place.name = shop.address.isEmpty() ? tr_("Tap to use your current location") : shop.address;
-    place.latitude = shop.latitude;
-    place.longitude = shop.longitude;
-    return place;
+    // The location field reads the place in its JSON form: handed the
+    // record, QML could not assign it and the field started empty.
+    return ShopSettings::placeOf(edited());
 }
 
 // ---------------------------------------------------------------- photos, logo, types

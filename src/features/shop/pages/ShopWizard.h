@@ -199,7 +199,7 @@ public:
     Q_INVOKABLE void chooseCity(const QVariant &city);
     Q_INVOKABLE void chooseZone(const QVariant &zone);
     // The starting place of the place field, as an address value.
-    Q_INVOKABLE Address startingPlace() const;
+    Q_INVOKABLE QVariantMap startingPlace() const;
 
     // The photos: the manager's list, or one taken off; the logo picked.
     Q_INVOKABLE void setPhotos(const QVariantList &photos);
