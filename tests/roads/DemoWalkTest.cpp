@@ -440,6 +440,12 @@ protected:
         const QString kind = kinds.value(location);
         if (kind.isEmpty())
             return {};
+        // A press on the home page may have switched the program to the
+        // "Offline" data mode: its lists then count what its own store
+        // holds (nothing of the sandbox's without an import), not the
+        // service's records.
+        if (startUp->registry().find<DataController>()->isOffline())
+            return {};
         qint64 held = 0;
         for (const QJsonValue &v : sandbox->records(kind))
             held += v[u"shop_id"_s].toInteger() == 1;
@@ -574,18 +580,13 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         AuthController *auth = startUp->registry().find<AuthController>();
         LanguageService *language = LanguageService::instance();
         const QString spoken = w.french ? u"fr"_s : u"en"_s;
-        // The look, the language and the data mode the pass reads in, as a
-        // press that chose another (the theme button, a language picked, the
-        // home page's "Offline" mode, whose lists count only what the
-        // program's own store holds) leaves them.
-        DataController *data = startUp->registry().find<DataController>();
+        // The look and the language the pass reads in, as a press that
+        // chose another (the theme button, a language picked) leaves them.
         const auto keep = [&](const Pass &pass) {
             if (pass.dark != ThemeService::instance()->isDark())
                 ThemeService::instance()->switchTheme();
             if (language->loadLanguageFromBox() != spoken)
                 language->switchLanguage(spoken);
-            if (data->isOffline())
-                data->setMode(DataController::Online);
         };
         for (const Pass &pass : run.passes) {
             where = u" at "_s + QString::number(pass.width) + u" px"_s + as
