@@ -198,7 +198,7 @@ public:
     Q_INVOKABLE void chooseCountry(const Country &country);
     Q_INVOKABLE void chooseCity(const QVariant &city);
     Q_INVOKABLE void chooseZone(const QVariant &zone);
-    // The starting place of the place field, as an address value.
+    // The starting place of the place field, in the JSON form it reads.
     Q_INVOKABLE QVariantMap startingPlace() const;
 
     // The photos: the manager's list, or one taken off; the logo picked.
