@@ -86,14 +86,6 @@ bool Service::mayChange(const Call &call, const QJsonObject &record, const QStri
     return whole(record, "user_id") == call.userId;
 }
 
-std::optional<QJsonObject> Service::kept(const Reply &reply, const QString &store) const
-{
-    if (reply.status != 200 && reply.status != 201)
-        return std::nullopt;
-    return m_state.find(
-        store, readWhole(QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("id"))));
-}
-
 Reply Service::keep(
     const Call &call, const QString &store, const QString &kind, QJsonObject record, const QString &resource)
 {
@@ -573,17 +565,20 @@ std::optional<Reply> Service::books(Call &call)
             s.insert(QStringLiteral("status"), 1);
             s.insert(QStringLiteral("currency_code"), QStringLiteral("XAF"));
         }
-        const Reply reply = keep(call, QStringLiteral("shops"), QStringLiteral("shop"), s, QString());
+        const Reply kept = keep(call, QStringLiteral("shops"), QStringLiteral("shop"), s, QString());
+        if (kept.status != 200 && kept.status != 201)
+            return kept;
         // The shop saved comes back with its counts, as it is read: the
         // program takes the reply as the shop.
-        std::optional<QJsonObject> saved = kept(reply, QStringLiteral("shops"));
+        const qint64 id = readWhole(QJsonDocument::fromJson(kept.body).object().value(QStringLiteral("id")));
+        std::optional<QJsonObject> saved = m_state.find(QStringLiteral("shops"), id);
         if (!saved)
-            return reply;
-        const QJsonObject counts = shopStatistics(whole(*saved, "id"), call);
+            return kept;
+        const QJsonObject counts = shopStatistics(id, call);
         for (auto f = counts.begin(); f != counts.end(); ++f)
             saved->insert(f.key(), f.value());
         return Reply::json(
-            shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *saved)), reply.status);
+            shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *saved)), kept.status);
     }
 
     // ---- the catalogue ----

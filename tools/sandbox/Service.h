@@ -219,9 +219,6 @@ private:
     // same record.
     Reply keep(const Call &call, const QString &store, const QString &kind, QJsonObject record,
         const QString &resource);
-    // The record `keep` saved in `store`, as it now stands; none when the
-    // reply was a refusal.
-    std::optional<QJsonObject> kept(const Reply &reply, const QString &store) const;
     // The record of `store` removed, for whoever may change it.
     Reply drop(const Call &call, const QString &store, qint64 id, const QString &resource);
     bool mayChange(const Call &call, const QJsonObject &record, const QString &resource) const;

@@ -195,11 +195,14 @@ std::optional<Reply> Service::social(Call &call)
         else
             wish.remove(QStringLiteral("id"));
         wish.insert(QStringLiteral("status"), 1);
-        const Reply reply = keep(call, QStringLiteral("wishes"), QStringLiteral("wish"), wish, QString());
+        const Reply kept = keep(call, QStringLiteral("wishes"), QStringLiteral("wish"), wish, QString());
+        if (kept.status != 200 && kept.status != 201)
+            return kept;
         // The wish saved comes back as the list gives it, with what is
         // wished: the program shows the reply as the wish.
-        const auto saved = kept(reply, QStringLiteral("wishes"));
-        return saved ? Reply::json(shape(QStringLiteral("wish"), expandWish(*saved)), reply.status) : reply;
+        const auto saved = m_state.find(QStringLiteral("wishes"),
+            readWhole(QJsonDocument::fromJson(kept.body).object().value(QStringLiteral("id"))));
+        return saved ? Reply::json(shape(QStringLiteral("wish"), expandWish(*saved)), kept.status) : kept;
     }
     if (call.is("POST", { "wills" })) {
         // The wish comes as "wish" (its id).
