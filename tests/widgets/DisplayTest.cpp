@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -145,6 +146,54 @@ TEST(DisplayRules, PlainDescriptions)
         if (DisplayRules::plainDescription(row.text, 120) != row.plain)
             failures += row.text + u'\n';
     EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures);
+}
+
+// The components of a bound file read its ids when the bound loader makes
+// them (Qt 6.4's Loader refuses them), and are sized, made later, and
+// destroyed and made again as a Loader's are.
+TEST(BoundLoader, MakesTheComponentsOfABoundFileAsALoaderDoes)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("BoundLoaderProbe.qml"))) << h.errors().toStdString();
+    QQuickItem *free = h.item(u"free"_s);
+    ASSERT_NE(free, nullptr);
+    auto *freeItem = qobject_cast<QQuickItem *>(free->property("item").value<QObject *>());
+    ASSERT_NE(freeItem, nullptr);
+    EXPECT_EQ(freeItem->parentItem(), free);
+    // Without a size of its own the loader takes its item's.
+    EXPECT_EQ(free->implicitWidth(), 45);
+    EXPECT_EQ(free->width(), 45);
+    h.root()->setProperty("word", u"bounded"_s);
+    EXPECT_EQ(free->width(), 47);
+
+    // With a width of its own the item is given it.
+    QQuickItem *sized = h.item(u"sized"_s);
+    auto *sizedItem = qobject_cast<QQuickItem *>(sized->property("item").value<QObject *>());
+    ASSERT_NE(sizedItem, nullptr);
+    EXPECT_EQ(sizedItem->width(), 120);
+    EXPECT_EQ(sizedItem->property("text").toString(), u"bounded 47"_s);
+    EXPECT_GT(sized->height(), 0);
+
+    QQuickItem *later = h.item(u"later"_s);
+    WAIT_FOR(later->property("item").value<QObject *>() != nullptr);
+    EXPECT_EQ(later->property("item").value<QObject *>()->property("text").toString(), u"bounded"_s);
+
+    QQuickItem *switched = h.item(u"switched"_s);
+    EXPECT_EQ(switched->property("item").value<QObject *>(), nullptr);
+    QSignalSpy loaded(switched, SIGNAL(loaded()));
+    h.root()->setProperty("shown", true);
+    QPointer<QObject> first = switched->property("item").value<QObject *>();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(first->property("text").toString(), u"bounded"_s);
+    h.root()->setProperty("shown", false);
+    EXPECT_EQ(switched->property("item").value<QObject *>(), nullptr);
+    EXPECT_EQ(switched->implicitHeight(), 0);
+    WAIT_FOR(first.isNull());
+    h.root()->setProperty("shown", true);
+    EXPECT_NE(switched->property("item").value<QObject *>(), nullptr);
+    EXPECT_EQ(loaded.count(), 2);
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
 }
 
 TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
