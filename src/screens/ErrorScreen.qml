@@ -47,7 +47,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "errorContent"
         anchors.centerIn: parent
         active: screen.content !== null

@@ -305,7 +305,7 @@ Page {
                         }
                         // Only the rows that end in them make the scanner
                         // and the picture pick.
-                        Loader {
+                        BoundLoader {
                             anchors.right: parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -319,7 +319,7 @@ Page {
                         }
                         // A product of the shop started from pictures: its
                         // form opens over the home, so the sheet goes.
-                        Loader {
+                        BoundLoader {
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter

@@ -16,7 +16,7 @@ RouteView {
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     page: Component {
-        Loader {
+        BoundLoader {
             sourceComponent: splash.content === "market" ? market : homeScreen // qmllint disable unqualified
         }
     }

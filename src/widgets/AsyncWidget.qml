@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 // Shows `content` once an answer says so: a spinner until `arrived`, then the
 // content when `flag` is true and nothing when it is false. An answer that
@@ -20,7 +21,7 @@ Item {
         visible: !async.arrived
         running: visible
     }
-    Loader {
+    BoundLoader {
         id: loader
         anchors.fill: parent
         active: async.arrived && async.flag

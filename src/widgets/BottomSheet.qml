@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A draggable sheet sliding up from the bottom: a drag handle, an optional
 // header (picture or back arrow, title, subtitle, a button that leads on) and
@@ -204,7 +205,7 @@ Popup {
                             elide: Text.ElideRight
                             wrapMode: Text.Wrap
                         }
-                        Loader {
+                        BoundLoader {
                             width: parent.width
                             sourceComponent: sheet.subTitle
                             active: sheet.subTitle !== null
@@ -229,7 +230,7 @@ Popup {
                 height: Math.min(contentLoader.implicitHeight, sheet.screenHeight * 0.8)
                 contentHeight: contentLoader.implicitHeight
                 clip: true
-                Loader {
+                BoundLoader {
                     id: contentLoader
                     width: parent.width
                     sourceComponent: sheet.content

@@ -101,7 +101,7 @@ Item {
         DismissKeyboard {
             implicitHeight: body.item ? body.implicitHeight : 0
             height: implicitHeight
-            Loader {
+            BoundLoader {
                 id: body
                 width: parent.width
                 sourceComponent: trigger.sheet // qmllint disable unqualified
@@ -168,7 +168,7 @@ Item {
                     width: parent.width
                     implicitHeight: plainContent.item ? plainContent.implicitHeight : 0
                     height: implicitHeight
-                    Loader {
+                    BoundLoader {
                         id: plainContent
                         objectName: "plainSheetContent"
                         width: parent.width

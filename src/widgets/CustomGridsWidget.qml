@@ -108,7 +108,7 @@ Item {
                 textColor: grid.titleColor
                 t: Math.min(1, grid.scrolled / 114)
             }
-            Loader {
+            BoundLoader {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 active: grid.actions !== null
@@ -176,7 +176,7 @@ Item {
             cellHeight: (cellWidth - grid.crossAxisSpacing) / Math.max(0.01, grid.aspectRatio) + grid.mainAxisSpacing
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            header: Loader {
+            header: BoundLoader {
                 id: headerRoot
                 readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 width: GridView.view ? GridView.view.width : 0
@@ -219,7 +219,7 @@ Item {
             ScrollBar.vertical: ScrollBar {}
         }
 
-        Loader {
+        BoundLoader {
             objectName: "gridBottomBar"
             Layout.fillWidth: true
             active: grid.bottomBar !== null

@@ -80,7 +80,7 @@ Item {
     // Holds the sheet of the whole text; opened by a tap beside the links.
     // Made at the first such tap: a sheet is two popups, and most texts of a
     // list or a pager are never tapped.
-    Loader {
+    BoundLoader {
         id: sheetTrigger
         width: 0
         height: 0

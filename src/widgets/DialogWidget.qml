@@ -34,7 +34,7 @@ Popup {
         TapHandler {
             onTapped: dialog.close()
         }
-        Loader {
+        BoundLoader {
             anchors.centerIn: parent
             sourceComponent: dialog.content
         }

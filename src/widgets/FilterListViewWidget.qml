@@ -276,7 +276,7 @@ DismissKeyboard {
         else
             scannerPage.active = true
     }
-    Loader {
+    BoundLoader {
         id: scannerPage
         active: false
         sourceComponent: ScannerPage {

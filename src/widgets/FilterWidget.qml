@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A searchable list under the caller's collapsing `header`: the header
 // scrolls away with the list while the search bar under it stays pinned.
@@ -50,7 +51,7 @@ Item {
             id: headerRoot
             readonly property FilterWidget host: filterWidget as FilterWidget // qmllint disable unqualified
             width: ListView.view ? ListView.view.width : 0
-            Loader {
+            BoundLoader {
                 width: parent.width
                 active: headerRoot.host.header !== null
                 sourceComponent: headerRoot.host.header

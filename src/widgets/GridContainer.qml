@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A titled tile: a translucent rounded panel over a caption. The panel holds
 // `content` when given, else a small grid of `cells` in `columns` columns;
@@ -61,7 +62,7 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.2)
         radius: 20
 
-        Loader {
+        BoundLoader {
             id: contentLoader
             objectName: "gridContainerContent"
             anchors.fill: parent
@@ -89,7 +90,7 @@ Item {
                     readonly property bool isMosaic: tile.hasMosaic && index === 3
                     width: grid.cell
                     height: grid.cell
-                    Loader {
+                    BoundLoader {
                         anchors.fill: parent
                         active: !place.isMosaic
                         sourceComponent: tile.cellAt(place.index)
@@ -109,7 +110,7 @@ Item {
                             readonly property real cell: (width - spacing) / 2
                             Repeater {
                                 model: place.isMosaic ? tile.mosaicCount : 0
-                                Loader {
+                                BoundLoader {
                                     id: rest
                                     required property int index
                                     width: mosaic.cell

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A titled strip: the title at the left, an action button at the right
 // (without a label it keeps its place in the title row but takes no press:
@@ -88,7 +89,7 @@ Item {
             // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: itemCell
-                Loader {
+                BoundLoader {
                     required property int index
                     height: list.height // qmllint disable unqualified
                     sourceComponent: strip.items[index] // qmllint disable unqualified

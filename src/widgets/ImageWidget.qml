@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 // A network picture that can be tapped: a spinner while it loads, the
 // caller's `errorWidget` when it cannot be had, else the picture across the
@@ -138,7 +139,7 @@ Item {
         source: widget.loading ? "ImageSpinner.qml" : ""
     }
 
-    Loader {
+    BoundLoader {
         objectName: "imageError"
         anchors.fill: parent
         visible: item !== null

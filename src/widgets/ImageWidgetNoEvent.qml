@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 Item {
     id: widget
@@ -112,7 +113,7 @@ Item {
 
     // The spinner, or the ring once the size is known, made only while the
     // picture downloads.
-    Loader {
+    BoundLoader {
         anchors.centerIn: parent
         width: 50
         height: 50
@@ -148,7 +149,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "imageError"
         anchors.fill: parent
         active: widget.failed

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // An icon that opens a sheet of menu entries, in the card colour: across the
 // width on a phone, in the middle half on a tablet and the middle third on a
@@ -74,7 +75,7 @@ Item {
                 anchors.fill: parent
                 clip: true
                 contentHeight: rows.implicitHeight
-                Loader {
+                BoundLoader {
                     id: rows
                     objectName: "menuEntries"
                     width: parent.width

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // A whole number between a minus and a plus button. `maximum` below
 // `minimum` means no upper bound. Typing reports `typed`, Enter `submitted`,
@@ -123,7 +124,7 @@ RowLayout {
             Accessible.name: face.text
             onClicked: stepper.edit()
         }
-        Loader {
+        BoundLoader {
             id: fieldSlot
             active: !stepper.restingControls
             anchors.fill: parent

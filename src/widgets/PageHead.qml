@@ -24,7 +24,7 @@ Item {
 
     implicitHeight: Math.max(text.implicitHeight, header.implicitHeight)
 
-    Loader {
+    BoundLoader {
         id: header
         anchors.left: parent.left
         anchors.leftMargin: head.leftPadding

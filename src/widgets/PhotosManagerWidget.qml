@@ -307,7 +307,7 @@ ColumnLayout {
                 radius: 2
                 color: "grey"
             }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 active: caption.visible
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

@@ -132,7 +132,7 @@ Item {
 
     // Editable, the badge opens the chooser; otherwise no chooser is made
     // and each press reports nothing picked.
-    Loader {
+    BoundLoader {
         id: badge
         objectName: "profileBadge"
         x: frame.x + frame.width - width - 4

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A tool button of a text. While `resting`, drawn as the button draws it at
 // rest and the button itself made only while the pointer is over it (its
@@ -40,7 +41,7 @@ Item {
         Accessible.name: face.Accessible.name
         onClicked: face.clicked()
     }
-    Loader {
+    BoundLoader {
         id: button
         anchors.fill: parent
         active: !face.resting || hover.hovered

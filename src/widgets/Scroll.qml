@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quorvel.Widgets
 
 // A strip that brings its pages in by itself, one every `duration` seconds,
 // forever: after the last page the first comes again, and a single page
@@ -56,7 +57,7 @@ Item {
             height: view.height * 0.99
             // The centre page at full size, the others smaller.
             scale: PathView.isCurrentItem ? 1 : 0.7
-            Loader {
+            BoundLoader {
                 anchors.centerIn: parent
                 sourceComponent: strip.items[page.index % Math.max(1, strip.items.length)] || null
             }

@@ -188,7 +188,7 @@ DismissKeyboard {
                     color: picker.Material.foreground
                 }
             }
-            Loader {
+            BoundLoader {
                 objectName: "pickerActions"
                 active: picker.actions !== null
                 visible: active
@@ -281,7 +281,7 @@ DismissKeyboard {
         else
             scannerPage.active = true
     }
-    Loader {
+    BoundLoader {
         id: scannerPage
         active: false
         sourceComponent: ScannerPage {

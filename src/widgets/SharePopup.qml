@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Widgets
 
 // The share page over the whole window: `link` as a code to scan and, when
 // there is a `message`, a "Share" button that hands it on; or a product's
@@ -78,7 +79,7 @@ Popup {
         }
     }
 
-    contentItem: Loader {
+    contentItem: BoundLoader {
         active: popup.visible
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.

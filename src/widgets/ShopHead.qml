@@ -24,7 +24,7 @@ Item {
     implicitWidth: 40
     implicitHeight: 40
 
-    Loader {
+    BoundLoader {
         objectName: "shopHeadPicture"
         anchors.fill: parent
         sourceComponent: head.image.length > 0 ? picture : placeholder

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Quorvel.Widgets
 
 // A tab bar with its pages. `tabs` are the tab texts, `contents` the pages
 // (components, as many as the tabs). The page area is `pageHeight` high; 0
@@ -135,7 +136,7 @@ Item {
                     bar.setCurrentIndex(currentIndex)
                 Repeater {
                     model: pages.modelData
-                    Loader {
+                    BoundLoader {
                         required property int index
                         objectName: "tabPage_" + index
                         // Made with the view at its width, which then does

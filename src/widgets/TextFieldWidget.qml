@@ -133,14 +133,14 @@ ColumnLayout {
             font.letterSpacing: 0.5
             wrapMode: Text.WordWrap
         }
-        Loader {
+        BoundLoader {
             active: field.trailing !== null
             visible: active
             sourceComponent: field.trailing
         }
     }
 
-    Loader {
+    BoundLoader {
         id: input
         Layout.fillWidth: true
         Layout.alignment: field.crossAxisAlignment

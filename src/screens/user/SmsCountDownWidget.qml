@@ -77,7 +77,7 @@ Item {
             wrapMode: Text.WordWrap
             text: qsTr("Didn't you receive the code? Sign in with Facebook or Google.")
         }
-        Loader {
+        BoundLoader {
             width: parent.width
             active: countdown.remaining <= 0
             sourceComponent: LoginWithSocial {

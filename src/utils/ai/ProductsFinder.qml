@@ -91,7 +91,7 @@ Item {
             if (!answered)
                 model.keepPhotos()
         }
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: photoChoice.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

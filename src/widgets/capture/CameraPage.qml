@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Quorvel.Widgets
 
 // Takes one picture or records one video with the camera, the recording
 // stopping by itself after `maxSeconds`. `finished` gives the file's path,
@@ -61,7 +62,7 @@ Popup {
     ColumnLayout {
         anchors.fill: parent
 
-        Loader {
+        BoundLoader {
             id: live
             objectName: "cameraLive"
             Layout.fillWidth: true

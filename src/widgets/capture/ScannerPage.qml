@@ -86,7 +86,7 @@ Popup {
             color: "white"
             font.pixelSize: 18
         }
-        Loader {
+        BoundLoader {
             id: live
             Layout.fillWidth: true
             Layout.fillHeight: live.active

@@ -154,7 +154,7 @@ Pane {
         }
         // Built while the block is open only: opening it again asks for
         // both lists anew.
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             active: block.expanded
             visible: active
@@ -168,7 +168,7 @@ Pane {
                 }
             }
         }
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             active: block.expanded
             visible: active

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Widgets
 
 // A page centred between two empty areas: alone on phones, 1 : 4 : 1 on
 // tablets, 2 : 4 : 2 on desktops.
@@ -24,7 +25,7 @@ ResponsiveLayout {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
-        Loader {
+        BoundLoader {
             objectName: "routePage"
             sourceComponent: centred.page // qmllint disable unqualified
         }
@@ -36,7 +37,7 @@ ResponsiveLayout {
         id: row
         property int side: 1
         readonly property real unit: width / (4 + 2 * side)
-        Loader {
+        BoundLoader {
             objectName: "routePage"
             x: row.unit * row.side
             width: row.unit * 4

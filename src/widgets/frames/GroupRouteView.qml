@@ -19,7 +19,7 @@ ResponsiveLayout {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
-        Loader {
+        BoundLoader {
             objectName: "routePage"
             sourceComponent: frame.page // qmllint disable unqualified
         }
@@ -38,7 +38,7 @@ ResponsiveLayout {
                 title: qsTr("Orders")
                 icon: "cart"
             }
-            Loader {
+            BoundLoader {
                 objectName: "routePage"
                 width: parent.width * 2 / 3
                 height: parent.height
@@ -70,7 +70,7 @@ ResponsiveLayout {
                 width: 50
                 height: parent.height
             }
-            Loader {
+            BoundLoader {
                 objectName: "routePage"
                 width: row.unit * 4
                 height: parent.height

@@ -35,7 +35,7 @@ Item {
         loader.sourceComponent = layout.chosen
     }
 
-    Loader {
+    BoundLoader {
         id: loader
         anchors.fill: parent
         Component.onCompleted: loader.sourceComponent = layout.chosen

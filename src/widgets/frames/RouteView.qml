@@ -26,7 +26,7 @@ ResponsiveLayout {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
-        Loader {
+        BoundLoader {
             objectName: "routePage"
             sourceComponent: frame.page // qmllint disable unqualified
         }
@@ -52,12 +52,12 @@ ResponsiveLayout {
         Page {
             Row {
                 anchors.fill: parent
-                Loader {
+                BoundLoader {
                     width: parent.width * 2 / 6
                     height: parent.height
                     sourceComponent: profileColumn // qmllint disable unqualified
                 }
-                Loader {
+                BoundLoader {
                     objectName: "routePage"
                     width: parent.width * 4 / 6
                     height: parent.height
@@ -77,12 +77,12 @@ ResponsiveLayout {
                 anchors.fill: parent
                 spacing: 20
                 readonly property real unit: (width - 2 * spacing) / 9
-                Loader {
+                BoundLoader {
                     width: row.unit * 2
                     height: parent.height
                     sourceComponent: profileColumn // qmllint disable unqualified
                 }
-                Loader {
+                BoundLoader {
                     objectName: "routePage"
                     width: row.unit * 5
                     height: parent.height

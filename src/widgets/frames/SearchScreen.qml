@@ -104,13 +104,13 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: screen.prefix + "Suggestions"
         anchors.fill: parent
         active: !body.showing
         sourceComponent: screen.suggestions
     }
-    Loader {
+    BoundLoader {
         id: resultsLoader
         objectName: screen.prefix + "Results"
         anchors.fill: parent

@@ -20,7 +20,7 @@ DialogWidget {
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
-        Loader {
+        BoundLoader {
             id: bodyRoot
             readonly property CategorySellsDialog host: dialog as CategorySellsDialog // qmllint disable unqualified
             width: bodyRoot.host.width

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // Offers a saved product to one of the person's collections, through a
 // sheet made at the first offer.
@@ -16,7 +17,7 @@ Item {
         sheet.openFor(record)
     }
 
-    Loader {
+    BoundLoader {
         id: sheetLoader
         active: false
         sourceComponent: AddProductCollectionSheet {}

@@ -82,7 +82,7 @@ Rectangle {
         id: body
         width: tile.width
 
-        Loader {
+        BoundLoader {
             objectName: "collectionHeader"
             width: parent.width
             active: tile.showsHeader
@@ -96,7 +96,7 @@ Rectangle {
             width: parent.width
             height: Math.max(tile.imageHeight, badges.implicitHeight + 24, sideColumn.implicitHeight + 24)
 
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 active: !tile.card.saved && tile.card.localPicture !== ""
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -140,12 +140,12 @@ Rectangle {
                     visible: tile.card.reduced
                     text: visible ? tile.card.reductionLabel : " "
                 }
-                Loader {
+                BoundLoader {
                     active: !tile.small
                     sourceComponent: fullBadges
                 }
             }
-            Loader {
+            BoundLoader {
                 id: sideColumn
                 anchors.right: parent.right
                 anchors.rightMargin: 12
@@ -156,7 +156,7 @@ Rectangle {
                 active: !tile.small
                 sourceComponent: sideActions
             }
-            Loader {
+            BoundLoader {
                 objectName: "collectionBand"
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -184,7 +184,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
             }
-            Loader {
+            BoundLoader {
                 objectName: "collectionCountdown"
                 active: tile.card.countdown
                 visible: active
@@ -273,7 +273,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             // Its stars; a tap opens the collection's reviews.
-            Loader {
+            BoundLoader {
                 objectName: "collectionReview"
                 active: tile.card.reviewed
                 visible: active
@@ -287,7 +287,7 @@ Rectangle {
                     mode: "text"
                 }
             }
-            Loader {
+            BoundLoader {
                 objectName: "collectionActions"
                 width: texts.width - 8
                 active: tile.card.soldByShop
@@ -460,7 +460,7 @@ Rectangle {
                         onDoubleTapped: bodyRoot1.host.share(false)
                     }
                 }
-                Loader {
+                BoundLoader {
                     anchors.right: parent.right
                     active: bodyRoot1.host.bottomSheet
                     visible: active
@@ -690,7 +690,7 @@ Rectangle {
     }
 
     // Made at the first share only: a grid holds many cards.
-    Loader {
+    BoundLoader {
         id: sharer
         active: false
         sourceComponent: SharePopup {

@@ -60,7 +60,7 @@ Column {
     }
 
     // Made at the first press.
-    Loader {
+    BoundLoader {
         id: sheetLoader
         active: false
         sourceComponent: MakeAWishSheet {

@@ -114,7 +114,7 @@ Item {
         implicitHeight: stripLoader.height
         radius: 8
         color: Themes.look(section.dark).card
-        Loader {
+        BoundLoader {
             id: stripLoader
             width: parent.width
             active: !section.showsGrid
@@ -171,7 +171,7 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: seeAllDialog.width // qmllint disable unqualified
                 height: seeAllDialog.height // qmllint disable unqualified
                 active: seeAllDialog.visible // qmllint disable unqualified

@@ -90,7 +90,7 @@ Column {
     }
 
     // Made at the first press: a list of empty searches makes no sheet.
-    Loader {
+    BoundLoader {
         id: sheetLoader
         active: false
         sourceComponent: MakeAWishSheet {}

@@ -30,7 +30,7 @@ Column {
         popup.shareProduct(layout.tile.product, shortLink)
     }
     // Made at the first share: most cards are never shared.
-    Loader {
+    BoundLoader {
         id: sharePage
         active: false
         sourceComponent: SharePopup {
@@ -38,7 +38,7 @@ Column {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "productHeader"
         width: parent.width
         active: layout.tile.showsHeader

@@ -41,7 +41,7 @@ Item {
             onClicked: publish.ask()
         }
     }
-    Loader {
+    BoundLoader {
         id: look
         active: publish.mode !== "icon"
         sourceComponent: publish.mode === "list" ? entry : button

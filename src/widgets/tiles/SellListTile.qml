@@ -97,7 +97,7 @@ Item {
                 stockableId: row.shown.stockableId
                 shopId: row.shown.stockShopId
             }
-            Loader {
+            BoundLoader {
                 id: review
                 objectName: "sellListReview"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -114,7 +114,7 @@ Item {
                     }
                 }
             }
-            Loader {
+            BoundLoader {
                 id: countdown
                 objectName: "sellListCountdown"
                 anchors.right: parent.right

@@ -76,7 +76,7 @@ HorizontalListWidget {
             font.weight: Font.Light
             font.strikeout: true
         }
-        Loader {
+        BoundLoader {
             objectName: "sellCardReview"
             active: card.record.getRating() > 0
             visible: active

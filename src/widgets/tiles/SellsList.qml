@@ -66,7 +66,7 @@ ListView {
             visible: entry.record.type === "collection"
             width: parent.width
             bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10 // qmllint disable unqualified
-            Loader {
+            BoundLoader {
                 width: parent.width
                 active: entry.record.type === "collection"
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

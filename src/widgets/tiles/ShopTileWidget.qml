@@ -46,7 +46,7 @@ Rectangle {
         width: parent.width
         height: parent.height - buttons.height
 
-        Loader {
+        BoundLoader {
             objectName: "shopPhotos"
             anchors.fill: parent
             sourceComponent: card.photos.length > 0 ? carousel : noPhotos

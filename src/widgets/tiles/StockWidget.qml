@@ -61,7 +61,7 @@ Item {
         widget.sellableSheet.open()
     }
 
-    Loader {
+    BoundLoader {
         id: shown
         active: widget.visible
         sourceComponent: widget.buttonType === "list" ? listKind

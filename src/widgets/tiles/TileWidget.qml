@@ -63,7 +63,7 @@ Rectangle {
         anchors.fill: parent
         onClicked: tile.tapped()
     }
-    Loader {
+    BoundLoader {
         x: 4
         y: 4
         sourceComponent: tile.topLeft

@@ -83,7 +83,7 @@ Column {
                 onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection() // qmllint disable unqualified
             }
             // A new product from pictures, beside the first way.
-            Loader {
+            BoundLoader {
                 anchors.verticalCenter: parent.verticalCenter
                 active: line.index === 0
                 sourceComponent: NewProductFromImageWidget {

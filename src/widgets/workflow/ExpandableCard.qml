@@ -35,7 +35,7 @@ Pane {
             objectName: "cardTop"
             Layout.fillWidth: true
             spacing: 8
-            Loader {
+            BoundLoader {
                 objectName: "cardLeading"
                 Layout.alignment: Qt.AlignVCenter
                 active: card.leading !== null
@@ -62,7 +62,7 @@ Pane {
                         font.pixelSize: 16
                         elide: Text.ElideRight
                     }
-                    Loader {
+                    BoundLoader {
                         id: trail
                         objectName: "cardTitleTrail"
                         x: titleText.width + 4
@@ -108,7 +108,7 @@ Pane {
                 onTapped: card.unfolded = !card.unfolded
             }
         }
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             active: card.unfolded && card.details !== null
             visible: active

@@ -75,7 +75,7 @@ Item {
                     height: 1
                     color: bodyRoot.host.dark ? "#707070" : "#E0E0E0"
                 }
-                Loader {
+                BoundLoader {
                     Layout.fillWidth: true
                     sourceComponent: bodyRoot.host.body
                 }

@@ -195,7 +195,7 @@ ColumnLayout {
                     editor.forceActiveFocus()
                 }
             }
-            Loader {
+            BoundLoader {
                 id: ownCell
                 anchors.fill: parent
                 active: cell.shown && cell.own !== null

@@ -99,7 +99,7 @@ Page {
         }
         ScrollBar.vertical: ScrollBar {}
 
-        Loader {
+        BoundLoader {
             id: bodySlot
             x: Math.max(0, (scroller.width - width) / 2)
             width: Math.min(scroller.width - frame.bodyGap, frame.bodyWidth)

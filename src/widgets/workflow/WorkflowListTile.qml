@@ -44,7 +44,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: loader
         width: parent.width
         active: tile.unfolded

@@ -71,7 +71,7 @@ Page {
     }
 
     // Made once the branch is at hand, so that each field starts from it.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: !page.showLoading && !page.showError
         sourceComponent: formComponent

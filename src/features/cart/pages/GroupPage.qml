@@ -21,7 +21,7 @@ Page {
 
     Component.onCompleted: GroupController.openCheckout(page.groupId)
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: GroupController.checkoutState === GroupController.CheckoutReady ? shown
             : GroupController.checkoutState === GroupController.CheckoutMissing ? failed : waiting

@@ -21,7 +21,7 @@ Page {
 
     Component.onCompleted: PaymentController.openPayment(page.paymentId)
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: PaymentController.pageState === PaymentController.PageReady ? shown
             : PaymentController.pageState === PaymentController.PageMissing ? failed : waiting

@@ -140,7 +140,7 @@ Item {
 
     // The variants page over the product; its saves and deletes go into the
     // current product (and its listing here). Made at its first opening.
-    Loader {
+    BoundLoader {
         id: variantsHolder
         active: false
         sourceComponent: Popup {
@@ -154,7 +154,7 @@ Item {
             padding: 0
             modal: true
             closePolicy: Popup.CloseOnEscape
-            contentItem: Loader {
+            contentItem: BoundLoader {
                 active: variantsPopup.visible
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.

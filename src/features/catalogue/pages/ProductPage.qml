@@ -218,7 +218,7 @@ Page {
     }
 
     // Made when a delete is first asked.
-    Loader {
+    BoundLoader {
         id: confirmHolder
         active: false
         sourceComponent: Dialog {

@@ -190,7 +190,7 @@ Page {
         padding: 0
         modal: true
         closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
+        contentItem: BoundLoader {
             active: formPopup.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.

@@ -384,7 +384,7 @@ ColumnLayout {
         // moment (discounts agreed since included); closed, what was typed
         // goes.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: discountSheet.visible // qmllint disable unqualified
                 sourceComponent: DiscountProposal {

@@ -39,7 +39,7 @@ ColumnLayout {
         text: qsTr("Read more")
         onClicked: (rest.item as BottomSheet).open()
     }
-    Loader {
+    BoundLoader {
         id: rest
         active: formatted.more
         sourceComponent: BottomSheet {

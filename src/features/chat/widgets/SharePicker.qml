@@ -41,7 +41,7 @@ BottomSheet {
     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
-        Loader {
+        BoundLoader {
             id: bodyRoot
             readonly property SharePicker host: sheet as SharePicker // qmllint disable unqualified
             width: parent ? parent.width : 0

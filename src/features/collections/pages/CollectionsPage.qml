@@ -27,7 +27,7 @@ Page {
         section: page.section
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: page.phone ? phoneLayout : wideLayout
     }

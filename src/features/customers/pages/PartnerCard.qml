@@ -134,7 +134,7 @@ Pane {
                     text: qsTr("Chat")
                     onClicked: card.chatClicked()
                 }
-                Loader {
+                BoundLoader {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     active: card.unfolded && card.actionButton !== null

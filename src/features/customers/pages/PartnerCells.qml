@@ -32,7 +32,7 @@ QtObject {
                     font.pixelSize: 18
                     onClicked: cells.menuAsked(act.row) // qmllint disable unqualified
                 }
-                Loader {
+                BoundLoader {
                     Layout.fillWidth: true
                     sourceComponent: cells.action // qmllint disable unqualified
                     onLoaded: item.row = Qt.binding(() => act.row)

@@ -42,7 +42,7 @@ RecordFormPage {
     barShown: form.partners.canSave()
     onBackClicked: Router.back()
     onSaveClicked: form.partners.save(false)
-    barActions: Loader {
+    barActions: BoundLoader {
         objectName: form.namePrefix + "FormAction"
         Layout.fillWidth: true
         active: !form.isNew && form.actionButton !== null
@@ -267,7 +267,7 @@ RecordFormPage {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: citySheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

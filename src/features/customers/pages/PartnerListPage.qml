@@ -118,7 +118,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: page.namePrefix + "DesktopSlot"
         anchors.fill: parent
         active: page.wide
@@ -179,7 +179,7 @@ Page {
                         list.positionViewAtBeginning()
                 }
 
-                Loader {
+                BoundLoader {
                     objectName: headerRoot.host.namePrefix + "Counters"
                     Layout.fillWidth: true
                     Layout.margins: 12

@@ -82,7 +82,7 @@ Pane {
                 width: parent.width
                 spacing: 12
 
-                Loader {
+                BoundLoader {
                     objectName: panel.namePrefix + "DesktopCounters"
                     Layout.fillWidth: true
                     active: panel.currentShopId > 0 && panel.counters !== null

@@ -107,7 +107,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "deliveriesDesktopSlot"
         anchors.fill: parent
         active: page.wide

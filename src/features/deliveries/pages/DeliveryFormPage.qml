@@ -382,7 +382,7 @@ RecordFormPage {
             // The orders at hand first, then the shop's pages from the server
             // (which join the hub); offline only the store's pages, which it
             // reads by status, so that no order short of validation is offered.
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible

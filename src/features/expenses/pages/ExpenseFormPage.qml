@@ -269,7 +269,7 @@ RecordDetailsPage {
 
     // The category form over the whole page; the category it saves joins
     // the hub's, and so the picker.
-    Loader {
+    BoundLoader {
         objectName: "expenseCategoryFormSlot"
         active: page.categoryFormOpen
         anchors.fill: parent

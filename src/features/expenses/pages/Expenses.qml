@@ -113,7 +113,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: page.narrow ? phone : wide
     }

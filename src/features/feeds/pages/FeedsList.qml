@@ -46,7 +46,7 @@ ListView {
             visible: entry.record.type === "collection"
             width: parent.width
             bottomPadding: entry.index === list.count - 1 ? 73 : 10
-            Loader {
+            BoundLoader {
                 active: entry.record.type === "collection"
                 width: parent.width
                 sourceComponent: CollectionWidget {

@@ -38,7 +38,7 @@ Item {
             results.hasPhoto ? results.photo : FeedController.noPhoto())
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: results.pages ? swipePages
             : results.windowClass === "phone" && FeedController.viewStyle === "list" ? list

@@ -23,7 +23,7 @@ Item {
     implicitWidth: 30
     implicitHeight: 30
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: widget.entry === "photo" ? photoEntry : sheetEntry
     }

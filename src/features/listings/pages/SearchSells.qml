@@ -87,7 +87,7 @@ Item {
             width: parent.width
             search: FilterController.search
         }
-        Loader {
+        BoundLoader {
             anchors.top: photoLabels.visible ? photoLabels.bottom : parent.top
             anchors.left: parent.left
             anchors.right: parent.right

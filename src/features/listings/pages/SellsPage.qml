@@ -232,7 +232,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: page.wideLayout ? desktopLayout : mobileLayout
     }
@@ -620,8 +620,8 @@ Page {
                         anchors.fill: parent
                         RowLayout {
                             Layout.fillWidth: true
-                            Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.searchFieldObject }
-                            Loader { sourceComponent: desktopFrame.host.scanButtonObject }
+                            BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.searchFieldObject }
+                            BoundLoader { sourceComponent: desktopFrame.host.scanButtonObject }
                             Button {
                                 objectName: "sellsSearchButton"
                                 text: qsTr("Search")
@@ -638,12 +638,12 @@ Page {
                                 width: parent.width
                                 spacing: 8
                                 // Hidden, the header kept its height: a gap above the selectors.
-                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoryHeaderObject; active: desktopFrame.host.listingsObject.hasCategory }
-                                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" } // qmllint disable unqualified
-                                Loader { Layout.fillWidth: true; sourceComponent: orderSelector } // qmllint disable unqualified
-                                Loader { Layout.fillWidth: true; sourceComponent: priceRange } // qmllint disable unqualified
-                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoriesToolsObject }
-                                Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.filterChipsObject }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoryHeaderObject; active: desktopFrame.host.listingsObject.hasCategory }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" } // qmllint disable unqualified
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: orderSelector } // qmllint disable unqualified
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: priceRange } // qmllint disable unqualified
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoriesToolsObject }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.filterChipsObject }
                             }
                         }
                     }
@@ -656,15 +656,15 @@ Page {
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
-                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.promotionHeaderObject; active: desktopFrame.host.promotionHeaderShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.dashboardCardsObject; active: desktopFrame.host.dashboardShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.popularBlockObject; active: desktopFrame.host.popularShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.paginationToolsObject }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.promotionHeaderObject; active: desktopFrame.host.promotionHeaderShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.dashboardCardsObject; active: desktopFrame.host.dashboardShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.popularBlockObject; active: desktopFrame.host.popularShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.paginationToolsObject }
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            Loader { anchors.fill: parent; sourceComponent: desktopFrame.host.listingViewObject; active: !desktopFrame.host.notStarted }
-                            Loader { anchors.centerIn: parent; sourceComponent: desktopFrame.host.notFoundObject; active: !desktopFrame.host.notStarted }
+                            BoundLoader { anchors.fill: parent; sourceComponent: desktopFrame.host.listingViewObject; active: !desktopFrame.host.notStarted }
+                            BoundLoader { anchors.centerIn: parent; sourceComponent: desktopFrame.host.notFoundObject; active: !desktopFrame.host.notStarted }
                         }
                     }
                 }
@@ -700,8 +700,8 @@ Page {
                         font.pixelSize: 20
                         onClicked: Shell.back()
                     }
-                    Loader { Layout.fillWidth: true; sourceComponent: bodyRoot3.host.searchFieldObject }
-                    Loader { sourceComponent: bodyRoot3.host.scanButtonObject }
+                    BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot3.host.searchFieldObject }
+                    BoundLoader { sourceComponent: bodyRoot3.host.scanButtonObject }
                     ToolButton {
                         objectName: "sellsFilterSheetButton"
                         text: "☷"
@@ -711,7 +711,7 @@ Page {
                     }
                 }
             }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: bodyRoot3.host.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody // qmllint disable unqualified
@@ -726,19 +726,19 @@ Page {
             id: bodyRoot12
             readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 4
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.promotionHeaderObject; active: bodyRoot12.host.promotionHeaderShown }
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.categoryHeaderObject; active: bodyRoot12.host.listingsObject.hasCategory }
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.filterChipsObject }
-            Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown } // qmllint disable unqualified
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.dashboardCardsObject; active: bodyRoot12.host.dashboardShown && !bodyRoot12.host.isChild }
-            Loader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.popularBlockObject; active: bodyRoot12.host.popularShown }
-            Loader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.categoriesToolsObject }
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.paginationToolsObject }
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.promotionHeaderObject; active: bodyRoot12.host.promotionHeaderShown }
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.categoryHeaderObject; active: bodyRoot12.host.listingsObject.hasCategory }
+            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.filterChipsObject }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown } // qmllint disable unqualified
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.dashboardCardsObject; active: bodyRoot12.host.dashboardShown && !bodyRoot12.host.isChild }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.popularBlockObject; active: bodyRoot12.host.popularShown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.categoriesToolsObject }
+            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.paginationToolsObject }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Loader { anchors.fill: parent; sourceComponent: bodyRoot12.host.listingViewObject; active: !bodyRoot12.host.notStarted }
-                Loader { anchors.centerIn: parent; sourceComponent: bodyRoot12.host.notFoundObject; active: !bodyRoot12.host.notStarted }
+                BoundLoader { anchors.fill: parent; sourceComponent: bodyRoot12.host.listingViewObject; active: !bodyRoot12.host.notStarted }
+                BoundLoader { anchors.centerIn: parent; sourceComponent: bodyRoot12.host.notFoundObject; active: !bodyRoot12.host.notStarted }
             }
         }
     }
@@ -781,11 +781,11 @@ Page {
                     font.pixelSize: 20
                     font.bold: true
                 }
-                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" && filterSheet.visible }
-                Loader { Layout.fillWidth: true; sourceComponent: orderSelector; active: filterSheet.visible }
-                Loader { Layout.fillWidth: true; sourceComponent: priceRange; active: filterSheet.visible }
-                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools; active: filterSheet.visible }
-                Loader { Layout.fillWidth: true; sourceComponent: paginationTools; active: filterSheet.visible }
+                BoundLoader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" && filterSheet.visible }
+                BoundLoader { Layout.fillWidth: true; sourceComponent: orderSelector; active: filterSheet.visible }
+                BoundLoader { Layout.fillWidth: true; sourceComponent: priceRange; active: filterSheet.visible }
+                BoundLoader { Layout.fillWidth: true; sourceComponent: categoriesTools; active: filterSheet.visible }
+                BoundLoader { Layout.fillWidth: true; sourceComponent: paginationTools; active: filterSheet.visible }
                 Button {
                     objectName: "sellsShowResults"
                     Layout.fillWidth: true
@@ -808,7 +808,7 @@ Page {
     }
 
     // The code scanner: a scanned code becomes the term ("-1": cancelled).
-    Loader {
+    BoundLoader {
         id: scanner
         active: false
         sourceComponent: ScannerPage {

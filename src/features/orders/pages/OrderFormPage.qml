@@ -455,7 +455,7 @@ Page {
                         model: form.lineSlots
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
-                        delegate: Loader {
+                        delegate: BoundLoader {
                             id: lineSlot
                             readonly property OrderFormPage host: page as OrderFormPage // qmllint disable unqualified
                             required property int index
@@ -585,7 +585,7 @@ Page {
                                 }
                             }
                         }
-                        Loader {
+                        BoundLoader {
                             id: stocksPage
                             objectName: "stocksPage"
                             width: pager.width
@@ -607,7 +607,7 @@ Page {
                                 }
                             }
                         }
-                        Loader {
+                        BoundLoader {
                             id: ordersPage
                             objectName: "ordersListPage"
                             width: pager.width
@@ -869,7 +869,7 @@ Page {
                 onEdited: text => details.host.model.setCashReceivedText(text)
             }
         }
-        Loader {
+        BoundLoader {
             objectName: "detailsCustomer"
             active: details.wide
             visible: active
@@ -945,7 +945,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: stocksSheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -968,7 +968,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: customerSheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

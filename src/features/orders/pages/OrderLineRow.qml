@@ -117,7 +117,7 @@ Item {
     // row made at each scan holds only what it draws.
     // The stock of the line's item in every branch; a branch with stock
     // left can be chosen.
-    Loader {
+    BoundLoader {
         id: stockSheet
         active: false
         function open() {
@@ -145,7 +145,7 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
-                Loader {
+                BoundLoader {
                     width: parent ? parent.width : 0
                     active: stockSheetBody.visible // qmllint disable unqualified
                     sourceComponent: stockPicker // qmllint disable unqualified
@@ -200,7 +200,7 @@ Item {
 
     // The assets of the line (a closed order) or of its stock; a tap puts
     // one in or out of the line.
-    Loader {
+    BoundLoader {
         id: assetSheet
         active: false
         function open() {
@@ -218,7 +218,7 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
-                Loader {
+                BoundLoader {
                     width: parent ? parent.width : 0
                     active: assetSheetBody.visible // qmllint disable unqualified
                     sourceComponent: assetPicker // qmllint disable unqualified
@@ -292,7 +292,7 @@ Item {
 
             // The branch chip of a line not yet tied to a stock. The parts a
             // row shows only at times are made while shown.
-            Loader {
+            BoundLoader {
                 active: row.info.stockId === 0 && row.branchChoice
                 visible: active
                 Layout.fillWidth: true
@@ -343,7 +343,7 @@ Item {
                     Accessible.name: titleText.text
                     onClicked: titleSheet.open()
                 }
-                Loader {
+                BoundLoader {
                     id: titleSheet
                     anchors.fill: parent
                     active: false
@@ -384,7 +384,7 @@ Item {
             }
 
             // With the price right: the unit price beside the quantity.
-            Loader {
+            BoundLoader {
                 active: row.canEditPrice && row.editable
                 visible: active
                 Layout.fillWidth: true
@@ -431,7 +431,7 @@ Item {
                     text: row.price(row.line.totalPrice)
                     font.bold: true
                 }
-                Loader {
+                BoundLoader {
                     active: row.canEditPrice && row.editable
                     visible: active
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -446,7 +446,7 @@ Item {
                     }
                 }
             }
-            Loader {
+            BoundLoader {
                 active: row.info.hasAssets
                 visible: active
                 Layout.fillWidth: true
@@ -469,7 +469,7 @@ Item {
         }
 
         // Without the price right: the quantity and a delete icon.
-        Loader {
+        BoundLoader {
             active: !row.canEditPrice && row.editable
             visible: active
             Layout.preferredWidth: 132
@@ -479,7 +479,7 @@ Item {
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: QuantityStepper { host: row as OrderLineRow } // qmllint disable unqualified
         }
-        Loader {
+        BoundLoader {
             active: !row.canEditPrice && row.editable
             visible: active
             Layout.alignment: Qt.AlignTop

@@ -63,7 +63,7 @@ Item {
             width: 55
             height: 55
         }
-        Loader {
+        BoundLoader {
             x: avatar.x
             y: avatar.y
             width: avatar.width
@@ -77,7 +77,7 @@ Item {
                 shape: ImageWidgetNoEvent.Circle
             }
         }
-        Loader {
+        BoundLoader {
             active: tile.branchCode.length > 0
             visible: active
             anchors.horizontalCenter: avatar.horizontalCenter
@@ -99,7 +99,7 @@ Item {
                 }
             }
         }
-        Loader {
+        BoundLoader {
             x: 77 + face.titleWidth + 4
             y: 13
             active: tile.logos.length > 0
@@ -123,7 +123,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: card
         objectName: "orderTileCard"
         y: 4

@@ -27,7 +27,7 @@ Page {
 
     Component.onCompleted: pageModel.load()
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: pageModel.phase === OrderPageModel.Ready ? shown
             : pageModel.phase === OrderPageModel.Failed ? failed : waiting

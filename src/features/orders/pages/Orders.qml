@@ -27,14 +27,14 @@ Page {
                                  && (page.frameWidth >= 1200
                                      || (page.frameWidth >= 600 && page.width > page.height))
 
-    Loader {
+    BoundLoader {
         id: phoneSlot
         objectName: "ordersPhoneSlot"
         anchors.fill: parent
         active: !page.wide
         sourceComponent: phoneList
     }
-    Loader {
+    BoundLoader {
         id: desktopSlot
         objectName: "ordersDesktopSlot"
         anchors.fill: parent

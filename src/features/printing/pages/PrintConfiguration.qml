@@ -106,7 +106,7 @@ Page {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallBody
-        Loader {
+        BoundLoader {
             sourceComponent: settings.chosen ? form : picker // qmllint disable unqualified
         }
     }

@@ -27,7 +27,7 @@ Item {
         owner: button.printing
     }
 
-    Loader {
+    BoundLoader {
         id: triggerLoader
         anchors.centerIn: parent
         sourceComponent: button.trigger !== null ? button.trigger : printIcon

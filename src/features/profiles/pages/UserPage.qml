@@ -45,7 +45,7 @@ Page {
         visible: running
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: person.status === "failed"
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -131,7 +131,7 @@ Page {
         height: parent ? parent.height * 0.9 : 600
         modal: true
         padding: 0
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: collections.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

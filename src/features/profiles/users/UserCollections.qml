@@ -45,7 +45,7 @@ CustomGridsWidget {
             id: tile
             required property wish record
             required property int index
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 sourceComponent: tile.record.type === "collection" && TileRules.wishHasCollection(tile.record) ? collectionTile
                                  : tile.record.type === "product" && TileRules.wishHasProduct(tile.record) ? productTile

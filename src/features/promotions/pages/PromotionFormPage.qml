@@ -106,14 +106,14 @@ RecordDetailsPage {
             columnSpacing: 20
 
             // Two columns of equal width, whatever their contents ask.
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: !page.narrow || tabs.currentIndex === 0 // qmllint disable unqualified
                 sourceComponent: details // qmllint disable unqualified
             }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -447,7 +447,7 @@ RecordDetailsPage {
                     qrOnly: false
                     onFinished: code => (offersLoader.item as SelectTilesWidget).scanned(code)
                 }
-                Loader {
+                BoundLoader {
                     id: offersLoader
                     Layout.fillWidth: true
                     active: pickers.currentIndex === 0
@@ -527,7 +527,7 @@ RecordDetailsPage {
                 // The shop's categories, paged from the server (never from
                 // the store), starting from those the program knows; each
                 // page joins the program's categories.
-                Loader {
+                BoundLoader {
                     Layout.fillWidth: true
                     active: pickers.currentIndex === 1
                     visible: active

@@ -99,7 +99,7 @@ Page {
     // Desktop widths and tablets wider than a large tablet get the table.
     readonly property bool wide: page.width > 1024
 
-    Loader {
+    BoundLoader {
         id: lists
         anchors.fill: parent
         sourceComponent: page.wide ? wideList : phoneList

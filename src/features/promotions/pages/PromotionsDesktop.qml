@@ -159,7 +159,7 @@ Item {
             }
             onRecordIdChanged: time.renew()
             Component.onCompleted: time.renew()
-            Loader {
+            BoundLoader {
                 id: countdown
                 anchors.verticalCenter: parent.verticalCenter
                 active: false

@@ -101,7 +101,7 @@ RecordFormPage {
             // these rows: those lines switch it off.
             Repeater {
                 model: page.shownLines.length // qmllint disable unqualified
-                delegate: Loader {
+                delegate: BoundLoader {
                     id: slot
                     readonly property PurchaseFormPage host: page as PurchaseFormPage // qmllint disable unqualified
                     required property int index
@@ -141,7 +141,7 @@ RecordFormPage {
             }
         }
 
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop

@@ -109,7 +109,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "purchasesDesktopSlot"
         anchors.fill: parent
         active: page.wide

@@ -344,7 +344,7 @@ RecordFormPage {
             }
             // The orders at hand first, then the shop's pages from the server
             // (which join the hub), or offline from the store.
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible

@@ -101,7 +101,7 @@ ColumnLayout {
                     onClicked: sheet.close()
                 }
             }
-            Loader {
+            BoundLoader {
                 objectName: pick.namePrefix + "PickerList_" + pick.key
                 Layout.fillWidth: true
                 Layout.fillHeight: true

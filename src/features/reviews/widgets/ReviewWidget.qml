@@ -29,7 +29,7 @@ Item {
         sheet.open()
     }
 
-    Loader {
+    BoundLoader {
         id: looks
         y: 4
         sourceComponent: root.mode === "icon" ? iconLook
@@ -177,7 +177,7 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 active: sheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.

@@ -26,7 +26,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: market.narrow ? narrowMarket : wideMarket
     }

@@ -175,7 +175,7 @@ Page {
                     onClicked: SellController.gridView = false
                 }
             }
-            Loader {
+            BoundLoader {
                 id: listings
                 objectName: "marketListings"
                 Layout.fillWidth: true

@@ -209,7 +209,7 @@ Page {
 
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
-        delegate: Loader {
+        delegate: BoundLoader {
             id: entry
             required property incomeStatementRecord modelData
             width: rows.width // qmllint disable unqualified

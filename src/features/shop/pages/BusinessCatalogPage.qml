@@ -26,7 +26,7 @@ Page {
         shopId: page.routeShopId
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: load.state === "error" ? failed
                                                 : load.state === "ready" && ids.idOf(ShopController.currentShop) === page.routeShopId

@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Stocks
+import Quorvel.Widgets
 
 // The business page's Dashboard tab, at every width: the staff member's
 // header, the notice of a shop without products, the tab's own rows of
@@ -64,7 +65,7 @@ ColumnLayout {
                 }
             }
             // The stock cards follow the third row.
-            Loader {
+            BoundLoader {
                 active: cardRow.index === 2
                 visible: active
                 Layout.fillWidth: true

@@ -108,7 +108,7 @@ ColumnLayout {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: lazyTab
-        Loader {
+        BoundLoader {
             id: slot
             readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             readonly property int tabIndex: slot.host.slotIndex(parent)

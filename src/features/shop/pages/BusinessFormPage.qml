@@ -32,7 +32,7 @@ Page {
         shopId: page.routeShopId
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: load.state === "error" ? failed
                                                 : load.state === "ready" && ids.idOf(page.current) === page.routeShopId

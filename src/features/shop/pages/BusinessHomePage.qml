@@ -118,7 +118,7 @@ Page {
             // The actions that wait for the shop or a right are made once
             // they show: hidden, a control still costs its making and its
             // text's layout on the first frame.
-            Loader {
+            BoundLoader {
                 active: page.wide && board.canCreateOrder
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -146,14 +146,14 @@ Page {
             }
             // The pictures of the shop's lists and tiles, on or off, for
             // those who edit the shop.
-            Loader {
+            BoundLoader {
                 active: page.wide && page.current.canEdit()
                 visible: active
                 sourceComponent: Component {
                     ToggleImages {}
                 }
             }
-            Loader {
+            BoundLoader {
                 active: board.shopId > 0
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -186,7 +186,7 @@ Page {
                 mode: board.mode
                 onChosen: function(mode) { board.mode = mode }
             }
-            Loader {
+            BoundLoader {
                 active: page.wide && board.shopId > 0
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -222,7 +222,7 @@ Page {
                     sheet.open()
                 }
             }
-            Loader {
+            BoundLoader {
                 active: page.wide && board.canOpenPrintStation
                 visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -281,7 +281,7 @@ Page {
     }
 
     // Made the first time the account chip is pressed.
-    Loader {
+    BoundLoader {
         id: accountSheet
         active: false
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

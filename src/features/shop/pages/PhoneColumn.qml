@@ -67,7 +67,7 @@ ColumnLayout {
         source: board.showNoProduct ? "qrc:/Quorvel/Shops/widgets/NoProductNotice.qml" : ""
     }
 
-    Loader {
+    BoundLoader {
         active: board.showOrderStatistics
         visible: board.showOrderStatistics
         Layout.fillWidth: true

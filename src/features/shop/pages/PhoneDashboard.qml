@@ -3,6 +3,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
+import Quorvel.Widgets
 
 // The shop's board of figures. Below 600 px of window width the narrow
 // column: the staff header, the notices of a young shop, the order
@@ -30,7 +31,7 @@ ColumnLayout {
     }
 
     // The strip.
-    Loader {
+    BoundLoader {
         active: !dashboard.narrow
         visible: !dashboard.narrow
         Layout.fillWidth: true

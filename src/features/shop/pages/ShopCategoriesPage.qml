@@ -201,7 +201,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         active: page.formOpen
         anchors.fill: parent
         z: 10

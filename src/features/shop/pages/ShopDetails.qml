@@ -165,7 +165,7 @@ ColumnLayout {
         modal: true
         closePolicy: Popup.CloseOnEscape
         onClosed: settings.editInContentGenerator()
-        contentItem: Loader {
+        contentItem: BoundLoader {
             active: generator.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.

@@ -130,7 +130,7 @@ Page {
         closePolicy: Popup.CloseOnEscape
         onClosed: if (shopWizard.shopId > 0)
             page.jump(shopWizard.summaryStep)
-        contentItem: Loader {
+        contentItem: BoundLoader {
             active: generator.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Charts
 import Quorvel.Controllers
+import Quorvel.Widgets
 
 // The visits dashboard of one shop: the periods "Today", "Week", "Month"
 // and "Year" in a tab bar above, and under each the charts of shop,
@@ -54,7 +55,7 @@ Item {
                             // A chart loads once its tab is first shown.
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                             // linter cannot follow the file's ids in here: those lines switch it off.
-                            delegate: Loader {
+                            delegate: BoundLoader {
                                 id: chartSlot
                                 required property var modelData
                                 required property int index

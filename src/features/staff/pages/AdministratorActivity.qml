@@ -30,7 +30,7 @@ Item {
     }
 
     // Keyed by the member, so that each member's tables start afresh.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: activity.shown
         sourceComponent: activity.shown ? tabsComponent : null

@@ -85,7 +85,7 @@ Page {
     }
 
     // Made once the member is at hand, so that each field starts from it.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: !page.showLoading && !page.showError
         sourceComponent: body
@@ -298,7 +298,7 @@ Page {
                 implicitWidth: 1
                 color: Material.dividerColor
             }
-            Loader {
+            BoundLoader {
                 active: bodyRoot.host.wide
                 visible: bodyRoot.host.wide
                 Layout.fillWidth: true

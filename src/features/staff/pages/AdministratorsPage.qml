@@ -183,7 +183,7 @@ Page {
             color: Material.dividerColor
         }
 
-        Loader {
+        BoundLoader {
             objectName: "administratorPanel"
             active: page.wide
             visible: page.wide

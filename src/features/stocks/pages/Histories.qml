@@ -197,7 +197,7 @@ Page {
             }
         }
         // The stock the movements are of, with its figures for the period.
-        Loader {
+        BoundLoader {
             objectName: "historiesStockPanel"
             Layout.fillWidth: true
             Layout.preferredHeight: item ? (item as StockBottomWidget).implicitHeight : 0

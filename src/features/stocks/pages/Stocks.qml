@@ -175,7 +175,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: desktopSlot
         objectName: "stocksDesktopSlot"
         anchors.fill: parent
@@ -391,7 +391,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 active: editorSheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.

@@ -114,7 +114,7 @@ BottomSheet {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 active: editor.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.

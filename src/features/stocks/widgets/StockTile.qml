@@ -86,7 +86,7 @@ Item {
         y: (tile.height - 50) / 2
         width: 50
         height: 50
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: tile.feed.photo.length > 0
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -131,7 +131,7 @@ Item {
         y: face.linesY
         width: tile.width - tile.textX - 12
         height: 22
-        Loader {
+        BoundLoader {
             y: (parent.height - 14) / 2
             active: linesRow.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -150,7 +150,7 @@ Item {
             }
         }
     }
-    Loader {
+    BoundLoader {
         id: linesSheet
         active: false
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

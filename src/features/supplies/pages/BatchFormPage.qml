@@ -134,7 +134,7 @@ RecordFormPage {
             }
         }
 
-        Loader {
+        BoundLoader {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop

@@ -96,7 +96,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "batchesDesktopSlot"
         anchors.fill: parent
         active: page.wide

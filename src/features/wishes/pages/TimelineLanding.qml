@@ -68,7 +68,7 @@ Item {
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }
-            Loader {
+            BoundLoader {
                 id: tail
                 readonly property bool shown: tail.item !== null
                 anchors.verticalCenter: parent.verticalCenter

@@ -32,7 +32,7 @@ Item {
             }
         }
     }
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: entry.record.type === "collection"
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

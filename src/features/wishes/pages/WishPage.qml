@@ -21,7 +21,7 @@ Page {
 
     Component.onCompleted: WishController.open(page.wishId, false)
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: WishController.wishFailed ? failed : page.ready ? shown : waiting
     }

@@ -75,7 +75,7 @@ ListView {
         role: "type"
         DelegateChoice {
             roleValue: "first"
-            Loader {
+            BoundLoader {
                 width: pager.width
                 height: pager.height
                 sourceComponent: pager.firstPage

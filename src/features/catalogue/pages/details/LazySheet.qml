@@ -6,7 +6,7 @@ import Quorvel.Widgets
 // (its sheet and its popup) with the page held the page's first frame back.
 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
 // linter cannot follow the file's ids in here: those lines switch it off.
-Loader {
+BoundLoader {
     id: lazy
 
     property Component sheet: null

@@ -65,7 +65,7 @@ ColumnLayout {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Loader {
+        BoundLoader {
             objectName: "reviewSummary"
             active: list.pageProduct.rating > 0
             visible: active
@@ -328,7 +328,7 @@ ColumnLayout {
         visible: list.pageProduct.rating > 0
         Layout.fillWidth: true
         MenuSeparator { Layout.fillWidth: true }
-        Loader {
+        BoundLoader {
             objectName: "reviewsList"
             Layout.fillWidth: true
             Layout.leftMargin: 12

@@ -49,7 +49,7 @@ ColumnLayout {
         height: parent ? parent.height : 0
         modal: true
         padding: 0
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: editor.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

@@ -85,7 +85,7 @@ Item {
                     GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.9) }
                 }
             }
-            Loader {
+            BoundLoader {
                 anchors.centerIn: parent
                 width: parent.width
                 active: slide.modelData.videoUrl.length > 0
@@ -142,7 +142,7 @@ Item {
             // "Generate content" for whoever may edit a product of the
             // current shop, off the quick-view sheet: what it finds is saved
             // for that shop.
-            Loader {
+            BoundLoader {
                 objectName: "productsFinderHolder"
                 active: !stage.inSheet && stage.owner && stage.current.canGenerateContent()
                 visible: active
@@ -522,7 +522,7 @@ Item {
         const popup = sharer.item as SharePopup
         popup.shareProduct(stage.current, shortLink)
     }
-    Loader {
+    BoundLoader {
         id: sharer
         active: false
         sourceComponent: SharePopup {
@@ -531,7 +531,7 @@ Item {
     }
 
     // The scanner of the SKU: a code other than "-1" becomes the SKU.
-    Loader {
+    BoundLoader {
         id: scanner
         active: false
         sourceComponent: ScannerPage {

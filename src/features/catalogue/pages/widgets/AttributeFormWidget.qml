@@ -153,7 +153,7 @@ Item {
         padding: 12
         background: Rectangle { color: Material.dialogColor; radius: 16 }
 
-        Loader {
+        BoundLoader {
             width: parent.width
             active: picker.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -205,7 +205,7 @@ Item {
         padding: 12
         background: Rectangle { color: Material.dialogColor; radius: 16 }
 
-        Loader {
+        BoundLoader {
             width: parent.width
             active: prices.visible
             // The variant's prices in the catalogue's price calculator; each

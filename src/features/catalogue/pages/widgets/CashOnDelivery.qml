@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Products
 import Quorvel.Records
+import Quorvel.Widgets
 
 // The "Payment On Delivery" badge of a product; a tap shows, in a sheet at
 // half the screen's height, the quantities that can be paid on delivery and
@@ -34,7 +35,7 @@ AbstractButton {
     }
 
     // Made at the first tap: most badges are never tapped.
-    Loader {
+    BoundLoader {
         id: sheet
         active: false
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

@@ -83,7 +83,7 @@ Rectangle {
                 }
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
-                delegate: Loader {
+                delegate: BoundLoader {
                     required property int index
                     width: pager.width // qmllint disable unqualified
                     height: pager.height // qmllint disable unqualified
@@ -167,7 +167,7 @@ Rectangle {
                         fillMode: Image.PreserveAspectCrop
                     }
                     TileShade { anchors.fill: parent }
-                    Loader {
+                    BoundLoader {
                         anchors.centerIn: parent
                         width: parent.width
                         height: parent.height * 0.6
@@ -196,7 +196,7 @@ Rectangle {
             }
 
             // 2. The promotion's countdown.
-            Loader {
+            BoundLoader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
@@ -347,7 +347,7 @@ Rectangle {
                         ViewsWidget { visible: bodyRoot1.host.collection.viewsCount > 0; count: bodyRoot1.host.collection.viewsCount }
                         SellWidget { objectName: "collectionSell"; visible: bodyRoot1.host.saved; mode: "icon"; collection: bodyRoot1.host.collection }
                         WishWidget { mode: "side_icon"; type: "collection"; record: bodyRoot1.host.collection }
-                        Loader {
+                        BoundLoader {
                             active: bodyRoot1.host.hasWish
                             sourceComponent: WillWidget { mode: "side_icon"; wish: bodyRoot1.host.wish } // qmllint disable unqualified
                         }
@@ -364,7 +364,7 @@ Rectangle {
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 10
-                Loader {
+                BoundLoader {
                     active: first.host.avatar !== null
                     visible: active
                     sourceComponent: first.host.avatar

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Controllers
+import Quorvel.Widgets
 
 // The tiles' column of engagement tools in its translucent box, shown or
 // hidden by the person; the choice and the swipe hint being seen are kept
@@ -43,7 +44,7 @@ Rectangle {
             AuthController.chevronIndicated = true
         }
     }
-    Loader {
+    BoundLoader {
         id: toolColumn
         anchors.horizontalCenter: parent.horizontalCenter
         y: 56

@@ -121,7 +121,7 @@ Rectangle {
             // frame costs more than the rest of the frame. Only the one
             // shown is made: a tile reused for another product with
             // photos as well keeps its pager, handed the new photos.
-            Loader {
+            BoundLoader {
                 anchors.fill: parent
                 sourceComponent: tile.pages.length > 0 ? photoPager : placeholder // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -182,7 +182,7 @@ Rectangle {
                                 sourceSize.height: height
                                 smooth: false
                             }
-                            Loader {
+                            BoundLoader {
                                 anchors.centerIn: parent
                                 width: parent.width
                                 height: parent.height * 0.6
@@ -233,7 +233,7 @@ Rectangle {
             // 1. The promotion's countdown. The loaders are hidden while
             // inactive: even an empty item is a node of the scene, which the
             // software renderer walks whenever the pager moves the tile.
-            Loader {
+            BoundLoader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
@@ -275,7 +275,7 @@ Rectangle {
             }
             // A title with links or longer than the box folds it: the
             // description widget, which follows them.
-            Loader {
+            BoundLoader {
                 id: titleWidget
                 // At the title's place, 6 in from the box's sides: bound
                 // to the box's width rather than to what the face lays
@@ -298,7 +298,7 @@ Rectangle {
                 }
             }
             // The stock is made only for the products that show it.
-            Loader {
+            BoundLoader {
                 id: stock
                 parent: face
                 x: face.titleRect.x
@@ -377,7 +377,7 @@ Rectangle {
                 // cash-on-delivery badge are made only for the products
                 // that show them, under one loader for the many that
                 // show none.
-                Loader {
+                BoundLoader {
                     id: extras
                     active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing // qmllint disable unqualified
                     visible: active
@@ -385,7 +385,7 @@ Rectangle {
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: Column {
                         spacing: 12
-                        Loader {
+                        BoundLoader {
                             active: tile.flashSale // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -395,7 +395,7 @@ Rectangle {
                                 remaining: ProductTiles.flashLeft(tile.product) // qmllint disable unqualified
                             }
                         }
-                        Loader {
+                        BoundLoader {
                             active: tile.publishable // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -413,7 +413,7 @@ Rectangle {
                                 }
                             }
                         }
-                        Loader {
+                        BoundLoader {
                             active: tile.cashOnDelivery // qmllint disable unqualified
                             visible: active
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -474,13 +474,13 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 5
-                    Loader {
+                    BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
                         active: tile.firstChild // qmllint disable unqualified
                         visible: active
                         sourceComponent: SwipeHint { reversed: true; text: "»" }
                     }
-                    Loader {
+                    BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
                         active: tile.header !== null // qmllint disable unqualified
                         visible: active
@@ -536,7 +536,7 @@ Rectangle {
                             height: actionsFace.viewRect.height
                         }
                     }
-                    Loader {
+                    BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
                         active: tile.lastChild // qmllint disable unqualified
                         visible: active
@@ -582,7 +582,7 @@ Rectangle {
             ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount } // qmllint disable unqualified
             WishWidget { mode: "side_icon"; type: "product"; record: tile.product } // qmllint disable unqualified
             SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product } // qmllint disable unqualified
-            Loader {
+            BoundLoader {
                 active: tile.hasWish // qmllint disable unqualified
                 sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
             }

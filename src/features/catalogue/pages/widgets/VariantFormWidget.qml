@@ -77,7 +77,7 @@ Page {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: body
         anchors.fill: parent
         sourceComponent: formPage.small ? smallBody : largeBody
@@ -102,12 +102,12 @@ Page {
                 Layout.fillHeight: true
                 contentWidth: availableWidth
                 clip: true
-                Loader {
+                BoundLoader {
                     width: parent.width
                     sourceComponent: smallLayout // qmllint disable unqualified
                 }
             }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 sourceComponent: saveBar // qmllint disable unqualified
             }
@@ -137,12 +137,12 @@ Page {
                         Layout.fillHeight: true
                         contentWidth: availableWidth
                         clip: true
-                        Loader {
+                        BoundLoader {
                             width: parent.width
                             sourceComponent: smallLayout // qmllint disable unqualified
                         }
                     }
-                    Loader {
+                    BoundLoader {
                         Layout.fillWidth: true
                         sourceComponent: saveBar // qmllint disable unqualified
                     }
@@ -156,7 +156,7 @@ Page {
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
-                Loader {
+                BoundLoader {
                     anchors.fill: parent
                     sourceComponent: tabViews // qmllint disable unqualified
                 }
@@ -174,7 +174,7 @@ Page {
             id: bodyRoot1
             readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 sourceComponent: bodyRoot1.host.small ? smallFields : bigFields // qmllint disable unqualified
             }
@@ -232,7 +232,7 @@ Page {
                 stockableId: bodyRoot1.host.form.variant.id
             }
             MenuSeparator { Layout.fillWidth: true }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 active: bodyRoot1.host.small
                 visible: bodyRoot1.host.small
@@ -364,19 +364,19 @@ Page {
                 }
             }
             MenuSeparator { Layout.fillWidth: true }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 sourceComponent: descriptionFields // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 sourceComponent: priceBlock // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 sourceComponent: skuField // qmllint disable unqualified
@@ -654,7 +654,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: attributeSheet.width // qmllint disable unqualified
                 active: attributeSheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -688,7 +688,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: featureSheet.width // qmllint disable unqualified
                 active: featureSheet.visible // qmllint disable unqualified
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -716,7 +716,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: namesSheet.width // qmllint disable unqualified
                 active: namesSheet.visible // qmllint disable unqualified
                 sourceComponent: nameFields // qmllint disable unqualified
@@ -730,7 +730,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: descriptionsSheet.width // qmllint disable unqualified
                 active: descriptionsSheet.visible // qmllint disable unqualified
                 sourceComponent: descriptionFields // qmllint disable unqualified
@@ -744,7 +744,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: priceSheet.width - 24 // qmllint disable unqualified
                 x: 12
                 active: priceSheet.visible // qmllint disable unqualified
@@ -759,7 +759,7 @@ Page {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: skuSheet.width - 24 // qmllint disable unqualified
                 x: 12
                 active: skuSheet.visible // qmllint disable unqualified

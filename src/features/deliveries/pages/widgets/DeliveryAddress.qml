@@ -71,7 +71,7 @@ ColumnLayout {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: addressSheet.visible // qmllint disable unqualified
                 sourceComponent: ColumnLayout {
@@ -147,7 +147,7 @@ ColumnLayout {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: citySheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {
@@ -184,7 +184,7 @@ ColumnLayout {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width : 0
                 active: quarterSheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {

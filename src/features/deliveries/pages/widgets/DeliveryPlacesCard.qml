@@ -85,7 +85,7 @@ Pane {
         width: Math.min(parent ? parent.width - 32 : 360, 520)
         height: Math.min(parent ? parent.height - 64 : 480, 600)
         modal: true
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: picker.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

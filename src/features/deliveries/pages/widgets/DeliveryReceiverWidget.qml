@@ -111,7 +111,7 @@ GridLayout {
         width: Math.min(parent ? parent.width - 32 : 360, 520)
         height: parent ? parent.height * 0.99 : 560
         modal: true
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: receiverPicker.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

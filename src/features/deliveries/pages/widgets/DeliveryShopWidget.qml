@@ -316,7 +316,7 @@ ExpandableCard {
 
         // Made each time it opens: the form takes its values from the
         // delivery once.
-        contentItem: Loader {
+        contentItem: BoundLoader {
             active: paymentDialog.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.

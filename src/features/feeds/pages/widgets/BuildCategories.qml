@@ -111,7 +111,7 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 width: allCategories.width // qmllint disable unqualified
                 height: allCategories.height // qmllint disable unqualified
                 active: allCategories.visible // qmllint disable unqualified

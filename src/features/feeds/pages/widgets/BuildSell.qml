@@ -10,7 +10,7 @@ import Quorvel.Widgets
 // rather than an item holding one per kind, each item of a card being walked
 // by the renderer at each swipe. The feed's pager reuses its cards: a card
 // given another listing shows it, as a card made for it would.
-Loader {
+BoundLoader {
     id: sellCard
     objectName: "buildSell"
 

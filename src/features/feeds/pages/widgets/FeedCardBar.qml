@@ -105,7 +105,7 @@ Item {
             icon: "chat"
         }
         // The shop's share button and channels, only on a shop's bar.
-        Loader {
+        BoundLoader {
             id: shopButtons
             anchors.verticalCenter: parent.verticalCenter
             active: bar.shopActions

@@ -100,7 +100,7 @@ Image {
     // The provider keeps the pictures: the view's own cache, which lets a
     // picture go past 2 MB unused, cost each new record's picture some
     // tenths of a millisecond of the frame that made its card.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: frame.backdrop !== ""
         // Hidden while empty: even an empty item is a node under the view's
@@ -140,7 +140,7 @@ Image {
             zoomable: true
             readAtBoxSize: true
         }
-        Loader {
+        BoundLoader {
             id: belowPhoto
             objectName: "cardBelowPhoto"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -210,7 +210,7 @@ Image {
                         font.pixelSize: 14
                         color: "white"
                     }
-                    Loader {
+                    BoundLoader {
                         id: description
                         width: parent.width
                         active: false
@@ -224,14 +224,14 @@ Image {
                             color: "white"
                         }
                     }
-                    Loader {
+                    BoundLoader {
                         id: stripLoader
                         width: parent.width
                         active: frame.hasStrip
                         visible: active
                         sourceComponent: stripView
                     }
-                    Loader {
+                    BoundLoader {
                         width: parent.width
                         active: frame.extra !== null
                         visible: active
@@ -280,7 +280,7 @@ Image {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: bar
         objectName: "cardToolBar"
         anchors.left: parent.left

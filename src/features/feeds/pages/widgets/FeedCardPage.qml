@@ -10,7 +10,7 @@ import Quorvel.Widgets
 // "interests": the categories to follow), any other kind as the loading
 // page. The page is the loader of its card: each item is a node the
 // renderer walks whenever the pager moves the page in or out of view.
-Loader {
+BoundLoader {
     id: page
     objectName: "feedCardPage"
 

@@ -70,7 +70,7 @@ Item {
                 }
             }
             // The listing's own buttons, made only for a listing.
-            Loader {
+            BoundLoader {
                 objectName: "feedListingButtons"
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -107,7 +107,7 @@ Item {
             wrapMode: Text.Wrap
             elide: Text.ElideRight
         }
-        Loader {
+        BoundLoader {
             objectName: "feedCountdown"
             x: 8
             active: tile.countdown
@@ -125,7 +125,7 @@ Item {
                 }
             }
         }
-        Loader {
+        BoundLoader {
             objectName: "feedWishRow"
             x: 4
             active: tile.hasListing

@@ -1,6 +1,7 @@
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The listings drawn by width and by the listing controller's style: a
 // list, compact rows or a grid (2 columns on a phone, 3 on a tablet, and
@@ -28,7 +29,7 @@ Item {
     signal endReached()
     signal pulled()
 
-    Loader {
+    BoundLoader {
         id: loader
         anchors.fill: parent
         sourceComponent: listing.form === "list" ? listForm : listing.form === "tiles" ? tilesForm : gridForm

@@ -108,7 +108,7 @@ ListView {
                 }
             }
         }
-        Loader {
+        BoundLoader {
             width: parent.width
             active: page.record.type === "collection"
             visible: active

@@ -101,7 +101,7 @@ Item {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
-            Loader {
+            BoundLoader {
                 id: bodyRoot1
                 readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
                 width: bodyRoot1.host.seeAllDialogObject.width

@@ -48,7 +48,7 @@ Item {
         onTriggered: offers.load()
     }
 
-    Loader {
+    BoundLoader {
         id: gridForm
         active: popular.grid
         width: popular.width

@@ -212,7 +212,7 @@ Page {
     }
 
     // The value form, over the values.
-    Loader {
+    BoundLoader {
         objectName: "setupValueFormSlot"
         active: page.valuesKey.length > 0 && page.valueIndex > -2
         anchors.fill: parent
@@ -255,7 +255,7 @@ Page {
     }
 
     // The entry form, over the whole page.
-    Loader {
+    BoundLoader {
         objectName: "setupFormSlot"
         active: page.formOpen
         anchors.fill: parent

@@ -168,7 +168,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "shopLogoCorner"
         active: header.showLogo
         x: 12

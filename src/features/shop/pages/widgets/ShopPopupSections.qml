@@ -3,6 +3,7 @@ import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // What a shop's quick view shows above its offers: the follow toggle, the
 // sections two to a row, 16 apart, each 8 wide for 7 high (the new offers,
@@ -60,7 +61,7 @@ Item {
                 type: ""
                 flag: true
             }
-            Loader {
+            BoundLoader {
                 active: board.hasSold(sections.shop)
                 visible: active
                 width: sections.cellWidth

@@ -182,7 +182,7 @@ ColumnLayout {
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
-            Loader {
+            BoundLoader {
                 width: parent ? parent.width - 32 : 300
                 x: 16
                 sourceComponent: body.editable ? aboutField : aboutText // qmllint disable unqualified

@@ -80,7 +80,7 @@ ColumnLayout {
         padding: 0
         modal: true
         closePolicy: Popup.CloseOnEscape
-        contentItem: Loader {
+        contentItem: BoundLoader {
             active: form.visible
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.

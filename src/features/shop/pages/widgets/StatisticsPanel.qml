@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Charts
+import Quorvel.Widgets
 
 // A dashboard panel of charts: the periods in a tab bar above when there
 // are several, the charts of the chosen period in a second one, and the
@@ -67,7 +68,7 @@ Pane {
                 model: panel.charts
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
-                delegate: Loader {
+                delegate: BoundLoader {
                     id: slot
                     required property var modelData
                     required property int index

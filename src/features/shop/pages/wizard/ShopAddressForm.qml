@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Shops
+import Quorvel.Widgets
 
 // The wizard's place of the shop: its position or address, its country,
 // city and market zone. The fields are made when the page first shows, so
@@ -20,7 +21,7 @@ ShopStep {
     SwipeView.onIsCurrentItemChanged: if (SwipeView.isCurrentItem)
         shown = true
 
-    Loader {
+    BoundLoader {
         Layout.fillWidth: true
         active: step.shown
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
