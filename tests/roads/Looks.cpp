@@ -202,7 +202,11 @@ std::optional<QColor> gradientAt(const QQuickItem *item, QPointF scenePoint)
 // The colour an item paints over the point, when it paints one opaque
 // colour there; nullopt when it paints nothing there; an invalid colour
 // when it paints something else (a picture) that hides what is behind.
-std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
+// The see-through paints met on the way down to an opaque one, topmost
+// first: a veil over the page darkens what a text over it is read on.
+using Veils = QList<QColor>;
+
+std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint, Veils *veils)
 {
     if (!item->isVisible() || item->opacity() < 0.9)
         return std::nullopt;
@@ -213,6 +217,8 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
         const QColor c = gradientAt(item, scenePoint).value_or(item->property("color").value<QColor>());
         if (c.alphaF() >= 0.9)
             return c;
+        if (c.alphaF() >= 0.05)
+            veils->append(c);
         return std::nullopt;
     }
     // A picture hides what is behind it: a text over one is not judged, as
@@ -242,7 +248,7 @@ bool isStyleShadow(const QQuickItem *item)
     return QByteArray(item->metaObject()->className()).startsWith("ElevationEffect_QML");
 }
 
-std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, int depth = 0)
+std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, Veils *veils, int depth = 0)
 {
     if (!item->isVisible() || depth > 12 || isStyleShadow(item))
         return std::nullopt;
@@ -253,10 +259,10 @@ std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, i
     std::stable_sort(children.begin(), children.end(),
         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (std::optional<QColor> c = topmostPaint(*it, scenePoint, depth + 1))
+        if (std::optional<QColor> c = topmostPaint(*it, scenePoint, veils, depth + 1))
             return c;
     }
-    return paintAt(item, scenePoint);
+    return paintAt(item, scenePoint, veils);
 }
 
 // Whether the text's middle is on screen: inside the window and inside every
@@ -278,11 +284,11 @@ bool seen(const QQuickItem *text)
 // then, walking up from it, what its elder siblings and its parents paint at
 // its middle; the window's colour last. An invalid colour when a picture is
 // behind it.
-QColor backgroundOf(const QQuickItem *text)
+QColor opaqueBackgroundOf(const QQuickItem *text, Veils *veils)
 {
     const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
     if (const QQuickItem *box = text->property("background").value<QQuickItem *>()) {
-        if (std::optional<QColor> c = topmostPaint(box, middle))
+        if (std::optional<QColor> c = topmostPaint(box, middle, veils))
             return *c;
     }
     const QQuickItem *child = text;
@@ -293,15 +299,28 @@ QColor backgroundOf(const QQuickItem *text)
             [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
         const qsizetype at = siblings.indexOf(const_cast<QQuickItem *>(child));
         for (qsizetype i = at - 1; i >= 0; --i) {
-            if (std::optional<QColor> c = topmostPaint(siblings[i], middle))
+            if (std::optional<QColor> c = topmostPaint(siblings[i], middle, veils))
                 return *c;
         }
-        if (std::optional<QColor> c = paintAt(parent, middle))
+        if (std::optional<QColor> c = paintAt(parent, middle, veils))
             return *c;
     }
     if (const QQuickWindow *w = text->window())
         return w->color();
     return Qt::white;
+}
+
+// What a text is read on: the opaque paint below it, with each see-through
+// one between laid over it, the lowest first.
+QColor backgroundOf(const QQuickItem *text)
+{
+    Veils veils;
+    QColor c = opaqueBackgroundOf(text, &veils);
+    if (!c.isValid())
+        return c;
+    for (auto it = veils.crbegin(); it != veils.crend(); ++it)
+        c = over(*it, it->alphaF(), c);
+    return c;
 }
 
 const QObject *accessibleOf(const QObject *object)

@@ -210,6 +210,14 @@ Rectangle {
             width: 40; height: 40; color: "#424242"
             Label { objectName: "darkCross"; text: "\u2715"; color: "white" }
         }
+        Rectangle {
+            width: 80; height: 40; color: "#80000000"
+            Label { objectName: "veiledWords"; text: "Saving"; color: "white" }
+        }
+        Rectangle {
+            width: 80; height: 40; color: "#1A000000"
+            Label { objectName: "thinVeilWords"; text: "Saving"; color: "white" }
+        }
         TextField { objectName: "whiteField"; text: "Rice"; color: "white" }
         Label { objectName: "vanishedDisabled"; text: "Validate"; color: "#FAFAFA"; enabled: false }
         Label { objectName: "dimmedDisabled"; text: "Validate"; color: "#9E9E9E"; enabled: false }
@@ -326,13 +334,14 @@ TEST_F(Looks, FindsSignedZerosInfinitiesKeysUndrawnSignsFaintSymbolsAndBareSymbo
         { "contrast", " paleCross " },
         { "contrast", " whiteField " },
         { "contrast", " vanishedDisabled " },
+        { "contrast", " thinVeilWords " },
         { "no name to read", "\"\u2637\"" },
     };
     for (const auto &f : faults)
         EXPECT_TRUE(has(QString::fromUtf8(f.what), QString::fromUtf8(f.name))) << f.name << "\n"
                                                                                << all.toStdString();
     for (const char *sound :
-        { "signedSums", "handles", "drawn", "darkCross", "dimmedDisabled", "givenReference" })
+        { "signedSums", "handles", "drawn", "darkCross", "veiledWords", "dimmedDisabled", "givenReference" })
         EXPECT_FALSE(all.contains(u' ' + QString::fromLatin1(sound) + u' ')) << sound << "\n"
                                                                              << all.toStdString();
     EXPECT_FALSE(all.contains(u"\u2699"_s)) << all.toStdString();
