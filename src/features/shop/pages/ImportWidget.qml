@@ -46,6 +46,9 @@ Page {
                 visible: !DataImport.running
                 enabled: !DataImport.busy
                 highlighted: true
+                // On the blue bar the dark look's dimmed text is lost while the
+                // import waits; the light look's dims to a shade that still reads.
+                Material.theme: Material.Light
                 text: qsTr("Start")
                 onClicked: DataImport.start()
             }
