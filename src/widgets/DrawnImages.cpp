@@ -397,6 +397,24 @@ QImage drawBox(const QString &id, const QSize &requestedSize)
     return DrawnImages::boxPicture(QSize(w, h), color, radius);
 }
 
+// The corners of "ARGB/radius" in that colour, the rest clear.
+QImage drawCorners(const QString &id, const QSize &requestedSize)
+{
+    const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+    const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+    const QStringList parts = id.split(QLatin1Char('/'));
+    bool known = parts.size() == 2;
+    const QColor color = QColor::fromRgba(known ? parts.at(0).toUInt(&known, 16) : 0);
+    bool hasRadius = false;
+    const double radius = known ? parts.at(1).toDouble(&hasRadius) : 0;
+    if (!known || !hasRadius) {
+        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        return out;
+    }
+    return DrawnImages::cornersPicture(QSize(w, h), color, radius);
+}
+
 // Black at 90 % in the centre, 70 % half way out and 90 % again at the edge.
 QImage drawShade(const QString &id, const QSize &requestedSize)
 {
@@ -421,6 +439,22 @@ QImage DrawnImages::boxPicture(QSize size, const QColor &color, double radius)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), r, r);
+    return out;
+}
+
+QImage DrawnImages::cornersPicture(QSize size, const QColor &color, double radius)
+{
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(color);
+    const double r = std::clamp(radius, 0.0, std::min(size.width(), size.height()) / 2.0);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    // The rounded box cleared: its edge keeps the colour in the share of
+    // each pixel that lies outside it.
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.drawRoundedRect(QRectF(QPointF(0, 0), size), r, r);
     return out;
 }
@@ -540,6 +574,8 @@ void DrawnImages::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kGradientProvider), new KeptImageProvider(drawGradient));
     if (!engine.imageProvider(QLatin1String(kBoxProvider)))
         engine.addImageProvider(QLatin1String(kBoxProvider), new KeptImageProvider(drawBox));
+    if (!engine.imageProvider(QLatin1String(kCornersProvider)))
+        engine.addImageProvider(QLatin1String(kCornersProvider), new KeptImageProvider(drawCorners));
     if (!engine.imageProvider(QLatin1String(kShadeProvider)))
         engine.addImageProvider(QLatin1String(kShadeProvider), new KeptImageProvider(drawShade));
 }
@@ -574,6 +610,12 @@ QString DrawnImages::gradient(const QString &colors, const QString &boxes)
 QString DrawnImages::box(const QColor &color, double radius)
 {
     return QStringLiteral("image://") + QLatin1String(kBoxProvider) + QLatin1Char('/')
+        + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(radius);
+}
+
+QString DrawnImages::corners(const QColor &color, double radius)
+{
+    return QStringLiteral("image://") + QLatin1String(kCornersProvider) + QLatin1Char('/')
         + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(radius);
 }
 

@@ -34,6 +34,11 @@ class QQmlEngine;
 //   (no rounder than half its shorter side), at the asked size, under
 //   "image://box/": the software renderer fills a translucent or rounded
 //   rectangle again in every frame;
+// - corners(color, radius): what lies outside a box with corners of that
+//   radius, in one colour, the rest clear, at the asked size, under
+//   "image://corners/": laid over a picture on an opaque backdrop of that
+//   colour, it rounds the picture's corners, where a clipped canvas would
+//   be made and painted again for each box;
 // - shade(): the radial shade over a tile's photo, black at 90 % in the
 //   middle, 70 % half way out and 90 % again at the edge, at the asked size,
 //   under "image://shade/": a gradient shape is filled anew in every frame
@@ -58,6 +63,7 @@ public:
     // One box of box()'s look at a place of a picture, for gradient() and
     // PageBackdrops.card(): its place and size in whole pixels, rounded as
     // the renderer places an item's picture.
+    Q_INVOKABLE static QString corners(const QColor &color, double radius);
     Q_INVOKABLE static QString boxAt(
         double x, double y, double width, double height, const QColor &color, double radius);
     Q_INVOKABLE static QString shade();
@@ -67,6 +73,7 @@ public:
     static constexpr const char *kGradientProvider = "gradient";
     static constexpr const char *kBoxProvider = "box";
     static constexpr const char *kShadeProvider = "shade";
+    static constexpr const char *kCornersProvider = "corners";
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);
@@ -77,6 +84,8 @@ public:
     // The box of box(color, radius) at `size` in pixels, its corners rounded
     // by `radius` (no rounder than half its shorter side, as a rectangle's).
     static QImage boxPicture(QSize size, const QColor &color, double radius);
+    // The corners of corners(color, radius) at `size` in pixels.
+    static QImage cornersPicture(QSize size, const QColor &color, double radius);
     // The drawing of these pictures, for the pictures composed from them:
     // `picture` scaled to cover `box`, its middle kept; the gradient through
     // `stops` from the box's top left corner to its bottom right; the tile's

@@ -5,6 +5,7 @@ quorvel_qml(
     ImageWidget.qml
     ImageWidgetNoEvent.qml
     ImageWidgetPhotoView.qml
+    RoundedPicture.qml
     PreviewPopup.qml
     LoadingPage.qml
     Logo.qml

@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -389,6 +391,52 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     const QImage none = draw(DrawnImages::gradient(QString()), QSize(10, 10));
     ASSERT_EQ(none.size(), QSize(10, 10));
     EXPECT_EQ(none.pixelColor(5, 5).alpha(), 0);
+}
+
+// A photo on its backdrop with the corners' picture laid over it looks as the
+// photo clipped to a rounded box on that backdrop: the backdrop in each
+// corner, the photo elsewhere, the edges within a shade of the clip's.
+TEST(DrawnImages, CornersOverAPhotoRoundItOnItsBackdrop)
+{
+    QQmlEngine engine;
+    DrawnImages::install(engine);
+    const QSize size(40, 40);
+    const QColor backdrop(0xfa, 0xfa, 0xfa);
+    QImage photo(size, QImage::Format_ARGB32_Premultiplied);
+    photo.fill(QColor(0xc0, 0x30, 0x20));
+    QImage clipped(size, QImage::Format_ARGB32_Premultiplied);
+    clipped.fill(backdrop);
+    {
+        QPainter painter(&clipped);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(QPointF(0, 0), size), 5, 5);
+        painter.setClipPath(box);
+        painter.drawImage(0, 0, photo);
+    }
+    const QImage corners = drawnPicture(engine, DrawnImages::corners(backdrop, 5), size);
+    ASSERT_EQ(corners.size(), size);
+    QImage laid(size, QImage::Format_ARGB32_Premultiplied);
+    laid.fill(backdrop);
+    {
+        QPainter painter(&laid);
+        painter.drawImage(0, 0, photo);
+        painter.drawImage(0, 0, corners);
+    }
+    EXPECT_EQ(laid.pixelColor(0, 0), backdrop);
+    EXPECT_EQ(laid.pixelColor(39, 39), backdrop);
+    EXPECT_EQ(laid.pixelColor(20, 20), QColor(0xc0, 0x30, 0x20));
+    EXPECT_EQ(laid.pixelColor(20, 0), QColor(0xc0, 0x30, 0x20)); // the edge between the corners
+    int most = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor a = laid.pixelColor(x, y), b = clipped.pixelColor(x, y);
+            most = std::max(
+                { most, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue()) });
+        }
+    EXPECT_LE(most, 40) << "the rounded edge drawn as the clip draws it";
+    // Nothing to lay for an address that cannot be read.
+    EXPECT_EQ(drawnPicture(engine, u"image://corners/nonsense"_s, size).pixelColor(0, 0).alpha(), 0);
 }
 
 // A card's boxes drawn into its gradient give the pixels the renderer gave

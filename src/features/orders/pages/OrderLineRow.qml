@@ -75,18 +75,15 @@ Item {
     // tap opens the branch picker.
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
-    component LinePicture: Item {
+    component LinePicture: RoundedPicture {
         id: linePictureRoot
         required property OrderLineRow host
         implicitWidth: 40
         implicitHeight: 40
-        ImageWidgetNoEvent {
-            anchors.fill: parent
-            url: linePictureRoot.host.info.photo
-            loadImage: DataController.showImages
-            borderRadius: 5
-            errorWidget: Component { NotFoundWidget {} }
-        }
+        url: linePictureRoot.host.info.photo
+        loadImage: DataController.showImages
+        radius: 5
+        backdrop: linePictureRoot.host.Material.backgroundColor
         LabelBadge {
             objectName: "lineBranchBadge"
             visible: linePictureRoot.host.info.branchCode !== ""
@@ -365,7 +362,11 @@ Item {
                                 readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                                 width: parent ? parent.width : 0
                                 spacing: 8
-                                LinePicture { host: bodyRoot2.host as OrderLineRow }
+                                LinePicture {
+                                    host: bodyRoot2.host as OrderLineRow
+                                    // The sheet's card under it.
+                                    backdrop: Themes.look(bodyRoot2.host.Material.theme === Material.Dark).card
+                                }
                                 Label {
                                     Layout.fillWidth: true
                                     text: bodyRoot2.host.info.title
