@@ -30,6 +30,10 @@ Item {
     readonly property string currency: row.form.order.currencyCode
     readonly property int assetCount: info.assetCount
 
+    // The colour and font of the row's texts, as its labels draw them.
+    readonly property color ink: row.Material.foreground
+    readonly property font face: titleText.font
+
     readonly property real rightPadding: row.closed || row.canEditPrice ? 12 : 0
     implicitWidth: content.implicitWidth + 12 + row.rightPadding
     implicitHeight: content.implicitHeight + 12
@@ -421,16 +425,20 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Label {
+                Text {
                     objectName: "lineQuantityPrice"
                     visible: row.closed
                     text: row.line.quantity + " x " + row.price(row.line.price)
+                    font.family: row.face.family
+                    font.pixelSize: row.face.pixelSize
+                    color: row.ink
                 }
                 Item { Layout.fillWidth: true }
-                Label {
+                Text {
                     objectName: "lineTotal"
                     text: row.price(row.line.totalPrice)
-                    font.bold: true
+                    font: row.face
+                    color: row.ink
                 }
                 BoundLoader {
                     active: row.canEditPrice && row.editable
@@ -469,21 +477,161 @@ Item {
             }
         }
 
-        // Without the price right: the quantity and a delete icon.
-        BoundLoader {
+        // Without the price right: the quantity and a delete icon, drawn as
+        // the stepper and its button draw them at rest; the controls
+        // themselves are made while the pointer is over them or the number is
+        // edited. A tap on a resting part acts at once, as the control's
+        // would: a row made at each scan holds only what it draws.
+        Loader {
             active: !row.canEditPrice && row.editable
             visible: active
-            Layout.preferredWidth: 132
-            Layout.maximumWidth: 132
+            Layout.preferredWidth: 132 + 4 + 48
+            Layout.maximumWidth: 132 + 4 + 48
             Layout.alignment: Qt.AlignTop
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: QuantityStepper { host: row as OrderLineRow } // qmllint disable unqualified
+            sourceComponent: RestingLineControls { host: row as OrderLineRow } // qmllint disable unqualified
         }
-        BoundLoader {
-            active: !row.canEditPrice && row.editable
-            visible: active
-            Layout.alignment: Qt.AlignTop
+    }
+
+    // A part drawn as a resting tool button draws itself: its text in the
+    // middle of a 48 px square.
+    component RestingFace: Item {
+        id: part
+        property string text: ""
+        property color color: "black"
+        property font font
+        signal clicked
+        width: 48
+        height: 48
+        Accessible.role: Accessible.Button
+        Text {
+            x: (part.width - implicitWidth) / 2
+            y: (part.height - implicitHeight) / 2
+            text: part.text
+            font: part.font
+            color: part.color
+        }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: part.Accessible.name
+            onClicked: part.clicked()
+        }
+    }
+
+    // The quantity between a minus and a plus, and the bin, at rest: texts in
+    // the controls' font and colours, read once from the row (a label or a
+    // control of its own would each look its style up through every item
+    // above it). The stepper and the bin are made while the pointer is over
+    // them, or when the number is tapped.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
+    component RestingLineControls: Item {
+        id: resting
+        required property OrderLineRow host
+        property bool editing: false
+        readonly property bool live: resting.editing || hover.hovered
+        readonly property font buttonFont: Qt.font({
+            family: resting.host.face.family,
+            pixelSize: resting.host.face.pixelSize,
+            weight: Font.Medium,
+            capitalization: Font.AllUppercase
+        })
+        implicitWidth: 132 + 4 + 48
+        implicitHeight: 48
+
+        HoverHandler {
+            id: hover
+        }
+
+        Item {
+            id: quantity
+            objectName: "quantityStepper"
+            width: 132
+            height: 48
+            // The line's field, made and focused.
+            function edit() {
+                resting.editing = true
+                const stepper = liveStepper.item as NumberStepper
+                stepper.edit()
+            }
+            RestingFace {
+                objectName: "stepperMinus"
+                visible: !resting.live
+                text: "\u2212"
+                font: resting.buttonFont
+                color: resting.host.ink
+                Accessible.name: qsTr("Decrease")
+                onClicked: resting.host.form.decrement(resting.host.lineIndex, Math.max(1, resting.host.line.quantity - 1))
+            }
+            // The number as the field draws it at rest, over its underline.
+            Item {
+                visible: !resting.live
+                x: 52
+                y: Math.round((48 - height) / 2)
+                width: 28
+                height: number.implicitHeight + 24
+                Text {
+                    id: number
+                    y: 8
+                    width: parent.width
+                    height: parent.height - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: String(resting.host.line.quantity)
+                    font.family: resting.host.face.family
+                    font.pixelSize: 16
+                    color: resting.host.ink
+                }
+                Rectangle {
+                    y: parent.height - 9
+                    width: parent.width
+                    height: 1
+                    color: resting.host.Material.hintTextColor
+                }
+                MouseArea {
+                    objectName: "stepperNumber"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: number.text
+                    onClicked: quantity.edit()
+                }
+            }
+            RestingFace {
+                objectName: "stepperPlus"
+                visible: !resting.live
+                x: 84
+                text: "+"
+                font: resting.buttonFont
+                color: resting.host.ink
+                Accessible.name: qsTr("Increase")
+                onClicked: resting.host.form.increment(resting.host.lineIndex, resting.host.line.quantity + 1)
+            }
+            Loader {
+                id: liveStepper
+                anchors.fill: parent
+                active: resting.live
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
+                sourceComponent: QuantityStepper { host: resting.host } // qmllint disable unqualified
+            }
+        }
+        RestingFace {
+            objectName: "deleteLine"
+            visible: !resting.live
+            x: 136
+            text: "\u{1F5D1}"
+            font: resting.buttonFont
+            color: resting.host.Material.color(Material.Red)
+            Accessible.name: text
+            onClicked: resting.host.form.removeLine(resting.host.lineIndex)
+        }
+        Loader {
+            x: 136
+            width: 48
+            height: 48
+            active: resting.live
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: RestingToolButton {
