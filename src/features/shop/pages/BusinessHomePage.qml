@@ -57,16 +57,44 @@ Page {
         id: board
     }
 
-    ShopDrawer {
+    // The home of the shop chosen in the drawer takes this one's place; in
+    // the profile tab the home follows the account by itself.
+    function shopChosen() {
+        const next = Number(page.current.id)
+        if (page.inProfileTab || next === page.routeShopId)
+            return
+        switchTo.route = "/businesses/" + next
+        switchTo.start()
+    }
+    // The drawer lies off the screen until it opens: made once the page has
+    // drawn its first frame (its swipe from the edge works from then on), or
+    // at the first press of the menu. From the event loop, not inside the
+    // swap's signal.
+    Loader {
         id: drawer
-        // The home of the shop chosen takes this one's place; in the profile
-        // tab the home follows the account by itself.
-        onShopChanged: {
-            const next = Number(page.current.id)
-            if (page.inProfileTab || next === page.routeShopId)
-                return
-            switchTo.route = "/businesses/" + next
-            switchTo.start()
+        anchors.fill: parent
+        active: false
+        function open() {
+            drawer.active = true
+            const shown = drawer.item as ShopDrawer
+            shown.open()
+        }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: ShopDrawer {
+            onShopChanged: page.shopChosen() // qmllint disable unqualified
+        }
+    }
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: drawer.active = true
+    }
+    Connections {
+        target: page.Window.window
+        enabled: !drawer.active
+        function onFrameSwapped() {
+            afterFirstFrame.start()
         }
     }
 
@@ -272,12 +300,15 @@ Page {
         }
     }
 
-    BusyIndicator {
-        objectName: "shopLoading"
+    // Made while the shop loads.
+    Loader {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        running: ShopController.shopLoading
-        visible: ShopController.shopLoading
+        active: ShopController.shopLoading
+        sourceComponent: BusyIndicator {
+            objectName: "shopLoading"
+            running: true
+        }
     }
 
     // Made the first time the account chip is pressed.
