@@ -104,7 +104,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Choose the branch")
             enabled: linePictureRoot.host.branchChoice
-            onClicked: stockSheet.open() // qmllint disable unqualified
+            onClicked: linePictureRoot.host.sheets().openStocks()
         }
     }
 
@@ -114,154 +114,23 @@ Item {
         color: row.Material.backgroundColor
     }
 
-    // The row's sheets are made when they open and go when they close: a
-    // row made at each scan holds only what it draws.
-    // The stock of the line's item in every branch; a branch with stock
-    // left can be chosen.
-    BoundLoader {
-        id: stockSheet
+    // The row's sheets (the line's stock in every branch, its assets), from
+    // their own file at the first tap: a row made at each scan holds only
+    // what it draws.
+    Loader {
+        id: sheetSlot
         active: false
-        function open() {
-            stockSheet.active = true
-        }
-        function close() {
-            const sheet = stockSheet.item as BottomSheet
-            if (sheet)
-                sheet.close()
-        }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        sourceComponent: BottomSheet {
-            id: stockSheetBody
-            objectName: "lineStockSheet"
-            showTop: false
-            initialChildSize: 0.9
-            Component.onCompleted: stockSheetBody.open()
-            onClosed: stockSheet.active = false // qmllint disable unqualified
-            // A branch chosen closes it: the line then holds that branch's
-            // stock, or the row is made anew for it, and the sheet goes with
-            // the old one.
-            readonly property real heldStock: row.line.stockId // qmllint disable unqualified
-            onHeldStockChanged: stockSheetBody.close()
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            content: Component {
-                BoundLoader {
-                    width: parent ? parent.width : 0
-                    active: stockSheetBody.visible // qmllint disable unqualified
-                    sourceComponent: stockPicker // qmllint disable unqualified
-                }
-            }
-        }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
-    Component {
-        id: stockPicker
-        SelectTilesWidget {
-            id: bodyRoot
-            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-            objectName: "lineStockPicker"
-            kind: "stock"
-            items: bodyRoot.host.edits.stocksOf(bodyRoot.host.lineIndex)
-            // A stock matches on its branch's code.
-            matchOn: ["warehouseCode"]
-            listHeight: bodyRoot.host.Window.height * 0.7
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            itemBuilder: Component {
-                ItemDelegate {
-                    id: choice
-                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-                    required property stock record
-                    required property int index
-                    property bool selected: false
-                    readonly property orderStockFigures figures: choice.host.edits.pickerRowOf(record)
-                    objectName: "lineStock_" + record.warehouseCode
-                    width: parent ? parent.width : 0
-                    highlighted: choice.host.edits.rows.length >= 0 && choice.host.edits.isLineBranch(choice.host.lineIndex, record)
-                    enabled: figures.level > 0
-                    Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
-                    contentItem: ColumnLayout {
-                        spacing: 2
-                        Label { text: choice.figures.title; font.bold: true }
-                        Label { text: qsTr("Level:") + " " + choice.figures.level }
-                    }
-                    // The branch the line holds already only closes the sheet.
-                    onClicked: {
-                        if (record.id === choice.host.line.stockId)
-                            stockSheet.close()
-                        else
-                            row.edits.chooseStock(row.lineIndex, record)
-                    }
-                }
-            }
-        }
-    }
-
-    // The assets of the line (a closed order) or of its stock; a tap puts
-    // one in or out of the line.
-    BoundLoader {
-        id: assetSheet
-        active: false
-        function open() {
-            assetSheet.active = true
-        }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        sourceComponent: BottomSheet {
-            id: assetSheetBody
-            objectName: "lineAssetSheet"
-            showTop: false
-            initialChildSize: 0.9
-            Component.onCompleted: assetSheetBody.open()
-            onClosed: assetSheet.active = false // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            content: Component {
-                BoundLoader {
-                    width: parent ? parent.width : 0
-                    active: assetSheetBody.visible // qmllint disable unqualified
-                    sourceComponent: assetPicker // qmllint disable unqualified
-                }
-            }
-        }
-    }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
-    Component {
-        id: assetPicker
-        SelectTilesWidget {
-            id: bodyRoot1
-            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-            objectName: "lineAssetPicker"
-            kind: "trackable"
-            items: bodyRoot1.host.edits.assetsOf(bodyRoot1.host.lineIndex)
-            canScan: bodyRoot1.host.status < OrderStatus.Sent
-            listHeight: bodyRoot1.host.Window.height * 0.7
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            itemBuilder: Component {
-                ItemDelegate {
-                    id: asset
-                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-                    required property var record
-                    required property int index
-                    property bool selected: false
-                    objectName: "lineAsset_" + record.code
-                    width: parent ? parent.width : 0
-                    highlighted: asset.host.edits.rows.length >= 0 && asset.host.edits.holdsAsset(asset.host.lineIndex, record.code)
-                    enabled: record.status !== TrackableStatus.Sold
-                    Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
-                    contentItem: ColumnLayout {
-                        spacing: 2
-                        Label { text: asset.record.code; font.bold: true }
-                        Label { text: asset.record.identifier }
-                    }
-                    onClicked: asset.host.edits.toggleAsset(asset.host.lineIndex, record)
-                }
-            }
-        }
+    function sheets(): OrderLineSheets {
+        sheetSlot.active = true
+        if (!sheetSlot.item)
+            sheetSlot.setSource("qrc:/Quorvel/Orders/OrderLineSheets.qml", {
+                edits: row.edits,
+                lineIndex: Qt.binding(() => row.lineIndex),
+                line: Qt.binding(() => row.line),
+                status: Qt.binding(() => row.status)
+            })
+        return sheetSlot.item as OrderLineSheets
     }
 
     // The divider under the row.
@@ -303,7 +172,7 @@ Item {
                     objectName: "lineBranchChip"
                     implicitHeight: 30
                     padding: 0
-                    onClicked: stockSheet.open() // qmllint disable unqualified
+                    onClicked: row.sheets().openStocks() // qmllint disable unqualified
                     background: Rectangle {
                         radius: height / 2
                         color: Material.color(Material.Blue, Material.Shade50)
@@ -466,7 +335,7 @@ Item {
                     readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
                     objectName: "lineAssets"
                     padding: 2
-                    onClicked: assetSheet.open() // qmllint disable unqualified
+                    onClicked: row.sheets().openAssets() // qmllint disable unqualified
                     contentItem: Label {
                         text: qsTr("Assets:") + " " + sourceComponentRoot1.host.assetCount
                         font.pixelSize: 16

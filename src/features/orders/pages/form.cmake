@@ -11,6 +11,7 @@ quorvel_qml(
     OrderMarketingTiles.qml
     OrderStocksGrid.qml
     OrderLineRow.qml
+    OrderLineSheets.qml
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
