@@ -59,7 +59,7 @@ Item {
         visible: picture.failed
         backdrop: picture.backdrop
     }
-    Loader {
+    BoundLoader {
         anchors.centerIn: parent
         width: Math.min(picture.width, 50)
         height: Math.min(picture.height, 50)

@@ -351,7 +351,7 @@ Item {
         // themselves are made while the pointer is over them or the number is
         // edited. A tap on a resting part acts at once, as the control's
         // would: a row made at each scan holds only what it draws.
-        Loader {
+        BoundLoader {
             active: !row.canEditPrice && row.editable
             visible: active
             Layout.preferredWidth: 132 + 4 + 48
@@ -477,7 +477,7 @@ Item {
                 Accessible.name: qsTr("Increase")
                 onClicked: resting.host.form.increment(resting.host.lineIndex, resting.host.line.quantity + 1)
             }
-            Loader {
+            BoundLoader {
                 id: liveStepper
                 anchors.fill: parent
                 active: resting.live
@@ -496,7 +496,7 @@ Item {
             Accessible.name: text
             onClicked: resting.host.form.removeLine(resting.host.lineIndex)
         }
-        Loader {
+        BoundLoader {
             x: 136
             width: 48
             height: 48

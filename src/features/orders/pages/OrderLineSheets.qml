@@ -27,7 +27,7 @@ Item {
 
     // The stock of the line's item in every branch; a branch with stock
     // left can be chosen.
-    Loader {
+    BoundLoader {
         id: stockSheet
         active: false
         function open() {
@@ -55,7 +55,7 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
-                Loader {
+                BoundLoader {
                     width: parent ? parent.width : 0
                     active: stockSheetBody.visible // qmllint disable unqualified
                     sourceComponent: stockPicker // qmllint disable unqualified
@@ -108,7 +108,7 @@ Item {
 
     // The assets of the line (a closed order) or of its stock; a tap puts
     // one in or out of the line.
-    Loader {
+    BoundLoader {
         id: assetSheet
         active: false
         function open() {
@@ -126,7 +126,7 @@ Item {
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
-                Loader {
+                BoundLoader {
                     width: parent ? parent.width : 0
                     active: assetSheetBody.visible // qmllint disable unqualified
                     sourceComponent: assetPicker // qmllint disable unqualified

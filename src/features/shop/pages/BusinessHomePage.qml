@@ -70,7 +70,7 @@ Page {
     // drawn its first frame (its swipe from the edge works from then on), or
     // at the first press of the menu. From the event loop, not inside the
     // swap's signal.
-    Loader {
+    BoundLoader {
         id: drawer
         anchors.fill: parent
         active: false
@@ -301,7 +301,7 @@ Page {
     }
 
     // Made while the shop loads.
-    Loader {
+    BoundLoader {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         active: ShopController.shopLoading
