@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -141,17 +142,11 @@ ColumnLayout {
         objectName: "customerPicker"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: pickerSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: pickerSheet.visible
                 sourceComponent: ColumnLayout {
-                    id: sourceComponentRoot
-                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                     TabBar {
                         id: tabs
                         Layout.fillWidth: true
@@ -168,28 +163,25 @@ ColumnLayout {
                             objectName: "customerTiles"
                             kind: "customer"
                             searchPath: "/customers"
-                            query: ({ "shop": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "100" })
-                            items: sourceComponentRoot.host.form.customerItems()
-                            pageSource: sourceComponentRoot.host.form.customerSource()
-                            filter: sourceComponentRoot.host.form.customerFilter
-                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
+                            items: block.form.customerItems()
+                            pageSource: block.form.customerSource()
+                            filter: block.form.customerFilter
+                            listHeight: block.pickerSheetObject.screenHeight * 0.65
                             showLoadMore: true
                             onDecoded: rows => block.form.mergeCustomers(rows)
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: customerTile
-                                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "customer_" + record.id
                                     highlighted: record.id === block.form.customerId
-                                    Material.foreground: highlighted ? "#2196F3" : customerTile.host.Material.foreground
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
                                     onClicked: {
-                                        customerTile.host.form.pickCustomer(record)
-                                        customerTile.host.pickerSheetObject.close()
+                                        block.form.pickCustomer(record)
+                                        block.pickerSheetObject.close()
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12
@@ -211,7 +203,7 @@ ColumnLayout {
                                             }
                                             Label {
                                                 objectName: "customerSum"
-                                                text: customerTile.host.form.ordersSumOf(customerTile.record)
+                                                text: block.form.ordersSumOf(customerTile.record)
                                                 opacity: 0.7
                                             }
                                         }
@@ -230,25 +222,22 @@ ColumnLayout {
                             autoLoad: false
                             // A search asks the server from three letters on.
                             shortestSubmit: 3
-                            filter: sourceComponentRoot.host.form.userFilter
-                            query: ({ "shop": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "100" })
-                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
+                            filter: block.form.userFilter
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
+                            listHeight: block.pickerSheetObject.screenHeight * 0.65
                             showLoadMore: true
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: userTile
-                                    readonly property OrderCustomerWidget host: block as OrderCustomerWidget // qmllint disable unqualified
                                     required property var record
                                     required property int index
                                     property bool selected: false
                                     objectName: "user_" + record.id
                                     highlighted: record.id === block.form.userId
-                                    Material.foreground: highlighted ? "#2196F3" : userTile.host.Material.foreground
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
                                     onClicked: {
-                                        userTile.host.form.pickUser(record)
-                                        userTile.host.pickerSheetObject.close()
+                                        block.form.pickUser(record)
+                                        block.pickerSheetObject.close()
                                     }
                                     contentItem: RowLayout {
                                         spacing: 12
@@ -285,7 +274,7 @@ ColumnLayout {
                             items: ContactController.contacts
                             filter: (record, text) => contactPicks.matches(record, text)
                             searchLabel: qsTr("Search...")
-                            listHeight: sourceComponentRoot.host.pickerSheetObject.screenHeight * 0.65
+                            listHeight: block.pickerSheetObject.screenHeight * 0.65
                             itemBuilder: Component {
                                 ContactPickTile {
                                     objectName: "contact_" + modelData.phone

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -139,28 +140,20 @@ Pane {
         objectName: "citySheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: citySheet.visible
                 sourceComponent: SelectTilesWidget {
-                    id: sourceComponentRoot
-                    readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "shop_id": String(sourceComponentRoot.host.form.order.shopId), "available": "1", "per_page": "500" })
+                    query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" })
                     // The cities brought before, and those of each page
                     // kept for a place to find its city among.
-                    items: sourceComponentRoot.host.form.knownCities()
+                    items: block.form.knownCities()
                     onDecoded: rows => block.form.keepCities(rows)
-                    listHeight: sourceComponentRoot.host.citySheetObject.screenHeight * 0.65
+                    listHeight: block.citySheetObject.screenHeight * 0.65
                     showLoadMore: true
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -169,7 +162,7 @@ Pane {
                             objectName: "city_" + record.cityId
                             text: Helpers.asLabel(record.name + " (" + record.code + ")")
                             onClicked: {
-                                block.form.pickCity(record) // qmllint disable unqualified
+                                block.form.pickCity(record)
                                 citySheet.close()
                             }
                         }
@@ -185,22 +178,16 @@ Pane {
         showTop: false
         initialChildSize: 0.9
         onAboutToShow: block.picking = false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: addressSheet.visible || block.picking // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: addressSheet.visible || block.picking
                 sourceComponent: ColumnLayout {
-                    id: sourceComponentRoot1
-                    readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: sourceComponentRoot1.host.form.order.address !== ""
+                        hasAddress: block.form.order.address !== ""
                         onPosition: point => block.form.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             block.form.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -209,8 +196,8 @@ Pane {
                         }
                         // The modal sheet would cover the map and take its taps.
                         onMapOpening: {
-                            block.picking = true // qmllint disable unqualified
-                            addressSheet.close() // qmllint disable unqualified
+                            block.picking = true
+                            addressSheet.close()
                         }
                     }
                     MenuSeparator { Layout.fillWidth: true }
@@ -218,8 +205,8 @@ Pane {
                         objectName: "addressField"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Description")
-                        text: sourceComponentRoot1.host.form.order.address
-                        onTextEdited: sourceComponentRoot1.host.form.setCustomerAddress(text)
+                        text: block.form.order.address
+                        onTextEdited: block.form.setCustomerAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
                     // The customer's saved addresses.
@@ -228,9 +215,7 @@ Pane {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: sourceComponentRoot1.host.form.savedAddresses()
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
+                        model: block.form.savedAddresses()
                         delegate: ItemDelegate {
                             id: savedRow
                             required property orderSavedAddress modelData
@@ -238,7 +223,7 @@ Pane {
                             objectName: "savedAddress_" + index
                             width: ListView.view.width
                             onClicked: {
-                                addressSheet.close() // qmllint disable unqualified
+                                addressSheet.close()
                                 block.form.pickSavedAddress(savedRow.index)
                             }
                             contentItem: ColumnLayout {
@@ -267,19 +252,15 @@ Pane {
         objectName: "relaySheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // The city's pickup points, narrowed by their name.
             FilterListViewWidget {
                 objectName: "relayTiles"
                 width: parent ? parent.width : 0
-                items: block.form.relays // qmllint disable unqualified
+                items: block.form.relays
                 filter: (record, text) => String(record.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 searchLabel: qsTr("Search...")
-                listHeight: relaySheet.screenHeight * 0.65 // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                listHeight: relaySheet.screenHeight * 0.65
                 itemBuilder: Component {
                     ItemDelegate {
                         id: relayRow
@@ -288,7 +269,7 @@ Pane {
                         objectName: "relay_" + relayRow.modelData.code
                         width: parent ? parent.width : 0
                         onClicked: {
-                            block.form.pickRelayCode(String(relayRow.modelData.code)) // qmllint disable unqualified
+                            block.form.pickRelayCode(String(relayRow.modelData.code))
                             relaySheet.close()
                         }
                         contentItem: ColumnLayout {
@@ -307,19 +288,15 @@ Pane {
         objectName: "descriptionSheet"
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextArea {
-                id: bodyRoot
-                readonly property OrderDeliveryAddress host: block as OrderDeliveryAddress // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 placeholderText: qsTr("Description")
                 // Filled once as it opens, not bound: each key sets the order's
                 // description, which would set this text again inside its own
                 // change (a binding loop).
-                Component.onCompleted: text = bodyRoot.host.form.order.description
-                onTextChanged: bodyRoot.host.form.setDescription(text)
+                Component.onCompleted: text = block.form.order.description
+                onTextChanged: block.form.setDescription(text)
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -26,8 +27,6 @@ Item {
         filters.listModel.loadPicker(kind)
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     FilterSheet {
         id: sheet
         namePrefix: "order"
@@ -35,8 +34,6 @@ Item {
         onResetClicked: filters.listModel.reset()
         onApplyClicked: filters.listModel.showResult()
         body: ColumnLayout {
-            id: bodyRoot
-            readonly property OrderFilters host: filters as OrderFilters // qmllint disable unqualified
             spacing: 8
 
             RowLayout {
@@ -49,7 +46,7 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date start")
-                    date: bodyRoot.host.listModel.dateStart
+                    date: filters.listModel.dateStart
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("start", value)
@@ -59,16 +56,14 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date end")
-                    date: bodyRoot.host.listModel.dateEnd
+                    date: filters.listModel.dateEnd
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
             Repeater {
-                model: bodyRoot.host.listModel.tiles
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: filters.listModel.tiles
                 delegate: ItemDelegate {
                     id: tileRow
                     required property var modelData
@@ -78,7 +73,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title)) // qmllint disable unqualified
+                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
                     contentItem: RowLayout {
                         spacing: 12
                         ImageWidgetNoEvent {
@@ -127,16 +122,12 @@ Item {
         property string heading: ""
         initialChildSize: 0.9
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot1
-                readonly property OrderFilters host: filters as OrderFilters // qmllint disable unqualified
                 spacing: 4
                 Label {
                     Layout.margins: 12
-                    text: picker.heading // qmllint disable unqualified
+                    text: picker.heading
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -151,18 +142,16 @@ Item {
                 Repeater {
                     // Read again whenever a choice changes the tiles or a
                     // server page comes in.
-                    model: bodyRoot1.host.listModel.tiles.length >= 0 && bodyRoot1.host.listModel.pickerRevision >= 0
-                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : [] // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0
+                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
                     delegate: ItemDelegate {
                         id: pickerRow
                         required property var modelData
-                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key // qmllint disable unqualified
+                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key
                         Layout.fillWidth: true
                         highlighted: Boolean(pickerRow.modelData.chosen)
                         Material.accent: Material.Blue
-                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key)) // qmllint disable unqualified
+                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key))
                         contentItem: RowLayout {
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -190,11 +179,11 @@ Item {
                 }
                 Button {
                     objectName: "orderPickerLoadMore"
-                    visible: bodyRoot1.host.listModel.pickerRevision >= 0 && bodyRoot1.host.listModel.pickerHasMore(picker.kind) // qmllint disable unqualified
+                    visible: filters.listModel.pickerRevision >= 0 && filters.listModel.pickerHasMore(picker.kind)
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: bodyRoot1.host.listModel.loadMorePicker(picker.kind) // qmllint disable unqualified
+                    onClicked: filters.listModel.loadMorePicker(picker.kind)
                 }
             }
         }

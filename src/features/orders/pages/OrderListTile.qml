@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Orders
 import Quorvel.Widgets
@@ -70,10 +71,8 @@ Item {
             height: avatar.height
             active: tile.photo.length > 0
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ImageWidgetNoEvent {
-                url: tile.photo // qmllint disable unqualified
+                url: tile.photo
                 shape: ImageWidgetNoEvent.Circle
             }
         }
@@ -82,8 +81,6 @@ Item {
             visible: active
             anchors.horizontalCenter: avatar.horizontalCenter
             anchors.bottom: avatar.bottom
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Rectangle {
                 width: branch.implicitWidth + 10
                 height: branch.implicitHeight + 4
@@ -92,7 +89,7 @@ Item {
                 Text {
                     id: branch
                     anchors.centerIn: parent
-                    text: tile.branchCode // qmllint disable unqualified
+                    text: tile.branchCode
                     color: "white"
                     font.pixelSize: 10
                     textFormat: Text.PlainText
@@ -104,12 +101,10 @@ Item {
             y: 13
             active: tile.logos.length > 0
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Row {
                 spacing: 2
                 Repeater {
-                    model: tile.logos // qmllint disable unqualified
+                    model: tile.logos
                     delegate: Image {
                         required property string modelData
                         source: modelData
@@ -130,20 +125,16 @@ Item {
         width: parent.width
         active: tile.full
         visible: active
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrderShopWidget {
-            id: sourceComponentRoot
-            readonly property OrderListTile host: tile as OrderListTile // qmllint disable unqualified
-            width: card.width // qmllint disable unqualified
-            order: sourceComponentRoot.host.listModel.orderOf(sourceComponentRoot.host.key, sourceComponentRoot.host.listModel.cardsRevision)
-            expanded: sourceComponentRoot.host.listModel.cardsExpanded
+            width: card.width
+            order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision)
+            expanded: tile.listModel.cardsExpanded
             unfolded: true
             shopView: true
             showLinks: true
             showAvatar: true
-            view: sourceComponentRoot.host.listModel.viewMode
-            term: sourceComponentRoot.host.listModel.searchText
+            view: tile.listModel.viewMode
+            term: tile.listModel.searchText
         }
     }
 }

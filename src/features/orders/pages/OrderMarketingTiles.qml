@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -30,11 +31,8 @@ ColumnLayout {
 
     Repeater {
         model: tiles.kinds
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: tile
-            readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
             required property var modelData
             required property int index
             objectName: "marketing_" + modelData.kind
@@ -42,9 +40,9 @@ ColumnLayout {
             text: modelData.title
             Layout.fillWidth: true
             // Follows every change of the order.
-            readonly property string chosen: tile.host.form.order.reference !== null
-                                             ? tile.host.form.marketingName(modelData.kind) : ""
-            onClicked: tile.host.openPicker(index)
+            readonly property string chosen: tiles.form.order.reference !== null
+                                             ? tiles.form.marketingName(modelData.kind) : ""
+            onClicked: tiles.openPicker(index)
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -72,45 +70,35 @@ ColumnLayout {
         property var entry: tiles.kinds[0]
         showTop: false
         initialChildSize: 0.65
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: picker.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: picker.visible
                 sourceComponent: SelectTilesWidget {
-                    id: sourceComponentRoot
-                    readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
                     objectName: "marketingTiles"
-                    readonly property string recordKind: picker.entry.kind // qmllint disable unqualified
+                    readonly property string recordKind: picker.entry.kind
                     kind: recordKind
                     canScan: true
                     showLoadMore: true
-                    listHeight: Math.max(200, picker.screenHeight * 0.65 - 120) // qmllint disable unqualified
-                    items: sourceComponentRoot.host.form.marketingItems(recordKind)
-                    selectedItems: sourceComponentRoot.host.form.marketingSelected(recordKind)
-                    searchPath: picker.entry.path // qmllint disable unqualified
-                    query: sourceComponentRoot.host.form.marketingQuery()
-                    pageSource: sourceComponentRoot.host.form.marketingSource(recordKind)
+                    listHeight: Math.max(200, picker.screenHeight * 0.65 - 120)
+                    items: tiles.form.marketingItems(recordKind)
+                    selectedItems: tiles.form.marketingSelected(recordKind)
+                    searchPath: picker.entry.path
+                    query: tiles.form.marketingQuery()
+                    pageSource: tiles.form.marketingSource(recordKind)
                     onDecoded: rows => tiles.form.mergeMarketing(recordKind, rows)
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
-                            id: bodyRoot
-                            readonly property OrderMarketingTiles host: tiles as OrderMarketingTiles // qmllint disable unqualified
                             property var record: ({})
                             property int index: 0
                             property bool selected: false
-                            readonly property bool chosen: bodyRoot.host.form.order.reference !== null
+                            readonly property bool chosen: tiles.form.order.reference !== null
                                                            && Number(record.id) === tiles.form.marketingId(picker.entry.kind)
                             objectName: "marketingRow_" + record.id
                             text: Helpers.asLabel(String(record.title || record.name || ""))
-                            Material.foreground: chosen ? "#2196F3" : bodyRoot.host.Material.foreground
+                            Material.foreground: chosen ? "#2196F3" : tiles.Material.foreground
                             onClicked: {
-                                bodyRoot.host.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified
+                                tiles.form.pickMarketing(picker.entry.kind, record)
                                 picker.close()
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -46,15 +47,12 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shown
         Page {
             id: body
-            readonly property OrderPage host: page as OrderPage // qmllint disable unqualified
             objectName: "orderBody"
-            readonly property order current: body.host.pageModelObject.order
+            readonly property order current: page.pageModelObject.order
             readonly property string currency: current.currencyCode
 
             // The delivery block reads the controller's current order, the
@@ -93,7 +91,7 @@ Page {
                     ToolButton {
                         objectName: "chatButton"
                         Accessible.name: qsTr("Chat")
-                        onClicked: pageModel.openChat() // qmllint disable unqualified
+                        onClicked: pageModel.openChat()
                         contentItem: RowLayout {
                             spacing: 4
                             Icon {
@@ -120,7 +118,7 @@ Page {
                 // Pulled down past the top: the order is fetched again.
                 onDragEnded: {
                     if (contentY < -80)
-                        body.host.pageModelObject.refresh()
+                        page.pageModelObject.refresh()
                 }
                 ScrollBar.vertical: ScrollBar {}
 
@@ -170,13 +168,13 @@ Page {
                     spacing: 12
                     AmountRow {
                         objectName: "deliveryFeeRow"
-                        visible: body.host.pageModelObject.hasDeliveryAddress
+                        visible: page.pageModelObject.hasDeliveryAddress
                         label: qsTr("Delivery fee")
                         amount: Helpers.formatPrice(body.currency, body.current.transport)
                     }
                     AmountRow {
                         objectName: "subTotalRow"
-                        visible: body.host.pageModelObject.hasDeliveryAddress
+                        visible: page.pageModelObject.hasDeliveryAddress
                         label: qsTr("Sub Total")
                         amount: Helpers.formatPrice(body.currency, body.current.getTotal())
                     }
@@ -190,7 +188,7 @@ Page {
                         spacing: 4
                         Button {
                             objectName: "cancelButton"
-                            visible: body.host.pageModelObject.showCancel
+                            visible: page.pageModelObject.showCancel
                             text: qsTr("Cancel")
                             flat: true
                             Material.foreground: Material.Red
@@ -204,7 +202,7 @@ Page {
                         }
                         Button {
                             objectName: "nextStepButton"
-                            visible: body.host.pageModelObject.showNextStep
+                            visible: page.pageModelObject.showNextStep
                             text: body.current.getActionText()
                             highlighted: true
                             onClicked: stepDialog.open()
@@ -212,12 +210,12 @@ Page {
                         PrintOrderButton {
                             objectName: "printButton"
                             Layout.fillWidth: true
-                            visible: body.host.pageModelObject.showPrint
+                            visible: page.pageModelObject.showPrint
                             order: body.current
                         }
                         Item {
                             Layout.fillWidth: true
-                            visible: !body.host.pageModelObject.showPrint
+                            visible: !page.pageModelObject.showPrint
                         }
                     }
                 }
@@ -228,7 +226,7 @@ Page {
                 objectName: "nextStepDialog"
                 text: body.current.getActionTextDescription()
                 confirmText: body.current.getActionText()
-                onConfirmed: body.host.pageModelObject.nextStep()
+                onConfirmed: page.pageModelObject.nextStep()
             }
 
             OrderConfirmDialog {
@@ -236,14 +234,14 @@ Page {
                 objectName: "cancelDialog"
                 text: qsTr("Are you sure to cancel the order?")
                 confirmText: qsTr("Confirm")
-                onConfirmed: body.host.pageModelObject.cancel()
+                onConfirmed: page.pageModelObject.cancel()
             }
 
             // The order's link as a code to scan; nothing is shared from here.
             SharePopup {
                 id: sharePopup
                 objectName: "orderSharePopup"
-                link: body.host.pageModelObject.shareLink
+                link: page.pageModelObject.shareLink
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -23,8 +24,6 @@ Pane {
     padding: 8
 
     // The paying number: a field while it may change, a row once paid.
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component PaymentNumber: Item {
         id: paymentNumberRoot
         required property OrderPaymentMethod host
@@ -77,19 +76,16 @@ Pane {
                 Layout.preferredWidth: 1
                 Repeater {
                     model: SettingController.shopPaymentMethods
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: card
-                        readonly property OrderPaymentMethod host: block as OrderPaymentMethod // qmllint disable unqualified
                         required property paymentMethod modelData
-                        readonly property bool chosen: card.host.form.order.paymentMethod === modelData.code
+                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code
                         objectName: "method_" + modelData.code
                         // Read, not drawn: the card draws its logo and code.
                         text: modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        enabled: card.host.status < OrderStatus.Validated
+                        enabled: block.status < OrderStatus.Validated
                         background: Rectangle {
                             radius: 4
                             color: card.chosen ? Material.color(Material.Green) : "transparent"
@@ -110,7 +106,7 @@ Pane {
                                 color: card.chosen ? Themes.inkOn(Material.color(Material.Green)) : Material.foreground
                             }
                         }
-                        onClicked: card.host.form.choosePaymentMethod(modelData.code)
+                        onClicked: block.form.choosePaymentMethod(modelData.code)
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -43,8 +44,6 @@ Pane {
     // The quantity: minus at 1 removes, plus past the units available says
     // "Out of stock"; a typed or entered number beyond them is taken as
     // the units available (a stock line's level, a free line's "Stock").
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component QuantityStepper: NumberStepper {
         id: quantity
         required property OrderProductEmptyWidget host
@@ -76,8 +75,6 @@ Pane {
         }
     }
 
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component PriceStepper: NumberStepper {
         id: priceStepperRoot
         required property OrderProductEmptyWidget host
@@ -91,8 +88,6 @@ Pane {
         onSubmitted: v => priceStepperRoot.host.form.setLinePrice(priceStepperRoot.host.lineIndex, v)
     }
 
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component StockStepper: NumberStepper {
         id: stockStepperRoot
         required property OrderProductEmptyWidget host
@@ -108,8 +103,6 @@ Pane {
 
     // "Branch", or "B-" and the line's branch code; a tap opens the
     // hub's branches, and a pick changes the line's branch alone.
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component BranchLabel: BottomWidget {
         id: branchTrigger
         required property OrderProductEmptyWidget host
@@ -118,8 +111,6 @@ Pane {
         draggable: false
         implicitWidth: branchText.implicitWidth
         implicitHeight: branchText.implicitHeight
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             SelectTilesWidget {
                 objectName: "lineBranchPicker"
@@ -127,22 +118,20 @@ Pane {
                 kind: "warehouse"
                 autoLoad: false
                 listHeight: 300
-                items: branchTrigger.host.form.branchRows() // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                items: branchTrigger.host.form.branchRows()
                 itemBuilder: Component {
                     ItemDelegate {
                         id: branchRow
                         property var record: ({})
                         property int index: 0
                         property bool selected: false
-                        readonly property bool chosen: branchTrigger.host.form.order.reference !== null // qmllint disable unqualified
+                        readonly property bool chosen: branchTrigger.host.form.order.reference !== null
                                                        && Number(record.id) === branchTrigger.host.form.lineBranchId(branchTrigger.host.lineIndex)
                         objectName: "lineBranch_" + record.id
                         width: parent ? parent.width : 0
                         // The row draws its own labels: a screen reader reads them here.
                         Accessible.name: (String(branchRow.record.name || "") + " " + String(branchRow.record.code || "")).trim()
-                        Material.foreground: chosen ? "#2196F3" : branchTrigger.host.Material.foreground // qmllint disable unqualified
+                        Material.foreground: chosen ? "#2196F3" : branchTrigger.host.Material.foreground
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
@@ -155,7 +144,7 @@ Pane {
                             }
                         }
                         onClicked: {
-                            branchTrigger.host.form.setLineBranch(branchTrigger.host.lineIndex, Number(record.id)) // qmllint disable unqualified
+                            branchTrigger.host.form.setLineBranch(branchTrigger.host.lineIndex, Number(record.id))
                             branchTrigger.close()
                         }
                     }
@@ -171,8 +160,6 @@ Pane {
         }
     }
 
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
     component NameField: TextField {
         id: nameFieldRoot
         required property OrderProductEmptyWidget host

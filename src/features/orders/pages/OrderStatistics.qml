@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Charts
 import Quorvel.Orders
@@ -12,13 +13,11 @@ StatisticsTabs {
 
     tabsName: "orderStatisticsTabs"
     charts: statistics.listModel.charts
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     chart: ChartWidget {
         id: entry
         required property var modelData
         objectName: "orderChart"
         title: String(entry.modelData.title)
-        fetch: statistics.listModel.statisticsFetch(String(entry.modelData.groupBy), String(entry.modelData.dateType)) // qmllint disable unqualified
+        fetch: statistics.listModel.statisticsFetch(String(entry.modelData.groupBy), String(entry.modelData.dateType))
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -44,19 +45,15 @@ Item {
         objectName: "stockPreviewSheet"
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: previewSheet.visible && stocksContainer.previewed !== null // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: previewSheet.visible && stocksContainer.previewed !== null
                 sourceComponent: Item {
                     id: previewBox
                     objectName: "stockPreview"
-                    readonly property stock record: stocksContainer.previewed // qmllint disable unqualified
-                    implicitHeight: stocksContainer.Window.height * 0.45 // qmllint disable unqualified
+                    readonly property stock record: stocksContainer.previewed
+                    implicitHeight: stocksContainer.Window.height * 0.45
 
                     Image {
                         id: photo
@@ -134,8 +131,6 @@ Item {
     }
 
     // One stock of one branch: picture, code, level and price.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: stockTile
         Item {
@@ -144,8 +139,10 @@ Item {
             required property stock record
             required property int index
             property bool selected: false
-            readonly property orderStockFigures figures: stocks.tileOf(record) // qmllint disable unqualified
-            readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0 // qmllint disable unqualified
+            readonly property orderStockFigures figures: stocks.tileOf(record)
+            // The ids come as a QVariantList, a JS array at run time whose indexOf the
+            // linter does not know.
+            readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0 // qmllint disable type
             readonly property real originalPrice: record.getOriginalPrice()
             readonly property real price: record.getPrice()
 
@@ -162,7 +159,7 @@ Item {
             MouseArea {
                 objectName: "stockTap"
                 anchors.fill: parent
-                onClicked: stocks.tap(buildStock.record) // qmllint disable unqualified
+                onClicked: stocks.tap(buildStock.record)
             }
 
             ColumnLayout {
@@ -207,7 +204,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: stocksContainer.preview(buildStock.record) // qmllint disable unqualified
+                            onClicked: stocksContainer.preview(buildStock.record)
                         }
                     }
                     Rectangle {

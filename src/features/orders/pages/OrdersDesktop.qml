@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -252,8 +253,6 @@ Page {
             onPhotoTapped: row => orders.toggleCustomer(row)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: paymentsCell
         TableCell {
@@ -268,7 +267,7 @@ Page {
             }
             TapHandler {
                 enabled: Boolean(paid.value && paid.value.advanced)
-                onTapped: desktop.showPayments(paid.row) // qmllint disable unqualified
+                onTapped: desktop.showPayments(paid.row)
             }
         }
     }
@@ -381,14 +380,12 @@ Page {
         property order order
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 OrderCardModel {
                     id: productsCard
-                    order: productsSheet.order // qmllint disable unqualified
+                    order: productsSheet.order
                 }
                 RowLayout {
                     objectName: "orderProductsHeader"
@@ -398,17 +395,17 @@ Page {
                     Layout.rightMargin: 12
                     Label {
                         Layout.fillWidth: true
-                        text: "#" + productsSheet.order.reference // qmllint disable unqualified
+                        text: "#" + productsSheet.order.reference
                         font.bold: true
                     }
                     Label {
-                        text: orders.rowDate(productsSheet.row) // qmllint disable unqualified
+                        text: orders.rowDate(productsSheet.row)
                         font.pointSize: 12
                         color: "grey"
                     }
                     TapHandler {
                         onTapped: {
-                            productsSheet.close() // qmllint disable unqualified
+                            productsSheet.close()
                             orders.runAction(productsSheet.row, "view")
                         }
                     }
@@ -430,21 +427,17 @@ Page {
         property var payments: []
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Repeater {
-                    model: paymentsSheet.payments // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: paymentsSheet.payments
                     delegate: RowLayout {
                         id: payment
                         required property var modelData
                         objectName: "orderPaymentRow"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: paymentsSheet.availableWidth - 32 // qmllint disable unqualified
+                        Layout.preferredWidth: paymentsSheet.availableWidth - 32
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         spacing: 12
@@ -485,10 +478,10 @@ Page {
                 Button {
                     objectName: "orderAddPayment"
                     Layout.margins: 16
-                    visible: Helpers.can("add", "Payment") && orders.owesPayment(paymentsSheet.row) // qmllint disable unqualified
+                    visible: Helpers.can("add", "Payment") && orders.owesPayment(paymentsSheet.row)
                     text: qsTr("Add payment")
                     onClicked: {
-                        paymentForm.setOrder(orders.rowOrder(paymentsSheet.row)) // qmllint disable unqualified
+                        paymentForm.setOrder(orders.rowOrder(paymentsSheet.row))
                         paymentDialog.row = paymentsSheet.row
                         paymentDialog.open()
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,8 +18,6 @@ ColumnLayout {
 
     Repeater {
         model: list.lines
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: line
             objectName: "orderLine"
@@ -133,7 +132,7 @@ ColumnLayout {
                         visible: line.modelData.assets.length > 0
                         padding: 0
                         onClicked: {
-                            assetsSheet.assets = line.modelData.assets // qmllint disable unqualified
+                            assetsSheet.assets = line.modelData.assets
                             assetsSheet.open()
                         }
                         contentItem: Label {
@@ -153,13 +152,11 @@ ColumnLayout {
         property var assets: []
         title: qsTr("Assets:")
         initialChildSize: 0.86
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
-                    model: assetsSheet.assets // qmllint disable unqualified
+                    model: assetsSheet.assets
                     delegate: ItemDelegate {
                         id: asset
                         required property var modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -82,18 +83,16 @@ OrderCardPanel {
         // once.
         contentItem: BoundLoader {
             active: paymentDialog.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PaymentForm {
                 implicitHeight: 420
                 model: PaymentFormModel {
-                    Component.onCompleted: setOrder(panel.order) // qmllint disable unqualified
+                    Component.onCompleted: setOrder(panel.order)
                     onOrderSaved: function(saved) {
                         paymentDialog.close()
                         panel.cardModel.paymentSaved(saved)
                     }
                 }
-                onClosed: paymentDialog.close() // qmllint disable unqualified
+                onClosed: paymentDialog.close()
             }
         }
     }

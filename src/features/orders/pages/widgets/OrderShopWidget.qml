@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -108,11 +109,9 @@ ColumnLayout {
                                 url: cardModel.avatarUrl
                                 zoomable: true
                                 borderRadius: card.shopView ? 12 : 5
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 errorWidget: Component {
                                     Icon {
-                                        name: card.shopView ? "person" : "store" // qmllint disable unqualified
+                                        name: card.shopView ? "person" : "store"
                                         color: "grey"
                                     }
                                 }
@@ -278,7 +277,7 @@ ColumnLayout {
                             bottomPadding: 4
                             onClicked: {
                                 if (infoRow.modelData.key === "user")
-                                    UserClicks.userClick(infoRow, cardModel.staffMember(infoRow.modelData.userId), false) // qmllint disable unqualified
+                                    UserClicks.userClick(infoRow, cardModel.staffMember(infoRow.modelData.userId), false)
                                 else if (infoRow.modelData.key === "phone")
                                     cardModel.call()
                                 else if (infoRow.modelData.key === "whatsapp")
@@ -324,12 +323,8 @@ ColumnLayout {
         id: details
         objectName: "orderDetailsSheet"
         title: qsTr("Details")
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot
-                readonly property OrderShopWidget host: card as OrderShopWidget // qmllint disable unqualified
                 spacing: 8
                 Label {
                     text: qsTr("Delivery address")
@@ -337,7 +332,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: bodyRoot.host.order.getAddress()
+                    text: card.order.getAddress()
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -346,7 +341,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: bodyRoot.host.order.description
+                    text: card.order.description
                     wrapMode: Text.Wrap
                 }
             }
