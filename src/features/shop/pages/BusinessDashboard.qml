@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -38,12 +39,10 @@ ColumnLayout {
 
     Repeater {
         model: dashboard.rows.length
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ColumnLayout {
             id: cardRow
             required property int index
-            readonly property var cards: dashboard.rows[cardRow.index] // qmllint disable unqualified
+            readonly property var cards: dashboard.rows[cardRow.index]
             Layout.fillWidth: true
             spacing: 12
             RowLayout {
@@ -52,15 +51,13 @@ ColumnLayout {
                 spacing: 12
                 Repeater {
                     model: cardRow.cards.length
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DashboardCard {
                         required property int index
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        entry: cardRow.cards[index] // qmllint disable unqualified
-                        dark: dashboard.dark // qmllint disable unqualified
-                        onClicked: board.openTabCard(String(entry.key)) // qmllint disable unqualified
+                        entry: cardRow.cards[index]
+                        dark: dashboard.dark
+                        onClicked: board.openTabCard(String(entry.key))
                     }
                 }
             }

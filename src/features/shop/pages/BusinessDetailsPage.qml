@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quorvel.Administrators
@@ -104,28 +105,23 @@ ColumnLayout {
     }
 
     // A tab's page, made once its tab has been chosen.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: lazyTab
         BoundLoader {
             id: slot
-            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
-            readonly property int tabIndex: slot.host.slotIndex(parent)
-            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < slot.host.tabList.length
+            readonly property int tabIndex: details.slotIndex(parent)
+            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length
                                           ? String(details.tabList[slot.tabIndex].key) : ""
-            readonly property bool chosen: tabs.currentIndex === slot.tabIndex // qmllint disable unqualified
+            readonly property bool chosen: tabs.currentIndex === slot.tabIndex
             objectName: "businessTab_" + slot.key
             // Kept once made.
             active: false
             onChosenChanged: if (slot.chosen) slot.active = true
             Component.onCompleted: if (slot.chosen) slot.active = true
-            sourceComponent: slot.key.length > 0 ? slot.host.contentOf(slot.key) : null
+            sourceComponent: slot.key.length > 0 ? details.contentOf(slot.key) : null
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: dashboardTab
         // On desktops the order statistics and, below them, the purchase
@@ -133,7 +129,6 @@ ColumnLayout {
         // what it counts.
         Flickable {
             id: dashboardView
-            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             objectName: "businessDashboardTab"
             readonly property bool desktop: (dashboardView.Window.window ? dashboardView.Window.window.width
                                                                          : dashboardView.width) >= 1200
@@ -148,85 +143,71 @@ ColumnLayout {
             }
             Column {
                 id: beside
-                visible: dashboardView.desktop && (dashboardView.host.boardObject.showOrderPanels || dashboardView.host.boardObject.showPurchasesPanel)
+                visible: dashboardView.desktop && (details.boardObject.showOrderPanels || details.boardObject.showPurchasesPanel)
                 x: dashboardView.half + 12
                 width: dashboardView.half
                 spacing: 12
                 StatisticsPanel {
                     objectName: "businessOrdersPanel"
-                    visible: dashboardView.host.boardObject.showOrderPanels
+                    visible: details.boardObject.showOrderPanels
                     width: parent.width
                     height: 360
                     title: qsTr("Orders")
-                    periods: dashboardView.host.boardObject.orderPeriods
+                    periods: details.boardObject.orderPeriods
                     fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
                 }
                 StatisticsPanel {
                     objectName: "businessPurchasesPanel"
-                    visible: dashboardView.host.boardObject.showPurchasesPanel
+                    visible: details.boardObject.showPurchasesPanel
                     width: parent.width
                     height: 360
                     title: qsTr("Purchases")
-                    periods: dashboardView.host.boardObject.purchasePeriods
+                    periods: details.boardObject.purchasePeriods
                     fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: ordersTab
         Orders {
             isChild: true
-            shopId: board.idOf(details.current) // qmllint disable unqualified
+            shopId: board.idOf(details.current)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: productsTab
         SellsPage {
-            id: bodyRoot
-            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             isChild: true
             fixedType: "product"
-            shop: bodyRoot.host.current
+            shop: details.current
             hasShop: true
-            my: bodyRoot.host.editable
+            my: details.editable
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionsTab
         SellsPage {
-            id: bodyRoot1
-            readonly property BusinessDetailsPage host: details as BusinessDetailsPage // qmllint disable unqualified
             isChild: true
             fixedType: "collection"
-            shop: bodyRoot1.host.current
+            shop: details.current
             hasShop: true
-            my: bodyRoot1.host.editable
+            my: details.editable
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: catalogueTab
         SellsPage {
             isChild: true
-            shop: details.current // qmllint disable unqualified
+            shop: details.current
             hasShop: true
             my: false
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionsTab
         PromotionsPublic {
-            shopId: board.idOf(details.current) // qmllint disable unqualified
+            shopId: board.idOf(details.current)
         }
     }
     Component {
@@ -242,8 +223,6 @@ ColumnLayout {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: reviewsTab
         Flickable {
@@ -255,44 +234,36 @@ ColumnLayout {
                 y: 12
                 width: parent.width - 24
                 mode: "icon"
-                review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop") // qmllint disable unqualified
+                review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop")
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: customersTab
         CustomersPage {
             isChild: true
-            pageShopId: board.idOf(details.current) // qmllint disable unqualified
+            pageShopId: board.idOf(details.current)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: stocksTab
         Stocks {
             isChild: true
-            shop: details.current // qmllint disable unqualified
+            shop: details.current
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: historyTab
         Histories {
             isChild: true
-            shop: details.current // qmllint disable unqualified
+            shop: details.current
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: administratorsTab
         AdministratorsPage {
             embedded: true
-            shop: details.current // qmllint disable unqualified
+            shop: details.current
         }
     }
 }

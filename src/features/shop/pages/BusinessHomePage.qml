@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -149,14 +150,12 @@ Page {
             BoundLoader {
                 active: page.wide && board.canCreateOrder
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "newOrder"
                         highlighted: true
                         text: qsTr("New Order")
-                        onClicked: board.newOrder() // qmllint disable unqualified
+                        onClicked: board.newOrder()
                     }
                 }
             }
@@ -184,15 +183,13 @@ Page {
             BoundLoader {
                 active: board.shopId > 0
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "shareShop"
                         flat: true
                         text: qsTr("Share")
                         onClicked: {
-                            shopShared.enabled = true // qmllint disable unqualified
+                            shopShared.enabled = true
                             ShopController.share(page.current)
                         }
                     }
@@ -217,14 +214,12 @@ Page {
             BoundLoader {
                 active: page.wide && board.shopId > 0
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "wideImportData"
                         flat: true
                         text: qsTr("Import data")
-                        onClicked: Router.to("/businesses/" + board.shopId + "/import") // qmllint disable unqualified
+                        onClicked: Router.to("/businesses/" + board.shopId + "/import")
                     }
                 }
             }
@@ -253,19 +248,15 @@ Page {
             BoundLoader {
                 active: page.wide && board.canOpenPrintStation
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     ToolButton {
-                        id: bodyRoot
-                        readonly property BusinessHomePage host: page as BusinessHomePage // qmllint disable unqualified
                         objectName: "printStation"
                         Accessible.name: qsTr("Print")
                         // Drawn by us: no font here holds the printer sign.
-                        icon.source: DrawnImages.icon("print", bodyRoot.host.dark ? "#ffffff" : "#212121")
+                        icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121")
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Print")
-                        onClicked: Router.to("/businesses/" + bodyRoot.host.boardObject.shopId + "/print")
+                        onClicked: Router.to("/businesses/" + page.boardObject.shopId + "/print")
                     }
                 }
             }
@@ -315,12 +306,9 @@ Page {
     BoundLoader {
         id: accountSheet
         active: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Component {
             Popup {
                 id: sheet
-                readonly property BusinessHomePage host: page as BusinessHomePage // qmllint disable unqualified
                 objectName: "accountSheet"
                 parent: Overlay.overlay
                 x: (parent.width - width) / 2
@@ -338,21 +326,21 @@ Page {
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: sheet.host.boardObject.staffName || " "
+                        text: page.boardObject.staffName || " "
                         font.weight: Font.Medium
                     }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: sheet.host.boardObject.staffRoles || " "
+                        text: page.boardObject.staffRoles || " "
                         font.pixelSize: 12
                         font.weight: Font.Light
                         elide: Text.ElideRight
                     }
                     Label {
-                        visible: sheet.host.boardObject.staffBranch.length > 0
+                        visible: page.boardObject.staffBranch.length > 0
                         Layout.alignment: Qt.AlignHCenter
-                        text: sheet.host.boardObject.staffBranch || " "
+                        text: page.boardObject.staffBranch || " "
                         color: "white"
                         padding: 6
                         background: Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -72,37 +73,31 @@ ColumnLayout {
         visible: board.showOrderStatistics
         Layout.fillWidth: true
         Layout.preferredHeight: 240
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: StatisticsPanel {
             objectName: "orderStatisticsPanel"
             title: qsTr("Orders")
-            periods: board.orderDashboardPeriods // qmllint disable unqualified
+            periods: board.orderDashboardPeriods
             fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType, board.salesKey) }
         }
     }
 
     Repeater {
         model: column.phoneRows.length
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: RowLayout {
             id: cardRow
             required property int index
-            readonly property var cards: column.phoneRows[cardRow.index] // qmllint disable unqualified
+            readonly property var cards: column.phoneRows[cardRow.index]
             Layout.fillWidth: true
             spacing: 12
             Repeater {
                 model: cardRow.cards.length
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: DashboardCard {
                     required property int index
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    entry: cardRow.cards[index] // qmllint disable unqualified
-                    dark: column.dark // qmllint disable unqualified
-                    onClicked: board.openCard(String(entry.key), true) // qmllint disable unqualified
+                    entry: cardRow.cards[index]
+                    dark: column.dark
+                    onClicked: board.openCard(String(entry.key), true)
                 }
             }
         }

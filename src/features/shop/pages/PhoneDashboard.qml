@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -40,24 +41,18 @@ ColumnLayout {
         // A view, not a row of them all: an owner's strip holds sixteen
         // cards, of which a window shows a handful; the others are made as
         // the strip is scrolled to them, not before the first frame.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ListView {
             objectName: "dashboardStrip"
             orientation: ListView.Horizontal
             spacing: 12
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
-            model: dashboard.stripCards.length // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            model: dashboard.stripCards.length
             delegate: DashboardCard {
-                id: delegateRoot
-                readonly property PhoneDashboard host: dashboard as PhoneDashboard // qmllint disable unqualified
                 required property int index
-                entry: delegateRoot.host.stripCards[index]
-                dark: delegateRoot.host.dark
-                onClicked: board.openCard(String(entry.key), false) // qmllint disable unqualified
+                entry: dashboard.stripCards[index]
+                dark: dashboard.dark
+                onClicked: board.openCard(String(entry.key), false)
             }
         }
     }

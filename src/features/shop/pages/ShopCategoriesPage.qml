@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -133,18 +134,15 @@ Page {
             }
             Repeater {
                 model: page.pickerOpen ? picker : null
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: choice
-                    readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
                     required property var record
                     required property int index
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
-                    highlighted: choice.host.setupObject.rows.count >= 0 && choice.host.setupObject.chosenCategory(choice.record)
+                    highlighted: page.setupObject.rows.count >= 0 && page.setupObject.chosenCategory(choice.record)
                     text: choice.record.name || " "
-                    onClicked: choice.host.setupObject.toggleCategory(choice.record)
+                    onClicked: page.setupObject.toggleCategory(choice.record)
                 }
             }
             Button {
@@ -162,11 +160,8 @@ Page {
             }
             Repeater {
                 model: setup.rows
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: type
-                    readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
                     required property string key
                     required property string title
                     required property bool editable
@@ -174,8 +169,8 @@ Page {
                     objectName: "shopCategory_" + type.index
                     Layout.fillWidth: true
                     onClicked: if (type.editable) {
-                        type.host.formKey = type.key
-                        type.host.formOpen = true
+                        page.formKey = type.key
+                        page.formOpen = true
                     }
                     contentItem: RowLayout {
                         ToolButton {
@@ -183,7 +178,7 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: Material.Red
-                            onClicked: type.host.setupObject.removeType(type.key)
+                            onClicked: page.setupObject.removeType(type.key)
                         }
                         Label {
                             Layout.fillWidth: true
@@ -205,14 +200,10 @@ Page {
         active: page.formOpen
         anchors.fill: parent
         z: 10
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
-            id: sourceComponentRoot
-            readonly property ShopCategoriesPage host: page as ShopCategoriesPage // qmllint disable unqualified
-            list: sourceComponentRoot.host.setupObject
-            entryKey: sourceComponentRoot.host.formKey
-            onClosed: sourceComponentRoot.host.formOpen = false
+            list: page.setupObject
+            entryKey: page.formKey
+            onClosed: page.formOpen = false
         }
     }
 }

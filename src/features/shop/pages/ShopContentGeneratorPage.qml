@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -75,25 +76,21 @@ Page {
                         iconName: "camera"
                         fill: Themes.primary
                     }
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         Column {
-                            id: bodyRoot
-                            readonly property ShopContentGeneratorPage host: page as ShopContentGeneratorPage // qmllint disable unqualified
                             spacing: 12
                             padding: 16
                             Label {
-                                visible: bodyRoot.host.editable
+                                visible: page.editable
                                 text: qsTr("Please add photos of your shop.")
                                 wrapMode: Text.Wrap
                             }
                             PhotosManagerWidget {
                                 objectName: "generatorPhotosManager"
-                                photos: bodyRoot.host.wizard.photos
+                                photos: page.wizard.photos
                                 tileWidth: 180
                                 withVideos: false
-                                canEdit: bodyRoot.host.editable
+                                canEdit: page.editable
                                 onChanged: list => page.wizard.setPhotos(list)
                             }
                         }
@@ -131,15 +128,13 @@ Page {
                     text: page.wizard.shop.title !== "" ? page.wizard.shop.title
                                                          : (page.editable ? qsTr("Tap to add your shop's name") : " ")
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sheet: Component {
                     TextFieldWidget {
                         objectName: "generatorNameField"
                         width: parent ? parent.width : 300
                         label: qsTr("Shop name")
                         name: "title"
-                        initialValue: page.wizard.shop.title // qmllint disable unqualified
+                        initialValue: page.wizard.shop.title
                         onChanged: text => page.wizard.setTitle(text)
                     }
                 }
@@ -162,13 +157,11 @@ Page {
                               + page.wizard.placeLine
                     subtitleLines: 4
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sheet: Component {
                     ShopPlaceFields {
                         width: parent ? parent.width - 32 : 300
                         x: 16
-                        wizard: page.wizard // qmllint disable unqualified
+                        wizard: page.wizard
                         autoLoad: false
                     }
                 }
@@ -212,20 +205,15 @@ Page {
                                 color: Themes.lightBlue
                             }
                         }
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         sheet: Component {
                             ListView {
                                 objectName: "generatorDescriptions"
                                 width: parent ? parent.width : 300
-                                height: (optionsTile.Window.window ? optionsTile.Window.window.height : 800) * 0.9 // qmllint disable unqualified
+                                height: (optionsTile.Window.window ? optionsTile.Window.window.height : 800) * 0.9
                                 clip: true
-                                model: page.wizard.descriptions // qmllint disable unqualified
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
+                                model: page.wizard.descriptions
                                 delegate: ColumnLayout {
                                     id: choice
-                                    readonly property ShopContentGeneratorPage host: page as ShopContentGeneratorPage // qmllint disable unqualified
                                     required property var modelData
                                     required property int index
                                     width: ListView.view ? ListView.view.width : 300
@@ -241,7 +229,7 @@ Page {
                                             objectName: "useDescription" + choice.index
                                             text: qsTr("Use this description")
                                             onClicked: {
-                                                choice.host.wizard.useDescription(choice.modelData.index)
+                                                page.wizard.useDescription(choice.modelData.index)
                                                 optionsTile.close()
                                             }
                                         }
@@ -251,7 +239,7 @@ Page {
                                             Material.foreground: "#F44336"
                                             flat: true
                                             onClicked: {
-                                                choice.host.wizard.removeDescription(choice.modelData.index)
+                                                page.wizard.removeDescription(choice.modelData.index)
                                                 optionsTile.close()
                                             }
                                         }
@@ -269,8 +257,6 @@ Page {
                         spacing: 16
                         Repeater {
                             model: SettingController.languages
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             delegate: TextFieldWidget {
                                 required property var modelData
                                 Layout.fillWidth: true
@@ -278,7 +264,7 @@ Page {
                                 label: modelData.title
                                 name: "about_" + modelData.code
                                 maxLines: 8
-                                initialValue: page.wizard.aboutIn(modelData.code) // qmllint disable unqualified
+                                initialValue: page.wizard.aboutIn(modelData.code)
                                 onChanged: text => page.wizard.setAbout(modelData.code, text)
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -167,13 +168,11 @@ ColumnLayout {
         onClosed: settings.editInContentGenerator()
         contentItem: BoundLoader {
             active: generator.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ShopContentGeneratorPage {
                 wizard: ShopWizard {
                     currentShop: true
                 }
-                onClosed: generator.close() // qmllint disable unqualified
+                onClosed: generator.close()
             }
         }
     }
@@ -189,13 +188,11 @@ ColumnLayout {
         id: typesSheet
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Label {
                 width: parent ? parent.width - 24 : 0
                 x: 12
-                text: settings.typesText || " " // qmllint disable unqualified
+                text: settings.typesText || " "
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
             }
@@ -206,28 +203,24 @@ ColumnLayout {
         id: aboutSheet
         showTop: false
         initialChildSize: 0.6
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot
-                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 TextArea {
                     objectName: "shopAboutField"
-                    visible: bodyRoot.host.settings.editor
+                    visible: details.settings.editor
                     Layout.fillWidth: true
                     Layout.preferredHeight: 96
                     placeholderText: qsTr("About")
                     wrapMode: TextEdit.Wrap
-                    text: bodyRoot.host.settings.shop.description
-                    onTextChanged: if (activeFocus) bodyRoot.host.settings.setDescription(text)
+                    text: details.settings.shop.description
+                    onTextChanged: if (activeFocus) details.settings.setDescription(text)
                 }
                 Label {
-                    visible: !bodyRoot.host.settings.editor
+                    visible: !details.settings.editor
                     Layout.fillWidth: true
-                    text: bodyRoot.host.settings.shop.description || " "
+                    text: details.settings.shop.description || " "
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                 }
@@ -239,12 +232,8 @@ ColumnLayout {
         id: deliverySheet
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot1
-                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 TextField {
@@ -252,16 +241,16 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Minimum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(bodyRoot1.host.settings.shop.minDelivery)
-                    onTextEdited: bodyRoot1.host.settings.setMinDelivery(text)
+                    text: String(details.settings.shop.minDelivery)
+                    onTextEdited: details.settings.setMinDelivery(text)
                 }
                 TextField {
                     objectName: "shopDeliveryMax"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Maximum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(bodyRoot1.host.settings.shop.maxDelivery)
-                    onTextEdited: bodyRoot1.host.settings.setMaxDelivery(text)
+                    text: String(details.settings.shop.maxDelivery)
+                    onTextEdited: details.settings.setMaxDelivery(text)
                 }
             }
         }
@@ -271,12 +260,8 @@ ColumnLayout {
         id: documentsSheet
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot2
-                readonly property ShopDetails host: details as ShopDetails // qmllint disable unqualified
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 Label {
@@ -289,7 +274,7 @@ ColumnLayout {
                     circular: false
                     editable: true
                     imageHeight: 400
-                    imageUrl: bodyRoot2.host.settings.receiptFooterUrl
+                    imageUrl: details.settings.receiptFooterUrl
                     onChanged: files => {
                         const picked = settings.pickedPicture(files)
                         if (!picked.hasBytes)
@@ -303,11 +288,11 @@ ColumnLayout {
                 }
                 Button {
                     objectName: "shopReceiptRemove"
-                    visible: bodyRoot2.host.settings.hasReceiptFooter
+                    visible: details.settings.hasReceiptFooter
                     flat: true
                     Material.foreground: Material.Red
                     text: qsTr("Remove")
-                    onClicked: bodyRoot2.host.settings.removeReceiptFooter()
+                    onClicked: details.settings.removeReceiptFooter()
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -132,11 +133,9 @@ Page {
             page.jump(shopWizard.summaryStep)
         contentItem: BoundLoader {
             active: generator.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ShopContentGeneratorPage {
-                wizard: shopWizard // qmllint disable unqualified
-                onClosed: generator.close() // qmllint disable unqualified
+                wizard: shopWizard
+                onClosed: generator.close()
             }
         }
     }

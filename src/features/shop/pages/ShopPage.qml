@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -49,20 +50,16 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: failed
         ErrorScreen {
             title: qsTr("Shop not found")
             message: qsTr("The shop you are trying to see could not load. Please try again.")
             canReload: true
-            onReload: load.reload() // qmllint disable unqualified
+            onReload: load.reload()
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         Page {
@@ -81,7 +78,7 @@ Page {
                         font.bold: true
                     }
                     ShopShareButton {
-                        shop: page.current // qmllint disable unqualified
+                        shop: page.current
                     }
                 }
             }
@@ -93,7 +90,7 @@ Page {
                 clip: true
                 onDragEnded: {
                     if (list.contentY < -80)
-                        load.refresh() // qmllint disable unqualified
+                        load.refresh()
                 }
                 ShopDetails {
                     id: column
@@ -109,7 +106,7 @@ Page {
                 visible: ShopController.shopLoading
             }
             footer: SaveShopWidget {
-                visible: page.current.canEdit() // qmllint disable unqualified
+                visible: page.current.canEdit()
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -28,64 +29,46 @@ DialogWidget {
             popup.close()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BoundLoader {
-            id: bodyRoot
-            readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
-            width: bodyRoot.host.width
-            height: bodyRoot.host.height
-            active: bodyRoot.host.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            width: popup.width
+            height: popup.height
+            active: popup.visible
             sourceComponent: CustomGridsWidget {
-                id: sourceComponentRoot
-                readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
                 objectName: "shopPopupGrid"
-                title: sourceComponentRoot.host.shop.title
+                title: popup.shop.title
                 kind: "sell"
                 searchPath: "/v1/sells"
-                query: ({ "shop_id": sourceComponentRoot.host.shopId, "shop": sourceComponentRoot.host.shopId })
+                query: ({ "shop_id": popup.shopId, "shop": popup.shopId })
                 aspectRatio: 0.5
                 mainAxisSpacing: 16
                 crossAxisSpacing: 16
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     SellCell {
                         property int index
                         property sell record
                         sell: record
-                        shop: popup.shop // qmllint disable unqualified
+                        shop: popup.shop
                         showDetails: false
                     }
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 topSlivers: Component {
                     ShopPopupSections {
-                        id: bodyRoot1
-                        readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
-                        shop: bodyRoot1.host.shop
-                        onLeaving: bodyRoot1.host.close()
+                        shop: popup.shop
+                        onLeaving: popup.close()
                     }
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 bottomBar: Component {
                     Item {
-                        id: bodyRoot2
-                        readonly property ShopPopup host: popup as ShopPopup // qmllint disable unqualified
                         implicitHeight: bar.implicitHeight + 16
                         ShopToolBar {
                             id: bar
                             x: 8
                             y: 8
                             width: parent.width - 16
-                            shop: bodyRoot2.host.shop
+                            shop: popup.shop
                             showImage: true
-                            onDetailsOpened: bodyRoot2.host.close()
+                            onDetailsOpened: popup.close()
                         }
                     }
                 }

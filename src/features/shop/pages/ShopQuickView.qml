@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Core
@@ -23,15 +24,11 @@ BottomSheet {
     }
     onClosed: destroy()
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BusinessDetailsPage {
-            id: bodyRoot
-            readonly property ShopQuickView host: quickView as ShopQuickView // qmllint disable unqualified
-            width: bodyRoot.host.width
+            width: quickView.width
             bottomSheet: true
-            pageHeight: bodyRoot.host.height
+            pageHeight: quickView.height
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Quorvel.Controllers
@@ -52,15 +53,11 @@ Item {
         id: gridForm
         active: popular.grid
         width: popular.width
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ShopSellsSection {
-            id: sourceComponentRoot
-            readonly property PopularSellsWidget host: popular as PopularSellsWidget // qmllint disable unqualified
-            width: sourceComponentRoot.host.width
-            shop: sourceComponentRoot.host.shop
+            width: popular.width
+            shop: popular.shop
             sectionCode: "popular"
-            type: sourceComponentRoot.host.type
+            type: popular.type
         }
     }
 
@@ -73,8 +70,6 @@ Item {
         actionLabel: ""
         stripHeight: 120
         model: 6
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: TileWidget {
             objectName: "popularPlaceholder"
             width: 140
@@ -82,7 +77,7 @@ Item {
             // Placeholders take no taps.
             enabled: false
             caption: "...."
-            color: popular.Material.backgroundColor // qmllint disable unqualified
+            color: popular.Material.backgroundColor
             imageUrl: UserScreens.remoteText("loader_indicator")
         }
     }

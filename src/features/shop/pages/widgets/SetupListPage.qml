@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -78,11 +79,8 @@ Page {
         topMargin: 16
         clip: true
         model: setup.rows
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: entry
-            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
             required property string key
             required property string title
             required property string subtitle
@@ -92,7 +90,7 @@ Page {
             // Read, not drawn: the content item draws the title.
             text: entry.title
             width: ListView.view.width
-            onClicked: if (entry.editable) entry.host.openForm(entry.key)
+            onClicked: if (entry.editable) page.openForm(entry.key)
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -114,14 +112,14 @@ Page {
                     }
                     Button {
                         objectName: "setupValues_" + entry.index
-                        visible: entry.host.setupObject.hasValues
+                        visible: page.setupObject.hasValues
                         flat: true
                         padding: 0
                         text: qsTr("Values")
                         Material.foreground: "#1e88e5"
                         onClicked: {
-                            entry.host.valuesKey = entry.key
-                            entry.host.valueIndex = -2
+                            page.valuesKey = entry.key
+                            page.valueIndex = -2
                         }
                     }
                 }
@@ -225,32 +223,24 @@ Page {
         if (finished)
             page.valuesKey = ""
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: attributeValueForm
         AttributeValueFormWidget {
-            id: bodyRoot
-            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: bodyRoot.host.setupObject
-            entryKey: bodyRoot.host.valuesKey
-            valueIndex: bodyRoot.host.valueIndex
-            onClosed: bodyRoot.host.valueClosed(false)
-            onFinished: bodyRoot.host.valueClosed(true)
+            list: page.setupObject
+            entryKey: page.valuesKey
+            valueIndex: page.valueIndex
+            onClosed: page.valueClosed(false)
+            onFinished: page.valueClosed(true)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featureValueForm
         FeatureValueFormWidget {
-            id: bodyRoot1
-            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: bodyRoot1.host.setupObject
-            entryKey: bodyRoot1.host.valuesKey
-            valueIndex: bodyRoot1.host.valueIndex
-            onClosed: bodyRoot1.host.valueClosed(false)
-            onFinished: bodyRoot1.host.valueClosed(true)
+            list: page.setupObject
+            entryKey: page.valuesKey
+            valueIndex: page.valueIndex
+            onClosed: page.valueClosed(false)
+            onFinished: page.valueClosed(true)
         }
     }
 
@@ -260,14 +250,10 @@ Page {
         active: page.formOpen
         anchors.fill: parent
         z: 10
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
-            id: sourceComponentRoot
-            readonly property SetupListPage host: page as SetupListPage // qmllint disable unqualified
-            list: sourceComponentRoot.host.setupObject
-            entryKey: sourceComponentRoot.host.formKey
-            onClosed: sourceComponentRoot.host.formOpen = false
+            list: page.setupObject
+            entryKey: page.formKey
+            onClosed: page.formOpen = false
         }
     }
 }

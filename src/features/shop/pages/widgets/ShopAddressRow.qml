@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,12 +35,8 @@ ColumnLayout {
         objectName: "shopAddressSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot
-                readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 spacing: 24
                 LocationWidget {
@@ -49,46 +46,46 @@ ColumnLayout {
                     titleText: qsTr("Address")
                     dense: false
                     showIcon: false
-                    canEdit: bodyRoot.host.settings.editor
-                    hasAddress: bodyRoot.host.settings.shop.address.length > 0
-                    autoLoad: bodyRoot.host.settings.editor && bodyRoot.host.settings.shop.address.length === 0
-                    address: bodyRoot.host.settings.placeMap()
+                    canEdit: addressRow.settings.editor
+                    hasAddress: addressRow.settings.shop.address.length > 0
+                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0
+                    address: addressRow.settings.placeMap()
                     onPosition: point => addressRow.settings.setPosition(Number(point.latitude), Number(point.longitude))
                     onAddressPicked: (point, place, removed) =>
                         addressRow.settings.takePlace(Number(point.latitude), Number(point.longitude), place, removed)
                 }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !bodyRoot.host.settings.hasPosition
+                    visible: !addressRow.settings.hasPosition
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
                     wrapMode: TextEdit.Wrap
-                    text: bodyRoot.host.settings.shop.address
-                    onTextChanged: if (activeFocus) bodyRoot.host.settings.setAddress(text)
+                    text: addressRow.settings.shop.address
+                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text)
                 }
                 CountryFieldWidget {
                     objectName: "shopAddressCountry"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    country: bodyRoot.host.settings.country
+                    country: addressRow.settings.country
                     onChanged: chosen => addressRow.settings.chooseCountry(chosen)
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: bodyRoot.host.settings.hasCountry
+                    visible: addressRow.settings.hasCountry
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: bodyRoot.host.settings.cityName || qsTr("Tap to select a city")
-                    onClicked: bodyRoot.host.citySheetObject.open()
+                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city")
+                    onClicked: addressRow.citySheetObject.open()
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: bodyRoot.host.settings.hasCity
+                    visible: addressRow.settings.hasCity
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: bodyRoot.host.settings.zoneName || qsTr("Tap to select a zone")
-                    onClicked: bodyRoot.host.zoneSheetObject.open()
+                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone")
+                    onClicked: addressRow.zoneSheetObject.open()
                 }
             }
         }
@@ -98,17 +95,11 @@ ColumnLayout {
         id: citySheet
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: citySheet.visible
                 sourceComponent: ColumnLayout {
-                    id: sourceComponentRoot
-                    readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                     Label {
                         text: qsTr("Choose a city")
                         font.bold: true
@@ -119,10 +110,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "city"
                         searchPath: "/cities"
-                        query: ({ "country": String(sourceComponentRoot.host.settings.country.code) })
-                        listHeight: sourceComponentRoot.host.citySheetObject.screenHeight * 0.65
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
+                        query: ({ "country": String(addressRow.settings.country.code) })
+                        listHeight: addressRow.citySheetObject.screenHeight * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
                                 required property city record
@@ -130,7 +119,7 @@ ColumnLayout {
                                 property bool selected: false
                                 text: Helpers.asLabel(record.name + "\n" + record.code)
                                 onClicked: {
-                                    addressRow.settings.chooseCity(record) // qmllint disable unqualified
+                                    addressRow.settings.chooseCity(record)
                                     citySheet.close()
                                 }
                             }
@@ -146,17 +135,11 @@ ColumnLayout {
         objectName: "shopAddressZoneSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: zoneSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: zoneSheet.visible
                 sourceComponent: ColumnLayout {
-                    id: sourceComponentRoot1
-                    readonly property ShopAddressRow host: addressRow as ShopAddressRow // qmllint disable unqualified
                     Label {
                         text: qsTr("Choose a market zone")
                         font.bold: true
@@ -168,10 +151,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "zone"
                         searchPath: "/zones"
-                        query: ({ "city": String(sourceComponentRoot1.host.settings.cityId) })
-                        listHeight: sourceComponentRoot1.host.zoneSheetObject.screenHeight * 0.65
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
+                        query: ({ "city": String(addressRow.settings.cityId) })
+                        listHeight: addressRow.zoneSheetObject.screenHeight * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
                                 required property zone record
@@ -181,7 +162,7 @@ ColumnLayout {
                                 width: ListView.view ? ListView.view.width : implicitWidth
                                 text: Helpers.asLabel(record.name + "\n" + record.code)
                                 onClicked: {
-                                    addressRow.settings.chooseZone(record) // qmllint disable unqualified
+                                    addressRow.settings.chooseZone(record)
                                     zoneSheet.close()
                                 }
                             }

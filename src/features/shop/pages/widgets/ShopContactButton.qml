@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,18 +37,14 @@ BottomWidget {
             text: button.counter === "" ? " " : button.counter
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     sheet: Component {
         TextFieldWidget {
-            id: bodyRoot
-            readonly property ShopContactButton host: button as ShopContactButton // qmllint disable unqualified
-            objectName: "contactField_" + bodyRoot.host.name
+            objectName: "contactField_" + button.name
             width: parent ? parent.width : 300
-            label: bodyRoot.host.label
-            name: bodyRoot.host.name
-            keyboardType: bodyRoot.host.keyboardType
-            initialValue: bodyRoot.host.value
+            label: button.label
+            name: button.name
+            keyboardType: button.keyboardType
+            initialValue: button.value
             onChanged: text => button.edited(text)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -100,8 +101,6 @@ ColumnLayout {
         }
         Repeater {
             model: header.settings.contacts
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Column {
                 id: trigger
                 required property var modelData
@@ -113,7 +112,7 @@ ColumnLayout {
                     Accessible.name: trigger.modelData.kind === "phone" ? qsTr("Phone") : trigger.modelData.kind === "email" ? qsTr("Email")
                           : trigger.modelData.kind === "whatsapp" ? qsTr("WhatsApp") : qsTr("Facebook")
                     onClicked: {
-                        header.contactKind = trigger.modelData.kind // qmllint disable unqualified
+                        header.contactKind = trigger.modelData.kind
                         contactSheet.open()
                         if (!header.settings.editor)
                             links.contactClick(trigger.modelData.kind)
@@ -162,18 +161,14 @@ ColumnLayout {
         id: nameSheet
         showTop: false
         initialChildSize: 0.4
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextField {
-                id: bodyRoot
-                readonly property ShopDetailsHeader host: header as ShopDetailsHeader // qmllint disable unqualified
                 objectName: "shopNameField"
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 placeholderText: qsTr("Shop name")
-                text: bodyRoot.host.settings.shop.title
-                onTextEdited: bodyRoot.host.settings.setTitle(text)
+                text: header.settings.shop.title
+                onTextEdited: header.settings.setTitle(text)
             }
         }
     }
@@ -183,40 +178,36 @@ ColumnLayout {
         objectName: "shopContactSheet"
         showTop: false
         initialChildSize: 0.4
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot1
-                readonly property ShopDetailsHeader host: header as ShopDetailsHeader // qmllint disable unqualified
                 width: parent ? parent.width : 0
                 TextField {
                     objectName: "shopContactField"
-                    visible: bodyRoot1.host.settings.editor
+                    visible: header.settings.editor
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    placeholderText: bodyRoot1.host.contact ? bodyRoot1.host.contact.label : ""
-                    text: bodyRoot1.host.contact ? bodyRoot1.host.contact.value : ""
-                    onTextEdited: bodyRoot1.host.settings.setContact(bodyRoot1.host.contactKind, text)
+                    placeholderText: header.contact ? header.contact.label : ""
+                    text: header.contact ? header.contact.value : ""
+                    onTextEdited: header.settings.setContact(header.contactKind, text)
                 }
                 SettingsRow {
                     objectName: "shopContactOpen"
-                    visible: bodyRoot1.host.settings.signedIn
+                    visible: header.settings.signedIn
                     Layout.fillWidth: true
-                    title: bodyRoot1.host.contact ? bodyRoot1.host.contact.label : ""
-                    subtitle: bodyRoot1.host.contact ? bodyRoot1.host.contact.shown : ""
+                    title: header.contact ? header.contact.label : ""
+                    subtitle: header.contact ? header.contact.shown : ""
                     arrow: false
-                    onClicked: links.open(header.contactKind) // qmllint disable unqualified
+                    onClicked: links.open(header.contactKind)
                 }
                 SettingsRow {
                     objectName: "shopContactLogin"
-                    visible: !bodyRoot1.host.settings.signedIn
+                    visible: !header.settings.signedIn
                     Layout.fillWidth: true
                     title: qsTr("Login")
-                    subtitle: bodyRoot1.host.contact ? bodyRoot1.host.contact.signedOut : ""
+                    subtitle: header.contact ? header.contact.signedOut : ""
                     arrow: false
                     onClicked: {
-                        contactSheet.close() // qmllint disable unqualified
+                        contactSheet.close()
                         Router.to("/phonescreen")
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -51,18 +52,15 @@ Item {
         model: header.photoCount
         onCurrentIndexChanged: if (header.followDots)
             header.wizard.slideIndex = currentIndex
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: slide
-            readonly property ShopPhotoHeader host: header as ShopPhotoHeader // qmllint disable unqualified
             required property int index
-            width: slide.host.slidesObject.width
-            height: slide.host.slidesObject.height
-            scale: slide.host.slidesObject.scaleAt(x)
+            width: header.slidesObject.width
+            height: header.slidesObject.height
+            scale: header.slidesObject.scaleAt(x)
             color: "#707070"
-            readonly property bool local: slide.host.wizard.slideIsLocal(index)
-            readonly property string source: slide.host.photoCount >= 0 ? slide.host.wizard.slideSource(index) : ""
+            readonly property bool local: header.wizard.slideIsLocal(index)
+            readonly property string source: header.photoCount >= 0 ? header.wizard.slideSource(index) : ""
 
             Image {
                 anchors.fill: parent
@@ -80,12 +78,12 @@ Item {
                 url: slide.local ? "" : slide.source
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: slide.host.slidesObject.held = pressed
+                onPressedChanged: header.slidesObject.held = pressed
             }
             AbstractButton {
                 objectName: "removeShopPhoto" + slide.index
                 Accessible.name: qsTr("Remove the picture")
-                visible: slide.host.editable
+                visible: header.editable
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 4
@@ -94,7 +92,7 @@ Item {
                     fill: "#F44336"
                     size: 16
                 }
-                onClicked: slide.host.wizard.removePhoto(slide.index)
+                onClicked: header.wizard.removePhoto(slide.index)
             }
         }
     }
@@ -107,8 +105,6 @@ Item {
         anchors.margins: 4
         Repeater {
             model: header.photoCount
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Rectangle {
                 required property int index
                 objectName: "shopPhotoDot" + index
@@ -116,13 +112,13 @@ Item {
                 height: 12
                 radius: 6
                 color: Shell.darkMode ? "white" : "black"
-                opacity: !header.followDots || index === header.wizard.slideIndex ? 0.9 : 0.4 // qmllint disable unqualified
+                opacity: !header.followDots || index === header.wizard.slideIndex ? 0.9 : 0.4
                 // 4 on either side, 8 above and below.
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4
-                    onClicked: slides.currentIndex = parent.index // qmllint disable unqualified
+                    onClicked: slides.currentIndex = parent.index
                 }
             }
         }
@@ -143,25 +139,21 @@ Item {
             iconName: "camera"
             fill: Themes.primary
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
-                id: bodyRoot
-                readonly property ShopPhotoHeader host: header as ShopPhotoHeader // qmllint disable unqualified
                 spacing: 12
                 padding: 16
                 Label {
-                    visible: bodyRoot.host.editable
+                    visible: header.editable
                     text: qsTr("Please add photos of your shop.")
                     wrapMode: Text.Wrap
                 }
                 PhotosManagerWidget {
                     objectName: "shopPhotosManager"
-                    photos: bodyRoot.host.wizard.photos
+                    photos: header.wizard.photos
                     tileWidth: 180
                     withVideos: false
-                    canEdit: bodyRoot.host.editable
+                    canEdit: header.editable
                     onChanged: list => header.wizard.setPhotos(list)
                 }
             }
@@ -175,8 +167,6 @@ Item {
         y: 4
         sourceComponent: header.editable ? editableLogo : shownLogo
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: editableLogo
         // The avatar drawn in an 80 x 80 box.
@@ -189,7 +179,7 @@ Item {
                 scale: implicitHeight > 0 ? 80 / implicitHeight : 1
                 circular: true
                 editable: true
-                imageUrl: header.wizard.shop.image // qmllint disable unqualified
+                imageUrl: header.wizard.shop.image
                 onChanged: files => logoEditor.pick(files)
             }
         }
@@ -198,15 +188,13 @@ Item {
         id: logoEditor
         wizard: header.wizard
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shownLogo
         ImageWidget {
             objectName: "shopLogo"
             width: 50
             height: 50
-            url: header.wizard.shop.image // qmllint disable unqualified
+            url: header.wizard.shop.image
             zoomable: true
             errorWidget: Component { NotFoundWidget {} }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -62,12 +63,8 @@ ColumnLayout {
             title: qsTr("City")
             subtitle: fields.wizard.hasCity ? fields.wizard.cityName : qsTr("Tap to select a city")
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
-                id: bodyRoot
-                readonly property ShopPlaceFields host: fields as ShopPlaceFields // qmllint disable unqualified
                 spacing: 12
                 HeadingLarge {
                     Layout.leftMargin: 16
@@ -78,11 +75,9 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "country": bodyRoot.host.wizard.country.code })
-                    listHeight: (cityTile.Window.window ? cityTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
-                    selectedItems: bodyRoot.host.wizard.hasCity ? [bodyRoot.host.wizard.city] : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    query: ({ "country": fields.wizard.country.code })
+                    listHeight: (cityTile.Window.window ? cityTile.Window.window.height : 800) * 0.65
+                    selectedItems: fields.wizard.hasCity ? [fields.wizard.city] : []
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -92,7 +87,7 @@ ColumnLayout {
                             width: ListView.view ? ListView.view.width : implicitWidth
                             text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
-                                fields.wizard.chooseCity(record) // qmllint disable unqualified
+                                fields.wizard.chooseCity(record)
                                 cityTile.close()
                             }
                         }
@@ -113,12 +108,8 @@ ColumnLayout {
             title: qsTr("Market zone")
             subtitle: fields.wizard.hasZone ? fields.wizard.zoneName : qsTr("Tap to select a zone")
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
-                id: bodyRoot1
-                readonly property ShopPlaceFields host: fields as ShopPlaceFields // qmllint disable unqualified
                 spacing: 12
                 HeadingLarge {
                     Layout.leftMargin: 16
@@ -129,11 +120,9 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "zone"
                     searchPath: "/zones"
-                    query: ({ "city": String(bodyRoot1.host.wizard.city.cityId) })
-                    listHeight: (zoneTile.Window.window ? zoneTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
-                    selectedItems: bodyRoot1.host.wizard.hasZone ? [bodyRoot1.host.wizard.zone] : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    query: ({ "city": String(fields.wizard.city.cityId) })
+                    listHeight: (zoneTile.Window.window ? zoneTile.Window.window.height : 800) * 0.65
+                    selectedItems: fields.wizard.hasZone ? [fields.wizard.zone] : []
                     itemBuilder: Component {
                         ItemDelegate {
                             required property zone record
@@ -143,7 +132,7 @@ ColumnLayout {
                             width: ListView.view ? ListView.view.width : implicitWidth
                             text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
-                                fields.wizard.chooseZone(record) // qmllint disable unqualified
+                                fields.wizard.chooseZone(record)
                                 zoneTile.close()
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Promotions
 import Quorvel.Records
@@ -66,27 +67,21 @@ Item {
                 visible: active
                 width: sections.cellWidth
                 height: sections.cellHeight
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ShopSellsSection {
-                    id: sourceComponentRoot
-                    readonly property ShopPopupSections host: sections as ShopPopupSections // qmllint disable unqualified
-                    width: sourceComponentRoot.host.cellWidth
-                    height: sourceComponentRoot.host.cellHeight
-                    shop: sourceComponentRoot.host.shop
+                    width: sections.cellWidth
+                    height: sections.cellHeight
+                    shop: sections.shop
                     sectionCode: "popular"
                 }
             }
             Repeater {
                 model: board.categoriesOf(sections.shop)
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 CategoryGrid {
                     required property var modelData
-                    width: sections.cellWidth // qmllint disable unqualified
-                    height: sections.cellHeight // qmllint disable unqualified
+                    width: sections.cellWidth
+                    height: sections.cellHeight
                     category: modelData
-                    shop: sections.shop // qmllint disable unqualified
+                    shop: sections.shop
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Records
@@ -51,15 +52,11 @@ Item {
         columns: shopSection.count > 1 ? 2 : 1
         cellCount: shopSection.count
         content: offers.loading ? loadingGrid : shopSection.count === 0 ? noItems : null
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                id: bodyRoot
-                readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
-                record: bodyRoot.host.values[index]
+                record: shopSection.values[index]
                 kind: "sell"
-                badgeSize: bodyRoot.host.count > 1 ? 9 : 0
+                badgeSize: shopSection.count > 1 ? 9 : 0
             }
         }
         onTapped: {
@@ -74,12 +71,10 @@ Item {
             cellHeight: 60
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: noItems
         Item {
-            implicitWidth: card.width - 16 // qmllint disable unqualified
+            implicitWidth: card.width - 16
             implicitHeight: 60
             Text {
                 objectName: "shopSellsEmpty"
@@ -95,26 +90,18 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "shopSellsDialog"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                id: bodyRoot1
-                readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
-                width: bodyRoot1.host.seeAllDialogObject.width
-                height: bodyRoot1.host.seeAllDialogObject.height
-                active: bodyRoot1.host.seeAllDialogObject.visible
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                width: shopSection.seeAllDialogObject.width
+                height: shopSection.seeAllDialogObject.height
+                active: shopSection.seeAllDialogObject.visible
                 sourceComponent: SectionDialog {
-                    id: sourceComponentRoot
-                    readonly property ShopSellsSection host: shopSection as ShopSellsSection // qmllint disable unqualified
-                    title: sourceComponentRoot.host.title
-                    rows: offers.rows // qmllint disable unqualified
-                    aspectRatio: sourceComponentRoot.host.sectionCode === "new" ? 0.5 : 0.6
+                    title: shopSection.title
+                    rows: offers.rows
+                    aspectRatio: shopSection.sectionCode === "new" ? 0.5 : 0.6
                     columns: 3
                     onSeeAll: {
-                        sourceComponentRoot.host.seeAllDialogObject.close()
+                        shopSection.seeAllDialogObject.close()
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=popular")
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -40,15 +41,13 @@ ColumnLayout {
             text: body.wizard.shop.title !== "" ? body.wizard.shop.title
                                                  : (body.editable ? qsTr("Tap to add your shop's name") : " ")
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             TextFieldWidget {
                 objectName: "shopNameSheetField"
                 width: parent ? parent.width : 300
                 label: qsTr("Shop name")
                 name: "title"
-                initialValue: body.wizard.shop.title // qmllint disable unqualified
+                initialValue: body.wizard.shop.title
                 onChanged: text => body.wizard.setTitle(text)
             }
         }
@@ -129,13 +128,11 @@ ColumnLayout {
                       + (body.wizard.placeLine !== "" ? "\n" + body.wizard.placeLine : "")
             subtitleLines: 3
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ShopPlaceFields {
                 width: parent ? parent.width - 32 : 300
                 x: 16
-                wizard: body.wizard // qmllint disable unqualified
+                wizard: body.wizard
                 autoLoad: false
             }
         }
@@ -154,14 +151,12 @@ ColumnLayout {
             subtitle: body.wizard.typeNames
             subtitleLines: 2
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Label {
                 width: parent ? parent.width - 32 : 300
                 x: 16
                 wrapMode: Text.Wrap
-                text: body.wizard.typeNames === "" ? " " : body.wizard.typeNames // qmllint disable unqualified
+                text: body.wizard.typeNames === "" ? " " : body.wizard.typeNames
             }
         }
     }
@@ -179,18 +174,14 @@ ColumnLayout {
             subtitle: body.wizard.shop.description !== "" ? body.wizard.shop.description
                       : (body.editable ? qsTr("Tap to add a description to your shop") : "")
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             BoundLoader {
                 width: parent ? parent.width - 32 : 300
                 x: 16
-                sourceComponent: body.editable ? aboutField : aboutText // qmllint disable unqualified
+                sourceComponent: body.editable ? aboutField : aboutText
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: aboutField
         TextFieldWidget {
@@ -198,17 +189,15 @@ ColumnLayout {
             label: qsTr("About")
             name: "About"
             maxLines: 3
-            initialValue: body.wizard.shop.description // qmllint disable unqualified
+            initialValue: body.wizard.shop.description
             onChanged: text => body.wizard.setDescription(text)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: aboutText
         Label {
             wrapMode: Text.Wrap
-            text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description // qmllint disable unqualified
+            text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description
         }
     }
 

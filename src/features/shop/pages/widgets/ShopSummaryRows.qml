@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -72,30 +73,28 @@ ColumnLayout {
         property bool week: true
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
                 SettingsRow {
-                    objectName: periodSheet.week ? "summaryWeekDay" : "summaryMonthDay" // qmllint disable unqualified
+                    objectName: periodSheet.week ? "summaryWeekDay" : "summaryMonthDay"
                     Layout.fillWidth: true
-                    title: periodSheet.week ? qsTr("Week summary notification day") : qsTr("Month summary notification day") // qmllint disable unqualified
-                    subtitle: (periodSheet.week ? rows.settings.weekDayText : rows.settings.monthDayText) + "\n" // qmllint disable unqualified
+                    title: periodSheet.week ? qsTr("Week summary notification day") : qsTr("Month summary notification day")
+                    subtitle: (periodSheet.week ? rows.settings.weekDayText : rows.settings.monthDayText) + "\n"
                               + (periodSheet.week ? qsTr("Set the day you want to receive a summary notification of your shop week operations.")
                                              : qsTr("Set the day you want to receive a summary notification of your shop month operations."))
                     onClicked: {
-                        daySheet.week = periodSheet.week // qmllint disable unqualified
+                        daySheet.week = periodSheet.week
                         daySheet.open()
                     }
                 }
                 SettingsRow {
                     Layout.fillWidth: true
-                    title: periodSheet.week ? qsTr("Week summary notification time") : qsTr("Month summary notification time") // qmllint disable unqualified
-                    subtitle: (periodSheet.week ? rows.settings.weekText : rows.settings.monthText) + "\n" // qmllint disable unqualified
+                    title: periodSheet.week ? qsTr("Week summary notification time") : qsTr("Month summary notification time")
+                    subtitle: (periodSheet.week ? rows.settings.weekText : rows.settings.monthText) + "\n"
                               + (periodSheet.week ? qsTr("Set the time you want to receive a summary notification of your shop week operations.")
                                              : qsTr("Set the time you want to receive a summary notification of your shop month operations."))
-                    onClicked: rows.pickTime(periodSheet.week ? "week_summary_time" : "month_summary_time") // qmllint disable unqualified
+                    onClicked: rows.pickTime(periodSheet.week ? "week_summary_time" : "month_summary_time")
                 }
             }
         }
@@ -106,8 +105,6 @@ ColumnLayout {
         property bool week: true
         showTop: false
         initialChildSize: 0.8
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
@@ -125,16 +122,14 @@ ColumnLayout {
                     placeholderText: qsTr("Search...")
                 }
                 Repeater {
-                    model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text) // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text)
                     delegate: ItemDelegate {
                         id: day
                         required property var modelData
                         Layout.fillWidth: true
                         text: day.modelData.name
                         onClicked: {
-                            if (daySheet.week) // qmllint disable unqualified
+                            if (daySheet.week)
                                 rows.settings.setWeekDay(day.modelData.day)
                             else
                                 rows.settings.setMonthDay(day.modelData.day)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -31,29 +32,26 @@ ColumnLayout {
 
     Repeater {
         model: setup.rows
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: typeRow
-            readonly property ShopTypeRows host: rows as ShopTypeRows // qmllint disable unqualified
             required property string key
             required property string title
             required property bool editable
             required property int index
-            objectName: typeRow.host.namePrefix + "Row" + index
+            objectName: rows.namePrefix + "Row" + index
             Layout.fillWidth: true
             onClicked: if (typeRow.editable)
-                typeRow.host.openForm(typeRow.key)
+                rows.openForm(typeRow.key)
             contentItem: RowLayout {
                 spacing: 8
                 ToolButton {
-                    objectName: typeRow.host.namePrefix + "Remove" + typeRow.index
+                    objectName: rows.namePrefix + "Remove" + typeRow.index
                     Accessible.name: qsTr("Remove")
                     contentItem: Icon {
                         name: "close"
                         color: "#F44336"
                     }
-                    onClicked: typeRow.host.wizard.removeType(typeRow.index)
+                    onClicked: rows.wizard.removeType(typeRow.index)
                 }
                 Label {
                     Layout.fillWidth: true
@@ -62,7 +60,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
                 Icon {
-                    objectName: typeRow.host.namePrefix + "Edit" + typeRow.index
+                    objectName: rows.namePrefix + "Edit" + typeRow.index
                     visible: typeRow.editable
                     name: "edit"
                 }
@@ -82,12 +80,10 @@ ColumnLayout {
         closePolicy: Popup.CloseOnEscape
         contentItem: BoundLoader {
             active: form.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CategoryFormWidget {
-                list: setup // qmllint disable unqualified
-                entryKey: rows.formKey // qmllint disable unqualified
-                onClosed: form.close() // qmllint disable unqualified
+                list: setup
+                entryKey: rows.formKey
+                onClosed: form.close()
             }
         }
     }

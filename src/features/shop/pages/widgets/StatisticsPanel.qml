@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -66,18 +67,14 @@ Pane {
             currentIndex: chartBar.currentIndex
             Repeater {
                 model: panel.charts
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: BoundLoader {
                     id: slot
                     required property var modelData
                     required property int index
-                    active: chartBar.currentIndex === slot.index || item !== null // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    active: chartBar.currentIndex === slot.index || item !== null
                     sourceComponent: ChartWidget {
-                        title: String(slot.modelData.title) // qmllint disable unqualified
-                        fetch: panel.fetchOf(String(slot.modelData.groupBy), String(slot.modelData.dateType)) // qmllint disable unqualified
+                        title: String(slot.modelData.title)
+                        fetch: panel.fetchOf(String(slot.modelData.groupBy), String(slot.modelData.dateType))
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -24,10 +25,8 @@ ShopStep {
     BoundLoader {
         Layout.fillWidth: true
         active: step.shown
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ShopPlaceFields {
-            wizard: step.wizard // qmllint disable unqualified
+            wizard: step.wizard
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -31,8 +32,6 @@ ShopStep {
             subtitle: qsTr("Tap to select one or more categories for your shop")
             subtitleLines: 2
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
                 spacing: 8
@@ -44,8 +43,8 @@ ShopStep {
                     objectName: "shopTypesPicker"
                     Layout.fillWidth: true
                     items: SettingController.shopTypes
-                    selectedItems: step.wizard.types // qmllint disable unqualified
-                    listHeight: (picker.Window.window ? picker.Window.window.height : 800) * 0.6 // qmllint disable unqualified
+                    selectedItems: step.wizard.types
+                    listHeight: (picker.Window.window ? picker.Window.window.height : 800) * 0.6
                     searchLabel: qsTr("Search...")
                     applyButtonLabel: qsTr("Apply")
                     filter: (type, text) => String(type.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -104,8 +105,6 @@ Flickable {
                 columnSpacing: 5
                 Repeater {
                     model: intro.wizard.tutorials
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Item {
                         id: tile
                         required property var modelData
@@ -120,7 +119,7 @@ Flickable {
                             errorWidget: Component { Rectangle { color: "#424242" } }
                             name: qsTr("Play the video")
                             Accessible.description: tile.modelData.description
-                            onTapped: (preview.createObject(intro, { "photo": tile.modelData }) as Popup).open() // qmllint disable unqualified
+                            onTapped: (preview.createObject(intro, { "photo": tile.modelData }) as Popup).open()
                         }
                         Rectangle {
                             anchors.left: parent.left
@@ -175,14 +174,12 @@ Flickable {
                 [qsTr("5. Categorize to Conquer:"), qsTr("Choose the perfect categories to help customers discover your treasures.")],
                 [qsTr("6. Review and Launch:"), qsTr("Take one last look, refine your masterpiece, and hit launch!")]
             ]
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Label {
                 required property var modelData
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: "<b>" + intro.escaped(modelData[0]) + "</b>" + " " + intro.escaped(modelData[1]) // qmllint disable unqualified
+                text: "<b>" + intro.escaped(modelData[0]) + "</b>" + " " + intro.escaped(modelData[1])
             }
         }
     }
