@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -53,20 +54,16 @@ Item {
                         Repeater {
                             model: period.modelData.charts
                             // A chart loads once its tab is first shown.
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             delegate: BoundLoader {
                                 id: chartSlot
                                 required property var modelData
                                 required property int index
-                                active: periodBar.currentIndex === period.index // qmllint disable unqualified
+                                active: periodBar.currentIndex === period.index
                                         && chartBar.currentIndex === chartSlot.index || item !== null
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 sourceComponent: ChartWidget {
                                     objectName: "visitsChart"
-                                    title: String(chartSlot.modelData.title) // qmllint disable unqualified
-                                    fetch: ViewController.statisticsFetch(String(chartSlot.modelData.groupBy), // qmllint disable unqualified
+                                    title: String(chartSlot.modelData.title)
+                                    fetch: ViewController.statisticsFetch(String(chartSlot.modelData.groupBy),
                                                                           dashboard.shopId,
                                                                           String(chartSlot.modelData.dateType),
                                                                           ViewController.filterKey)
