@@ -19,6 +19,11 @@
 // `sourceComponent`: made while `active`, destroyed when not, a focus scope,
 // sized as a Loader sizes (an explicit width or height is given to the item;
 // without one the item's size becomes this one's implicit size).
+// One difference stays: a bound item taken away keeps its bindings until it
+// is destroyed, after the event that took it (destroying it at once could
+// pull it from under its own handler, and Qt 6.4 gives no public way to stop
+// a context's bindings). A file whose loaded items read what goes away in
+// the same breath keeps its components unbound.
 class BoundLoader : public QQuickItem
 {
     Q_OBJECT
