@@ -67,6 +67,28 @@ protected:
         walk(under ? under : window->contentItem());
         return found;
     }
+    // What the window shows, for a failure's message: where the router
+    // stands, the popups shown (and whether each has entered), and the
+    // names of the pressable controls on screen.
+    QString onScreenNow() const
+    {
+        QStringList popups;
+        for (const QObject *o : shownPopups(window))
+            popups << o->objectName() + (o->property("opened").toBool() ? u""_s : u" (moving)"_s);
+        QStringList names;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item))
+                names << looks::spokenName(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return u"at %1 (depth %2); popups: [%3]; controls: [%4]"_s.arg(startUp->router()->location())
+            .arg(startUp->router()->depth())
+            .arg(popups.join(u", "_s), names.join(u", "_s));
+    }
     // Scrolls the list holding `item` with the mouse wheel until the item
     // is on screen, as a person does to reach an entry below the fold.
     bool scrollTo(QQuickItem *item)
@@ -309,8 +331,10 @@ protected:
         ASSERT_TRUE(press(u"Menu"_s));
         QQuickItem *menu = nullptr;
         WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
-        ASSERT_TRUE(press(u"Edit"_s));
-        ASSERT_TRUE(shows(u"Save"_s));
+        ASSERT_TRUE(press(u"Edit"_s)) << qPrintable(onScreenNow());
+        ASSERT_TRUE(shows(u"Save"_s)) << qPrintable(onScreenNow()) << "; save bar "
+                                      << (find(u"shopSaveBar"_s) ? find(u"shopSaveBar"_s)->isVisible() : -1)
+                                      << ", loading " << (find(u"shopDetailsLoading"_s) != nullptr);
         // The menu gone, and its shade with it: a press while the shade
         // fades out lands on the shade.
         WAIT_FOR(find(u"shopMenu"_s) == nullptr || !find(u"shopMenu"_s)->isVisible());

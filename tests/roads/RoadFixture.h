@@ -240,11 +240,9 @@ protected:
     // already (or still) takes a press, and a press outside may close it.
     bool popupMoving() const
     {
-        const QList<QObject *> all = window->findChildren<QObject *>();
-        return std::any_of(all.cbegin(), all.cend(), [](const QObject *o) {
-            return o->inherits("QQuickPopup") && o->property("visible").toBool()
-                && !o->property("opened").toBool();
-        });
+        const QList<QObject *> shown = shownPopups(window);
+        return std::any_of(
+            shown.cbegin(), shown.cend(), [](const QObject *o) { return !o->property("opened").toBool(); });
     }
     // The item `pick` gives, once it stands where a press reaches it: the
     // pages not sliding, no popup on its way in or out, its own popup in,

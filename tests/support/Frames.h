@@ -39,10 +39,62 @@ inline bool popupOpened(QObject *root, QQuickItem *inside)
     return popup && popup->property("opened").toBool();
 }
 
+// The popup whose own item is `frame`, found from what it holds: the
+// objects declared in a popup are its children, so the popup is among the
+// object parents of `inside` or of an item between it and `frame`. This finds
+// a popup of a page the window does not own (a page a view or a loader made),
+// which a search under the window misses.
+inline QObject *popupOwning(const QQuickItem *frame, const QQuickItem *inside)
+{
+    for (const QQuickItem *i = inside; i && i != frame; i = i->parentItem())
+        for (QObject *o = i->parent(); o; o = o->parent())
+            if (o->inherits("QQuickPopup")) {
+                auto *content = o->property("contentItem").value<QQuickItem *>();
+                if (content && (content == frame || content->parentItem() == frame))
+                    return o;
+            }
+    return nullptr;
+}
+
+// The popup whose own item is `frame`, found from the items it holds.
+inline QObject *popupOfFrame(const QQuickItem *frame)
+{
+    if (!frame)
+        return nullptr;
+    for (const QQuickItem *child : frame->childItems()) {
+        if (QObject *popup = popupOwning(frame, child))
+            return popup;
+        for (const QQuickItem *grandChild : child->childItems())
+            if (QObject *popup = popupOwning(frame, grandChild))
+                return popup;
+    }
+    return nullptr;
+}
+
+// The popups the window shows: those declared under it and those of the
+// pages it does not own, found by their items on the window's overlay.
+inline QList<QObject *> shownPopups(QQuickWindow *window)
+{
+    QList<QObject *> out;
+    for (QObject *o : window->findChildren<QObject *>())
+        if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+            out.append(o);
+    for (const QQuickItem *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem *frame : layer->childItems())
+            if (frame->inherits("QQuickPopupItem") && frame->isVisible())
+                if (QObject *popup = popupOfFrame(frame); popup && !out.contains(popup))
+                    out.append(popup);
+    }
+    return out;
+}
+
 // True when the popup holding `item` (if any) is fully in: its enter
 // transition fades and grows it, and a click before the end may land where
 // the control is not yet. Unlike popupOpened, this needs no root: it walks
-// up from the item, and asks the window for the popup. A popup shown for the
+// up from the item, and asks the window for the popup (else the objects
+// between the item and the popup's own item). A popup shown for the
 // first time is whole (opacity and scale 1) before its enter transition has
 // started, so its own "opened" decides where the window knows it.
 inline bool popupEntered(const QQuickItem *item)
@@ -52,6 +104,8 @@ inline bool popupEntered(const QQuickItem *item)
             if (!qFuzzyCompare(up->opacity(), 1.0) || !qFuzzyCompare(up->scale(), 1.0))
                 return false;
             const QObject *popup = popupHolding(up->window(), item);
+            if (!popup)
+                popup = popupOwning(up, item);
             return !popup || popup->property("opened").toBool();
         }
     return item != nullptr;

@@ -1,9 +1,14 @@
 #include "support/QmlHarness.h"
+#include "support/Frames.h"
+#include "support/Waits.h"
 
 #include <QFileInfo>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -56,6 +61,36 @@ TEST(QmlHarness, ViewsDrawWithTheSoftwareSceneGraphWhateverTheEnvironmentSays)
     EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
     ASSERT_NE(harness.window()->rendererInterface(), nullptr);
     EXPECT_EQ(harness.window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+}
+
+// A drawer of a page the window does not own (as a view or a loader makes
+// pages) is found by what it holds: a press waits for its slide to end, and
+// the window's popups list it.
+TEST(QmlHarness, APageDrawerSlidingInIsNotYetEntered)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(probe())) << harness.errors().toStdString();
+    QQmlComponent component(harness.engine());
+    component.setData("import QtQuick\nimport QtQuick.Controls\n"
+                      "Item { Drawer { objectName: \"probeDrawer\"; width: 300; height: 600\n"
+                      "  Button { objectName: \"drawerButton\"; text: \"In\" } } }",
+        QUrl(QStringLiteral("qrc:/probe/DrawerPage.qml")));
+    std::unique_ptr<QObject> page(component.create());
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    auto *pageItem = qobject_cast<QQuickItem *>(page.get());
+    pageItem->setParentItem(harness.window()->contentItem());
+    QObject *drawer = page->findChild<QObject *>(QStringLiteral("probeDrawer"));
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(harness.window()->findChildren<QObject *>(QStringLiteral("probeDrawer")).isEmpty());
+
+    QMetaObject::invokeMethod(drawer, "open");
+    QQuickItem *button = nullptr;
+    WAIT_FOR((button = harness.item(QStringLiteral("drawerButton"))) != nullptr && button->isVisible());
+    ASSERT_FALSE(drawer->property("opened").toBool());
+    EXPECT_FALSE(popupEntered(button)) << "the drawer still slides in";
+    EXPECT_TRUE(shownPopups(harness.window()).contains(drawer));
+    WAIT_FOR(popupEntered(harness.item(QStringLiteral("drawerButton"))));
+    EXPECT_TRUE(drawer->property("opened").toBool());
 }
 
 } // namespace
