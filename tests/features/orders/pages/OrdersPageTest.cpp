@@ -30,6 +30,7 @@
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
 #include "support/ControllerUses.h"
+#include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
@@ -691,12 +692,16 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     open(u"/businesses/3/orders"_s, 1, QSize(2800, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return harness->item(u"statusChip_0"_s) && harness->item(u"rowAvatar_0"_s); }));
+    WAIT_FOR(table->table()->rowCount() == 3 && !table->table()->loading());
+    // A control is pressed as a person presses it: shown, and in its menu
+    // once the menu has come in.
+    const auto ready = [&](const QString &name) {
+        QQuickItem *item = shownItemUnder(harness->window()->contentItem(), name);
+        return item && item->isEnabled() && popupEntered(item) ? item : nullptr;
+    };
+    WAIT_FOR(ready(u"statusChip_0"_s) && ready(u"rowAvatar_0"_s));
     // The status chip is drawn in the status colour at a fifth of its strength.
-    const QColor chip = harness->item(u"statusChip_0"_s)->property("color").value<QColor>();
+    const QColor chip = ready(u"statusChip_0"_s)->property("color").value<QColor>();
     const QColor status(Order::getStatusColorByStatus(0));
     EXPECT_NEAR(chip.alphaF(), 0.2, 0.01);
     EXPECT_EQ(chip.rgb(), status.rgb());
@@ -704,53 +709,52 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     // The avatar adds its customer to the filter and reloads; again, it takes it away.
     for (const qsizetype chosen : { 1, 0 }) {
         const qsizetype before = orderRequests().size();
-        ASSERT_TRUE(harness->click(u"rowAvatar_0"_s));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
+        WAIT_FOR(ready(u"rowAvatar_0"_s));
+        ASSERT_TRUE(harness->click(ready(u"rowAvatar_0"_s)));
+        WAIT_FOR(orderRequests().size() == before + 1 && !table->table()->loading());
         EXPECT_EQ(orders->customers.size(), chosen);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowAvatar_0"_s) != nullptr; }));
     }
 
     // The table menu selects among the rows shown and offers nothing that
     // only writes to the console or drops rows from the view.
-    ASSERT_TRUE(harness->click(u"ordersDesktopTableMenu"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"tableMenuSelectAll"_s); }));
+    WAIT_FOR(ready(u"ordersDesktopTableMenu"_s));
+    ASSERT_TRUE(harness->click(ready(u"ordersDesktopTableMenu"_s)));
+    WAIT_FOR(ready(u"tableMenuSelectAll"_s));
     for (const char *debug :
         { "tableMenuValidate", "tableMenuRemoveFirst", "tableMenuRemoveLast", "tableMenuRemoveRandom" })
         EXPECT_FALSE(shown(QString::fromLatin1(debug))) << debug;
     EXPECT_TRUE(shown(u"tableMenuSelectRandom"_s));
     EXPECT_TRUE(shown(u"tableMenuUnselectAll"_s));
-    ASSERT_TRUE(harness->click(u"tableMenuSelectAll"_s));
-    EXPECT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1, 2 }));
+    ASSERT_TRUE(harness->click(ready(u"tableMenuSelectAll"_s)));
+    WAIT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1, 2 }));
     EXPECT_EQ(table->table()->rowCount(), 3);
     EXPECT_TRUE(data->orders().isEmpty());
+    QObject *tableMenu = harness->find(u"ordersTableMenu"_s);
+    WAIT_FOR(!tableMenu->property("visible").toBool());
 
     // "Cancel" from the row menu asks first, then posts the cancel.
     server.on("POST", u"/api/order/action/cancel/2"_s,
         FakeReply::json(R"({"id":2,"reference":"R2","status":-1,"shop_id":3})"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowMenuButton_0"_s) != nullptr; }));
-    ASSERT_TRUE(harness->click(u"rowMenuButton_0"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"rowAction_share"_s); }));
-    EXPECT_FALSE(harness->item(u"rowAction_cancel"_s)) << "status 0 with an id: no cancel";
+    WAIT_FOR(ready(u"rowMenuButton_0"_s));
+    ASSERT_TRUE(harness->click(ready(u"rowMenuButton_0"_s)));
+    WAIT_FOR(ready(u"rowAction_share"_s));
+    EXPECT_FALSE(shownItemUnder(harness->window()->contentItem(), u"rowAction_cancel"_s))
+        << "status 0 with an id: no cancel";
     QObject *rowMenu = harness->find(u"orderRowMenu"_s);
     QMetaObject::invokeMethod(rowMenu, "close");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowMenu->property("visible").toBool(); }));
+    WAIT_FOR(!rowMenu->property("visible").toBool());
     orders->setOrder(Order());
     table->table()->replaceRow(0,
         OrderTableModel::rowOf(
             readJson<Order>(R"({"id":2,"reference":"R2","status":2,"shop_id":3})"_ba), u"en"_s));
-    ASSERT_TRUE(harness->click(u"rowMenuButton_0"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"rowAction_cancel"_s); }));
-    ASSERT_TRUE(harness->click(u"rowAction_cancel"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"orderCancelConfirm"_s); }));
-    ASSERT_TRUE(harness->click(u"orderCancelConfirm"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (const FakeRequest &r : server.requests())
-            if (r.method == "POST"_ba && r.path == u"/api/order/action/cancel/2")
-                return true;
-        return false;
-    }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !data->orders().isEmpty(); }));
+    WAIT_FOR(ready(u"rowMenuButton_0"_s));
+    ASSERT_TRUE(harness->click(ready(u"rowMenuButton_0"_s)));
+    WAIT_FOR(ready(u"rowAction_cancel"_s));
+    ASSERT_TRUE(harness->click(ready(u"rowAction_cancel"_s)));
+    WAIT_FOR(ready(u"orderCancelConfirm"_s));
+    ASSERT_TRUE(harness->click(ready(u"orderCancelConfirm"_s)));
+    WAIT_FOR(!server.requestsTo("POST", u"/api/order/action/cancel/2"_s).isEmpty());
+    WAIT_FOR(!data->orders().isEmpty());
     EXPECT_EQ(data->orders().first().status, -1);
     EXPECT_EQ(table->rowOrder(0).status, 2) << "the row is not changed by a cancel";
 }
