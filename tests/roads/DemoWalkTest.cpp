@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQmlIncubationController>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrlQuery>
@@ -249,6 +250,25 @@ protected:
         unansweredSeen = sandbox->unanswered().size();
     }
 
+    // A view makes the rows beyond its edge a piece at a time between
+    // frames, each laid in the view before its bindings have run: such a
+    // row has no name nor text yet, and is shown whole once made. A page is
+    // read once its views have made what they started, frames drawn
+    // meanwhile; what is still being made after frames that made nothing
+    // more waits on something other than frames, and is not waited for.
+    void waitForRowsMade()
+    {
+        const QQmlIncubationController *making = startUp->engine()->incubationController();
+        int before = making ? making->incubatingObjectCount() : 0;
+        for (int turn = 0; before > 0 && turn < 50; ++turn) {
+            ASSERT_TRUE(hands().settle());
+            const int now = making->incubatingObjectCount();
+            if (now == before)
+                return;
+            before = now;
+        }
+    }
+
     // Settled: the stack shows its page, and the sandbox has answered no
     // request for 100 ms, of which at least 100 ms after the page showed.
     // With `toLook`, the page's fades are waited for too, as the page is
@@ -264,6 +284,7 @@ protected:
         shown.start();
         WAIT_FOR(shown.elapsed() >= 100 && sandbox->quietForMs() >= 100);
         ASSERT_TRUE(hands().settle());
+        ASSERT_NO_FATAL_FAILURE(waitForRowsMade());
         // A text over a picture is judged over the picture, not over what
         // shows through while it loads.
         WAIT_EQ(looks::picturesLoading(sceneRoot()), 0);
@@ -286,6 +307,7 @@ protected:
         ASSERT_TRUE(hands().settle());
         WAIT_FOR(!stack->property("busy").toBool() && sandbox->quietForMs() >= 100);
         ASSERT_TRUE(hands().settle());
+        ASSERT_NO_FATAL_FAILURE(waitForRowsMade());
         WAIT_EQ(looks::picturesLoading(sceneRoot()), 0);
     }
 
