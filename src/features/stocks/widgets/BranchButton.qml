@@ -88,11 +88,11 @@ BottomWidget {
                             Layout.fillWidth: true
                             text: row.record.name || " "
                             elide: Text.ElideRight
-                            color: row.chosen ? Material.color(Material.Blue) : Material.foreground
+                            color: row.chosen ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                         }
                         Label {
                             text: row.record.code || " "
-                            color: row.chosen ? Material.color(Material.Blue) : Material.foreground
+                            color: row.chosen ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                         }
                     }
                     onClicked: StockController.toggleBranch(row.record.id)
