@@ -73,11 +73,14 @@ QtObject {
     // lightened on the dark, until it reads at 4.5:1 on the look's cards and
     // background.
     function ink(given, dark: bool): color {
+        return inkOver(given, dark, dark ? this.dark.card : Qt.color("#FFFFFF"))
+    }
+    // The same, on a box of its own: a chip of the colour laid over a row.
+    function inkOver(given, dark: bool, on: color): color {
         const c = colourOf(given)
         // No colour of its own: the look's text.
         if (c === null)
             return look(dark).text
-        const on = dark ? this.dark.card : Qt.color("#FFFFFF")
         let shown = Qt.rgba(c.r, c.g, c.b, 1)
         for (let step = 0; step < 20 && contrast(shown, on) < 4.5; ++step)
             shown = dark ? Qt.lighter(shown, 1.1) : Qt.darker(shown, 1.1)

@@ -24,7 +24,11 @@ TableCell {
             width: Math.min(implicitWidth, parent.width - 12)
             elide: Text.ElideRight
             text: chip.display
-            color: Themes.ink(chip.value ? chip.value.color : "grey", chip.Material.theme === Material.Dark)
+            // Read on the chip over the greyest row (one pressed or
+            // hovered), so that it reads on every row.
+            color: Themes.inkOver(chip.value ? chip.value.color : "grey", chip.Material.theme === Material.Dark,
+                                  Qt.tint(chip.Material.theme === Material.Dark ? Themes.dark.card : Qt.color("#E0E0E0"),
+                                          Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)))
             font.weight: Font.Medium
         }
     }

@@ -82,8 +82,10 @@ Page {
                 visible: page.details.productId >= 1 && page.editable
                 text: qsTr("Delete")
                 // Red on the light look; on the dark look's bar, whose blue
-                // shows through the button, white reads and red does not.
+                // shows through the button, neither red nor white reads: the
+                // button is the dark red there, its word white.
                 Material.foreground: Material.theme === Material.Dark ? "white" : Themes.ink(Material.color(Material.Red), false)
+                Material.background: Material.theme === Material.Dark ? Themes.light.danger : undefined
                 onClicked: page.confirmDelete()
             }
         }

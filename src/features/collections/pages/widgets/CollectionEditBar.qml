@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Collections
 import Quorvel.Controllers
@@ -44,7 +45,7 @@ Pane {
             visible: !bar.saved
             Layout.fillWidth: true
             padding: 12
-            color: "red"
+            color: Themes.look(Material.theme === Material.Dark).danger
             text: qsTr("Save to start adding products")
             background: Rectangle { color: Qt.rgba(1, 0.75, 0, 0.2) }
         }

@@ -117,7 +117,7 @@ Popup {
                     Layout.fillWidth: true
                     text: line.item.title
                     elide: Text.ElideRight
-                    color: productLine.highlighted ? Material.color(Material.Blue) : Material.foreground
+                    color: productLine.highlighted ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                 }
                 Label {
                     visible: line.variants.length > 0
