@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -290,39 +291,34 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 RowLayout {
                     objectName: "deliveryLinesHeader"
-                    visible: linesSheet.lines.length > 0 // qmllint disable unqualified
+                    visible: linesSheet.lines.length > 0
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Label {
                         Layout.fillWidth: true
-                        text: "#" + linesSheet.record.reference // qmllint disable unqualified
+                        text: "#" + linesSheet.record.reference
                         font.bold: true
                     }
                     Label {
-                        text: deliveries.rowDate(linesSheet.row) // qmllint disable unqualified
+                        text: deliveries.rowDate(linesSheet.row)
                         font.pointSize: 12
                         color: "grey"
                     }
                     TapHandler {
                         onTapped: {
-                            linesSheet.close() // qmllint disable unqualified
+                            linesSheet.close()
                             deliveries.runAction(linesSheet.row, "view")
                         }
                     }
                 }
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines // qmllint disable unqualified
+                    model: linesSheet.lines
                     delegate: ColumnLayout {
                         id: line
                         required property deliveryProduct modelData
@@ -338,7 +334,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                             Label {
-                                text: String(DeliveryController.quantityAt(linesSheet.record, line.index)) // qmllint disable unqualified
+                                text: String(DeliveryController.quantityAt(linesSheet.record, line.index))
                             }
                         }
                         Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,8 +18,6 @@ import Quorvel.Widgets
 // not found").
 RecordFormPage {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property Popup orderPickerObject: orderPicker
     objectName: "deliveryFormPage"
 
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || ShopController.currentShop.id
@@ -26,6 +25,9 @@ RecordFormPage {
     readonly property bool editing: page.deliveryId.length > 0 && page.deliveryId !== "0"
     readonly property delivery current: DeliveryController.delivery
     readonly property var orderLines: DeliveryController.orderLinesOf(page.current)
+    // What a row the order's lines have just outgrown reads until its view
+    // drops it: the rows hear of a shorter list before their view does.
+    property orderProduct noLine
     readonly property var lines: DeliveryController.linesOf(page.current)
     readonly property string currency: ShopController.currentShop.currencyCode
     property bool addingItem: false
@@ -125,10 +127,8 @@ RecordFormPage {
     // tablet held sideways), one under the other otherwise.
     readonly property bool sideBySide: page.width >= 1200 || (page.width >= 600 && page.width > page.height)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.sideBySide ? 2 : 1 // qmllint disable unqualified
+        columns: page.sideBySide ? 2 : 1
         columnSpacing: 24
         rowSpacing: 12
 
@@ -158,29 +158,25 @@ RecordFormPage {
                 ToolButton {
                     objectName: "deliveryFormScan"
                     Accessible.name: qsTr("Scan")
-                    visible: page.linesEditable // qmllint disable unqualified
+                    visible: page.linesEditable
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary
                     }
-                    onClicked: scanner.open() // qmllint disable unqualified
+                    onClicked: scanner.open()
                 }
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: page.lines.length // qmllint disable unqualified
+                model: page.lines.length
                 delegate: RowLayout {
                     id: row
-                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property deliveryProduct line: row.host.lines[row.index]
+                    readonly property deliveryProduct line: page.lines[row.index]
                     objectName: "deliveryLine_" + row.index
                     Layout.fillWidth: true
-                    readonly property bool free: DeliveryController.isFreeLine(row.host.current, row.index)
+                    readonly property bool free: DeliveryController.isFreeLine(page.current, row.index)
                     Label {
-                        visible: !(row.free && row.host.linesEditable)
+                        visible: !(row.free && page.linesEditable)
                         Layout.fillWidth: true
                         text: row.line.getTitle()
                         elide: Text.ElideRight
@@ -188,7 +184,7 @@ RecordFormPage {
                     // A line typed by hand is renamed where it stands.
                     TextField {
                         objectName: "deliveryLineName_" + row.index
-                        visible: row.free && row.host.linesEditable
+                        visible: row.free && page.linesEditable
                         Layout.fillWidth: true
                         placeholderText: qsTr("Name")
                         text: row.line.getTitle()
@@ -196,21 +192,21 @@ RecordFormPage {
                     }
                     Label {
                         objectName: "deliveryLineQuantityShown_" + row.index
-                        visible: !row.host.linesEditable
-                        text: String(DeliveryController.quantityAt(row.host.current, row.index))
+                        visible: !page.linesEditable
+                        text: String(DeliveryController.quantityAt(page.current, row.index))
                     }
                     SpinBox {
                         objectName: "deliveryLineQuantity_" + row.index
-                        visible: row.host.linesEditable
+                        visible: page.linesEditable
                         from: 1
                         to: 100000
-                        value: DeliveryController.quantityAt(row.host.current, row.index)
+                        value: DeliveryController.quantityAt(page.current, row.index)
                         editable: true
                         onValueModified: DeliveryController.setLineQuantity(row.index, value)
                     }
                     ToolButton {
                         objectName: "deliveryLineRemove_" + row.index
-                        visible: row.host.linesEditable
+                        visible: page.linesEditable
                         text: "\u2715"
                         Accessible.name: qsTr("Remove")
                         onClicked: DeliveryController.removeLine(row.index)
@@ -218,42 +214,39 @@ RecordFormPage {
                 }
             }
             RowLayout {
-                visible: page.linesEditable // qmllint disable unqualified
+                visible: page.linesEditable
                 Button {
                     objectName: "deliveryFormNewItem"
                     text: qsTr("Add new item")
-                    onClicked: page.addingItem = !page.addingItem // qmllint disable unqualified
+                    onClicked: page.addingItem = !page.addingItem
                 }
                 Button {
                     objectName: "deliveryFormFromOrders"
                     text: qsTr("Add items from orders")
-                    onClicked: orderPicker.open() // qmllint disable unqualified
+                    onClicked: orderPicker.open()
                 }
             }
             DeliveryProductEmptyWidget {
                 Layout.fillWidth: true
-                visible: page.addingItem && page.linesEditable // qmllint disable unqualified
-                onAdded: page.addingItem = false // qmllint disable unqualified
+                visible: page.addingItem && page.linesEditable
+                onAdded: page.addingItem = false
             }
             Label {
-                visible: page.orderLines.length > 0 && page.linesEditable // qmllint disable unqualified
-                text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current) // qmllint disable unqualified
+                visible: page.orderLines.length > 0 && page.linesEditable
+                text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
                 font.bold: true
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: page.linesEditable ? page.orderLines.length : 0 // qmllint disable unqualified
+                model: page.linesEditable ? page.orderLines.length : 0
                 delegate: CheckBox {
                     id: orderLine
-                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property orderProduct line: orderLine.host.orderLines[orderLine.index]
+                    readonly property orderProduct line: orderLine.index < page.orderLines.length ? page.orderLines[orderLine.index]
+                                                                                     : page.noLine
                     objectName: "deliveryOrderLine_" + orderLine.index
                     text: orderLine.line.getTitle()
                     Accessible.name: qsTr("Deliver @line").replace("@line", orderLine.text)
-                    checked: DeliveryController.lineChosen(orderLine.host.current, orderLine.index)
+                    checked: DeliveryController.lineChosen(page.current, orderLine.index)
                     onToggled: DeliveryController.toggleOrderLine(orderLine.index)
                 }
             }
@@ -269,23 +262,21 @@ RecordFormPage {
             // Unfolded at first for a delivery the server does not know yet.
             ExpandableCard {
                 objectName: "deliveryFormDetailsSection"
-                Layout.topMargin: page.sideBySide ? 12 : 0 // qmllint disable unqualified
+                Layout.topMargin: page.sideBySide ? 12 : 0
                 Layout.fillWidth: true
                 title: qsTr("Delivery Details")
                 subtitle: qsTr("Tap here to edit delivery details")
-                unfolded: DeliveryController.serverIdOf(page.current) <= 0 // qmllint disable unqualified
+                unfolded: DeliveryController.serverIdOf(page.current) <= 0
                 // The amount and the description are fixed once the parcel
                 // is shipped; the expected date stays open.
                 details: Component {
                     ColumnLayout {
-                        id: bodyRoot
-                        readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                         spacing: 12
                         TextField {
                             id: amount
                             objectName: "deliveryFormAmount"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(bodyRoot.host.current) >= DeliveryStatus.Shipped
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
                             placeholderText: qsTr("Amount")
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             // The amount as held, a new delivery's 0 too, except
@@ -293,9 +284,9 @@ RecordFormPage {
                             Binding on text {
                                 when: !amount.activeFocus
                                 restoreMode: Binding.RestoreNone
-                                value: Number.isInteger(bodyRoot.host.current.totalAmount)
-                                       ? bodyRoot.host.current.totalAmount.toFixed(1)
-                                       : String(bodyRoot.host.current.totalAmount)
+                                value: Number.isInteger(page.current.totalAmount)
+                                       ? page.current.totalAmount.toFixed(1)
+                                       : String(page.current.totalAmount)
                             }
                             onEditingFinished: DeliveryController.setAmount(text)
                         }
@@ -304,7 +295,7 @@ RecordFormPage {
                             Layout.fillWidth: true
                             label: qsTr("Expected Delivery Date")
                             withTime: true
-                            date: bodyRoot.host.current.expectedDeliveryAtDate()
+                            date: page.current.expectedDeliveryAtDate()
                             firstDate: new Date()
                             lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
                             onChanged: value => DeliveryController.setExpectedDate(value)
@@ -312,9 +303,9 @@ RecordFormPage {
                         TextArea {
                             objectName: "deliveryFormDescription"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(bodyRoot.host.current) >= DeliveryStatus.Shipped
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
                             placeholderText: qsTr("Description")
-                            text: DeliveryController.descriptionOf(bodyRoot.host.current)
+                            text: DeliveryController.descriptionOf(page.current)
                             onEditingFinished: DeliveryController.setDescription(text)
                         }
                     }
@@ -333,18 +324,16 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Delivery Files")
                 subtitle: qsTr("Tap here to add images of the delivery")
-                unfolded: DeliveryController.serverIdOf(page.current) > 0 // qmllint disable unqualified
+                unfolded: DeliveryController.serverIdOf(page.current) > 0
                           && DeliveryController.photosOf(page.current).length === 0
                 details: Component {
                     PhotosManagerWidget {
-                        id: bodyRoot1
-                        readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                         objectName: "deliveryFormPhotos"
-                        photos: DeliveryController.photosOf(bodyRoot1.host.current)
+                        photos: DeliveryController.photosOf(page.current)
                         tileWidth: 150
                         tileHeight: 150
                         withVideos: false
-                        canEdit: DeliveryController.statusOf(bodyRoot1.host.current) <= DeliveryStatus.Shipped
+                        canEdit: DeliveryController.statusOf(page.current) <= DeliveryStatus.Shipped
                                  && DeliveryController.can("process")
                         onChanged: photos => DeliveryController.setPhotos(photos)
                     }
@@ -386,19 +375,15 @@ RecordFormPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
-                    id: sourceComponentRoot
-                    readonly property DeliveryFormPage host: page as DeliveryFormPage // qmllint disable unqualified
                     kind: "order"
                     searchPath: "/orders"
-                    pageSource: DataController.mode === 2 ? storedOrders : null // qmllint disable unqualified
+                    pageSource: DataController.mode === 2 ? storedOrders : null
                     onDecoded: rows => DeliveryController.keepOrders(rows, true)
-                    query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "statuses": "[3]" })
+                    query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" })
                     items: DataController.mode === 2 ? [] : DataController.orders.values
                     showLoadMore: true
-                    listHeight: sourceComponentRoot.host.orderPickerObject.height * 0.75
+                    listHeight: orderPicker.height * 0.75
                     itemBuilder: Component {
                         ItemDelegate {
                             id: choice
@@ -409,7 +394,7 @@ RecordFormPage {
                             text: qsTr("Ref: #") + choice.record.reference
                             onClicked: {
                                 DeliveryController.chooseOrder(choice.record)
-                                orderPicker.close() // qmllint disable unqualified
+                                orderPicker.close()
                             }
                         }
                     }

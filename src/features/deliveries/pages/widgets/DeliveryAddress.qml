@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,10 +14,6 @@ import Quorvel.Widgets
 // what was chosen.
 ColumnLayout {
     id: card
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet addressSheetObject: addressSheet
-    readonly property BottomSheet citySheetObject: citySheet
-    readonly property BottomSheet quarterSheetObject: quarterSheet
     objectName: "deliveryAddressCard"
 
     readonly property delivery current: DeliveryController.delivery
@@ -68,20 +65,16 @@ ColumnLayout {
         objectName: "deliveryAddressSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: addressSheet.visible // qmllint disable unqualified
+                active: addressSheet.visible
                 sourceComponent: ColumnLayout {
-                    id: sourceComponentRoot
-                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: DeliveryController.hasNamedAddress(sourceComponentRoot.host.current)
+                        hasAddress: DeliveryController.hasNamedAddress(card.current)
                         onPosition: point => DeliveryController.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             DeliveryController.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -94,7 +87,7 @@ ColumnLayout {
                         objectName: "deliveryAddress"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Address Description")
-                        text: DeliveryController.addressOf(sourceComponentRoot.host.current)
+                        text: DeliveryController.addressOf(card.current)
                         onTextEdited: DeliveryController.setAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
@@ -104,10 +97,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: DeliveryController.savedAddresses(sourceComponentRoot.host.current)
-                        // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                        // cannot build bound ones), the linter cannot follow the file's ids into
-                        // these rows: those lines switch it off.
+                        model: DeliveryController.savedAddresses(card.current)
                         delegate: ItemDelegate {
                             id: savedRow
                             required property address modelData
@@ -115,7 +105,7 @@ ColumnLayout {
                             objectName: "deliverySavedAddress_" + savedRow.index
                             width: ListView.view.width
                             onClicked: {
-                                addressSheet.close() // qmllint disable unqualified
+                                addressSheet.close()
                                 DeliveryController.pickSavedAddress(savedRow.index)
                             }
                             contentItem: ColumnLayout {
@@ -144,19 +134,15 @@ ColumnLayout {
         objectName: "deliveryCitySheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible // qmllint disable unqualified
+                active: citySheet.visible
                 sourceComponent: SelectTilesWidget {
-                    id: sourceComponentRoot2
-                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     kind: "city"
                     searchPath: "/cities"
-                    query: DeliveryController.placeQuery(sourceComponentRoot2.host.current, false)
-                    listHeight: sourceComponentRoot2.host.citySheetObject.screenHeight * 0.65
+                    query: DeliveryController.placeQuery(card.current, false)
+                    listHeight: citySheet.screenHeight * 0.65
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
@@ -167,7 +153,7 @@ ColumnLayout {
                             text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 DeliveryController.chooseCity(record)
-                                citySheet.close() // qmllint disable unqualified
+                                citySheet.close()
                             }
                         }
                     }
@@ -181,20 +167,16 @@ ColumnLayout {
         objectName: "deliveryQuarterSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: quarterSheet.visible // qmllint disable unqualified
+                active: quarterSheet.visible
                 sourceComponent: SelectTilesWidget {
-                    id: sourceComponentRoot1
-                    readonly property DeliveryAddress host: card as DeliveryAddress // qmllint disable unqualified
                     kind: "quarter"
                     searchPath: "/quarters"
-                    query: DeliveryController.placeQuery(sourceComponentRoot1.host.current, true)
-                    items: DeliveryController.cityQuarters(sourceComponentRoot1.host.current)
-                    listHeight: sourceComponentRoot1.host.quarterSheetObject.screenHeight * 0.65
+                    query: DeliveryController.placeQuery(card.current, true)
+                    items: DeliveryController.cityQuarters(card.current)
+                    listHeight: quarterSheet.screenHeight * 0.65
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
@@ -205,7 +187,7 @@ ColumnLayout {
                             text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
                                 DeliveryController.chooseQuarter(record)
-                                quarterSheet.close() // qmllint disable unqualified
+                                quarterSheet.close()
                             }
                         }
                     }

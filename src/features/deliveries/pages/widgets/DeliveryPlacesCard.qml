@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -56,22 +57,18 @@ Pane {
             spacing: 6
             clip: true
             model: card.places
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             delegate: Button {
                 id: place
-                readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
                 required property filterChoice modelData
-                objectName: place.host.objectName + "_chip_" + place.modelData.id
+                objectName: card.objectName + "_chip_" + place.modelData.id
                 flat: !chosen
                 readonly property bool chosen: DeliveryController.chips.length >= 0
-                                               && DeliveryController.placeChosen(place.host.kind, place.modelData)
+                                               && DeliveryController.placeChosen(card.kind, place.modelData)
                 Material.background: chosen ? Qt.rgba(0.53, 0.81, 0.98, 0.4) : "transparent"
                 text: place.modelData.label + "(" + place.modelData.detail + ")"
                 onClicked: {
-                    DeliveryController.togglePlace(place.host.kind, place.modelData)
-                    place.host.toggled()
+                    DeliveryController.togglePlace(card.kind, place.modelData)
+                    card.toggled()
                 }
             }
         }
@@ -88,28 +85,23 @@ Pane {
         BoundLoader {
             anchors.fill: parent
             active: picker.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: SelectTilesWidget {
-                id: sourceComponentRoot
-                readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
-                kind: sourceComponentRoot.host.kind === "quarters" ? "quarter" : "city"
-                searchPath: sourceComponentRoot.host.kind === "quarters" ? "/quarters" : "/cities"
-                query: DeliveryController.placesQuery(sourceComponentRoot.host.shopId)
+                kind: card.kind === "quarters" ? "quarter" : "city"
+                searchPath: card.kind === "quarters" ? "/quarters" : "/cities"
+                query: DeliveryController.placesQuery(card.shopId)
                 showLoadMore: true
-                listHeight: picker.height * 0.8 // qmllint disable unqualified
+                listHeight: picker.height * 0.8
                 onDecoded: rows => DeliveryController.keepPlaces(card.kind, rows)
                 itemBuilder: Component {
                     ItemDelegate {
                         id: row
-                        readonly property DeliveryPlacesCard host: card as DeliveryPlacesCard // qmllint disable unqualified
                         required property var record
                         required property int index
                         property bool selected: false
-                        objectName: row.host.objectName + "Choice_" + row.index
+                        objectName: card.objectName + "Choice_" + row.index
                         // Read, not drawn: the content item draws the name.
                         text: Helpers.asLabel(String(row.record.name))
-                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(row.host.kind, row.record)
+                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record)
                         Material.accent: Material.Blue
                         contentItem: RowLayout {
                             ColumnLayout {
@@ -129,8 +121,8 @@ Pane {
                             }
                         }
                         onClicked: {
-                            DeliveryController.togglePlace(row.host.kind, row.record)
-                            row.host.toggled()
+                            DeliveryController.togglePlace(card.kind, row.record)
+                            card.toggled()
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,8 +11,6 @@ import Quorvel.Widgets
 // 1200 px, one under the other below.
 GridLayout {
     id: receiver
-    // The parts the component bodies below reach through their host.
-    readonly property Popup receiverPickerObject: receiverPicker
     objectName: "deliveryReceiver"
 
     readonly property delivery current: DeliveryController.delivery
@@ -114,11 +113,7 @@ GridLayout {
         BoundLoader {
             anchors.fill: parent
             active: receiverPicker.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ColumnLayout {
-                id: sourceComponentRoot
-                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                 TabBar {
                     id: tabs
                     Layout.fillWidth: true
@@ -134,25 +129,24 @@ GridLayout {
                         objectName: "deliveryReceiverTiles"
                         kind: "receiver"
                         searchPath: "/receivers"
-                        query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "per_page": "100" })
-                        pageSource: DataController.mode === 2 ? storedReceivers : null // qmllint disable unqualified
-                        items: DeliveryController.shopReceivers(sourceComponentRoot.host.current)
+                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" })
+                        pageSource: DataController.mode === 2 ? storedReceivers : null
+                        items: DeliveryController.shopReceivers(receiver.current)
                         showLoadMore: true
-                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
+                        listHeight: receiverPicker.height * 0.65
                         onDecoded: rows => DeliveryController.keepReceivers(rows)
                         itemBuilder: Component {
                             ItemDelegate {
                                 id: choice
-                                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                                 required property receiver record
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryReceiverChoice_" + choice.index
-                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(choice.host.current)
+                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(receiver.current)
                                 text: Helpers.asLabel(choice.record.name)
                                 onClicked: {
                                     DeliveryController.chooseReceiver(choice.record)
-                                    choice.host.receiverPickerObject.close()
+                                    receiverPicker.close()
                                 }
                                 contentItem: RowLayout {
                                     ColumnLayout {
@@ -183,21 +177,20 @@ GridLayout {
                         searchPath: "/find/users"
                         autoLoad: false
                         shortestSubmit: 3
-                        query: ({ "shop": String(sourceComponentRoot.host.current.shopId), "available": "1", "per_page": "100" })
+                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" })
                         showLoadMore: true
-                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
+                        listHeight: receiverPicker.height * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
                                 id: userChoice
-                                readonly property DeliveryReceiverWidget host: receiver as DeliveryReceiverWidget // qmllint disable unqualified
                                 required property user record
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryUserChoice_" + userChoice.index
-                                highlighted: userChoice.record.idValue === Number(userChoice.host.current.userId)
+                                highlighted: userChoice.record.idValue === Number(receiver.current.userId)
                                 onClicked: {
                                     DeliveryController.chooseUser(userChoice.record)
-                                    userChoice.host.receiverPickerObject.close()
+                                    receiverPicker.close()
                                 }
                                 contentItem: RowLayout {
                                     spacing: 12
@@ -233,7 +226,7 @@ GridLayout {
                         items: ContactController.contacts
                         filter: (record, text) => record.name.toLowerCase().indexOf(text.toLowerCase()) >= 0
                         searchLabel: qsTr("Search...")
-                        listHeight: sourceComponentRoot.host.receiverPickerObject.height * 0.65
+                        listHeight: receiverPicker.height * 0.65
                         itemBuilder: Component {
                             ContactPickTile {
                                 objectName: "deliveryContact_" + index

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -59,17 +60,15 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: DeliveryController.amountText(card.record)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     // How it is paid, after the title: the method, then the first
     // payments' operators.
     titleTrail: Component {
         Row {
             objectName: "deliveryLogos"
-            visible: cardModel.logos.length > 0 // qmllint disable unqualified
+            visible: cardModel.logos.length > 0
             spacing: 4
             Repeater {
-                model: cardModel.logos // qmllint disable unqualified
+                model: cardModel.logos
                 delegate: Image {
                     required property string modelData
                     source: modelData
@@ -82,26 +81,22 @@ ExpandableCard {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property DeliveryShopWidget host: card as DeliveryShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
                 Layout.fillWidth: true
-                visible: DeliveryController.receiverPhone(bodyRoot.host.record).length > 0
-                text: DeliveryController.receiverPhone(bodyRoot.host.record)
+                visible: DeliveryController.receiverPhone(card.record).length > 0
+                text: DeliveryController.receiverPhone(card.record)
                 color: "grey"
             }
             Label {
                 Layout.fillWidth: true
-                text: bodyRoot.host.record.getAddress()
+                text: card.record.getAddress()
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: DeliveryController.linesOf(bodyRoot.host.record)
+                model: DeliveryController.linesOf(card.record)
                 delegate: RowLayout {
                     id: line
                     required property deliveryProduct modelData
@@ -117,18 +112,18 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + DeliveryController.createdText(bodyRoot.host.record)
+                text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record)
                 color: "grey"
             }
             OrderCardPanel {
                 objectName: "deliveryPayments"
-                visible: bodyRoot.host.record.advanced
+                visible: card.record.advanced
                 Layout.fillWidth: true
-                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length }) // qmllint disable unqualified
-                trailing: cardModel.paidText // qmllint disable unqualified
-                open: bodyRoot.host.unfolded
+                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length })
+                trailing: cardModel.paidText
+                open: card.unfolded
                 Repeater {
-                    model: cardModel.payments // qmllint disable unqualified
+                    model: cardModel.payments
                     delegate: RowLayout {
                         id: payment
                         objectName: "deliveryPaymentRow"
@@ -165,21 +160,18 @@ ExpandableCard {
                 }
                 Button {
                     objectName: "deliveryAddPayment"
-                    visible: cardModel.showAddPayment // qmllint disable unqualified
+                    visible: cardModel.showAddPayment
                     text: qsTr("Add payment")
-                    onClicked: paymentDialog.open() // qmllint disable unqualified
+                    onClicked: paymentDialog.open()
                 }
             }
             OrderCardPanel {
                 objectName: "deliveryInfo"
                 Layout.fillWidth: true
                 title: qsTr("Info")
-                open: !bodyRoot.host.unfolded
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
+                open: !card.unfolded
                 Repeater {
-                    model: cardModel.infoRows // qmllint disable unqualified
+                    model: cardModel.infoRows
                     delegate: ItemDelegate {
                         id: infoRow
                         required property cardInfoRow modelData
@@ -188,7 +180,7 @@ ExpandableCard {
                         topPadding: 4
                         bottomPadding: 4
                         enabled: infoRow.modelData.key === "user"
-                        onClicked: cardModel.openUser(infoRow.modelData.userId) // qmllint disable unqualified
+                        onClicked: cardModel.openUser(infoRow.modelData.userId)
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
@@ -204,9 +196,9 @@ ExpandableCard {
                 }
                 ItemDelegate {
                     objectName: "deliveryDetailsLink"
-                    visible: bodyRoot.host.fullView
+                    visible: card.fullView
                     Accessible.name: qsTr("Details")
-                    onClicked: detailsSheet.open() // qmllint disable unqualified
+                    onClicked: detailsSheet.open()
                     contentItem: Label {
                         text: qsTr("Details") + "  \u203A"
                         color: Themes.look(Material.theme === Material.Dark).primaryText
@@ -220,51 +212,51 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "deliveryStep"
-                    visible: DeliveryController.canStep(bodyRoot.host.record)
+                    visible: DeliveryController.canStep(card.record)
                     highlighted: true
-                    text: bodyRoot.host.record.getActionText()
-                    onClicked: bodyRoot.host.ask("step")
+                    text: card.record.getActionText()
+                    onClicked: card.ask("step")
                 }
                 Button {
                     objectName: "deliveryCancel"
-                    visible: DeliveryController.canCancel(bodyRoot.host.record, bodyRoot.host.shownOnItsPage)
+                    visible: DeliveryController.canCancel(card.record, card.shownOnItsPage)
                     text: qsTr("Cancel")
                     Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
-                    onClicked: bodyRoot.host.ask("cancel")
+                    onClicked: card.ask("cancel")
                 }
                 Button {
                     objectName: "deliveryView"
-                    visible: bodyRoot.host.showLinks && bodyRoot.host.record.reference.length > 0
+                    visible: card.showLinks && card.record.reference.length > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(bodyRoot.host.record) + "/deliveries/" + bodyRoot.host.record.reference)
+                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(card.record) + "/deliveries/" + card.record.reference)
                 }
                 Button {
                     objectName: "deliveryShare"
-                    visible: bodyRoot.host.showLinks && bodyRoot.host.record.reference.length > 0
+                    visible: card.showLinks && card.record.reference.length > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "") // qmllint disable unqualified
+                    onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "")
                 }
                 ToolButton {
                     objectName: "deliveryEdit"
                     Accessible.name: qsTr("Edit")
-                    visible: cardModel.showEdit // qmllint disable unqualified
+                    visible: cardModel.showEdit
                     contentItem: Icon {
                         name: "edit"
                         color: Material.foreground
                     }
-                    onClicked: cardModel.edit() // qmllint disable unqualified
+                    onClicked: cardModel.edit()
                 }
                 PrintDelivery {
                     objectName: "deliveryPrint"
-                    visible: cardModel.showPrint // qmllint disable unqualified
-                    delivery: bodyRoot.host.record
+                    visible: cardModel.showPrint
+                    delivery: card.record
                 }
                 ConfirmReceptionWidget {
-                    visible: DeliveryController.showsReception(bodyRoot.host.record)
-                    reference: bodyRoot.host.record.reference
-                    byBuyer: DeliveryController.isReceiver(bodyRoot.host.record)
+                    visible: DeliveryController.showsReception(card.record)
+                    reference: card.record.reference
+                    byBuyer: DeliveryController.isReceiver(card.record)
                     onConfirmed: comment => DeliveryController.received(Number(DeliveryController.serverIdOf(card.record)), comment)
                 }
             }
@@ -275,12 +267,8 @@ ExpandableCard {
         id: detailsSheet
         objectName: "deliveryDetailsSheet"
         title: qsTr("Details")
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot1
-                readonly property DeliveryShopWidget host: card as DeliveryShopWidget // qmllint disable unqualified
                 spacing: 8
                 Label {
                     text: qsTr("Delivery address")
@@ -288,7 +276,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: bodyRoot1.host.record.getAddress()
+                    text: card.record.getAddress()
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -297,7 +285,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: DeliveryController.descriptionOf(bodyRoot1.host.record)
+                    text: DeliveryController.descriptionOf(card.record)
                     wrapMode: Text.Wrap
                 }
             }
@@ -318,18 +306,16 @@ ExpandableCard {
         // delivery once.
         contentItem: BoundLoader {
             active: paymentDialog.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PaymentForm {
                 implicitHeight: 420
                 model: PaymentFormModel {
-                    Component.onCompleted: setDelivery(card.record) // qmllint disable unqualified
+                    Component.onCompleted: setDelivery(card.record)
                     onDeliverySaved: function(saved) {
                         paymentDialog.close()
                         cardModel.paymentSaved(saved)
                     }
                 }
-                onClosed: paymentDialog.close() // qmllint disable unqualified
+                onClosed: paymentDialog.close()
             }
         }
     }
