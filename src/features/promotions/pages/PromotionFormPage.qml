@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -18,8 +19,6 @@ import Quorvel.Widgets
 // item" at every width; a saved promotion can be deleted.
 RecordDetailsPage {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet addSheetObject: addSheet
     objectName: "promotionFormPage"
 
     readonly property promotion current: PromotionController.promotion
@@ -43,8 +42,6 @@ RecordDetailsPage {
         onClicked: deleteDialog.open()
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 8
 
@@ -56,10 +53,10 @@ RecordDetailsPage {
             Layout.margins: 12
             ToolButton {
                 objectName: "promotionFormView"
-                visible: PromotionController.idOf(page.current) > 0 // qmllint disable unqualified
+                visible: PromotionController.idOf(page.current) > 0
                 text: "\u{1F441}"
                 Accessible.name: qsTr("View")
-                onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId) // qmllint disable unqualified
+                onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId)
             }
             Button {
                 objectName: "promotionFormSave"
@@ -80,13 +77,13 @@ RecordDetailsPage {
                 objectName: "promotionFormAddItem"
                 Layout.fillWidth: true
                 text: qsTr("Add item")
-                onClicked: addSheet.open() // qmllint disable unqualified
+                onClicked: addSheet.open()
             }
         }
 
         TabBar {
             id: tabs
-            visible: page.narrow // qmllint disable unqualified
+            visible: page.narrow
             Layout.fillWidth: true
             TabButton {
                 objectName: "promotionFormDetailsTab"
@@ -102,7 +99,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            columns: page.narrow ? 1 : 2 // qmllint disable unqualified
+            columns: page.narrow ? 1 : 2
             columnSpacing: 20
 
             // Two columns of equal width, whatever their contents ask.
@@ -110,26 +107,22 @@ RecordDetailsPage {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                visible: !page.narrow || tabs.currentIndex === 0 // qmllint disable unqualified
-                sourceComponent: details // qmllint disable unqualified
+                visible: !page.narrow || tabs.currentIndex === 0
+                sourceComponent: details
             }
             BoundLoader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                visible: !page.narrow || tabs.currentIndex === 1 // qmllint disable unqualified
-                sourceComponent: itemsView // qmllint disable unqualified
+                visible: !page.narrow || tabs.currentIndex === 1
+                sourceComponent: itemsView
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
-            id: bodyRoot
-            readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
             spacing: 8
             // The banner of the current language; the badge opens the
             // sheet of every language's banner.
@@ -139,7 +132,7 @@ RecordDetailsPage {
                 ImageWidget {
                     objectName: "promotionBanner"
                     anchors.fill: parent
-                    url: bodyRoot.host.current.photoUrl
+                    url: page.current.photoUrl
                     zoomable: true
                     errorWidget: NotFoundWidget {}
                 }
@@ -150,11 +143,11 @@ RecordDetailsPage {
                     anchors.margins: 8
                     text: "\u{1F4F7}"
                     Accessible.name: qsTr("Edit")
-                    onClicked: bannerSheet.open() // qmllint disable unqualified
+                    onClicked: bannerSheet.open()
                 }
             }
             Repeater {
-                model: bodyRoot.host.languages
+                model: page.languages
                 delegate: TextField {
                     id: nameField
                     required property var modelData
@@ -166,7 +159,7 @@ RecordDetailsPage {
                 }
             }
             Repeater {
-                model: bodyRoot.host.languages
+                model: page.languages
                 delegate: TextArea {
                     id: descriptionField
                     required property var modelData
@@ -191,7 +184,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("Start Date")
                     withTime: true
-                    date: bodyRoot.host.current.dateStart()
+                    date: page.current.dateStart()
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(value, page.current.dateEnd())
@@ -201,7 +194,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("End Date")
                     withTime: true
-                    date: bodyRoot.host.current.dateEnd()
+                    date: page.current.dateEnd()
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(page.current.dateStart(), value)
@@ -216,12 +209,12 @@ RecordDetailsPage {
                     placeholderText: qsTr("Reduction")
                     // Written from the promotion only while nobody types in
                     // it, so that "12." can become "12.5".
-                    Component.onCompleted: reduction.text = String(bodyRoot.host.current.reduction)
+                    Component.onCompleted: reduction.text = String(page.current.reduction)
                     Connections {
                         target: PromotionController
                         function onPromotionChanged() {
                             if (!reduction.activeFocus)
-                                reduction.text = String(bodyRoot.host.current.reduction)
+                                reduction.text = String(page.current.reduction)
                         }
                     }
                     onTextEdited: {
@@ -237,38 +230,38 @@ RecordDetailsPage {
                 Button {
                     objectName: "promotionReductionAmount"
                     text: "Amount"
-                    highlighted: bodyRoot.host.current.reductionType === "amount"
-                    onClicked: PromotionController.setReduction(bodyRoot.host.current.reduction, "amount")
+                    highlighted: page.current.reductionType === "amount"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "amount")
                 }
                 Button {
                     objectName: "promotionReductionPercentage"
                     text: "Percentage"
-                    highlighted: bodyRoot.host.current.reductionType === "percentage"
-                    onClicked: PromotionController.setReduction(bodyRoot.host.current.reduction, "percentage")
+                    highlighted: page.current.reductionType === "percentage"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage")
                 }
             }
             Switch {
                 objectName: "promotionFlash"
                 text: qsTr("Flash sale")
-                checked: bodyRoot.host.current.isFlash
-                onToggled: PromotionController.setFlags(checked, bodyRoot.host.current.onlyFollowers, bodyRoot.host.current.onlyCustomers)
+                checked: page.current.isFlash
+                onToggled: PromotionController.setFlags(checked, page.current.onlyFollowers, page.current.onlyCustomers)
             }
             Switch {
                 objectName: "promotionCustomers"
                 text: qsTr("For customers only")
-                checked: bodyRoot.host.current.onlyCustomers
-                onToggled: PromotionController.setFlags(bodyRoot.host.current.isFlash, bodyRoot.host.current.onlyFollowers, checked)
+                checked: page.current.onlyCustomers
+                onToggled: PromotionController.setFlags(page.current.isFlash, page.current.onlyFollowers, checked)
             }
             Switch {
                 objectName: "promotionFollowers"
                 text: qsTr("For followers only")
-                checked: bodyRoot.host.current.onlyFollowers
-                onToggled: PromotionController.setFlags(bodyRoot.host.current.isFlash, checked, bodyRoot.host.current.onlyCustomers)
+                checked: page.current.onlyFollowers
+                onToggled: PromotionController.setFlags(page.current.isFlash, checked, page.current.onlyCustomers)
             }
             Switch {
                 objectName: "promotionStatus"
                 text: qsTr("Status")
-                checked: bodyRoot.host.current.status > 0
+                checked: page.current.status > 0
                 onToggled: PromotionController.setStatus(checked)
             }
         }
@@ -304,9 +297,6 @@ RecordDetailsPage {
                     // Rows are kept while their count stays, so that a field
                     // being typed in keeps its focus; each reads its item afresh.
                     model: PromotionController.revision >= 0 ? PromotionController.shownCount() : 0
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     delegate: ColumnLayout {
                         id: itemRow
                         required property int index
@@ -314,7 +304,7 @@ RecordDetailsPage {
                             ? PromotionController.shownItemAt(itemRow.index) : PromotionController.shownItemAt(-1)
                         readonly property string key: itemRow.modelData.type + "_" + PromotionController.itemTypeIdOf(itemRow.modelData)
                         objectName: "promotionItem_" + itemRow.key
-                        width: itemRows.width // qmllint disable unqualified
+                        width: itemRows.width
                         spacing: 4
                         RowLayout {
                             Layout.fillWidth: true
@@ -452,24 +442,20 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     active: pickers.currentIndex === 0
                     visible: active
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SelectTilesWidget {
-                        id: sourceComponentRoot
-                        readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
                         objectName: "promotionOffers"
                         kind: "sell"
                         searchPath: "/sells"
-                        query: ({ "shop_id": String(PromotionController.shopIdOf(sourceComponentRoot.host.current)), "per_page": "50",
+                        query: ({ "shop_id": String(PromotionController.shopIdOf(page.current)), "per_page": "50",
                                   "my": "true" })
-                        pageSource: DataController.mode === 2 ? storedOffers : null // qmllint disable unqualified
-                        filter: offers.filter // qmllint disable unqualified
+                        pageSource: DataController.mode === 2 ? storedOffers : null
+                        filter: offers.filter
                         showLoadMore: true
                         canScan: true
-                        listHeight: sourceComponentRoot.host.addSheetObject.screenHeight * 0.65
+                        listHeight: addSheet.screenHeight * 0.65
                         items: PromotionController.heldOffers()
                         onDecoded: rows => PromotionController.keepOffers(rows)
-                        onScanRequested: offerScanner.open() // qmllint disable unqualified
+                        onScanRequested: offerScanner.open()
                         itemBuilder: ColumnLayout {
                             id: offer
                             required property sell record
@@ -505,20 +491,17 @@ RecordDetailsPage {
                             }
                             Repeater {
                                 model: offer.variants
-                                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                                // cannot build bound ones), the linter cannot follow the file's ids into
-                                // these rows: those lines switch it off.
                                 delegate: ItemDelegate {
                                     id: variantRow
                                     required property variant modelData
                                     required property int index
-                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index // qmllint disable unqualified
+                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index
                                     Layout.fillWidth: true
                                     leftPadding: 40
-                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false // qmllint disable unqualified
+                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
                                     text: variantRow.modelData.name + "  "
-                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price) // qmllint disable unqualified
-                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index) // qmllint disable unqualified
+                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
+                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
                                 }
                             }
                         }
@@ -531,19 +514,15 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     active: pickers.currentIndex === 1
                     visible: active
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SelectTilesWidget {
-                        id: sourceComponentRoot1
-                        readonly property PromotionFormPage host: page as PromotionFormPage // qmllint disable unqualified
                         objectName: "promotionCategories"
-                        readonly property string shopText: String(PromotionController.shopIdOf(sourceComponentRoot1.host.current))
+                        readonly property string shopText: String(PromotionController.shopIdOf(page.current))
                         kind: "category"
                         searchPath: "/types"
                         query: ({ "shop": shopText, "shop_id": shopText, "with_count": "1" })
                         searchLabel: qsTr("Search...")
                         showLoadMore: true
-                        listHeight: sourceComponentRoot1.host.addSheetObject.screenHeight * 0.65
+                        listHeight: addSheet.screenHeight * 0.65
                         items: SellController.categoryList()
                         matchOn: ["name"]
                         onComplete: records => SellController.keepCategories(records)
@@ -554,7 +533,7 @@ RecordDetailsPage {
                                 property bool selected
                                 category: record
                                 selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : []
-                                contentHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
+                                contentHeight: addSheet.screenHeight * 0.65
                                 onAdded: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)
                                 onRemoved: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)
                             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -53,21 +54,19 @@ RecordDetailsPage {
         onClicked: sharePopup.open()
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         id: bodyColumn
         // The listings page's properties, read here: inside the slot, `page` is the slot's page.
-        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), // qmllint disable unqualified
+        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current),
                                                   "promotion": page.current, "full": true,
                                                   "isChild": true, "params": page.routeParams })
         // Read here: inside the slot below, "page" is the slot's own page
         // (the listings), which tied the listings' height to itself.
-        readonly property real viewHeight: page.height // qmllint disable unqualified
-        readonly property bool ended: page.phase === "ended" // qmllint disable unqualified
+        readonly property real viewHeight: page.height
+        readonly property bool ended: page.phase === "ended"
         // The listings' own head shows the banner, name, description, countdown and the
         // not-started notice: this page's own are left out then.
-        readonly property bool listingsHead: page.current.photoUrl.length > 0 && !bodyColumn.ended // qmllint disable unqualified
+        readonly property bool listingsHead: page.current.photoUrl.length > 0 && !bodyColumn.ended
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -75,27 +74,27 @@ RecordDetailsPage {
             Label {
                 objectName: "promotionViewReduction"
                 Layout.fillWidth: true
-                text: page.current.reductionType === "percentage" ? DisplayRules.reductionText(page.current.reduction) : "-" + page.current.reduction // qmllint disable unqualified
+                text: page.current.reductionType === "percentage" ? DisplayRules.reductionText(page.current.reduction) : "-" + page.current.reduction
                 font.pixelSize: 20
                 font.bold: true
                 color: Material.color(Material.Red)
             }
             Label {
                 objectName: "promotionViewEnded"
-                visible: page.phase === "ended" // qmllint disable unqualified
+                visible: page.phase === "ended"
                 text: qsTr("This promotion has ended")
                 color: Material.color(Material.Red)
             }
             Label {
                 objectName: "promotionViewPhase"
-                visible: page.phase !== "ended" && !bodyColumn.listingsHead // qmllint disable unqualified
-                text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in") // qmllint disable unqualified
+                visible: page.phase !== "ended" && !bodyColumn.listingsHead
+                text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in")
             }
             CountdownWidget {
                 objectName: "promotionViewCountdown"
-                visible: page.phase !== "ended" && !bodyColumn.listingsHead // qmllint disable unqualified
-                promotion: page.current // qmllint disable unqualified
-                clock: page.clock // qmllint disable unqualified
+                visible: page.phase !== "ended" && !bodyColumn.listingsHead
+                promotion: page.current
+                clock: page.clock
                 strict: false
                 navigable: false
             }
@@ -104,36 +103,36 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            visible: page.current.description.length > 0 && !bodyColumn.listingsHead // qmllint disable unqualified
-            text: page.current.description // qmllint disable unqualified
+            visible: page.current.description.length > 0 && !bodyColumn.listingsHead
+            text: page.current.description
             wrapMode: Text.Wrap
         }
         // An ended promotion shows its banner, name and dates, and no offers.
         ColumnLayout {
             objectName: "promotionViewEndedPage"
-            visible: page.phase === "ended" // qmllint disable unqualified
+            visible: page.phase === "ended"
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 10
             ImageWidget {
                 objectName: "promotionViewBanner"
-                visible: page.current.photoUrl.length > 0 // qmllint disable unqualified
+                visible: page.current.photoUrl.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 250
-                url: page.current.photoUrl // qmllint disable unqualified
+                url: page.current.photoUrl
                 zoomable: true
                 errorWidget: NotFoundWidget {}
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: page.current.name // qmllint disable unqualified
+                text: page.current.name
                 font.bold: true
                 font.pointSize: 16
             }
             Label {
                 objectName: "promotionViewDates"
                 Layout.alignment: Qt.AlignHCenter
-                text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - " // qmllint disable unqualified
+                text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - "
                       + Helpers.formatDateToLocale(page.current.dateEnd(), LanguageService.language)
             }
             Button {
@@ -160,7 +159,7 @@ RecordDetailsPage {
             target: sellsSlot.page
             when: sellsSlot.page !== null
             property: "notStarted"
-            value: page.phase === "upcoming" // qmllint disable unqualified
+            value: page.phase === "upcoming"
         }
     }
 

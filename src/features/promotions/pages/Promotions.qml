@@ -105,8 +105,9 @@ Page {
         sourceComponent: page.wide ? wideList : phoneList
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+    // the linter cannot follow the file's ids in here: those lines switch it
+    // off.
     Component {
         id: wideList
         PromotionsDesktop {
@@ -119,8 +120,9 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+    // the linter cannot follow the file's ids in here: those lines switch it
+    // off.
     Component {
         id: phoneList
         ColumnLayout {
@@ -189,9 +191,9 @@ Page {
                 clip: true
                 model: PromotionController.promotions
                 spacing: 8
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
+                // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+                // the linter cannot follow the file's ids into these rows: those lines
+                // switch it off.
                 delegate: PromotionShopWidget {
                     x: 8
                     width: list.width - 16 // qmllint disable unqualified

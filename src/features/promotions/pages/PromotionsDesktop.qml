@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -143,13 +144,11 @@ Item {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: timeCell
         TableCell {
             id: time
-            readonly property promotion record: promotions.rowPromotion(time.row) // qmllint disable unqualified
+            readonly property promotion record: promotions.rowPromotion(time.row)
             readonly property double recordId: PromotionController.idOf(time.record)
             // A countdown counts to the moment of the promotion it started
             // with: it is made anew for each promotion the cell shows.
@@ -164,8 +163,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: false
                 sourceComponent: CountdownWidget {
-                    objectName: "promotionTime_" + time.row // qmllint disable unqualified
-                    promotion: time.record // qmllint disable unqualified
+                    objectName: "promotionTime_" + time.row
+                    promotion: time.record
                     strict: false
                 }
             }
@@ -188,26 +187,24 @@ Item {
         property int row: -1
         readonly property promotion record: promotions.rowPromotion(itemsSheet.row)
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: itemsColumn
-                readonly property var items: promotions.rowItems(itemsSheet.row, search.text) // qmllint disable unqualified
+                readonly property var items: promotions.rowItems(itemsSheet.row, search.text)
                 spacing: 4
                 ItemDelegate {
                     objectName: "promotionItemsHeader"
                     Layout.fillWidth: true
                     visible: itemsColumn.items.length > 0
-                    onClicked: desktop.view(itemsSheet.record) // qmllint disable unqualified
+                    onClicked: desktop.view(itemsSheet.record)
                     contentItem: RowLayout {
                         Label {
                             Layout.fillWidth: true
-                            text: "#" + PromotionController.idOf(itemsSheet.record) // qmllint disable unqualified
+                            text: "#" + PromotionController.idOf(itemsSheet.record)
                             font.bold: true
                         }
                         Label {
-                            text: promotions.rowPeriod(itemsSheet.row) // qmllint disable unqualified
+                            text: promotions.rowPeriod(itemsSheet.row)
                             color: "grey"
                             font.pixelSize: 12
                         }
@@ -215,9 +212,6 @@ Item {
                 }
                 Repeater {
                     model: itemsColumn.items
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     delegate: RowLayout {
                         id: itemRow
                         required property promotionProduct modelData
@@ -238,7 +232,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: promotions.reductionText(itemRow.modelData.reduction) // qmllint disable unqualified
+                            text: promotions.reductionText(itemRow.modelData.reduction)
                         }
                     }
                 }

@@ -111,9 +111,9 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         model: running.promotions
-        // Unbound like the file's other components (Qt 6.4's loaders and sheets
-        // cannot build bound ones), the linter cannot follow the file's ids into
-        // these rows: those lines switch it off.
+        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+        // the linter cannot follow the file's ids into these rows: those lines
+        // switch it off.
         delegate: PromotionSellsPreviewWidget {
             required property promotion record
             width: list.width // qmllint disable unqualified
@@ -150,8 +150,9 @@ ColumnLayout {
         initialChildSize: 0.9
         onResetClicked: running.reset()
         onApplyClicked: running.load()
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+        // the linter cannot follow the file's ids in here: those lines switch it
+        // off.
         body: RowLayout {
             id: bodyRoot
             readonly property PromotionsPublic host: publicList as PromotionsPublic // qmllint disable unqualified

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -16,13 +17,11 @@ BottomSheet {
     required property var languages
 
     initialChildSize: 0.9
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             spacing: 12
             Repeater {
-                model: sheet.languages // qmllint disable unqualified
+                model: sheet.languages
                 delegate: ColumnLayout {
                     id: banner
                     required property language modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -30,15 +31,12 @@ Item {
         columns: grid.several ? 2 : 1
         cellCount: grid.items.length
         onTapped: grid.openPage()
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             Item {
                 id: cell
-                readonly property PromotionGrid host: grid as PromotionGrid // qmllint disable unqualified
                 property int index: 0
                 property int mosaicPlace: -1
-                readonly property promotionProduct item: cell.host.items[cell.index]
+                readonly property promotionProduct item: grid.items[cell.index]
                 readonly property bool large: cell.index < 3
                 objectName: "promotionGridItem_" + cell.index
                 Rectangle {
@@ -65,12 +63,12 @@ Item {
                     y: 10
                     visible: cell.large && cell.item.reduction > 0
                     text: Math.trunc(cell.item.reduction) + "%"
-                    fontSize: cell.host.several ? 9 : 0
+                    fontSize: grid.several ? 9 : 0
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: cell.large
-                    onClicked: cell.host.openPage()
+                    onClicked: grid.openPage()
                 }
             }
         }

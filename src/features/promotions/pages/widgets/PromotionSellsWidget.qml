@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -11,8 +12,6 @@ import Quorvel.Widgets
 // nothing.
 Item {
     id: promoted
-    // The parts the component bodies below reach through their host.
-    readonly property DialogWidget seeAllDialogObject: seeAllDialog
     objectName: "promotionSells"
 
     property shop shop
@@ -54,15 +53,11 @@ Item {
         columns: promoted.count > 1 ? 2 : 1
         cellCount: offers.loading ? 0 : promoted.count
         content: offers.loading ? loadingGrid : promoted.count === 0 ? noPromotions : null
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                id: bodyRoot
-                readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
-                record: bodyRoot.host.values[index]
+                record: promoted.values[index]
                 kind: "sell"
-                badgeSize: bodyRoot.host.count > 1 ? 9 : 0
+                badgeSize: promoted.count > 1 ? 9 : 0
             }
         }
         onTapped: {
@@ -77,12 +72,10 @@ Item {
             cellHeight: 60
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: noPromotions
         Item {
-            implicitWidth: card.width - 16 // qmllint disable unqualified
+            implicitWidth: card.width - 16
             implicitHeight: 60
             Text {
                 objectName: "promotionSellsEmpty"
@@ -98,23 +91,17 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "promotionSellsDialog"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                id: bodyRoot1
-                readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
-                width: bodyRoot1.host.seeAllDialogObject.width
-                height: bodyRoot1.host.seeAllDialogObject.height
-                active: bodyRoot1.host.seeAllDialogObject.visible
+                width: seeAllDialog.width
+                height: seeAllDialog.height
+                active: seeAllDialog.visible
                 sourceComponent: SectionDialog {
-                    id: sourceComponentRoot
-                    readonly property PromotionSellsWidget host: promoted as PromotionSellsWidget // qmllint disable unqualified
                     title: qsTr("Promotions")
-                    rows: ({ "values": sourceComponentRoot.host.values })
+                    rows: ({ "values": promoted.values })
                     columns: 3
                     onSeeAll: {
-                        sourceComponentRoot.host.seeAllDialogObject.close()
+                        seeAllDialog.close()
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=promotion")
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -27,15 +28,11 @@ ExpandableCard {
     amount: card.record.reductionType === "percentage" ? DisplayRules.reductionText(card.record.reduction)
                                                         : "-" + card.record.reduction
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property PromotionShopWidget host: card as PromotionShopWidget // qmllint disable unqualified
             spacing: 6
             CountdownWidget {
-                promotion: bodyRoot.host.record
+                promotion: card.record
                 strict: false
             }
             Flow {
@@ -43,30 +40,30 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "promotionView"
-                    visible: bodyRoot.host.record.id > 0
+                    visible: card.record.id > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/promotions/" + bodyRoot.host.record.id + "?&shop_id=" + bodyRoot.host.record.shopId)
+                    onClicked: Router.to("/promotions/" + card.record.id + "?&shop_id=" + card.record.shopId)
                 }
                 Button {
                     objectName: "promotionShare"
-                    visible: bodyRoot.host.record.id > 0
+                    visible: card.record.id > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(PromotionController.shareLink(bodyRoot.host.record, true), true)
+                    onClicked: Helpers.openLink(PromotionController.shareLink(card.record, true), true)
                 }
                 Button {
                     objectName: "promotionEdit"
                     visible: PromotionController.can("create")
                     text: qsTr("Edit")
-                    onClicked: bodyRoot.host.editAsked(bodyRoot.host.record)
+                    onClicked: card.editAsked(card.record)
                 }
                 Button {
                     objectName: "promotionDelete"
-                    visible: PromotionController.can("create") && bodyRoot.host.record.id > 0
+                    visible: PromotionController.can("create") && card.record.id > 0
                     text: qsTr("Delete")
                     Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
-                    onClicked: bodyRoot.host.deleteAsked(bodyRoot.host.record)
+                    onClicked: card.deleteAsked(card.record)
                 }
             }
         }
