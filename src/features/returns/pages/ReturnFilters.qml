@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Widgets
@@ -20,12 +21,10 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "return"
         controller: ReturnController
         statusTable: SettingController.returnStatuses
-        shopId: filters.shopId // qmllint disable unqualified
+        shopId: filters.shopId
     }
 }

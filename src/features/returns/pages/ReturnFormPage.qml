@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -22,6 +23,9 @@ RecordFormPage {
     readonly property bool editing: page.returnId.length > 0 && page.returnId !== "0"
     readonly property orderReturn current: ReturnController.orderReturn
     readonly property var orderLines: ReturnController.orderLinesOf(page.current)
+    // What a row the order's lines have just outgrown reads until its view
+    // drops it: the rows hear of a shorter list before their view does.
+    property orderProduct noLine
     // A validated return shows what it holds; only a new one is edited.
     readonly property bool editable: ReturnController.editable(page.current)
 
@@ -90,31 +94,29 @@ RecordFormPage {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
 
         Label {
             Layout.topMargin: 12
             Layout.leftMargin: 12
-            text: page.editable ? qsTr("Select an order") : qsTr("Order") // qmllint disable unqualified
+            text: page.editable ? qsTr("Select an order") : qsTr("Order")
             font.bold: true
         }
         ItemDelegate {
             objectName: "returnFormOrder"
-            visible: page.editable // qmllint disable unqualified
+            visible: page.editable
             Layout.fillWidth: true
-            text: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
+            text: ReturnController.orderReference(page.current).length > 0
                   ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
                   : qsTr("Tap here to select the order of this return")
-            onClicked: orderPicker.open() // qmllint disable unqualified
+            onClicked: orderPicker.open()
         }
         Label {
             objectName: "returnFormOrderShown"
-            visible: !page.editable // qmllint disable unqualified
+            visible: !page.editable
             Layout.leftMargin: 12
-            text: qsTr("Ref: #") + ReturnController.orderReference(page.current) // qmllint disable unqualified
+            text: qsTr("Ref: #") + ReturnController.orderReference(page.current)
         }
 
         // The order's own card, made from the orders' module, which reaches
@@ -124,7 +126,7 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            active: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
+            active: ReturnController.orderReference(page.current).length > 0
             visible: active
             source: "qrc:/Quorvel/Orders/widgets/OrderShopWidget.qml"
             onLoaded: {
@@ -145,45 +147,41 @@ RecordFormPage {
             ToolButton {
                 objectName: "returnFormScan"
                 Accessible.name: qsTr("Scan")
-                visible: page.editable // qmllint disable unqualified
+                visible: page.editable
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary
                 }
-                onClicked: scanner.open() // qmllint disable unqualified
+                onClicked: scanner.open()
             }
             // Lines are added while the return has its order and is not
             // validated yet.
             Button {
                 objectName: "returnFormAddItem"
-                visible: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
+                visible: ReturnController.orderReference(page.current).length > 0
                          && ReturnController.statusOf(page.current) < ReturnStatus.Validated
                 flat: true
                 text: qsTr("Add item")
-                onClicked: linePicker.open() // qmllint disable unqualified
+                onClicked: linePicker.open()
             }
         }
-        // Unbound like the file's other components (Qt 6.4's loaders and sheets
-        // cannot build bound ones), the linter cannot follow the file's ids into
-        // these rows: those lines switch it off.
         Repeater {
-            model: page.orderLines.length // qmllint disable unqualified
+            model: page.orderLines.length
             delegate: RowLayout {
                 id: row
-                readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                 required property int index
-                readonly property orderProduct line: row.host.orderLines[row.index]
-                readonly property bool chosen: ReturnController.lineChosen(row.host.current, row.index)
+                readonly property orderProduct line: page.orderLines[row.index]
+                readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
                 objectName: "returnLine_" + row.index
                 // Once validated, the lines returned and nothing to choose.
-                visible: row.host.editable || row.chosen
+                visible: page.editable || row.chosen
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 CheckBox {
                     objectName: "returnLineToggle_" + row.index
                     Accessible.name: qsTr("Return @line").replace("@line", row.line.getTitle())
-                    visible: row.host.editable
+                    visible: page.editable
                     checked: row.chosen
                     onToggled: ReturnController.toggleLine(row.index)
                 }
@@ -194,15 +192,15 @@ RecordFormPage {
                 }
                 Label {
                     objectName: "returnLineQuantityShown_" + row.index
-                    visible: row.chosen && !row.host.editable
-                    text: String(ReturnController.lineQuantity(row.host.current, row.index))
+                    visible: row.chosen && !page.editable
+                    text: String(ReturnController.lineQuantity(page.current, row.index))
                 }
                 SpinBox {
                     objectName: "returnLineQuantity_" + row.index
-                    visible: row.chosen && row.host.editable
+                    visible: row.chosen && page.editable
                     from: 0
-                    to: ReturnController.orderedQuantity(row.host.current, row.index)
-                    value: ReturnController.lineQuantity(row.host.current, row.index)
+                    to: ReturnController.orderedQuantity(page.current, row.index)
+                    value: ReturnController.lineQuantity(page.current, row.index)
                     editable: true
                     onValueModified: ReturnController.setLineQuantity(row.index, value)
                 }
@@ -216,13 +214,13 @@ RecordFormPage {
         }
         Label {
             objectName: "returnFormReasonShown"
-            visible: !page.editable // qmllint disable unqualified
+            visible: !page.editable
             Layout.leftMargin: 12
-            text: ReturnController.reasonText(page.current.reasonId) // qmllint disable unqualified
+            text: ReturnController.reasonText(page.current.reasonId)
         }
         ComboBox {
             objectName: "returnFormReason"
-            visible: page.editable // qmllint disable unqualified
+            visible: page.editable
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -234,7 +232,7 @@ RecordFormPage {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 text: modelData.label
             }
-            displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId) // qmllint disable unqualified
+            displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
                                                    : qsTr("Tap here to select a reason to take")
             onActivated: index => ReturnController.setReason(Number(SettingController.returnReasons[index].id))
         }
@@ -245,13 +243,13 @@ RecordFormPage {
         }
         Label {
             objectName: "returnFormActionShown"
-            visible: !page.editable // qmllint disable unqualified
+            visible: !page.editable
             Layout.leftMargin: 12
-            text: ReturnController.actionText(page.current.actionId) // qmllint disable unqualified
+            text: ReturnController.actionText(page.current.actionId)
         }
         ComboBox {
             objectName: "returnFormAction"
-            visible: page.editable // qmllint disable unqualified
+            visible: page.editable
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -263,7 +261,7 @@ RecordFormPage {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 text: modelData.label
             }
-            displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId) // qmllint disable unqualified
+            displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
                                                    : qsTr("Tap here to select an action to take")
             onActivated: index => ReturnController.setReturnAction(Number(SettingController.returnActions[index].id))
         }
@@ -275,7 +273,7 @@ RecordFormPage {
             Layout.rightMargin: 12
             label: qsTr("Date created")
             withTime: false
-            date: ReturnController.createdAtDate(page.current) // qmllint disable unqualified
+            date: ReturnController.createdAtDate(page.current)
             firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
             lastDate: new Date()
             onChanged: value => ReturnController.setCreatedDate(value)
@@ -286,10 +284,10 @@ RecordFormPage {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             placeholderText: qsTr("Description")
-            readOnly: !page.editable // qmllint disable unqualified
-            text: page.current.description // qmllint disable unqualified
+            readOnly: !page.editable
+            text: page.current.description
             onTextChanged: {
-                if (text !== page.current.description) // qmllint disable unqualified
+                if (text !== page.current.description)
                     ReturnController.setDescription(text)
             }
         }
@@ -302,16 +300,14 @@ RecordFormPage {
             Layout.rightMargin: 12
             title: qsTr("Return Receipts or Images")
             subtitle: qsTr("Tap here to add images of return receipts or images")
-            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0 // qmllint disable unqualified
+            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0
             details: Component {
                 PhotosManagerWidget {
-                    id: bodyRoot
-                    readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                     objectName: "returnFormPhotos"
-                    photos: ReturnController.photosOf(bodyRoot.host.current)
+                    photos: ReturnController.photosOf(page.current)
                     height: 180
                     withVideos: true
-                    canEdit: ReturnController.photosEditable(bodyRoot.host.current)
+                    canEdit: ReturnController.photosEditable(page.current)
                     onChanged: photos => ReturnController.setPhotos(photos)
                 }
             }
@@ -348,17 +344,15 @@ RecordFormPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
-                    pageSource: DataController.mode === 2 ? storedOrders : null // qmllint disable unqualified
+                    pageSource: DataController.mode === 2 ? storedOrders : null
                     onDecoded: rows => ReturnController.keepOrders(rows)
-                    query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" }) // qmllint disable unqualified
+                    query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" })
                     items: DataController.orders.values
                     showLoadMore: true
-                    listHeight: orderPicker.height * 0.75 // qmllint disable unqualified
+                    listHeight: orderPicker.height * 0.75
                     itemBuilder: Component {
                         ItemDelegate {
                             id: choice
@@ -369,7 +363,7 @@ RecordFormPage {
                             text: qsTr("Ref: #") + choice.record.reference
                             onClicked: {
                                 ReturnController.chooseOrder(choice.record)
-                                orderPicker.close() // qmllint disable unqualified
+                                orderPicker.close()
                             }
                         }
                     }
@@ -420,20 +414,17 @@ RecordFormPage {
                 Layout.fillHeight: true
                 clip: true
                 model: page.orderLines.length
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: pick
-                    readonly property ReturnFormPage host: page as ReturnFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property orderProduct line: pick.host.orderLines[pick.index]
-                    readonly property int ordered: ReturnController.orderedQuantity(pick.host.current, pick.index)
+                    readonly property orderProduct line: pick.index < page.orderLines.length ? page.orderLines[pick.index]
+                                                                             : page.noLine
+                    readonly property int ordered: ReturnController.orderedQuantity(page.current, pick.index)
                     objectName: "returnLineChoice_" + pick.index
-                    width: pickerLines.width // qmllint disable unqualified
-                    visible: pick.host.lineMatches(pick.line, linePicker.term) // qmllint disable unqualified
+                    width: pickerLines.width
+                    visible: page.lineMatches(pick.line, linePicker.term)
                     height: visible ? implicitHeight : 0
-                    highlighted: ReturnController.lineChosen(pick.host.current, pick.index)
+                    highlighted: ReturnController.lineChosen(page.current, pick.index)
                     text: pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered
                     onClicked: {
                         if (pick.ordered > 0)

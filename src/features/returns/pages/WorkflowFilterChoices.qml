@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quorvel.Controllers
@@ -72,21 +73,17 @@ ColumnLayout {
         Repeater {
             id: shownPickers
             model: choices.controller.pickers(choices.shopId, choices.wide)
-            // Unbound: on Qt 6.4 bound Repeater rows in a ColumnLayout crash while their
-            // filter sheet is closed. So the linter cannot follow the file's ids into
-            // them: those lines switch it off.
             delegate: WorkflowFilterPicker {
                 id: delegateRoot
-                readonly property WorkflowFilterChoices host: choices as WorkflowFilterChoices // qmllint disable unqualified
                 required property pickerRow modelData
                 x: 12
-                width: pickers.width - 24 // qmllint disable unqualified
-                namePrefix: delegateRoot.host.namePrefix
-                controller: delegateRoot.host.controller
+                width: pickers.width - 24
+                namePrefix: choices.namePrefix
+                controller: choices.controller
                 picker: modelData
-                shopId: delegateRoot.host.shopId
-                wide: delegateRoot.host.wide
-                statusTable: delegateRoot.host.statusTable
+                shopId: choices.shopId
+                wide: choices.wide
+                statusTable: choices.statusTable
             }
         }
     }

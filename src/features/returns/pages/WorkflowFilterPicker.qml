@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -111,8 +112,6 @@ ColumnLayout {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     // A table held here: the statuses (a square in their colour) or the
     // settings' payment methods (their logo).
     Component {
@@ -128,41 +127,37 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: (pick.kind === "status" ? pick.statusTable : SettingController.paymentMethods) // qmllint disable unqualified
+                model: (pick.kind === "status" ? pick.statusTable : SettingController.paymentMethods)
                        .filter(row => (pick.kind === "status" ? row.id + " " + row.label + " " + row.color
                                                               : row.code + " " + row.title)
                                       .toLowerCase().indexOf(typed.text.toLowerCase()) >= 0)
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
-                    readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    objectName: row.host.namePrefix + "PickerChoice_" + row.host.key + "_" + row.index
+                    objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + row.index
                     width: ListView.view.width
-                    text: row.host.kind === "status" ? String(row.modelData.label) : String(row.modelData.title)
-                    highlighted: row.host.controller.chips.length >= 0 && row.host.controller.picked(row.host.key, row.modelData)
+                    text: pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title)
+                    highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, row.modelData)
                     Material.accent: Material.Blue
-                    onClicked: row.host.controller.pick(row.host.key, row.modelData)
+                    onClicked: pick.controller.pick(pick.key, row.modelData)
                     Rectangle {
-                        visible: row.host.kind === "status"
+                        visible: pick.kind === "status"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18
-                        color: row.host.kind === "status" ? String(row.modelData.color) : "transparent"
+                        color: pick.kind === "status" ? String(row.modelData.color) : "transparent"
                     }
                     ImageWidgetNoEvent {
-                        visible: row.host.kind === "payment_method"
+                        visible: pick.kind === "payment_method"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 40
                         height: 40
-                        url: row.host.kind === "payment_method" ? String(row.modelData.image) : ""
+                        url: pick.kind === "payment_method" ? String(row.modelData.image) : ""
                     }
                 }
             }
@@ -177,62 +172,53 @@ ColumnLayout {
                     ? pick.controller.chosenBranchIds() : []
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     // The hub's rows of the shop first, then the server's pages (or the
     // store's), which join the hub.
     Component {
         id: pagedList
         SelectTilesWidget {
-            id: bodyRoot
-            readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
-            kind: bodyRoot.host.kind
-            searchPath: bodyRoot.host.picker.path
-            query: bodyRoot.host.picker.query
-            pageSource: DataController.mode === 2 && bodyRoot.host.picker.stored ? stored : null // qmllint disable unqualified
-            items: bodyRoot.host.controller.pickerRows(bodyRoot.host.key, bodyRoot.host.shopId)
+            kind: pick.kind
+            searchPath: pick.picker.path
+            query: pick.picker.query
+            pageSource: DataController.mode === 2 && pick.picker.stored ? stored : null
+            items: pick.controller.pickerRows(pick.key, pick.shopId)
             showLoadMore: true
-            canScan: bodyRoot.host.picker.scan
-            listHeight: sheet.height * 0.75 // qmllint disable unqualified
+            canScan: pick.picker.scan
+            listHeight: sheet.height * 0.75
             onDecoded: rows => pick.controller.keepPicked(pick.key, rows)
             itemBuilder: Component {
                 ColumnLayout {
                     id: choice
-                    readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                     required property var record
                     required property int index
                     property bool selected: false
                     spacing: 0
                     ItemDelegate {
-                        objectName: choice.host.namePrefix + "PickerChoice_" + choice.host.key + "_" + choice.index
+                        objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + choice.index
                         Layout.fillWidth: true
-                        highlighted: choice.host.controller.chips.length >= 0 && choice.host.controller.picked(choice.host.key, choice.record)
+                        highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, choice.record)
                         Material.accent: Material.Blue
-                        text: choice.host.kind === "warehouse" ? String(choice.record.name)
+                        text: pick.kind === "warehouse" ? String(choice.record.name)
                               : pick.kind === "administrator" ? String(choice.record.userName)
                               : pick.kind === "stock" || pick.kind === "sell" ? choice.record.getTitle()
                               : String(choice.record.name)
-                        onClicked: choice.host.controller.pick(choice.host.key, choice.record)
+                        onClicked: pick.controller.pick(pick.key, choice.record)
                     }
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     // A product offer's variants, each an offer of its own.
                     Repeater {
-                        model: choice.host.kind === "sell" ? choice.host.controller.variantsOf(choice.record) : []
+                        model: pick.kind === "sell" ? pick.controller.variantsOf(choice.record) : []
                         delegate: ItemDelegate {
                             id: variantRow
-                            readonly property WorkflowFilterPicker host: pick as WorkflowFilterPicker // qmllint disable unqualified
                             required property var modelData
                             required property int index
-                            objectName: variantRow.host.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index // qmllint disable unqualified
+                            objectName: pick.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index
                             Layout.fillWidth: true
                             leftPadding: 36
                             text: variantRow.modelData.getName()
-                            highlighted: variantRow.host.controller.chips.length >= 0
+                            highlighted: pick.controller.chips.length >= 0
                                          && pick.controller.variantFiltered(variantRow.modelData)
                             Material.accent: Material.Blue
-                            onClicked: variantRow.host.controller.toggleVariant(choice.record, variantRow.modelData) // qmllint disable unqualified
+                            onClicked: pick.controller.toggleVariant(choice.record, variantRow.modelData)
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Charts
 import Quorvel.Widgets
@@ -20,14 +21,12 @@ StatisticsTabs {
     }
 
     tabsName: "workflowStatisticsTabs"
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     chart: ChartWidget {
         id: entry
         required property var modelData
         objectName: "workflowChart"
         title: String(entry.modelData.title)
-        fetch: statistics.fetchOf(String(entry.modelData.groupBy), statistics.filtersSeen) // qmllint disable unqualified
+        fetch: statistics.fetchOf(String(entry.modelData.groupBy), statistics.filtersSeen)
     }
 
     Connections {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -55,18 +56,11 @@ ExpandableCard {
         confirm.open()
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property ReturnShopWidget host: card as ReturnShopWidget // qmllint disable unqualified
             spacing: 6
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: bodyRoot.host.showItems ? ReturnController.linesOf(bodyRoot.host.record) : []
+                model: card.showItems ? ReturnController.linesOf(card.record) : []
                 delegate: RowLayout {
                     id: line
                     required property returnProduct modelData
@@ -74,7 +68,7 @@ ExpandableCard {
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: card.shownOnItsPage ? 4 : 2 // qmllint disable unqualified
+                        maximumLineCount: card.shownOnItsPage ? 4 : 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
@@ -88,7 +82,7 @@ ExpandableCard {
             ListView {
                 id: strip
                 objectName: "returnPhotoStrip"
-                readonly property var urls: ReturnController.photoUrls(bodyRoot.host.record)
+                readonly property var urls: ReturnController.photoUrls(card.record)
                 visible: strip.urls.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 100
@@ -116,10 +110,10 @@ ExpandableCard {
 
             Label {
                 objectName: "returnDescription"
-                visible: bodyRoot.host.record.description.length > 0
+                visible: card.record.description.length > 0
                 Layout.fillWidth: true
                 padding: 6
-                text: bodyRoot.host.record.description
+                text: card.record.description
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
                 background: Rectangle {
@@ -133,7 +127,7 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnReason"
-                    text: ReturnController.reasonText(bodyRoot.host.record.reasonId, true)
+                    text: ReturnController.reasonText(card.record.reasonId, true)
                     font.bold: true
                 }
             }
@@ -144,12 +138,12 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnAction"
-                    text: ReturnController.actionText(bodyRoot.host.record.actionId, true)
+                    text: ReturnController.actionText(card.record.actionId, true)
                     font.bold: true
                 }
             }
             Repeater {
-                model: ReturnController.staffRows(bodyRoot.host.record)
+                model: ReturnController.staffRows(card.record)
                 delegate: ItemDelegate {
                     id: person
                     required property cardInfoRow modelData
@@ -158,7 +152,7 @@ ExpandableCard {
                     Layout.topMargin: 10
                     topPadding: 2
                     bottomPadding: 2
-                    onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false) // qmllint disable unqualified
+                    onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false)
                     contentItem: RowLayout {
                         Label {
                             Layout.fillWidth: true
@@ -173,58 +167,58 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + ReturnController.createdText(bodyRoot.host.record)
+                text: qsTr("Date created") + ": " + ReturnController.createdText(card.record)
                 color: "grey"
             }
             Flow {
                 objectName: "returnCardButtons"
-                visible: !bodyRoot.host.shownOnItsPage
+                visible: !card.shownOnItsPage
                 Layout.fillWidth: true
                 spacing: 6
                 Button {
                     objectName: "returnEdit"
-                    visible: bodyRoot.host.isAdmin && ReturnController.canEdit(bodyRoot.host.record)
+                    visible: card.isAdmin && ReturnController.canEdit(card.record)
                     text: qsTr("Edit")
-                    onClicked: ReturnController.edit(bodyRoot.host.record)
+                    onClicked: ReturnController.edit(card.record)
                 }
                 Button {
                     objectName: "returnCancel"
-                    visible: bodyRoot.host.isAdmin && ReturnController.canCancel(bodyRoot.host.record)
+                    visible: card.isAdmin && ReturnController.canCancel(card.record)
                     text: qsTr("Cancel")
                     flat: true
                     Material.foreground: Material.Red
-                    onClicked: bodyRoot.host.ask("cancel")
+                    onClicked: card.ask("cancel")
                 }
                 Button {
                     objectName: "returnStep"
-                    visible: bodyRoot.host.isAdmin && ReturnController.canStep(bodyRoot.host.record)
-                             && ReturnController.statusOf(bodyRoot.host.record) < ReturnStatus.Validated
+                    visible: card.isAdmin && ReturnController.canStep(card.record)
+                             && ReturnController.statusOf(card.record) < ReturnStatus.Validated
                     highlighted: true
-                    text: bodyRoot.host.record.getActionText()
-                    onClicked: bodyRoot.host.ask("step")
+                    text: card.record.getActionText()
+                    onClicked: card.ask("step")
                 }
                 Button {
                     objectName: "returnShare"
-                    visible: bodyRoot.host.showLinks && bodyRoot.host.known
+                    visible: card.showLinks && card.known
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(ReturnController.cardLink(card.record), "") // qmllint disable unqualified
+                    onClicked: sharePopup.show(ReturnController.cardLink(card.record), "")
                 }
                 Button {
                     objectName: "returnView"
-                    visible: bodyRoot.host.showLinks && bodyRoot.host.known && ReturnController.shopIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && card.known && ReturnController.shopIdOf(card.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/returns/"
-                                         + ReturnController.keyOf(bodyRoot.host.record) + "?&shop_id=" + ReturnController.shopIdOf(bodyRoot.host.record))
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/returns/"
+                                         + ReturnController.keyOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
                 }
                 Button {
                     objectName: "returnViewOrder"
-                    visible: bodyRoot.host.showLinks && bodyRoot.host.known && ReturnController.orderIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && card.known && ReturnController.orderIdOf(card.record) > 0
                     flat: true
                     text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(bodyRoot.host.record) + "/orders/"
-                                         + ReturnController.orderIdOf(bodyRoot.host.record) + "?&shop_id=" + ReturnController.shopIdOf(bodyRoot.host.record))
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/orders/"
+                                         + ReturnController.orderIdOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
                 }
             }
         }
