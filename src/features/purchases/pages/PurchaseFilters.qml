@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Returns
@@ -22,12 +23,10 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "purchase"
         controller: PurchaseController
         statusTable: SettingController.purchaseStatuses
-        shopId: filters.shopId // qmllint disable unqualified
+        shopId: filters.shopId
     }
 }

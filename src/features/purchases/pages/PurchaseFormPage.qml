@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -75,10 +76,8 @@ RecordFormPage {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.narrow ? 1 : 2 // qmllint disable unqualified
+        columns: page.narrow ? 1 : 2
         columnSpacing: 20
         rowSpacing: 12
 
@@ -96,47 +95,43 @@ RecordFormPage {
                 text: PurchaseController.lineSearch
                 onTextEdited: PurchaseController.lineSearch = text
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: page.shownLines.length // qmllint disable unqualified
+                model: page.shownLines.length
                 delegate: BoundLoader {
                     id: slot
-                    readonly property PurchaseFormPage host: page as PurchaseFormPage // qmllint disable unqualified
                     required property int index
-                    readonly property int lineIndex: Number(slot.host.shownLines[slot.index])
-                    readonly property purchaseProduct line: PurchaseController.lineAt(slot.host.current, slot.lineIndex)
+                    readonly property int lineIndex: Number(page.shownLines[slot.index])
+                    readonly property purchaseProduct line: PurchaseController.lineAt(page.current, slot.lineIndex)
                     Layout.fillWidth: true
                     sourceComponent: PurchaseController.isFreeLine(slot.line) ? freeRow : catalogueRow
                     Component {
                         id: freeRow
                         PurchaseProductEmptyWidget {
-                            index: slot.lineIndex // qmllint disable unqualified
-                            line: slot.line // qmllint disable unqualified
-                            record: page.current // qmllint disable unqualified
+                            index: slot.lineIndex
+                            line: slot.line
+                            record: page.current
                         }
                     }
                     Component {
                         id: catalogueRow
                         PurchaseLineRow {
-                            index: slot.lineIndex // qmllint disable unqualified
-                            line: slot.line // qmllint disable unqualified
-                            record: page.current // qmllint disable unqualified
+                            index: slot.lineIndex
+                            line: slot.line
+                            record: page.current
                         }
                     }
                 }
             }
             Button {
                 objectName: "purchaseFormNewItem"
-                visible: page.editable // qmllint disable unqualified
+                visible: page.editable
                 highlighted: true
                 text: qsTr("Add new item")
                 onClicked: PurchaseController.addFreeLine()
             }
             ActionsBar {
                 Layout.fillWidth: true
-                visible: page.narrow && PurchaseController.can("create") // qmllint disable unqualified
+                visible: page.narrow && PurchaseController.can("create")
                 namePrefix: "purchaseFormBottom"
             }
         }
@@ -145,14 +140,12 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            active: !page.narrow // qmllint disable unqualified
+            active: !page.narrow
             visible: active
-            sourceComponent: details // qmllint disable unqualified
+            sourceComponent: details
         }
     }
 
-    // The file's ids reach this inline component only at run time (Qt 6.4's
-    // linter does not follow them into it): those lines switch it off.
     // The total, and while the purchase is not validated "Add item".
     component ActionsBar: ColumnLayout {
         id: bar
@@ -167,19 +160,19 @@ RecordFormPage {
             }
             Label {
                 objectName: bar.namePrefix + "Total"
-                text: PurchaseController.priceText(page.current, page.current.totalAmount) // qmllint disable unqualified
+                text: PurchaseController.priceText(page.current, page.current.totalAmount)
                 font.bold: true
             }
         }
         Button {
             objectName: bar.namePrefix + "AddItem"
             Layout.fillWidth: true
-            visible: page.editable // qmllint disable unqualified
+            visible: page.editable
             text: qsTr("Add item")
             // The shade the light look gives, in either look: white reads on it.
             Material.background: Material.color(Material.Pink)
             Material.foreground: "white"
-            onClicked: offerPicker.open() // qmllint disable unqualified
+            onClicked: offerPicker.open()
         }
     }
 
@@ -208,13 +201,9 @@ RecordFormPage {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
-            id: bodyRoot
-            readonly property PurchaseFormPage host: page as PurchaseFormPage // qmllint disable unqualified
             spacing: 12
 
             ActionsBar {
@@ -226,15 +215,15 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "purchaseFormSupplier"
                 Layout.fillWidth: true
-                text: (bodyRoot.host.current.getTitle().length > 0 ? bodyRoot.host.current.getTitle() : qsTr("Select supplier")) + "\n"
-                      + (bodyRoot.host.current.getSubTitle().length > 0 ? bodyRoot.host.current.getSubTitle()
+                text: (page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n"
+                      + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle()
                                                                : qsTr("Tap here to select an existing supplier"))
-                onClicked: supplierChooser.open() // qmllint disable unqualified
+                onClicked: supplierChooser.open()
                 Button {
                     objectName: "purchaseFormRemoveSupplier"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: PurchaseController.hasPickedSupplier(bodyRoot.host.current)
+                    visible: PurchaseController.hasPickedSupplier(page.current)
                     flat: true
                     text: qsTr("Remove")
                     onClicked: PurchaseController.removeSupplier()
@@ -244,7 +233,7 @@ RecordFormPage {
             Section {
                 namePrefix: "purchaseFormNewSupplier"
                 Layout.fillWidth: true
-                visible: !PurchaseController.hasPickedSupplier(bodyRoot.host.current)
+                visible: !PurchaseController.hasPickedSupplier(page.current)
                 title: qsTr("New Supplier")
                 subtitle: qsTr("Tap here to add a new supplier")
                 GridLayout {
@@ -255,7 +244,7 @@ RecordFormPage {
                         objectName: "purchaseSupplierName"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Supplier name")
-                        text: PurchaseController.supplierName(bodyRoot.host.current)
+                        text: PurchaseController.supplierName(page.current)
                         onTextEdited: PurchaseController.setSupplierField("name", text)
                     }
                     TextField {
@@ -284,7 +273,7 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Details")
                 subtitle: qsTr("Tap here to edit purchase details")
-                open: PurchaseController.serverIdOf(bodyRoot.host.current) === 0
+                open: PurchaseController.serverIdOf(page.current) === 0
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
@@ -292,7 +281,7 @@ RecordFormPage {
                         objectName: "purchaseFormPurchaseDate"
                         Layout.fillWidth: true
                         label: qsTr("Purchase Date")
-                        date: PurchaseController.purchaseDateOf(bodyRoot.host.current)
+                        date: PurchaseController.purchaseDateOf(page.current)
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setPurchaseDate(value)
@@ -301,7 +290,7 @@ RecordFormPage {
                         objectName: "purchaseFormDeliveryDate"
                         Layout.fillWidth: true
                         label: qsTr("Delivery Date")
-                        date: PurchaseController.deliveryDateOf(bodyRoot.host.current)
+                        date: PurchaseController.deliveryDateOf(page.current)
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setDeliveryDate(value)
@@ -310,16 +299,16 @@ RecordFormPage {
                 TextField {
                     objectName: "purchaseFormReference"
                     Layout.fillWidth: true
-                    placeholderText: bodyRoot.host.current.reference
-                    readOnly: PurchaseController.hasId(bodyRoot.host.current)
+                    placeholderText: page.current.reference
+                    readOnly: PurchaseController.hasId(page.current)
                     onTextEdited: PurchaseController.setReference(text)
                 }
                 TextArea {
                     objectName: "purchaseFormDescription"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Description")
-                    text: bodyRoot.host.current.description
-                    readOnly: PurchaseController.statusOf(bodyRoot.host.current) > 0
+                    text: page.current.description
+                    readOnly: PurchaseController.statusOf(page.current) > 0
                     onEditingFinished: PurchaseController.setDescription(text)
                 }
             }
@@ -329,16 +318,16 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Receipts")
                 subtitle: qsTr("Tap here to add images of purchase receipts")
-                open: PurchaseController.serverIdOf(bodyRoot.host.current) > 0
-                      && PurchaseController.photosOf(bodyRoot.host.current).length === 0
+                open: PurchaseController.serverIdOf(page.current) > 0
+                      && PurchaseController.photosOf(page.current).length === 0
                 PhotosManagerWidget {
                     objectName: "purchaseFormPhotos"
                     Layout.fillWidth: true
-                    photos: PurchaseController.photosOf(bodyRoot.host.current)
+                    photos: PurchaseController.photosOf(page.current)
                     tileWidth: 180
                     tileHeight: 180
                     withVideos: false
-                    canEdit: PurchaseController.statusOf(bodyRoot.host.current) < 3 && PurchaseController.can("process")
+                    canEdit: PurchaseController.statusOf(page.current) < 3 && PurchaseController.can("process")
                     onChanged: photos => PurchaseController.setPhotos(photos)
                 }
             }

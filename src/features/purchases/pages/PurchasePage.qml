@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -57,15 +58,13 @@ RecordDetailsPage {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
         PurchaseShopWidget {
             objectName: "purchasePageCard"
             Layout.fillWidth: true
             Layout.margins: 8
-            record: page.current // qmllint disable unqualified
+            record: page.current
             expanded: true
             showLinks: false
         }
@@ -78,7 +77,7 @@ RecordDetailsPage {
             objectName: "purchasePagePhotos"
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            photos: PurchaseController.photosOf(page.current) // qmllint disable unqualified
+            photos: PurchaseController.photosOf(page.current)
             tileWidth: 180
             tileHeight: 180
             canEdit: false
@@ -101,9 +100,6 @@ RecordDetailsPage {
                        ? [{ "name": "purchasePageFee", "label": qsTr("Delivery fee"), "amount": PurchaseController.transportOf(page.current) },
                           { "name": "purchasePageSubTotal", "label": qsTr("Sub Total"), "amount": page.current.total }]
                        : []
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: RowLayout {
                     id: amountRow
                     required property var modelData
@@ -116,7 +112,7 @@ RecordDetailsPage {
                     }
                     Label {
                         objectName: amountRow.modelData.name
-                        text: PurchaseController.priceText(page.current, amountRow.modelData.amount) // qmllint disable unqualified
+                        text: PurchaseController.priceText(page.current, amountRow.modelData.amount)
                         font.bold: true
                         font.pixelSize: 16
                     }

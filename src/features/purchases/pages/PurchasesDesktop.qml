@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -217,8 +218,6 @@ Item {
             onCountTapped: row => desktop.showLines(row)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     // The supplies received against the purchase, and a new one while it
     // is validated and the member may take supplies in.
     Component {
@@ -226,7 +225,7 @@ Item {
         MenuCountCell {
             menuName: "suppliesMenuButton_"
             countName: "rowSupplies_"
-            menuShown: purchases.supplyActions(row).length > 0 // qmllint disable unqualified
+            menuShown: purchases.supplyActions(row).length > 0
             onMenuAsked: row => rowMenu.openFor(row, purchases.supplyActions(row))
             onCountTapped: row => desktop.showSupplies(row)
         }
@@ -268,21 +267,16 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Label {
                     Layout.leftMargin: 12
-                    text: "#" + linesSheet.record.reference // qmllint disable unqualified
+                    text: "#" + linesSheet.record.reference
                     font.bold: true
                 }
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines // qmllint disable unqualified
+                    model: linesSheet.lines
                     delegate: RowLayout {
                         id: line
                         required property purchaseProduct modelData
@@ -295,7 +289,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: PurchaseController.lineText(linesSheet.record, line.modelData) // qmllint disable unqualified
+                            text: PurchaseController.lineText(linesSheet.record, line.modelData)
                         }
                     }
                 }
@@ -312,16 +306,12 @@ Item {
         content: Component {
             ColumnLayout {
                 spacing: 4
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
-                    model: suppliesSheet.supplies // qmllint disable unqualified
+                    model: suppliesSheet.supplies
                     // The supply card is of the supplies' module, which
                     // itself reads this one's: made from its file.
                     delegate: Loader {
                         id: supplyCard
-                        readonly property PurchasesDesktop host: desktop as PurchasesDesktop // qmllint disable unqualified
                         required property batch modelData
                         required property int index
                         objectName: "purchaseSupplyCard_" + supplyCard.index
@@ -334,10 +324,10 @@ Item {
                             target: supplyCard.item
                             ignoreUnknownSignals: true
                             function onStepAsked(r) {
-                                supplyCard.host.askSupply("step", r)
+                                desktop.askSupply("step", r)
                             }
                             function onCancelAsked(r) {
-                                supplyCard.host.askSupply("cancel", r)
+                                desktop.askSupply("cancel", r)
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Purchases
@@ -15,18 +16,15 @@ WorkflowListTile {
     signal cancelAsked(purchase record)
     signal stepAsked(purchase record)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     card: Component {
         PurchaseShopWidget {
             id: full
-            readonly property PurchaseListTile host: tile as PurchaseListTile // qmllint disable unqualified
-            record: full.host.model.record
+            record: tile.model.record
             showPicture: DataController.showImages
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    full.host.unfolded = false
+                    tile.unfolded = false
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

@@ -16,7 +16,8 @@ BottomSheet {
 
     title: qsTr("Add item")
     initialChildSize: 0.9
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound: bound, the variant rows below read their offer row's id once
+    // that row is gone as the sheet closes, and fail on it (Qt 6.4). The
     // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         SelectTilesWidget {
@@ -51,9 +52,8 @@ BottomSheet {
                 }
                 Repeater {
                     model: offer.variants
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
+                    // Unbound like the sheet's content (see above), the linter cannot follow
+                    // the file's ids into these rows: those lines switch it off.
                     delegate: ItemDelegate {
                         id: variantRow
                         required property var modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -45,66 +46,58 @@ ExpandableCard {
             height: 55
             // The supplier's picture only: nothing to open on a press.
             tappable: false
-            url: card.record.getPhoto() // qmllint disable unqualified
+            url: card.record.getPhoto()
             borderRadius: 5
             errorWidget: Component { NotFoundWidget {} }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property PurchaseShopWidget host: card as PurchaseShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
                 objectName: "purchaseCardReference"
                 Layout.fillWidth: true
-                visible: PurchaseController.supplierName(bodyRoot.host.record).length > 0
-                text: qsTr("Ref: #") + bodyRoot.host.record.reference
+                visible: PurchaseController.supplierName(card.record).length > 0
+                text: qsTr("Ref: #") + card.record.reference
                 color: "grey"
             }
             Label {
-                visible: PurchaseController.linesOf(bodyRoot.host.record).length > 0
+                visible: PurchaseController.linesOf(card.record).length > 0
                 text: qsTr("Items")
                 font.bold: true
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: PurchaseController.linesOf(bodyRoot.host.record)
+                model: PurchaseController.linesOf(card.record)
                 delegate: RowLayout {
                     id: line
-                    readonly property PurchaseShopWidget host: card as PurchaseShopWidget // qmllint disable unqualified
                     required property purchaseProduct modelData
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: line.host.expanded ? 4 : 2
+                        maximumLineCount: card.expanded ? 4 : 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: PurchaseController.lineText(line.host.record, line.modelData)
+                        text: PurchaseController.lineText(card.record, line.modelData)
                     }
                     Label {
-                        text: PurchaseController.priceText(line.host.record, line.modelData.totalAmount)
+                        text: PurchaseController.priceText(card.record, line.modelData.totalAmount)
                         font.bold: true
                     }
                 }
             }
             Label {
-                visible: PurchaseController.batchesOf(bodyRoot.host.record).length > 0
-                text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(bodyRoot.host.record).length + ")"
+                visible: PurchaseController.batchesOf(card.record).length > 0
+                text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(card.record).length + ")"
                 font.bold: true
             }
             // Each supply as its own card, folded, with its buttons and
             // without its lines.
             Repeater {
-                model: PurchaseController.batchesOf(bodyRoot.host.record)
+                model: PurchaseController.batchesOf(card.record)
                 // The supply card is of the supplies' module, which itself
                 // reads this one's: made from its file.
                 delegate: Loader {
@@ -120,31 +113,31 @@ ExpandableCard {
                         target: supply.item
                         ignoreUnknownSignals: true
                         function onStepAsked(r) {
-                            supplyConfirm.ask("step", r) // qmllint disable unqualified
+                            supplyConfirm.ask("step", r)
                         }
                         function onCancelAsked(r) {
-                            supplyConfirm.ask("cancel", r) // qmllint disable unqualified
+                            supplyConfirm.ask("cancel", r)
                         }
                     }
                 }
             }
             Label {
-                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(bodyRoot.host.record.createdDate())
+                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(card.record.createdDate())
                 color: "grey"
             }
             Label {
-                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(bodyRoot.host.record.deliveryAtDate())
+                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(card.record.deliveryAtDate())
                 color: "grey"
             }
             Label {
                 objectName: "purchaseCardTotal"
                 text: qsTr("Purchase total") + ": "
-                      + PurchaseController.priceText(bodyRoot.host.record, PurchaseController.dueOf(bodyRoot.host.record))
+                      + PurchaseController.priceText(card.record, PurchaseController.dueOf(card.record))
                 font.bold: true
             }
             // The people who handled it; a tap opens the person's card.
             Repeater {
-                model: PurchaseController.staffRows(bodyRoot.host.record)
+                model: PurchaseController.staffRows(card.record)
                 delegate: ItemDelegate {
                     id: person
                     required property cardInfoRow modelData
@@ -152,7 +145,7 @@ ExpandableCard {
                     Layout.fillWidth: true
                     topPadding: 2
                     bottomPadding: 2
-                    onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false) // qmllint disable unqualified
+                    onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false)
                     contentItem: RowLayout {
                         Label {
                             Layout.fillWidth: true
@@ -168,58 +161,58 @@ ExpandableCard {
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !bodyRoot.host.expanded
+                visible: !card.expanded
                 spacing: 6
                 Button {
                     objectName: "purchaseEdit"
-                    visible: PurchaseController.canEdit(bodyRoot.host.record)
+                    visible: PurchaseController.canEdit(card.record)
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: PurchaseController.edit(bodyRoot.host.record)
+                    onClicked: PurchaseController.edit(card.record)
                 }
                 Button {
                     objectName: "purchaseCancel"
-                    visible: PurchaseController.canCancel(bodyRoot.host.record)
+                    visible: PurchaseController.canCancel(card.record)
                     text: qsTr("Cancel")
                     Material.foreground: Themes.look(Material.theme === Material.Dark).danger
-                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
+                    onClicked: card.cancelAsked(card.record)
                 }
                 Button {
                     objectName: "purchaseStep"
-                    visible: PurchaseController.canStep(bodyRoot.host.record)
+                    visible: PurchaseController.canStep(card.record)
                     highlighted: true
-                    text: bodyRoot.host.record.getActionText()
-                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
+                    text: card.record.getActionText()
+                    onClicked: card.stepAsked(card.record)
                 }
                 Button {
                     objectName: "purchaseNewSupply"
-                    visible: bodyRoot.host.canAddSupply && PurchaseController.statusOf(bodyRoot.host.record) === 1
-                             && PurchaseController.serverIdOf(bodyRoot.host.record) > 0 && BatchController.can("create")
+                    visible: card.canAddSupply && PurchaseController.statusOf(card.record) === 1
+                             && PurchaseController.serverIdOf(card.record) > 0 && BatchController.can("create")
                     highlighted: true
                     text: qsTr("New Supply")
-                    onClicked: BatchController.newSupplyFrom(bodyRoot.host.record)
+                    onClicked: BatchController.newSupplyFrom(card.record)
                 }
                 // The reception is recorded nowhere yet: "Continue" only
                 // closes the dialog.
                 ConfirmReceptionWidget {
                     objectName: "purchaseConfirmReception"
-                    visible: PurchaseController.showsReception(bodyRoot.host.record)
-                    reference: bodyRoot.host.record.reference
-                    byBuyer: PurchaseController.isOwnUser(bodyRoot.host.record)
+                    visible: PurchaseController.showsReception(card.record)
+                    reference: card.record.reference
+                    byBuyer: PurchaseController.isOwnUser(card.record)
                 }
                 Button {
                     objectName: "purchaseView"
-                    visible: bodyRoot.host.showLinks && PurchaseController.serverIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(PurchaseController.pageRoute(bodyRoot.host.record))
+                    onClicked: Router.to(PurchaseController.pageRoute(card.record))
                 }
                 Button {
                     objectName: "purchaseShare"
-                    visible: bodyRoot.host.showLinks && PurchaseController.serverIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "") // qmllint disable unqualified
+                    onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "")
                 }
             }
         }

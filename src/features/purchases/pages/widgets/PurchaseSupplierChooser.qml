@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -18,33 +19,27 @@ BottomSheet {
 
     title: qsTr("Select supplier")
     initialChildSize: 0.9
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         TabsWidget {
             id: tabs
             objectName: "purchaseSupplierTabs"
             width: parent ? parent.width : 390
-            pageHeight: chooser.screenHeight * 0.8 // qmllint disable unqualified
+            pageHeight: chooser.screenHeight * 0.8
             tabs: [qsTr("Suppliers"), qsTr("Contacts"), qsTr("Shops")]
-            contents: [suppliersPage, contactsPage, shopsPage] // qmllint disable unqualified
+            contents: [suppliersPage, contactsPage, shopsPage]
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: suppliersPage
         SelectTilesWidget {
-            id: bodyRoot
-            readonly property PurchaseSupplierChooser host: chooser as PurchaseSupplierChooser // qmllint disable unqualified
             objectName: "purchaseSuppliers"
             kind: "supplier"
             searchPath: "/suppliers"
             query: ({ "shop": String(PurchaseController.shopIdOf(PurchaseController.purchase)), "available": "1" })
             showLoadMore: true
-            listHeight: bodyRoot.host.screenHeight * 0.65
-            items: PurchaseController.heldSuppliers(bodyRoot.host.shopId)
+            listHeight: chooser.screenHeight * 0.65
+            items: PurchaseController.heldSuppliers(chooser.shopId)
             onDecoded: rows => PurchaseController.keepSuppliers(rows)
             itemBuilder: ItemDelegate {
                 id: row
@@ -56,7 +51,7 @@ BottomSheet {
                 text: row.record.name
                 onClicked: {
                     PurchaseController.chooseSupplier(row.record)
-                    chooser.close() // qmllint disable unqualified
+                    chooser.close()
                 }
             }
         }
@@ -72,27 +67,22 @@ BottomSheet {
             }
             Repeater {
                 model: ContactController.contacts
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: contact
                     required property friend modelData
                     required property int index
                     objectName: "purchaseContact_" + contact.index
                     Layout.fillWidth: true
-                    visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0 // qmllint disable unqualified
+                    visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
                     text: contact.modelData.name + "  " + contact.modelData.phone
                     onClicked: {
                         PurchaseController.chooseContact(contact.modelData)
-                        chooser.close() // qmllint disable unqualified
+                        chooser.close()
                     }
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopsPage
         SelectTilesWidget {
@@ -100,7 +90,7 @@ BottomSheet {
             kind: "shop"
             searchPath: "/shops"
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
+            listHeight: chooser.screenHeight * 0.65
             items: PurchaseController.heldShops()
             itemBuilder: ItemDelegate {
                 id: shopRow
@@ -111,7 +101,7 @@ BottomSheet {
                 text: shopRow.record.title
                 onClicked: {
                     PurchaseController.chooseShop(shopRow.record)
-                    chooser.close() // qmllint disable unqualified
+                    chooser.close()
                 }
             }
         }
