@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Returns
@@ -21,12 +22,10 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "batch"
         controller: BatchController
         statusTable: SettingController.supplyStatuses
-        shopId: filters.shopId // qmllint disable unqualified
+        shopId: filters.shopId
     }
 }

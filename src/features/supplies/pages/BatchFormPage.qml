@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -77,10 +78,8 @@ RecordFormPage {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.narrow ? 1 : 2 // qmllint disable unqualified
+        columns: page.narrow ? 1 : 2
         columnSpacing: 20
         rowSpacing: 12
 
@@ -102,25 +101,21 @@ RecordFormPage {
                 ToolButton {
                     objectName: "batchFormScan"
                     Accessible.name: qsTr("Scan")
-                    visible: BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
+                    visible: BatchController.statusOf(page.current) < 1
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary
                     }
-                    onClicked: scanner.open() // qmllint disable unqualified
+                    onClicked: scanner.open()
                 }
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: page.lines.length // qmllint disable unqualified
+                model: page.lines.length
                 delegate: BatchLineRow {
                     id: lineRow
-                    readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
                     Layout.fillWidth: true
-                    line: BatchController.lineAt(lineRow.host.current, lineRow.index)
-                    record: lineRow.host.current
+                    line: BatchController.lineAt(page.current, lineRow.index)
+                    record: page.current
                     onBranchAsked: i => {
                         page.branchLine = i
                         branchSheet.open()
@@ -129,7 +124,7 @@ RecordFormPage {
             }
             ActionsBar {
                 Layout.fillWidth: true
-                visible: page.narrow && BatchController.can("create") // qmllint disable unqualified
+                visible: page.narrow && BatchController.can("create")
                 namePrefix: "batchFormBottom"
             }
         }
@@ -138,14 +133,12 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            active: !page.narrow // qmllint disable unqualified
+            active: !page.narrow
             visible: active
-            sourceComponent: details // qmllint disable unqualified
+            sourceComponent: details
         }
     }
 
-    // The file's ids reach this inline component only at run time (Qt 6.4's
-    // linter does not follow them into it): those lines switch it off.
     // The total, and while the supply has its purchase and is not validated
     // "Add item".
     component ActionsBar: ColumnLayout {
@@ -162,7 +155,7 @@ RecordFormPage {
             }
             Label {
                 objectName: bar.namePrefix + "Total"
-                text: BatchController.priceText(page.current, page.current.totalAmount) // qmllint disable unqualified
+                text: BatchController.priceText(page.current, page.current.totalAmount)
                 font.bold: true
                 font.pixelSize: 16
             }
@@ -170,22 +163,18 @@ RecordFormPage {
         Button {
             objectName: bar.namePrefix + "AddItem"
             Layout.fillWidth: true
-            visible: page.linked && BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
+            visible: page.linked && BatchController.statusOf(page.current) < 1
             text: qsTr("Add item")
             // The shade the light look gives, in either look: white reads on it.
             Material.background: Material.color(Material.Pink)
             Material.foreground: "white"
-            onClicked: linePicker.open() // qmllint disable unqualified
+            onClicked: linePicker.open()
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
-            id: bodyRoot
-            readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
             spacing: 12
 
             ActionsBar {
@@ -195,22 +184,22 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "batchFormPurchase"
                 Layout.fillWidth: true
-                visible: !bodyRoot.host.linked
+                visible: !page.linked
                 text: qsTr("Select a purchase") + "\n" + qsTr("Tap here to select the purchase order of this supply")
-                onClicked: purchaseChooser.open() // qmllint disable unqualified
+                onClicked: purchaseChooser.open()
             }
             PurchaseShopWidget {
                 objectName: "batchFormPurchaseCard"
                 Layout.fillWidth: true
-                visible: bodyRoot.host.linked
-                record: BatchController.purchaseOf(bodyRoot.host.current)
+                visible: page.linked
+                record: BatchController.purchaseOf(page.current)
                 canAddSupply: false
             }
             DateFieldWidget {
                 objectName: "batchFormArrival"
                 Layout.fillWidth: true
                 label: qsTr("Arrival Date")
-                date: bodyRoot.host.current.arrivalAtDate()
+                date: page.current.arrivalAtDate()
                 firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                 lastDate: new Date()
                 onChanged: value => BatchController.setArrivalDate(value)
@@ -218,16 +207,16 @@ RecordFormPage {
             TextField {
                 objectName: "batchFormReference"
                 Layout.fillWidth: true
-                placeholderText: bodyRoot.host.current.reference
-                readOnly: BatchController.hasId(bodyRoot.host.current)
+                placeholderText: page.current.reference
+                readOnly: BatchController.hasId(page.current)
                 onTextEdited: BatchController.setReference(text)
             }
             TextArea {
                 objectName: "batchFormDescription"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Description")
-                text: bodyRoot.host.current.description
-                readOnly: BatchController.statusOf(bodyRoot.host.current) > 0
+                text: page.current.description
+                readOnly: BatchController.statusOf(page.current) > 0
                 onEditingFinished: BatchController.setDescription(text)
             }
             Label {
@@ -237,11 +226,11 @@ RecordFormPage {
             PhotosManagerWidget {
                 objectName: "batchFormPhotos"
                 Layout.fillWidth: true
-                photos: BatchController.photosOf(bodyRoot.host.current)
+                photos: BatchController.photosOf(page.current)
                 tileWidth: 180
                 tileHeight: 180
                 withVideos: false
-                canEdit: BatchController.statusOf(bodyRoot.host.current) <= 2 && BatchController.can("process")
+                canEdit: BatchController.statusOf(page.current) <= 2 && BatchController.can("process")
                 onChanged: photos => BatchController.setPhotos(photos)
             }
         }
@@ -267,21 +256,17 @@ RecordFormPage {
         initialChildSize: 0.9
         content: Component {
             ColumnLayout {
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
-                    model: BatchController.purchaseLinesOf(page.current) // qmllint disable unqualified
+                    model: BatchController.purchaseLinesOf(page.current)
                     delegate: ItemDelegate {
                         id: pick
-                        readonly property BatchFormPage host: page as BatchFormPage // qmllint disable unqualified
                         required property purchaseProduct modelData
                         required property int index
                         objectName: "batchPurchaseLine_" + pick.index
                         Layout.fillWidth: true
                         enabled: BatchController.remainingOf(pick.modelData) > 0
-                                 || BatchController.purchaseLineTaken(pick.host.current, pick.modelData)
-                        highlighted: BatchController.purchaseLineTaken(pick.host.current, pick.modelData)
+                                 || BatchController.purchaseLineTaken(page.current, pick.modelData)
+                        highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData)
                         text: pick.modelData.getTitle() + "  (" + BatchController.remainingOf(pick.modelData) + ")"
                         onClicked: BatchController.togglePurchaseLine(pick.index)
                     }
@@ -300,9 +285,6 @@ RecordFormPage {
             ColumnLayout {
                 Repeater {
                     model: BatchController.branches()
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     delegate: ItemDelegate {
                         id: branch
                         required property warehouse modelData
@@ -311,7 +293,7 @@ RecordFormPage {
                         Layout.fillWidth: true
                         text: branch.modelData.name
                         onClicked: {
-                            BatchController.setLineBranch(page.branchLine, branch.modelData.id) // qmllint disable unqualified
+                            BatchController.setLineBranch(page.branchLine, branch.modelData.id)
                             branchSheet.close()
                         }
                     }

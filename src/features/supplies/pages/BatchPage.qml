@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -64,15 +65,13 @@ RecordDetailsPage {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
         BatchShopWidget {
             objectName: "batchPageCard"
             Layout.fillWidth: true
             Layout.margins: 8
-            record: page.current // qmllint disable unqualified
+            record: page.current
             expanded: true
             showLinks: false
         }
@@ -80,8 +79,8 @@ RecordDetailsPage {
             objectName: "batchPagePurchase"
             Layout.fillWidth: true
             Layout.margins: 8
-            visible: BatchController.hasPurchase(page.current) // qmllint disable unqualified
-            record: BatchController.purchaseOf(page.current) // qmllint disable unqualified
+            visible: BatchController.hasPurchase(page.current)
+            record: BatchController.purchaseOf(page.current)
             canAddSupply: false
         }
         Label {
@@ -93,7 +92,7 @@ RecordDetailsPage {
             objectName: "batchPagePhotos"
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            photos: BatchController.photosOf(page.current) // qmllint disable unqualified
+            photos: BatchController.photosOf(page.current)
             tileWidth: 180
             tileHeight: 180
             canEdit: false

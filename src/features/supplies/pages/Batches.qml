@@ -100,8 +100,9 @@ Page {
         objectName: "batchesDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's header and footer (Qt 6.4's views cannot build
+        // bound ones), the linter cannot follow the file's ids in here: those
+        // lines switch it off.
         sourceComponent: BatchesDesktop {
             shopId: page.shopId // qmllint disable unqualified
             onFilterAsked: filterSheet.open() // qmllint disable unqualified
@@ -212,9 +213,9 @@ Page {
                 }
             }
 
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
+            // Unbound like the list's header and footer (Qt 6.4's views cannot build
+            // bound ones), the linter cannot follow the file's ids into these rows:
+            // those lines switch it off.
             delegate: BatchListTile {
                 x: 8
                 width: list.width - 16 // qmllint disable unqualified

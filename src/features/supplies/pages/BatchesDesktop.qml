@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -234,21 +235,16 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Label {
                     Layout.leftMargin: 12
-                    text: "#" + linesSheet.record.reference // qmllint disable unqualified
+                    text: "#" + linesSheet.record.reference
                     font.bold: true
                 }
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines // qmllint disable unqualified
+                    model: linesSheet.lines
                     delegate: RowLayout {
                         id: line
                         required property batchProduct modelData
@@ -261,7 +257,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: BatchController.lineText(linesSheet.record, line.modelData) // qmllint disable unqualified
+                            text: BatchController.lineText(linesSheet.record, line.modelData)
                         }
                     }
                 }

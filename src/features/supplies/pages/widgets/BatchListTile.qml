@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Supplies
@@ -15,17 +16,14 @@ WorkflowListTile {
     signal cancelAsked(batch record)
     signal stepAsked(batch record)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     card: Component {
         BatchShopWidget {
             id: full
-            readonly property BatchListTile host: tile as BatchListTile // qmllint disable unqualified
-            record: full.host.model.record
+            record: tile.model.record
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    full.host.unfolded = false
+                    tile.unfolded = false
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

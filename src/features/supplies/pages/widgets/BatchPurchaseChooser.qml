@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,8 +16,6 @@ BottomSheet {
 
     title: qsTr("Select a purchase")
     initialChildSize: 0.9
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         SelectTilesWidget {
             objectName: "batchPurchases"
@@ -24,7 +23,7 @@ BottomSheet {
             searchPath: "/purchases"
             query: ({ "shop": String(BatchController.shopIdOf(BatchController.batch)), "available": "1", "statuses": "[1]" })
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
+            listHeight: chooser.screenHeight * 0.65
             items: BatchController.validatedPurchases(BatchController.shopIdOf(BatchController.batch))
             onDecoded: rows => BatchController.keepPurchases(rows)
             itemBuilder: ItemDelegate {
@@ -38,7 +37,7 @@ BottomSheet {
                       + PurchaseController.priceText(row.record, row.record.totalAmount)
                 onClicked: {
                     BatchController.choosePurchase(row.record)
-                    chooser.close() // qmllint disable unqualified
+                    chooser.close()
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -32,26 +33,18 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: BatchController.amountText(card.record)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property BatchShopWidget host: card as BatchShopWidget // qmllint disable unqualified
             spacing: 6
             Label {
-                visible: bodyRoot.host.showItems && BatchController.linesOf(bodyRoot.host.record).length > 0
+                visible: card.showItems && BatchController.linesOf(card.record).length > 0
                 text: qsTr("Items")
                 font.bold: true
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: bodyRoot.host.showItems ? BatchController.linesOf(bodyRoot.host.record) : []
+                model: card.showItems ? BatchController.linesOf(card.record) : []
                 delegate: ColumnLayout {
                     id: line
-                    readonly property BatchShopWidget host: card as BatchShopWidget // qmllint disable unqualified
                     required property batchProduct modelData
                     Layout.fillWidth: true
                     spacing: 0
@@ -63,10 +56,10 @@ ExpandableCard {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: BatchController.lineText(line.host.record, line.modelData)
+                            text: BatchController.lineText(card.record, line.modelData)
                         }
                         Label {
-                            text: BatchController.priceText(line.host.record, line.modelData.totalAmount)
+                            text: BatchController.priceText(card.record, line.modelData.totalAmount)
                             font.bold: true
                         }
                     }
@@ -81,52 +74,52 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Arrival Date") + ": " + BatchController.dateText(bodyRoot.host.record.arrivalAtDate())
+                text: qsTr("Arrival Date") + ": " + BatchController.dateText(card.record.arrivalAtDate())
                 color: "grey"
             }
             Label {
-                text: qsTr("Created by") + ": " + BatchController.staffName(bodyRoot.host.record, "creator") + "   "
-                      + qsTr("Validated by") + ": " + BatchController.staffName(bodyRoot.host.record, "validator")
+                text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   "
+                      + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator")
                 color: "grey"
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !bodyRoot.host.expanded
+                visible: !card.expanded
                 spacing: 6
                 Button {
                     objectName: "batchEdit"
-                    visible: BatchController.canEdit(bodyRoot.host.record)
+                    visible: BatchController.canEdit(card.record)
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: BatchController.edit(bodyRoot.host.record)
+                    onClicked: BatchController.edit(card.record)
                 }
                 Button {
                     objectName: "batchCancel"
-                    visible: BatchController.canCancel(bodyRoot.host.record)
+                    visible: BatchController.canCancel(card.record)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
+                    onClicked: card.cancelAsked(card.record)
                 }
                 Button {
                     objectName: "batchStep"
-                    visible: BatchController.canStep(bodyRoot.host.record)
+                    visible: BatchController.canStep(card.record)
                     highlighted: true
-                    text: BatchController.stepText(bodyRoot.host.record)
-                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
+                    text: BatchController.stepText(card.record)
+                    onClicked: card.stepAsked(card.record)
                 }
                 Button {
                     objectName: "batchView"
-                    visible: bodyRoot.host.showLinks && BatchController.serverIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(BatchController.pageRoute(bodyRoot.host.record))
+                    onClicked: Router.to(BatchController.pageRoute(card.record))
                 }
                 Button {
                     objectName: "batchShare"
-                    visible: bodyRoot.host.showLinks && BatchController.serverIdOf(bodyRoot.host.record) > 0
+                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(BatchController.shareLink(card.record), "") // qmllint disable unqualified
+                    onClicked: sharePopup.show(BatchController.shareLink(card.record), "")
                 }
             }
         }
