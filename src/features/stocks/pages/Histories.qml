@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -202,17 +203,13 @@ Page {
             Layout.fillWidth: true
             Layout.preferredHeight: item ? (item as StockBottomWidget).implicitHeight : 0
             active: StockController.filterStock.id > 0 || page.routeStockId > 0
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: StockBottomWidget {
-                id: sourceComponentRoot
-                readonly property Histories host: page as Histories // qmllint disable unqualified
                 stock: StockController.filterStock
-                stockId: sourceComponentRoot.host.routeStockId
+                stockId: page.routeStockId
                 dated: StockController.historyFilterByDate
                 dateStart: StockController.historyDateStart
                 dateEnd: StockController.historyDateEnd
-                shop: sourceComponentRoot.host.shop ? sourceComponentRoot.host.shop : ShopController.currentShop
+                shop: page.shop ? page.shop : ShopController.currentShop
             }
         }
     }
@@ -228,8 +225,6 @@ Page {
         objectName: "historyFilterSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -332,7 +327,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             StockController.historyFilterByDate = false
                             StockController.historyType = ""
                             page.reload()
@@ -344,7 +339,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             page.reload()
                         }
                     }

@@ -180,8 +180,9 @@ Page {
         objectName: "stocksDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's header and footer (Qt 6.4's views cannot build
+        // bound ones), the linter cannot follow the file's ids in here: those
+        // lines switch it off.
         sourceComponent: StocksDesktop {
             id: sourceComponentRoot
             readonly property Stocks host: page as Stocks // qmllint disable unqualified
@@ -246,7 +247,7 @@ Page {
             spacing: 4
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
                 id: headerRoot
@@ -286,8 +287,9 @@ Page {
                 }
             }
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            // Unbound like the list's header and footer (Qt 6.4's views cannot build
+            // bound ones), the linter cannot follow the file's ids in here: those
+            // lines switch it off.
             delegate: StockTile {
                 required property var modelData
                 stock: modelData
@@ -297,7 +299,7 @@ Page {
                 onAssetsAsked: record => page.openAssets(record)
             }
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
                 width: list.width // qmllint disable unqualified
@@ -345,8 +347,9 @@ Page {
         objectName: "stockExportSheet"
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's header and footer (Qt 6.4's views cannot build
+        // bound ones), the linter cannot follow the file's ids in here: those
+        // lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
@@ -388,13 +391,15 @@ Page {
         minChildSize: 0.65
         // A fresh editor each time the sheet opens, made only then: it
         // starts from the stock it is given.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's header and footer (Qt 6.4's views cannot build
+        // bound ones), the linter cannot follow the file's ids in here: those
+        // lines switch it off.
         content: Component {
             BoundLoader {
                 active: editorSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                // Unbound like the list's header and footer (Qt 6.4's views cannot build
+                // bound ones), the linter cannot follow the file's ids in here: those
+                // lines switch it off.
                 sourceComponent: StockFormWidget {
                     stock: editorSheet.record // qmllint disable unqualified
                     onChanged: saved => {

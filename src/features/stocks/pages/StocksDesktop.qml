@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -177,11 +178,9 @@ Item {
                             x: desktop.leadingWidth
                             Repeater {
                                 model: desktop.columns.slice(desktop.leadingColumns)
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 delegate: StockTableHeader {
-                                    sortKey: table.sortKey // qmllint disable unqualified
-                                    ascending: table.ascending // qmllint disable unqualified
+                                    sortKey: table.sortKey
+                                    ascending: table.ascending
                                     onSortAsked: key => table.sortBy(key)
                                 }
                             }
@@ -207,11 +206,9 @@ Item {
                                 }
                                 Repeater {
                                     model: desktop.columns.slice(1, desktop.leadingColumns)
-                                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                    // linter cannot follow the file's ids in here: those lines switch it off.
                                     delegate: StockTableHeader {
-                                        sortKey: table.sortKey // qmllint disable unqualified
-                                        ascending: table.ascending // qmllint disable unqualified
+                                        sortKey: table.sortKey
+                                        ascending: table.ascending
                                         onSortAsked: key => table.sortBy(key)
                                     }
                                 }
@@ -225,17 +222,14 @@ Item {
                         Layout.fillHeight: true
                         clip: true
                         model: table.rows
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Item {
                             id: row
-                            readonly property StocksDesktop host: desktop as StocksDesktop // qmllint disable unqualified
                             required property var modelData
                             objectName: "stockRow_" + row.modelData.id
-                            width: row.host.tableWidth
+                            width: desktop.tableWidth
                             height: 48
                             Row {
-                                x: row.host.leadingWidth
+                                x: desktop.leadingWidth
                                 Label {
                                     width: 180
                                     height: 48
@@ -255,7 +249,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.level)
                                     font.bold: true
-                                    color: row.host.levelColor(row.modelData)
+                                    color: desktop.levelColor(row.modelData)
                                 }
                                 Label {
                                     width: 150
@@ -263,7 +257,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: StockController.getLevelStatusText(row.modelData.levelState())
                                     font.bold: true
-                                    color: row.host.levelColor(row.modelData)
+                                    color: desktop.levelColor(row.modelData)
                                 }
                                 Label {
                                     width: 120
@@ -271,7 +265,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.stockIn)
                                     font.bold: true
-                                    color: Themes.look(row.host.Material.theme === Material.Dark).success
+                                    color: Themes.look(desktop.Material.theme === Material.Dark).success
                                 }
                                 Label {
                                     width: 120
@@ -279,7 +273,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.stockOut)
                                     font.bold: true
-                                    color: Themes.look(row.host.Material.theme === Material.Dark).danger
+                                    color: Themes.look(desktop.Material.theme === Material.Dark).danger
                                 }
                                 Label {
                                     width: 120
@@ -315,20 +309,20 @@ Item {
                                 }
                             }
                             Rectangle {
-                                x: sideways.contentX // qmllint disable unqualified
-                                width: row.host.leadingWidth
+                                x: sideways.contentX
+                                width: desktop.leadingWidth
                                 height: 48
-                                color: row.host.Material.background
+                                color: desktop.Material.background
                                 Row {
                                     Item {
-                                        width: row.host.columns[0].width
+                                        width: desktop.columns[0].width
                                         height: 48
                                         CheckBox {
                                             objectName: "stockRowSelect_" + row.modelData.id
                                             Accessible.name: row.modelData.getTitle()
                                             anchors.centerIn: parent
-                                            checked: table.selectedIds.indexOf(row.modelData.id) >= 0 // qmllint disable unqualified
-                                            onClicked: table.setSelected(row.modelData.id, checked) // qmllint disable unqualified
+                                            checked: table.selectedIds.indexOf(row.modelData.id) >= 0
+                                            onClicked: table.setSelected(row.modelData.id, checked)
                                         }
                                     }
                                     Item {
@@ -337,11 +331,11 @@ Item {
                                         ToolButton {
                                             objectName: "stockRowEdit_" + row.modelData.id
                                             anchors.centerIn: parent
-                                            visible: row.host.canEdit
+                                            visible: desktop.canEdit
                                             text: "\u270E"
                                             Accessible.name: qsTr("Edit")
                                             onClicked: {
-                                                editorSheet.record = row.modelData // qmllint disable unqualified
+                                                editorSheet.record = row.modelData
                                                 editorSheet.open()
                                             }
                                         }
@@ -431,15 +425,11 @@ Item {
         minChildSize: 0.65
         // A fresh editor each time the sheet opens, made only then: it
         // starts from the stock it is given.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                active: editorSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: editorSheet.visible
                 sourceComponent: StockFormWidget {
-                    stock: editorSheet.record // qmllint disable unqualified
+                    stock: editorSheet.record
                     onChanged: saved => {
                         table.replaceRow(saved)
                         editorSheet.close()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -264,8 +265,6 @@ Page {
         objectName: "assetFilterSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -329,7 +328,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             StockController.assetFilterByDate = false
                             page.reload()
                         }
@@ -340,7 +339,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             page.reload()
                         }
                     }

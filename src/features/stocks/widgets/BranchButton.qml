@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -49,10 +50,6 @@ BottomWidget {
             width: parent ? parent.width : 0
             spacing: 0
             property string filter: ""
-            // The sheet is made by the bottom widget, which on this Qt cannot
-            // make components bound to the file; unbound, the linter cannot
-            // follow the button's id into it.
-            readonly property bool canEdit: branchButton.canEditBranches // qmllint disable unqualified
             Label {
                 Layout.margins: 12
                 text: qsTr("Branch")
@@ -61,7 +58,7 @@ BottomWidget {
             }
             TextField {
                 objectName: "branchSearch"
-                visible: sheetBody.canEdit
+                visible: branchButton.canEditBranches
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
@@ -69,7 +66,7 @@ BottomWidget {
                 onTextChanged: sheetBody.filter = text.toLowerCase()
             }
             Repeater {
-                model: sheetBody.canEdit ? DataController.warehouses : null
+                model: branchButton.canEditBranches ? DataController.warehouses : null
                 delegate: ItemDelegate {
                     id: row
                     required property warehouse record
@@ -78,9 +75,7 @@ BottomWidget {
                     objectName: "branchChoice_" + row.record.code
                     // Read, not drawn: the content item draws the name.
                     text: row.record.name
-                    // The delegate is made by the repeater, out of the linter's
-                    // sight of the sheet's id.
-                    visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0 // qmllint disable unqualified
+                    visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0
                     Layout.fillWidth: true
                     highlighted: row.chosen
                     contentItem: RowLayout {
@@ -100,7 +95,7 @@ BottomWidget {
             }
             Label {
                 objectName: "ownBranch"
-                visible: !sheetBody.canEdit
+                visible: !branchButton.canEditBranches
                 Layout.margins: 12
                 text: StockController.ownBranchName
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,8 +17,6 @@ BottomSheet {
 
     showTop: false
     initialChildSize: 0.7
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             spacing: 8
@@ -86,7 +85,7 @@ BottomSheet {
                     Layout.fillWidth: true
                     text: qsTr("Reset")
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         StockController.levelStatus = ""
                         StockController.filterByDate = false
                         sheet.applied()
@@ -98,7 +97,7 @@ BottomSheet {
                     highlighted: true
                     text: qsTr("Show Result")
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         sheet.applied()
                     }
                 }

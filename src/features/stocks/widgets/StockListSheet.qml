@@ -39,8 +39,9 @@ BottomSheet {
         shopId: sheet.shopId
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+    // the linter cannot follow the file's ids in here: those lines switch it
+    // off.
     content: Component {
         ColumnLayout {
             id: bodyRoot
@@ -81,7 +82,7 @@ BottomSheet {
                     onEditAsked: record => editor.openFor(record)
                     onAssetsAsked: record => assets.openFor(record)
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 footer: Button {
                     objectName: "stockListMore"
@@ -111,13 +112,15 @@ BottomSheet {
             editor.record = record
             editor.open()
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
+        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+        // the linter cannot follow the file's ids in here: those lines switch it
+        // off.
         content: Component {
             BoundLoader {
                 active: editor.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
+                // the linter cannot follow the file's ids in here: those lines switch it
+                // off.
                 sourceComponent: StockFormWidget {
                     stock: editor.record // qmllint disable unqualified
                     onChanged: saved => sheet.keep(saved)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -89,10 +90,8 @@ Item {
         BoundLoader {
             anchors.fill: parent
             active: tile.feed.photo.length > 0
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ImageWidgetNoEvent {
-                url: tile.feed.photo // qmllint disable unqualified
+                url: tile.feed.photo
             }
         }
     }
@@ -134,12 +133,10 @@ Item {
         BoundLoader {
             y: (parent.height - 14) / 2
             active: linesRow.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Icon {
                 id: alarm
                 name: "alarm"
-                color: tile.red // qmllint disable unqualified
+                color: tile.red
                 size: 14
                 Timer {
                     interval: 200
@@ -153,17 +150,13 @@ Item {
     BoundLoader {
         id: linesSheet
         active: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: BottomSheet {
             id: sheet
             objectName: "stockLinesSheet"
             showTop: false
             initialChildSize: 0.9
             Component.onCompleted: sheet.open()
-            onClosed: linesSheet.active = false // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            onClosed: linesSheet.active = false
             content: Component {
                 ColumnLayout {
                     spacing: 0
@@ -178,9 +171,9 @@ Item {
                     }
                     ListView {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: sheet.screenHeight * 0.8 // qmllint disable unqualified
+                        Layout.preferredHeight: sheet.screenHeight * 0.8
                         clip: true
-                        model: tile.feed.expiringLines() // qmllint disable unqualified
+                        model: tile.feed.expiringLines()
                         delegate: ItemDelegate {
                             id: line
                             required property var modelData
