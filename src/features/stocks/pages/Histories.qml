@@ -185,7 +185,7 @@ Page {
             clip: true
             model: page.movements
             delegate: HistoryTile {
-                required property var modelData
+                required property history modelData
                 movement: modelData
             }
             onMovementEnded: {
@@ -310,7 +310,7 @@ Page {
                     Repeater {
                         model: StockController.historyStocks
                         delegate: ItemDelegate {
-                            required property var modelData
+                            required property stock modelData
                             objectName: "historyStock_" + modelData.id
                             width: parent ? parent.width : 0
                             text: modelData.getTitle()

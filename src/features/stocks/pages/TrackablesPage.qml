@@ -221,7 +221,7 @@ Page {
             clip: true
             model: page.assets
             delegate: TrackableTile {
-                required property var modelData
+                required property trackable modelData
                 asset: modelData
                 onEditAsked: record => editor.openWith(record, qsTr("Edit Asset"))
             }
