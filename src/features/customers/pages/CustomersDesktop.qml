@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -41,7 +42,7 @@ PartnerDesktop {
         action: Component {
             CustomerActionWidget {
                 property int row: -1
-                record: customers.rowRecord(row) // qmllint disable unqualified
+                record: customers.rowRecord(row)
             }
         }
         onMenuAsked: row => page.openMenu(row, customers.rowRecord(row).id)

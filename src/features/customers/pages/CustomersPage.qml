@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -30,9 +31,8 @@ PartnerListPage {
     desktop: Component {
         CustomersDesktop {
             id: bodyRoot
-            readonly property CustomersPage host: page as CustomersPage // qmllint disable unqualified
-            pageShopId: bodyRoot.host.pageShopId
-            routeShop: bodyRoot.host.routeShop
+            pageShopId: page.pageShopId
+            routeShop: page.routeShop
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -42,24 +43,20 @@ Item {
         objectName: actions.namePrefix + "ActionSheet"
         showTop: false
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
-                    model: actions.entries // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: actions.entries
                     delegate: ItemDelegate {
                         id: entry
                         required property var modelData
                         required property int index
-                        objectName: actions.namePrefix + "Action_" + entry.index // qmllint disable unqualified
+                        objectName: actions.namePrefix + "Action_" + entry.index
                         Layout.fillWidth: true
                         text: String(entry.modelData.text)
                         onClicked: {
-                            if (actions.closesSheet) // qmllint disable unqualified
+                            if (actions.closesSheet)
                                 sheet.close()
                             confirm.entry = entry.modelData
                             confirm.title = String(entry.modelData.title)

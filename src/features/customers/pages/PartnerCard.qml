@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -81,12 +82,10 @@ Pane {
 
             Repeater {
                 model: card.unfolded ? card.rows : []
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property var modelData
-                    objectName: card.namePrefix + "CardRow_" + String(row.modelData.label) // qmllint disable unqualified
+                    objectName: card.namePrefix + "CardRow_" + String(row.modelData.label)
                     // What a screen reader reads; the row draws its own content.
                     text: String(row.modelData.label)
                     Layout.fillWidth: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -30,11 +31,11 @@ QtObject {
                     text: "\u22EE"
                     Accessible.name: qsTr("More")
                     font.pixelSize: 18
-                    onClicked: cells.menuAsked(act.row) // qmllint disable unqualified
+                    onClicked: cells.menuAsked(act.row)
                 }
                 BoundLoader {
                     Layout.fillWidth: true
-                    sourceComponent: cells.action // qmllint disable unqualified
+                    sourceComponent: cells.action
                     onLoaded: item.row = Qt.binding(() => act.row)
                 }
             }
@@ -52,7 +53,7 @@ QtObject {
                 color: Themes.look(Material.theme === Material.Dark).primaryText
                 font.underline: true
                 TapHandler {
-                    onTapped: cells.linkTapped(link.row) // qmllint disable unqualified
+                    onTapped: cells.linkTapped(link.row)
                 }
             }
         }

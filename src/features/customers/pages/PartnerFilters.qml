@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,22 +19,19 @@ FilterSheet {
     property bool statusSetsFlag: false
     readonly property date earliest: new Date(new Date().getFullYear() - 50, 0, 1)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: Component {
         ColumnLayout {
             id: bodyRoot
-            readonly property PartnerFilters host: sheet as PartnerFilters // qmllint disable unqualified
             spacing: 8
             DateFieldWidget {
-                objectName: bodyRoot.host.namePrefix + "DateStart"
+                objectName: sheet.namePrefix + "DateStart"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date start")
                 name: "dateOfCreation"
-                date: bodyRoot.host.partners.dateStart
-                firstDate: bodyRoot.host.earliest
+                date: sheet.partners.dateStart
+                firstDate: sheet.earliest
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -41,14 +39,14 @@ FilterSheet {
                 }
             }
             DateFieldWidget {
-                objectName: bodyRoot.host.namePrefix + "DateEnd"
+                objectName: sheet.namePrefix + "DateEnd"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date end")
                 name: "dateOfCreation"
-                date: bodyRoot.host.partners.dateEnd
-                firstDate: bodyRoot.host.earliest
+                date: sheet.partners.dateEnd
+                firstDate: sheet.earliest
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -57,32 +55,30 @@ FilterSheet {
             }
             ComboBox {
                 id: status
-                objectName: bodyRoot.host.namePrefix + "Status"
+                objectName: sheet.namePrefix + "Status"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
-                model: bodyRoot.host.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) }))
+                model: sheet.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) }))
                 textRole: "label"
                 valueRole: "id"
                 displayText: qsTr("Status") + ": " + status.currentText
-                Component.onCompleted: status.currentIndex = status.indexOfValue(bodyRoot.host.partners.statusFilter)
+                Component.onCompleted: status.currentIndex = status.indexOfValue(sheet.partners.statusFilter)
                 onActivated: {
-                    if (bodyRoot.host.statusSetsFlag)
-                        sheet.partners.filterByStatus = true // qmllint disable unqualified
+                    if (sheet.statusSetsFlag)
+                        sheet.partners.filterByStatus = true
                     sheet.partners.statusFilter = Number(status.currentValue)
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: statusRow
                     required property var modelData
                     required property int index
-                    width: status.width // qmllint disable unqualified
+                    width: status.width
                     contentItem: Label {
                         text: String(statusRow.modelData.label)
-                        color: sheet.partners.statusColor(Number(statusRow.modelData.id)) // qmllint disable unqualified
+                        color: sheet.partners.statusColor(Number(statusRow.modelData.id))
                     }
-                    highlighted: status.highlightedIndex === statusRow.index // qmllint disable unqualified
+                    highlighted: status.highlightedIndex === statusRow.index
                 }
             }
         }

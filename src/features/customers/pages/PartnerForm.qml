@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -60,28 +61,26 @@ RecordFormPage {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
 
         ItemDelegate {
             id: contactTile
-            objectName: form.namePrefix + "ContactTile" // qmllint disable unqualified
+            objectName: form.namePrefix + "ContactTile"
             // Read, not drawn: the content item draws the contact.
             text: Helpers.asLabel(contactName)
-            readonly property string contactName: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
+            readonly property string contactName: form.partners.revision >= 0 && form.partners.linkedName().length > 0
                                                   ? form.partners.linkedName() : qsTr("Select from contact")
             Layout.fillWidth: true
-            visible: form.isNew // qmllint disable unqualified
-            onClicked: contactSheet.open() // qmllint disable unqualified
+            visible: form.isNew
+            onClicked: contactSheet.open()
             contentItem: RowLayout {
                 spacing: 12
                 Image {
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     fillMode: Image.PreserveAspectCrop
-                    source: form.partners.revision >= 0 ? form.partners.linkedAvatar() : "" // qmllint disable unqualified
+                    source: form.partners.revision >= 0 ? form.partners.linkedAvatar() : ""
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -96,16 +95,16 @@ RecordFormPage {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         opacity: 0.7
-                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
+                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0
                               ? form.partners.linkedPhone() : qsTr("Tap here to select an existing contact")
                     }
                 }
                 Button {
-                    objectName: form.namePrefix + "ContactRemove" // qmllint disable unqualified
-                    visible: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
+                    objectName: form.namePrefix + "ContactRemove"
+                    visible: form.partners.revision >= 0 && form.partners.linkedName().length > 0
                     flat: true
                     text: qsTr("Remove")
-                    onClicked: form.partners.unlinkContact() // qmllint disable unqualified
+                    onClicked: form.partners.unlinkContact()
                 }
             }
         }
@@ -118,12 +117,12 @@ RecordFormPage {
             Layout.preferredWidth: 100
             Layout.preferredHeight: 100
             ProfileWidget {
-                objectName: form.namePrefix + "Picture" // qmllint disable unqualified
+                objectName: form.namePrefix + "Picture"
                 anchors.centerIn: parent
                 scale: 100 / 128
                 circular: true
                 editable: true
-                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : "" // qmllint disable unqualified
+                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
                 onChanged: files => {
                     const picked = form.partners.pickedPicture(files)
                     if (!picked.hasBytes)
@@ -134,39 +133,36 @@ RecordFormPage {
         }
 
         Repeater {
-            model: form.fields // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            model: form.fields
             delegate: TextField {
                 id: field
-                readonly property PartnerForm host: form as PartnerForm // qmllint disable unqualified
                 required property var modelData
-                objectName: field.host.namePrefix + "Field_" + field.modelData.key
+                objectName: form.namePrefix + "Field_" + field.modelData.key
                 Layout.fillWidth: true
                 placeholderText: field.modelData.label
                 inputMethodHints: field.modelData.phone ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
-                text: field.host.partners.revision >= 0 ? field.host.partners.text(field.modelData.key) : ""
-                onTextEdited: field.host.partners.setText(field.modelData.key, field.text)
+                text: form.partners.revision >= 0 ? form.partners.text(field.modelData.key) : ""
+                onTextEdited: form.partners.setText(field.modelData.key, field.text)
             }
         }
 
         CountryFieldWidget {
-            objectName: form.namePrefix + "Country" // qmllint disable unqualified
+            objectName: form.namePrefix + "Country"
             Layout.fillWidth: true
-            country: form.partners.country // qmllint disable unqualified
+            country: form.partners.country
             onChanged: chosen => form.partners.chooseCountry(chosen)
         }
 
         ItemDelegate {
-            objectName: form.namePrefix + "City" // qmllint disable unqualified
+            objectName: form.namePrefix + "City"
             Layout.fillWidth: true
-            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0 // qmllint disable unqualified
+            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0
                                              ? form.partners.cityName() : qsTr("Please select a city/town"))
-            onClicked: citySheet.open() // qmllint disable unqualified
+            onClicked: citySheet.open()
         }
 
         LocationWidget {
-            objectName: form.namePrefix + "Place" // qmllint disable unqualified
+            objectName: form.namePrefix + "Place"
             Layout.fillWidth: true
             titleText: qsTr("Address")
             hasAddress: true
@@ -178,12 +174,9 @@ RecordFormPage {
         }
 
         Repeater {
-            model: form.partners.revision >= 0 ? form.partners.places() : [] // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            model: form.partners.revision >= 0 ? form.partners.places() : []
             delegate: RowLayout {
                 id: placeRow
-                readonly property PartnerForm host: form as PartnerForm // qmllint disable unqualified
                 required property address modelData
                 required property int index
                 Layout.fillWidth: true
@@ -195,7 +188,7 @@ RecordFormPage {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        text: placeRow.host.partners.placeName(placeRow.modelData)
+                        text: form.partners.placeName(placeRow.modelData)
                     }
                     Label {
                         Layout.fillWidth: true
@@ -203,14 +196,14 @@ RecordFormPage {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         opacity: 0.7
-                        text: placeRow.host.partners.placeLine(placeRow.modelData)
+                        text: form.partners.placeLine(placeRow.modelData)
                     }
                 }
                 Button {
-                    objectName: placeRow.host.namePrefix + "PlaceRemove_" + placeRow.index
+                    objectName: form.namePrefix + "PlaceRemove_" + placeRow.index
                     flat: true
                     text: qsTr("Remove")
-                    onClicked: placeRow.host.partners.removePlace(placeRow.index)
+                    onClicked: form.partners.removePlace(placeRow.index)
                 }
             }
         }
@@ -239,8 +232,6 @@ RecordFormPage {
                 }
                 Repeater {
                     model: ContactController.contacts
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: contactRow
                         required property var modelData
@@ -250,7 +241,7 @@ RecordFormPage {
                                  && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
                         text: contactRow.modelData.name + "\n" + contactRow.modelData.phone
                         onClicked: {
-                            form.partners.linkContact(contactRow.modelData) // qmllint disable unqualified
+                            form.partners.linkContact(contactRow.modelData)
                             contactSheet.close()
                         }
                     }
@@ -264,21 +255,15 @@ RecordFormPage {
         objectName: form.namePrefix + "CitySheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: citySheet.visible
                 sourceComponent: SelectTilesWidget {
                     kind: "city"
                     searchPath: "/cities"
-                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
+                    listHeight: citySheet.screenHeight * 0.65
                     showLoadMore: true
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -286,7 +271,7 @@ RecordFormPage {
                             property bool selected: false
                             text: Helpers.asLabel(record.name + "\n" + record.code)
                             onClicked: {
-                                form.partners.chooseCity(record) // qmllint disable unqualified
+                                form.partners.chooseCity(record)
                                 citySheet.close()
                             }
                         }

@@ -167,7 +167,7 @@ Page {
             property bool scrolled: false
             onMovementStarted: list.scrolled = true
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // Unbound (Qt 6.4's views cannot build the list's header bound), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
                 id: headerRoot
@@ -226,7 +226,7 @@ Page {
 
             delegate: page.card
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // Unbound (Qt 6.4's views cannot build the list's header bound), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
                 width: list.width // qmllint disable unqualified
@@ -271,7 +271,7 @@ Page {
                 spacing: 0
                 Repeater {
                     model: [false, true]
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // Unbound (Qt 6.4's views cannot build the list's header bound), the
                     // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: entry

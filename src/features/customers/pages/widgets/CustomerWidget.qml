@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -40,7 +41,7 @@ PartnerCard {
     ]
     actionButton: Component {
         CustomerActionWidget {
-            record: widget.record // qmllint disable unqualified
+            record: widget.record
         }
     }
     onLinkTapped: link => {
