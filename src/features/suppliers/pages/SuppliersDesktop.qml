@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -42,7 +43,7 @@ PartnerDesktop {
         action: Component {
             SupplierActionWidget {
                 property int row: -1
-                record: suppliers.rowRecord(row) // qmllint disable unqualified
+                record: suppliers.rowRecord(row)
             }
         }
         onMenuAsked: row => page.openMenu(row, suppliers.rowRecord(row).id)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -29,7 +30,7 @@ PartnerListPage {
     }
     desktop: Component {
         SuppliersDesktop {
-            routeShop: page.routeShop // qmllint disable unqualified
+            routeShop: page.routeShop
         }
     }
 }

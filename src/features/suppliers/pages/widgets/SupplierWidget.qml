@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Controllers
@@ -42,7 +43,7 @@ PartnerCard {
     ]
     actionButton: Component {
         SupplierActionWidget {
-            record: widget.record // qmllint disable unqualified
+            record: widget.record
         }
     }
     onLinkTapped: link => {
