@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -99,11 +100,9 @@ SearchScreen {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         SearchSuggestions {
-            query: screen.query // qmllint disable unqualified
+            query: screen.query
             entries: FeedController.suggestions
             categories: FeedController.topCategories
             onPicked: text => screen.searchText(text)
@@ -119,15 +118,12 @@ SearchScreen {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         SearchFeeds {
             id: bodyRoot
-            readonly property FeedSearchService host: screen as FeedSearchService // qmllint disable unqualified
-            query: bodyRoot.host.query
-            categoryId: bodyRoot.host.categoryId
-            hasPhoto: bodyRoot.host.withPhoto
+            query: screen.query
+            categoryId: screen.categoryId
+            hasPhoto: screen.withPhoto
             photo: FeedController.photo
         }
     }
@@ -152,16 +148,13 @@ SearchScreen {
         objectName: "feedSearchFilterSheet"
         initialChildSize: 0.7
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: bodyRoot1
-                readonly property FeedSearchService host: screen as FeedSearchService // qmllint disable unqualified
                 spacing: 8
                 Label {
-                    visible: bodyRoot1.host.categoryId >= 1
-                    text: bodyRoot1.host.category.name !== "" ? bodyRoot1.host.category.name : qsTr("Category")
+                    visible: screen.categoryId >= 1
+                    text: screen.category.name !== "" ? screen.category.name : qsTr("Category")
                     font.pointSize: 30
                     font.bold: true
                 }
@@ -171,10 +164,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchType"
                     Layout.fillWidth: true
-                    model: bodyRoot1.host.types
+                    model: screen.types
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, bodyRoot1.host.types.findIndex(t => t.value === FeedController.type))
+                    currentIndex: Math.max(0, screen.types.findIndex(t => t.value === FeedController.type))
                     onActivated: FeedController.type = currentValue
                 }
                 Label {
@@ -183,10 +176,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchOrder"
                     Layout.fillWidth: true
-                    model: bodyRoot1.host.orders
+                    model: screen.orders
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === FeedController.order))
+                    currentIndex: Math.max(0, screen.orders.findIndex(o => o.value === FeedController.order))
                     onActivated: FeedController.order = currentValue
                 }
                 RowLayout {
@@ -197,7 +190,7 @@ SearchScreen {
                         placeholderText: qsTr("Min Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.minPrice)
-                        onTextEdited: FeedController.minPrice = bodyRoot1.host.priceOf(text)
+                        onTextEdited: FeedController.minPrice = screen.priceOf(text)
                     }
                     TextField {
                         objectName: "feedSearchMaxPrice"
@@ -205,7 +198,7 @@ SearchScreen {
                         placeholderText: qsTr("Max Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.maxPrice)
-                        onTextEdited: FeedController.maxPrice = bodyRoot1.host.priceOf(text)
+                        onTextEdited: FeedController.maxPrice = screen.priceOf(text)
                     }
                 }
                 LocationWidget {
@@ -261,7 +254,7 @@ SearchScreen {
                     highlighted: true
                     text: qsTr("Show Results")
                     onClicked: {
-                        filterSheet.close() // qmllint disable unqualified
+                        filterSheet.close()
                         FeedController.showResults(screen.query)
                     }
                 }

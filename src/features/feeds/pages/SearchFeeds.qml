@@ -47,7 +47,7 @@ Item {
             : grid
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: grid
@@ -68,7 +68,7 @@ Item {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: list
@@ -84,7 +84,7 @@ Item {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tiles
@@ -96,7 +96,7 @@ Item {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipePages

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Feeds
@@ -108,22 +109,19 @@ Item {
     DialogWidget {
         id: allCategories
         objectName: "interestsCategoriesDialog"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: allCategories.width // qmllint disable unqualified
-                height: allCategories.height // qmllint disable unqualified
-                active: allCategories.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                width: allCategories.width
+                height: allCategories.height
+                active: allCategories.visible
                 sourceComponent: CustomGridsWidget {
                     objectName: "interestsCategoriesGrid"
                     title: qsTr("Categories")
                     kind: "category"
-                    items: page.interests.values // qmllint disable unqualified
+                    // The linter does not see what this model has of its C++ template base.
+                    items: page.interests.values // qmllint disable type
                     searchPath: "/types"
-                    query: page.interests.dialogQuery // qmllint disable unqualified
+                    query: page.interests.dialogQuery
                     crossAxisCount: 2
                     aspectRatio: 0.85
                     itemBuilder: Component {

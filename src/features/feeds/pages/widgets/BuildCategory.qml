@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
@@ -20,18 +21,15 @@ FeedCardFrame {
     description: card.category.description
     strip: FeedController.categoryStrip(card.category)
     hasStrip: FeedController.categoryHasProducts(card.category)
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             id: bodyRoot
-            readonly property BuildCategory host: card as BuildCategory // qmllint disable unqualified
             objectName: "categoryCardBar"
             followType: "category"
-            record: bodyRoot.host.category
-            title: bodyRoot.host.category.name
+            record: card.category
+            title: card.category.name
             actionText: qsTr("See all")
-            onAction: Router.to("/categories/" + TileRules.categoryId(bodyRoot.host.category))
+            onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
         }
     }
 }

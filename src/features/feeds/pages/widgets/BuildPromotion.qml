@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Widgets
@@ -19,12 +20,10 @@ FeedCardFrame {
     description: card.promotion.description
     strip: FeedController.promotionStrip(card.promotion)
     hasStrip: FeedController.promotionHasItems(card.promotion)
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     belowPhoto: Component {
         CountdownWidget {
             objectName: "buildPromotionCountdown"
-            promotion: card.promotion // qmllint disable unqualified
+            promotion: card.promotion
             decoration: CountdownDecoration {
                 color: "#FF4081"
                 radius: 8
@@ -34,11 +33,9 @@ FeedCardFrame {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         PromotionToolBar {
-            promotion: card.promotion // qmllint disable unqualified
+            promotion: card.promotion
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Products
 import Quorvel.Records
@@ -22,32 +23,25 @@ BoundLoader {
     sourceComponent: sellCard.sell.type === "product" ? productView
         : sellCard.sell.type === "collection" ? collectionTile : null
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: productView
         ProductView {
             id: listing
-            readonly property BuildSell host: sellCard as BuildSell // qmllint disable unqualified
-            product: listing.host.product
-            autoPlay: listing.host.autoPlay
+            product: sellCard.product
+            autoPlay: sellCard.autoPlay
             // The shop as the tile's facts tell it, only when it is another
             // shop's product: the next listing is mostly of the same shop.
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             headerComponent: Component {
                 ShopHead {
-                    shop: listing.facts.shop // qmllint disable unqualified
+                    shop: listing.facts.shop
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionTile
         CollectionTile {
-            collection: TileRules.sellCollection(sellCard.sell) // qmllint disable unqualified
+            collection: TileRules.sellCollection(sellCard.sell)
             shop: TileRules.collectionShop(collection)
             hasShop: TileRules.collectionHasShop(collection)
         }

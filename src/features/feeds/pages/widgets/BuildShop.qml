@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
@@ -17,29 +18,23 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             id: bodyRoot
-            readonly property BuildShop host: card as BuildShop // qmllint disable unqualified
             objectName: "shopCardBar"
-            record: bodyRoot.host.shop
+            record: card.shop
             chatType: "shop"
             shopActions: true
-            chatId: TileRules.shopId(bodyRoot.host.shop)
+            chatId: TileRules.shopId(card.shop)
             actionText: qsTr("Details")
-            onAction: Router.to("/shops/" + TileRules.shopId(bodyRoot.host.shop))
+            onAction: Router.to("/shops/" + TileRules.shopId(card.shop))
         }
     }
     // The follow toggle and, 20 to its right, "Contact": the chat about the
     // shop.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     extra: Component {
         Item {
             id: bodyRoot1
-            readonly property BuildShop host: card as BuildShop // qmllint disable unqualified
             implicitHeight: row.implicitHeight + 10
             Row {
                 id: row
@@ -50,7 +45,7 @@ FeedCardFrame {
                     objectName: "buildShopFollow"
                     anchors.verticalCenter: parent.verticalCenter
                     type: "shop"
-                    record: bodyRoot1.host.shop
+                    record: card.shop
                 }
                 Rectangle {
                     objectName: "buildShopContact"
@@ -70,7 +65,7 @@ FeedCardFrame {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: ChatWidgetOpener.open(bodyRoot1.host.shop, bodyRoot1.host.shop.id, "shop")
+                        onClicked: ChatWidgetOpener.open(card.shop, card.shop.id, "shop")
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Collections
 import Quorvel.Controllers
@@ -17,23 +18,18 @@ FeedCardFrame {
     name: card.user.name
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""
     description: card.user.about
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             id: bodyRoot
-            readonly property BuildUser host: card as BuildUser // qmllint disable unqualified
             objectName: "userCardBar"
             followType: "user"
-            record: bodyRoot.host.user
+            record: card.user
             // A person does not follow themself.
-            followAllowed: !bodyRoot.host.user.canEdit()
+            followAllowed: !card.user.canEdit()
             chatType: "user"
-            chatId: bodyRoot.host.user.idValue
+            chatId: card.user.idValue
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     extra: Component {
         ListView {
             objectName: "userWishes"
@@ -44,7 +40,7 @@ FeedCardFrame {
             spacing: 4
             // The panel clips only what runs past it downwards.
             clip: count > 0
-            model: FeedController.userWishes(card.user) // qmllint disable unqualified
+            model: FeedController.userWishes(card.user)
             // A product wish as its product's tile, a collection wish as its
             // collection's; a wish without its record takes no room.
             delegate: Item {

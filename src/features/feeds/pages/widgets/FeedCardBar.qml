@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Shops
 import Quorvel.Tiles
@@ -110,37 +111,34 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             active: bar.shopActions
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Row {
                 id: sourceComponentRoot
-                readonly property FeedCardBar host: bar as FeedCardBar // qmllint disable unqualified
                 spacing: 8
                 Round {
-                    objectName: sourceComponentRoot.host.objectName + "Share"
+                    objectName: bar.objectName + "Share"
                     icon: "share"
                 }
                 // Each channel only when the shop has it.
                 Round {
-                    objectName: sourceComponentRoot.host.objectName + "Phone"
-                    visible: sourceComponentRoot.host.record.phone.length > 0
+                    objectName: bar.objectName + "Phone"
+                    visible: bar.record.phone.length > 0
                     icon: "phone"
                 }
                 Round {
-                    objectName: sourceComponentRoot.host.objectName + "Email"
-                    visible: sourceComponentRoot.host.record.email.length > 0
+                    objectName: bar.objectName + "Email"
+                    visible: bar.record.email.length > 0
                     icon: "email"
                     fill: "#FF5252"
                 }
                 Round {
-                    objectName: sourceComponentRoot.host.objectName + "Whatsapp"
-                    visible: sourceComponentRoot.host.record.whatsapp.length > 0
+                    objectName: bar.objectName + "Whatsapp"
+                    visible: bar.record.whatsapp.length > 0
                     icon: "chat"
                     fill: "#25D366"
                 }
                 Round {
-                    objectName: sourceComponentRoot.host.objectName + "Facebook"
-                    visible: sourceComponentRoot.host.record.facebook.length > 0
+                    objectName: bar.objectName + "Facebook"
+                    visible: bar.record.facebook.length > 0
                     icon: "facebook"
                     fill: "#1877F2"
                 }
@@ -193,24 +191,20 @@ Item {
     // or out of view.
     property ContactRow channels: null
     property ShopShareButton sharing: null
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: channelsPart
         ContactRow {
             visible: false
             model: ContactBlockModel {
-                shop: bar.record // qmllint disable unqualified
+                shop: bar.record
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sharingPart
         ShopShareButton {
             visible: false
-            shop: bar.record // qmllint disable unqualified
+            shop: bar.record
         }
     }
     function openChannel(kind: string) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Feeds
 import Quorvel.Records
@@ -106,12 +107,10 @@ Image {
         // Hidden while empty: even an empty item is a node under the view's
         // content, which the renderer walks at every step.
         visible: active
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Image {
             objectName: "cardBackdrop"
             cache: false
-            source: width > 0 && height > 0 && laidBoxes.settled !== "" // qmllint disable unqualified
+            source: width > 0 && height > 0 && laidBoxes.settled !== ""
                     ? PageBackdrops.card(frame.backdrop, frame.colors, laidBoxes.settled) : ""
             sourceSize.width: width
             sourceSize.height: height
@@ -215,12 +214,10 @@ Image {
                         width: parent.width
                         active: false
                         visible: frame.richDescription
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         sourceComponent: DescriptionWidget {
                             // Hidden, it lays nothing out for the records
                             // the plain text shows.
-                            text: frame.richDescription ? frame.description : " " // qmllint disable unqualified
+                            text: frame.richDescription ? frame.description : " "
                             color: "white"
                         }
                     }
@@ -253,10 +250,8 @@ Image {
             reuseItems: true
             // The strip's places keep their tiles across the records the
             // card is handed: each tile takes its place's new listing.
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             model: FeedStrip {
-                sells: frame.strip // qmllint disable unqualified
+                sells: frame.strip
                 // Each list starts from its first tile.
                 onSellsChanged: stripList.positionViewAtBeginning()
             }

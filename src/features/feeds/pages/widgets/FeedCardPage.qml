@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
@@ -32,51 +33,38 @@ BoundLoader {
         : page.kind === "ad" ? adCard
         : page.kind === "landing" ? landing
         : page.kind === "interests" ? interests : waiting
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sellCard
         BuildSell {
             id: bodyRoot
-            readonly property FeedCardPage host: page as FeedCardPage // qmllint disable unqualified
-            sell: FeedController.sellOf(bodyRoot.host.feed)
-            autoPlay: bodyRoot.host.autoPlay
+            sell: FeedController.sellOf(page.feed)
+            autoPlay: page.autoPlay
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopCard
-        BuildShop { shop: FeedController.shopOf(page.feed) } // qmllint disable unqualified
+        BuildShop { shop: FeedController.shopOf(page.feed) }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: userCard
-        BuildUser { user: FeedController.userOf(page.feed) } // qmllint disable unqualified
+        BuildUser { user: FeedController.userOf(page.feed) }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoryCard
-        BuildCategory { category: FeedController.categoryOf(page.feed) } // qmllint disable unqualified
+        BuildCategory { category: FeedController.categoryOf(page.feed) }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionCard
-        BuildPromotion { promotion: FeedController.promotionOf(page.feed) } // qmllint disable unqualified
+        BuildPromotion { promotion: FeedController.promotionOf(page.feed) }
     }
     Component {
         id: adCard
         BannerWidget { page: "home" }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: landing
         Landing {
-            onFinished: page.landingFinished() // qmllint disable unqualified
+            onFinished: page.landingFinished()
         }
     }
     Component {

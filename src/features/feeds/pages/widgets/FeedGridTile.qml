@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -76,24 +77,21 @@ Item {
                 anchors.top: parent.top
                 anchors.margins: 12
                 active: tile.hasListing
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Column {
                     id: sourceComponentRoot
-                    readonly property FeedGridTile host: tile as FeedGridTile // qmllint disable unqualified
                     spacing: 4
                     SellWidget {
                         objectName: "feedSell"
-                        product: TileRules.sellProduct(sourceComponentRoot.host.listing)
-                        collection: TileRules.sellCollection(sourceComponentRoot.host.listing)
+                        product: TileRules.sellProduct(tile.listing)
+                        collection: TileRules.sellCollection(tile.listing)
                         mode: "icon"
                         padding: 4
                     }
                     WishWidget {
                         objectName: "feedWish"
                         mode: "side_icon"
-                        type: sourceComponentRoot.host.listing.type
-                        record: sourceComponentRoot.host.wished
+                        type: tile.listing.type
+                        record: tile.wished
                     }
                 }
             }
@@ -112,10 +110,8 @@ Item {
             x: 8
             active: tile.countdown
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CountdownWidget {
-                promotion: FeedController.promotionOf(tile.feed) // qmllint disable unqualified
+                promotion: FeedController.promotionOf(tile.feed)
                 decoration: CountdownDecoration {
                     color: "#FF4081"
                     radius: 8
@@ -130,15 +126,12 @@ Item {
             x: 4
             active: tile.hasListing
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: WishWidget {
                 id: sourceComponentRoot1
-                readonly property FeedGridTile host: tile as FeedGridTile // qmllint disable unqualified
                 objectName: "feedWishIcon"
                 mode: "icon"
-                type: sourceComponentRoot1.host.listing.type
-                record: sourceComponentRoot1.host.wished
+                type: tile.listing.type
+                record: tile.wished
             }
         }
     }
