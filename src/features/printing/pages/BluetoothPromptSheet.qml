@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Printing
 import Quorvel.Widgets
@@ -18,13 +19,11 @@ BottomSheet {
     content: bottomSheet.visible ? picker : null
     onClosed: bottomSheet.host.finish("", "")
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picker
         BluetoothPrinterPicker {
             objectName: "bluetoothPromptPicker"
-            width: parent ? parent.width : bottomSheet.width // qmllint disable unqualified
+            width: parent ? parent.width : bottomSheet.width
             onPicked: (address, name) => {
                 bottomSheet.host.finish(address, name)
                 bottomSheet.close()

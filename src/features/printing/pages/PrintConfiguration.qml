@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Printing
 import Quorvel.Widgets
@@ -10,9 +11,6 @@ import QtQuick.Layouts
 // this machine under the template's code. Every change is written at once.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property Component fieldRowObject: fieldRow
-    readonly property PrintConfigurationModel settingsObject: settings
     objectName: "printConfiguration"
 
     property var params: ({})
@@ -68,16 +66,13 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: templateSheet
         TemplatePicker {
             id: bodyRoot
-            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
-            model: bodyRoot.host.settingsObject
-            width: parent ? parent.width : bodyRoot.host.width
-            listHeight: bodyRoot.host.height * 0.7
+            model: settings
+            width: parent ? parent.width : page.width
+            listHeight: page.height * 0.7
             onPicked: (code) => {
                 settings.choose(code)
                 templateChip.close()
@@ -102,41 +97,33 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallBody
         BoundLoader {
-            sourceComponent: settings.chosen ? form : picker // qmllint disable unqualified
+            sourceComponent: settings.chosen ? form : picker
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picker
         ScrollView {
             id: bodyRoot1
-            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             contentWidth: availableWidth
             TemplatePicker {
-                model: bodyRoot1.host.settingsObject
+                model: settings
                 x: 8
                 y: 8
-                width: parent ? parent.width - 16 : bodyRoot1.host.width - 16
-                listHeight: bodyRoot1.host.height * 0.7
+                width: parent ? parent.width - 16 : page.width - 16
+                listHeight: page.height * 0.7
                 onPicked: (code) => settings.choose(code)
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: form
         ScrollView {
             id: scroll
-            readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
             objectName: "printConfigurationForm"
             contentWidth: availableWidth
             ColumnLayout {
@@ -148,28 +135,28 @@ Page {
                 PrinterChoiceRow {
                     label: qsTr("Printer source")
                     choices: ["USB", "NETWORK", "BLUETOOTH"]
-                    current: scroll.host.settingsObject.printer.modeName
+                    current: settings.printer.modeName
                     onChosen: (choice) => settings.setChoice("mode", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Printer type")
                     choices: ["POS", "OFFICE"]
-                    current: scroll.host.settingsObject.printer.type
+                    current: settings.printer.type
                     onChosen: (choice) => settings.setChoice("type", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Paper size")
                     choices: ["mm58", "mm72", "mm80", "a5", "a4", "a3", "letter"]
-                    current: scroll.host.settingsObject.printer.size
+                    current: settings.printer.size
                     onChosen: (choice) => settings.setChoice("size", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Text size")
                     choices: ["1", "2", "3", "4", "5", "6", "7", "8"]
-                    current: scroll.host.settingsObject.printer.textSize
+                    current: settings.printer.textSize
                     onChosen: (choice) => settings.setChoice("textSize", choice)
                     Layout.fillWidth: true
                 }
@@ -178,7 +165,7 @@ Page {
                 // The connection of the chosen source.
                 ItemDelegate {
                     objectName: "bluetoothTile"
-                    visible: scroll.host.settingsObject.printer.modeName === "BLUETOOTH"
+                    visible: settings.printer.modeName === "BLUETOOTH"
                     Layout.fillWidth: true
                     text: qsTr("Select a bluetooth printer")
                     contentItem: RowLayout {
@@ -188,8 +175,8 @@ Page {
                                 text: qsTr("Select a bluetooth printer")
                             }
                             Label {
-                                text: scroll.host.settingsObject.printer.bluetoothName
-                                    + (scroll.host.settingsObject.printer.bluetoothAddress !== "" ? "(" + scroll.host.settingsObject.printer.bluetoothAddress + ")" : "")
+                                text: settings.printer.bluetoothName
+                                    + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "")
                                 opacity: 0.7
                             }
                         }
@@ -198,52 +185,49 @@ Page {
                             color: Material.foreground
                         }
                     }
-                    onClicked: bluetoothSheet.open() // qmllint disable unqualified
+                    onClicked: bluetoothSheet.open()
                 }
                 PrinterTextField {
-                    visible: scroll.host.settingsObject.printer.modeName === "USB"
-                    model: scroll.host.settingsObject
+                    visible: settings.printer.modeName === "USB"
+                    model: settings
                     key: "printerName"
                     label: qsTr("Printer Name")
                     Layout.fillWidth: true
                 }
                 // The machine's own print queues, to pick from.
                 Label {
-                    visible: scroll.host.settingsObject.printer.modeName === "USB" && scroll.host.settingsObject.systemPrinters.length > 0
+                    visible: settings.printer.modeName === "USB" && settings.systemPrinters.length > 0
                     text: qsTr("Printers of this machine")
                     font.bold: true
                     Layout.topMargin: 8
                 }
                 Repeater {
-                    model: scroll.host.settingsObject.printer.modeName === "USB" ? scroll.host.settingsObject.systemPrinters : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: settings.printer.modeName === "USB" ? settings.systemPrinters : []
                     delegate: ItemDelegate {
                         id: delegateRoot
-                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property string modelData
                         objectName: "systemPrinter_" + modelData
                         text: modelData
                         // Read again as each pick loads the fields anew.
-                        highlighted: delegateRoot.host.settingsObject.revision >= 0 && delegateRoot.host.settingsObject.fieldText("printerName") === modelData
+                        highlighted: settings.revision >= 0 && settings.fieldText("printerName") === modelData
                         Layout.fillWidth: true
-                        onClicked: delegateRoot.host.settingsObject.chooseSystemPrinter(modelData)
+                        onClicked: settings.chooseSystemPrinter(modelData)
                     }
                 }
                 RowLayout {
                     objectName: "networkRow"
-                    visible: scroll.host.settingsObject.printer.modeName === "NETWORK"
+                    visible: settings.printer.modeName === "NETWORK"
                     spacing: 4
                     Layout.fillWidth: true
                     PrinterTextField {
-                        model: scroll.host.settingsObject
+                        model: settings
                         key: "printerAddress"
                         label: qsTr("Printer Address")
                         Layout.fillWidth: true
                         Layout.preferredWidth: 3
                     }
                     PrinterTextField {
-                        model: scroll.host.settingsObject
+                        model: settings
                         key: "printerPort"
                         label: qsTr("Port")
                         Layout.fillWidth: true
@@ -254,22 +238,19 @@ Page {
 
                 // What receipts show.
                 Repeater {
-                    model: scroll.host.settingsObject.receiptSwitches
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: settings.receiptSwitches
                     delegate: SwitchDelegate {
                         id: delegateRoot1
-                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: delegateRoot1.host.settingsObject.printer.code !== "" && delegateRoot1.host.settingsObject.flag(modelData.key)
-                        onToggled: delegateRoot1.host.settingsObject.setFlag(modelData.key, checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData.key)
+                        onToggled: settings.setFlag(modelData.key, checked)
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: scroll.host.settingsObject.receiptGroup ? [
+                    model: settings.receiptGroup ? [
                         { label: "Receipt shop name", key: "shopName", lines: 1 },
                         { label: "Receipt shop slogan", key: "shopSlogan", lines: 1 },
                         { label: "Receipt shop address", key: "shopAddress", lines: 2 },
@@ -278,53 +259,47 @@ Page {
                         { label: "Receipt header notes", key: "headerNotes", lines: 2 },
                         { label: "Receipt footer notes", key: "footerNotes", lines: 2 }
                     ] : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Column {
+                        id: receiptField
                         required property var modelData
                         Layout.fillWidth: true
                         topPadding: 10
                         HeadingMedium {
-                            text: qsTr(modelData.label) // qmllint disable unqualified
+                            text: qsTr(receiptField.modelData.label)
                         }
                         PrinterTextField {
                             width: parent.width
-                            model: settings // qmllint disable unqualified
-                            key: modelData.key // qmllint disable unqualified
-                            label: qsTr(modelData.label) // qmllint disable unqualified
+                            model: settings
+                            key: receiptField.modelData.key
+                            label: qsTr(receiptField.modelData.label)
                             caption: false
-                            lines: modelData.lines // qmllint disable unqualified
+                            lines: receiptField.modelData.lines
                         }
                     }
                 }
                 Repeater {
-                    model: scroll.host.settingsObject.labelGroup ? [
+                    model: settings.labelGroup ? [
                         { label: "Show Stock title", key: "showStockTitle" },
                         { label: "Show Stock code Barcode", key: "showCodeBarcode" },
                         { label: "Show Stock SKU Barcode", key: "showSKUBarcode" }
                     ] : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
                         id: delegateRoot2
-                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: delegateRoot2.host.settingsObject.printer.code !== "" && delegateRoot2.host.settingsObject.flag(modelData.key)
-                        onToggled: delegateRoot2.host.settingsObject.setFlag(modelData.key, checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData.key)
+                        onToggled: settings.setFlag(modelData.key, checked)
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: scroll.host.settingsObject.receiptGroup ? [
+                    model: settings.receiptGroup ? [
                         { label: "Receipt template", key: "template" },
                         { label: "Receipt logo", key: "logo" },
                         { label: "Receipt header template", key: "headerTemplate" },
                         { label: "Receipt footer template", key: "footerTemplate" }
                     ] : []
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: PrinterImageTile {
                         required property var modelData
                         Layout.fillWidth: true
@@ -335,7 +310,7 @@ Page {
                             : modelData.key === "headerTemplate" ? settings.printer.headerTemplate
                             : settings.printer.footerTemplate
                         onPicked: (path) => settings.setImage(modelData.key, path)
-                        onRemoved: settings.setImage(modelData.key, "") // qmllint disable unqualified
+                        onRemoved: settings.setImage(modelData.key, "")
                     }
                 }
 
@@ -351,7 +326,7 @@ Page {
                         [["H1 Size", "h1Size"], ["H2 Size", "h2Size"], ["H3 Size", "h3Size"], ["Invoice Size", "invoiceLabelSize"]],
                         [["Page Height", "pageHeight"], ["Logo width", "shopLogoWidth"], ["Header height", "headerHeight"], ["Footer height", "footerHeight"]]
                     ]
-                    delegate: scroll.host.fieldRowObject
+                    delegate: fieldRow
                 }
                 Repeater {
                     model: [
@@ -362,20 +337,19 @@ Page {
                         ["Invoice Position", "invoiceLabelContainer"],
                         ["Reference Position", "orderReferenceContainer"]
                     ]
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Column {
+                        id: sides
                         required property var modelData
                         Layout.fillWidth: true
                         topPadding: 10
                         spacing: 4
                         HeadingMedium {
-                            text: qsTr(modelData[0]) // qmllint disable unqualified
+                            text: qsTr(sides.modelData[0])
                         }
                         Repeater {
-                            model: [[["Left", parent.modelData[1] + "Left"], ["Right", parent.modelData[1] + "Right"],
-                                ["Top", parent.modelData[1] + "Top"], ["Bottom", parent.modelData[1] + "Bottom"]]]
-                            delegate: fieldRow // qmllint disable unqualified
+                            model: [[["Left", sides.modelData[1] + "Left"], ["Right", sides.modelData[1] + "Right"],
+                                ["Top", sides.modelData[1] + "Top"], ["Bottom", sides.modelData[1] + "Bottom"]]]
+                            delegate: fieldRow
                         }
                     }
                 }
@@ -388,22 +362,19 @@ Page {
                         [["Background Color", "tableHeaderBGColor"], ["Header Color", "tableHeaderColor"], ["Body Color", "tableCellColor"]],
                         [["Border Color", "tableBorderColor"], ["Stripe Color", "stripeColor"], ["Items per page", "itemsPerPage"], ["Total Size", "tableTotalSize"]]
                     ]
-                    delegate: scroll.host.fieldRowObject
+                    delegate: fieldRow
                 }
                 Item { implicitHeight: 10 }
                 Repeater {
                     model: [["Show header", "showTableHeader"], ["Show border", "showTableBorder"],
                         ["Show Products", "showProducts"], ["Show Product Details", "showProductDetails"]]
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
                         id: delegateRoot3
-                        readonly property PrintConfiguration host: page as PrintConfiguration // qmllint disable unqualified
                         required property var modelData
                         objectName: "switch_" + modelData[1]
                         text: qsTr(modelData[0])
-                        checked: delegateRoot3.host.settingsObject.printer.code !== "" && delegateRoot3.host.settingsObject.flag(modelData[1])
-                        onToggled: delegateRoot3.host.settingsObject.setFlag(modelData[1], checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData[1])
+                        onToggled: settings.setFlag(modelData[1], checked)
                         Layout.fillWidth: true
                     }
                 }
@@ -413,7 +384,7 @@ Page {
                     objectName: "scanTile"
                     Accessible.name: qsTr("Scan a printer controller device code")
                     Layout.fillWidth: true
-                    onClicked: scanner.open() // qmllint disable unqualified
+                    onClicked: scanner.open()
                     contentItem: RowLayout {
                         Icon {
                             name: "qr"
@@ -431,11 +402,11 @@ Page {
                         }
                         Button {
                             objectName: "removePrinterCode"
-                            visible: scroll.host.settingsObject.printer.printerCode !== ""
+                            visible: settings.printer.printerCode !== ""
                             text: qsTr("Remove")
                             flat: true
                             Material.foreground: Material.color(Material.Red)
-                            onClicked: scroll.host.settingsObject.removePrinterCode()
+                            onClicked: settings.removePrinterCode()
                         }
                     }
                 }
@@ -444,7 +415,7 @@ Page {
                     text: qsTr("Printer code")
                 }
                 PrinterTextField {
-                    model: scroll.host.settingsObject
+                    model: settings
                     key: "printerCode"
                     label: qsTr("Enter printer code here")
                     caption: false
@@ -460,18 +431,17 @@ Page {
     Component {
         id: fieldRow
         RowLayout {
+            id: fields
             required property var modelData
             width: parent ? parent.width : 0
             Layout.fillWidth: true
             Layout.topMargin: 10
             spacing: 4
             Repeater {
-                model: parent.modelData
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: fields.modelData
                 delegate: PrinterTextField {
                     required property var modelData
-                    model: settings // qmllint disable unqualified
+                    model: settings
                     key: modelData[1]
                     label: qsTr(modelData[0])
                     Layout.fillWidth: true
@@ -492,12 +462,10 @@ Page {
         content: bluetoothSheet.visible ? bluetoothPicker : null
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bluetoothPicker
         BluetoothPrinterPicker {
-            width: parent ? parent.width : page.width // qmllint disable unqualified
+            width: parent ? parent.width : page.width
             onPicked: (address, name) => {
                 settings.chooseBluetooth(address, name)
                 bluetoothSheet.close()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -57,8 +58,6 @@ Item {
         focus: true
         showTop: false
         initialChildSize: 0.8
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
@@ -75,47 +74,45 @@ Item {
                         text: "\u2699"
                         Accessible.name: qsTr("Printer settings")
                         onClicked: {
-                            sheet.close() // qmllint disable unqualified
-                            Router.to("/printer_settings/" + printing.group)
+                            sheet.close()
+                            Router.to("/printer_settings/" + button.printing.group)
                         }
                     }
                 }
                 Repeater {
-                    model: printing.rows // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: button.printing.rows
                     delegate: ItemDelegate {
                         id: row
                         required property var modelData
                         required property int index
-                        objectName: "printer_" + modelData.code
+                        objectName: "printer_" + row.modelData.code
                         // Read, not drawn: the content item draws the name.
                         text: row.modelData.name
-                        visible: search.text === "" || modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0 // qmllint disable unqualified
+                        visible: search.text === "" || row.modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0
                         Layout.fillWidth: true
-                        onClicked: printing.print(index) // qmllint disable unqualified
+                        onClicked: button.printing.print(row.index)
                         contentItem: RowLayout {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 Label { text: row.modelData.name; font.bold: true }
                                 RowLayout {
-                                    visible: printing.showsSizes(row.index) // qmllint disable unqualified
+                                    visible: button.printing.showsSizes(row.index)
                                     spacing: 10
                                     TextField {
                                         objectName: "fontSizeField"
                                         Layout.preferredWidth: 100
                                         placeholderText: qsTr("Font Size")
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(printing.bodySizeOf(row.index)) // qmllint disable unqualified
-                                        onTextEdited: printing.setFontSizeText(row.index, text) // qmllint disable unqualified
+                                        text: String(button.printing.bodySizeOf(row.index))
+                                        onTextEdited: button.printing.setFontSizeText(row.index, text)
                                     }
                                     TextField {
                                         objectName: "pageHeightField"
                                         Layout.preferredWidth: 100
                                         placeholderText: qsTr("Page Height")
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(printing.pageHeightOf(row.index)) // qmllint disable unqualified
-                                        onTextEdited: printing.setPageHeightText(row.index, text) // qmllint disable unqualified
+                                        text: String(button.printing.pageHeightOf(row.index))
+                                        onTextEdited: button.printing.setPageHeightText(row.index, text)
                                     }
                                 }
                             }
@@ -128,11 +125,11 @@ Item {
                 }
                 Button {
                     objectName: "printersLoadMore"
-                    visible: printing.canLoadMore // qmllint disable unqualified
+                    visible: button.printing.canLoadMore
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: printing.loadMore() // qmllint disable unqualified
+                    onClicked: button.printing.loadMore()
                 }
             }
         }

@@ -30,7 +30,7 @@ ColumnLayout {
         implicitHeight: picker.listHeight
         Layout.fillWidth: true
         Layout.preferredHeight: picker.listHeight
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             required property var modelData
@@ -40,7 +40,7 @@ ColumnLayout {
             text: modelData.name
             onClicked: picker.picked(modelData.code) // qmllint disable unqualified
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         footer: Button {
             objectName: "templatesLoadMore"
