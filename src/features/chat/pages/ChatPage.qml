@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -252,8 +253,6 @@ Page {
                 items: ChatController.chat.userList
                 searchLabel: qsTr("Search...")
                 filter: (u, text) => String(u.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 // A member's row opens the member's page.
                 itemBuilder: Component {
                     ItemDelegate {
@@ -263,7 +262,7 @@ Page {
                         width: parent ? parent.width : 0
                         text: Helpers.asLabel(ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username)))
                         onClicked: {
-                            members.close() // qmllint disable unqualified
+                            members.close()
                             Shell.to("/profile/" + Number(modelData.id))
                         }
                     }
@@ -281,8 +280,6 @@ Page {
                 items: ChatController.chat.guestList
                 searchLabel: qsTr("Search...")
                 filter: (g, text) => String(g.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         required property var modelData
@@ -290,7 +287,7 @@ Page {
                         width: parent ? parent.width : 0
                         text: Helpers.asLabel(ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username)))
                         onClicked: {
-                            guests.close() // qmllint disable unqualified
+                            guests.close()
                             if (ChatViews.canContactGuest())
                                 ChatViews.chatTap(modelData, Number(modelData.id), "guest")
                         }
@@ -312,18 +309,16 @@ Page {
             cartSheet.close()
             GroupController.createOrders()
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
-                readonly property int basketIndex: page.basketIndexOf(ChatController.chat) // qmllint disable unqualified
+                readonly property int basketIndex: page.basketIndexOf(ChatController.chat)
                 CartShopWidget {
                     width: parent.width
                     cartIndex: parent.basketIndex
                     record: ChatController.chat.cartValue
                     expanded: true
                     actions: false
-                    hostSheet: cartSheet // qmllint disable unqualified
+                    hostSheet: cartSheet
                     // The discounts agreed for the cart become the
                     // conversation's: its title's amount due, and the amount
                     // a proposal starts from, subtract them.
@@ -350,18 +345,12 @@ Page {
                         { label: qsTr("Pickup fee"), amount: ChatController.chat.groupValue.relayFee, name: "groupPickupFee" },
                         { label: qsTr("Order total"), amount: ChatController.chat.groupValue.groupTotal, name: "groupOrderTotal" }
                     ]
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     delegate: RowLayout {
                         id: figure
                         required property var modelData
                         width: parent ? parent.width : 0
                         Label { Layout.fillWidth: true; text: figure.modelData.label; font.pixelSize: 16 }
-                        Label { objectName: figure.modelData.name; text: page.money(figure.modelData.amount); font.pixelSize: 16 } // qmllint disable unqualified
+                        Label { objectName: figure.modelData.name; text: page.money(figure.modelData.amount); font.pixelSize: 16 }
                     }
                 }
                 Repeater {
@@ -393,8 +382,6 @@ Page {
         objectName: "chatGiftSheet"
         title: qsTr("Gift")
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // Made for the conversation's request at each opening, gone
             // once closed.
@@ -402,7 +389,7 @@ Page {
                 id: giftForm
                 width: parent ? parent.width : 0
                 Connections {
-                    target: giftSheet // qmllint disable unqualified
+                    target: giftSheet
                     function onAboutToShow() {
                         giftForm.setSource("qrc:/Quorvel/Wishes/GiftFinderFormWidget.qml",
                             { gift: ChatController.chat.giftValue })

@@ -136,8 +136,8 @@ Page {
                 }
                 onClicked: Shell.to("/notifications")
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
+            // Unbound like the list's header (Qt 6.4's views cannot build it
+            // bound), the linter cannot follow the file's ids into
             // these rows: those lines switch it off.
             delegate: ChatTile {
                 required property chatRow record
@@ -187,7 +187,7 @@ Page {
                 items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // Unbound (Qt 6.4's views cannot build the list's header bound), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -44,15 +45,11 @@ ColumnLayout {
         visible: composer.panelOpen
         Repeater {
             model: composer.pending
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             delegate: RowLayout {
                 id: pendingRow
-                readonly property ChatBox host: box as ChatBox // qmllint disable unqualified
                 required property var modelData
                 required property int index
-                visible: index === pendingRow.host.composer.currentIndex
+                visible: index === box.composer.currentIndex
                 Layout.fillWidth: true
                 Label {
                     objectName: "chatPendingShared"
@@ -75,7 +72,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Caption...")
                     readOnly: pendingRow.modelData.type === "shop"
-                    onTextEdited: pendingRow.host.composer.setCaption(text)
+                    onTextEdited: box.composer.setCaption(text)
                 }
                 // A picture (not a video) opens in the photo editor.
                 ToolButton {
@@ -84,16 +81,18 @@ ColumnLayout {
                         && String(pendingRow.modelData.photo.videoUrl).length === 0
                     text: "\u{1F3A8}"
                     onClicked: {
-                        if (!editor.item) // qmllint disable unqualified
+                        if (!editor.item)
                             editor.source = "qrc:/Quorvel/Media/ImageEditorPopup.qml"
-                        editor.item.edit(composer.currentPhoto())
+                        // The editor is made from its address (the media views load after the
+                        // chat's), so the linter cannot know its type.
+                        editor.item.edit(box.composer.currentPhoto()) // qmllint disable type
                     }
                 }
                 ToolButton {
                     objectName: "chatRemovePending"
                     text: "\u2715"
                     Accessible.name: qsTr("Remove")
-                    onClicked: pendingRow.host.composer.removeCurrent()
+                    onClicked: box.composer.removeCurrent()
                 }
             }
         }
@@ -311,8 +310,6 @@ ColumnLayout {
                 items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: contactRow
@@ -329,12 +326,12 @@ ColumnLayout {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\u{1F441}"
                             onClicked: {
-                                contactPreview.person = ChatViews.contactUser(contactRow.modelData) // qmllint disable unqualified
+                                contactPreview.person = ChatViews.contactUser(contactRow.modelData)
                                 contactPreview.open()
                             }
                         }
                         onClicked: {
-                            box.composer.toggleContact(String(modelData.name), String(modelData.avatar), // qmllint disable unqualified
+                            box.composer.toggleContact(String(modelData.name), String(modelData.avatar),
                                 Number(modelData.friendId), String(modelData.phone))
                             contactSheet.close()
                         }
@@ -353,17 +350,15 @@ ColumnLayout {
         property user person
         initialChildSize: 0.9
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // Made for the person at each opening, gone once closed.
             Loader {
                 id: details
                 width: parent ? parent.width : 0
                 Connections {
-                    target: contactPreview // qmllint disable unqualified
+                    target: contactPreview
                     function onAboutToShow() {
-                        details.setSource("qrc:/Quorvel/User/UserDetailsPage.qml", { user: contactPreview.person }) // qmllint disable unqualified
+                        details.setSource("qrc:/Quorvel/User/UserDetailsPage.qml", { user: contactPreview.person })
                     }
                     function onClosed() {
                         details.source = ""
@@ -378,18 +373,16 @@ ColumnLayout {
         objectName: "discountSheet"
         initialChildSize: 0.5
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         // Made at each opening, from the conversation's amount due of that
         // moment (discounts agreed since included); closed, what was typed
         // goes.
         content: Component {
             BoundLoader {
                 width: parent ? parent.width : 0
-                active: discountSheet.visible // qmllint disable unqualified
+                active: discountSheet.visible
                 sourceComponent: DiscountProposal {
-                    page: box.page // qmllint disable unqualified
-                    onCloseRequested: discountSheet.close() // qmllint disable unqualified
+                    page: box.page
+                    onCloseRequested: discountSheet.close()
                 }
             }
         }

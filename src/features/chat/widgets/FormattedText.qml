@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,13 +48,11 @@ ColumnLayout {
             objectName: "messageRest"
             initialChildSize: 0.9
             showTop: false
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
                 ListView {
                     objectName: "messageRestPages"
                     clip: true
-                    model: sheet.visible ? ChatViews.textPages(formatted.content) : [] // qmllint disable unqualified
+                    model: sheet.visible ? ChatViews.textPages(formatted.content) : []
                     delegate: LinkifyWidget {
                         required property string modelData
                         width: ListView.view.width

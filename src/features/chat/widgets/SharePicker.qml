@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,45 +39,35 @@ BottomSheet {
 
     initialChildSize: 0.9
     showTop: false
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BoundLoader {
-            id: bodyRoot
-            readonly property SharePicker host: sheet as SharePicker // qmllint disable unqualified
             width: parent ? parent.width : 0
-            active: bodyRoot.host.visible
-            sourceComponent: bodyRoot.host.mineLabel.length > 0 ? tabbed : allOnly // qmllint disable unqualified
+            active: sheet.visible
+            sourceComponent: sheet.mineLabel.length > 0 ? tabbed : allOnly
         }
     }
     Component {
         id: allOnly
         ShareTiles {
-            host: sheet as SharePicker // qmllint disable unqualified
+            host: sheet as SharePicker
             own: false
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tabbed
         TabsWidget {
-            id: bodyRoot1
-            readonly property SharePicker host: sheet as SharePicker // qmllint disable unqualified
-            tabs: [bodyRoot1.host.allLabel, bodyRoot1.host.mineLabel]
-            pageHeight: bodyRoot1.host.screenHeight * 0.75
-            contents: [allOnly, mine] // qmllint disable unqualified
+            tabs: [sheet.allLabel, sheet.mineLabel]
+            pageHeight: sheet.screenHeight * 0.75
+            contents: [allOnly, mine]
         }
     }
     Component {
         id: mine
         ShareTiles {
-            host: sheet as SharePicker // qmllint disable unqualified
+            host: sheet as SharePicker
             own: true
         }
     }
-    // The file's ids reach this inline component only at run time (Qt 6.4's
-    // linter does not follow them into it): those lines switch it off.
     // The list of one tab: everything, or the person's own.
     component ShareTiles: SelectTilesWidget {
         id: shareTilesRoot
@@ -88,21 +79,20 @@ BottomSheet {
         searchPath: shareTilesRoot.host.searchPath
         searchLabel: shareTilesRoot.host.hint
         listHeight: shareTilesRoot.host.screenHeight * 0.65
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             ItemDelegate {
+                id: pick
                 required property var record
                 required property int index
                 property bool selected: false
-                objectName: "sharePick_" + shareTilesRoot.host.kind // qmllint disable unqualified
-                highlighted: shareTilesRoot.host.composer.isShared(shareTilesRoot.host.kind, Number(record.id)) // qmllint disable unqualified
+                objectName: "sharePick_" + shareTilesRoot.host.kind
+                highlighted: shareTilesRoot.host.composer.isShared(shareTilesRoot.host.kind, Number(pick.record.id))
                 contentItem: RowLayout {
                     spacing: 10
                     ImageWidgetNoEvent {
                         Layout.preferredWidth: 50
                         Layout.preferredHeight: 50
-                        url: ChatViews.mediaUrl(shareTilesRoot.host.picture(record)) // qmllint disable unqualified
+                        url: ChatViews.mediaUrl(shareTilesRoot.host.picture(pick.record))
                         errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 36 } }
                     }
                     ColumnLayout {
@@ -110,26 +100,26 @@ BottomSheet {
                         spacing: 2
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(shareTilesRoot.host.heading(record)) // qmllint disable unqualified
+                            text: ChatViews.preview(shareTilesRoot.host.heading(pick.record))
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(shareTilesRoot.host.detail(record)) // qmllint disable unqualified
+                            text: ChatViews.preview(shareTilesRoot.host.detail(pick.record))
                             elide: Text.ElideRight
                             opacity: 0.7
                         }
                     }
                     // Shows the record without choosing it.
                     ToolButton {
-                        objectName: "sharePreview_" + shareTilesRoot.host.kind // qmllint disable unqualified
+                        objectName: "sharePreview_" + shareTilesRoot.host.kind
                         text: "\u{1F441}"
-                        onClicked: ChatViews.previewShared(this, shareTilesRoot.host.kind, record)
+                        onClicked: ChatViews.previewShared(this, shareTilesRoot.host.kind, pick.record)
                     }
                 }
                 onClicked: {
-                    shareTilesRoot.host.composer.toggleShared(shareTilesRoot.host.kind, record) // qmllint disable unqualified
+                    shareTilesRoot.host.composer.toggleShared(shareTilesRoot.host.kind, pick.record)
                     shareTilesRoot.host.close()
                 }
             }
