@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,8 +14,6 @@ import Quorvel.Widgets
 // a locked group shows them without editors.
 Pane {
     id: block
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet sheetObject: sheet
     objectName: "checkoutDeliveryAddress"
 
     readonly property group current: GroupController.checkoutGroup
@@ -124,9 +123,6 @@ Pane {
             }
             Repeater {
                 model: GroupController.cities
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: cityRow
                     required property var modelData
@@ -135,7 +131,7 @@ Pane {
                     width: parent ? parent.width : 300
                     text: cityRow.record.name
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         GroupController.chooseCity(cityRow.record)
                     }
                 }
@@ -143,44 +139,38 @@ Pane {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: types
         Column {
             id: bodyRoot1
-            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             ItemDelegate {
                 objectName: "typeSite"
                 width: parent.width
                 text: qsTr("On site")
-                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("site") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("site") }
             }
             ItemDelegate {
                 objectName: "typeHome"
                 visible: GroupController.cityOffersHome
                 width: parent.width
                 text: qsTr("Home delivery")
-                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("home") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("home") }
             }
             ItemDelegate {
                 objectName: "typeRelay"
                 visible: GroupController.cityHasRelays
                 width: parent.width
                 text: qsTr("Pickup point")
-                onClicked: { bodyRoot1.host.sheetObject.close(); GroupController.chooseDeliveryType("relay") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("relay") }
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: address
         Column {
             id: bodyRoot2
-            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             LocationWidget {
                 objectName: "checkoutLocation"
@@ -195,7 +185,7 @@ Pane {
                         sheet.close()
                 }
                 // The sheet keeps its content while closed: the pick comes back.
-                onMapOpening: bodyRoot2.host.sheetObject.close()
+                onMapOpening: sheet.close()
             }
             MenuSeparator { width: parent.width }
             TextFieldWidget {
@@ -203,7 +193,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Description")
                 name: "address"
-                initialValue: bodyRoot2.host.current.address
+                initialValue: block.current.address
                 onChanged: (text) => GroupController.setAddressText(text)
             }
             MenuSeparator { width: parent.width }
@@ -214,9 +204,6 @@ Pane {
                 height: 300
                 clip: true
                 model: AddressController.addresses
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: savedRow
                     required property address modelData
@@ -224,7 +211,7 @@ Pane {
                     objectName: "checkoutSavedAddress_" + savedRow.index
                     width: ListView.view.width
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         GroupController.chooseSavedAddress(savedRow.modelData)
                     }
                     contentItem: Column {
@@ -256,9 +243,6 @@ Pane {
             width: parent ? parent.width : 300
             Repeater {
                 model: GroupController.cityRelays
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: relayRow
                     required property var modelData
@@ -267,7 +251,7 @@ Pane {
                     width: parent ? parent.width : 300
                     text: relayRow.record.name + "\n" + relayRow.record.code
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         GroupController.chooseRelay(relayRow.record)
                     }
                 }
@@ -281,19 +265,15 @@ Pane {
             width: parent ? parent.width : 300
             Repeater {
                 model: ["EXPRESS", "PREMIUM", "NORMAL"]
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: speedRow
-                    readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
                     required property string modelData
                     objectName: "speed" + speedRow.modelData
                     width: parent ? parent.width : 300
-                    text: speedRow.host.current.getDeliverySpeed(speedRow.modelData) + " "
-                          + Helpers.formatPrice(speedRow.host.current.currencyCode, speedRow.host.speedFee(speedRow.modelData))
+                    text: block.current.getDeliverySpeed(speedRow.modelData) + " "
+                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData))
                     onClicked: {
-                        speedRow.host.sheetObject.close()
+                        sheet.close()
                         GroupController.chooseSpeed(speedRow.modelData)
                     }
                 }
@@ -301,13 +281,10 @@ Pane {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: contact
         Column {
             id: bodyRoot
-            readonly property CheckoutDeliveryAddress host: block as CheckoutDeliveryAddress // qmllint disable unqualified
             width: parent ? parent.width : 300
             TextFieldWidget {
                 objectName: "contactName"
@@ -315,7 +292,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Contact name")
                 name: "contactName"
-                initialValue: bodyRoot.host.current.customerName
+                initialValue: block.current.customerName
                 onChanged: (text) => GroupController.setContact(text, block.current.contactPhone)
             }
             TextFieldWidget {
@@ -324,7 +301,7 @@ Pane {
                 label: qsTr("Contact phone number")
                 name: "contactPhone"
                 keyboardType: "phone"
-                initialValue: bodyRoot.host.current.contactPhone
+                initialValue: block.current.contactPhone
                 onChanged: (text) => GroupController.setContact(block.current.customerName, text)
             }
             TextFieldWidget {
@@ -333,14 +310,12 @@ Pane {
                 label: qsTr("WhatsApp number")
                 name: "whatsapp"
                 keyboardType: "phone"
-                initialValue: bodyRoot.host.current.whatsapp
+                initialValue: block.current.whatsapp
                 onChanged: (text) => GroupController.setWhatsapp(text)
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: description
         Column {
@@ -351,7 +326,7 @@ Pane {
                 label: qsTr("Description")
                 name: "description"
                 maxLines: 3
-                initialValue: block.current.description // qmllint disable unqualified
+                initialValue: block.current.description
                 onChanged: (text) => GroupController.setDescription(text)
             }
         }

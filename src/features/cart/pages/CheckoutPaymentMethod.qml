@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -46,18 +47,14 @@ Pane {
             spacing: 8
             Repeater {
                 model: block.methods
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: Button {
                     id: card
-                    readonly property CheckoutPaymentMethod host: block as CheckoutPaymentMethod // qmllint disable unqualified
                     required property var modelData
                     readonly property paymentMethod record: modelData
                     objectName: "method" + card.record.code
                     width: 76
                     height: 76
-                    highlighted: card.host.method === card.record.code
+                    highlighted: block.method === card.record.code
                     Accessible.name: qsTr("Pay with @method").replace("@method", card.record.title !== "" ? card.record.title : card.record.code)
                     Material.accent: "green"
                     contentItem: Column {
@@ -77,7 +74,7 @@ Pane {
                             color: card.highlighted ? "white" : Material.foreground
                         }
                     }
-                    onClicked: if (card.host.open) GroupController.choosePaymentMethod(card.record.code)
+                    onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code)
                     // The method's information, in every status of the group.
                     ToolButton {
                         objectName: "methodInfo" + card.record.code
@@ -93,7 +90,7 @@ Pane {
                         }
                         Accessible.name: qsTr("About @method").replace("@method", card.record.cardText())
                         onClicked: {
-                            infoSheet.method = card.record // qmllint disable unqualified
+                            infoSheet.method = card.record
                             infoSheet.chosen = card.highlighted
                             infoSheet.open()
                         }
@@ -139,27 +136,25 @@ Pane {
         property bool chosen: false
         title: infoSheet.method.cardText()
         initialChildSize: 0.4
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Column {
             width: parent ? parent.width : 300
             padding: 16
             spacing: 8
             Label {
                 objectName: "methodInfoCredit"
-                visible: infoSheet.chosen // qmllint disable unqualified
+                visible: infoSheet.chosen
                 text: qsTr("Credit:") + " " + Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit)
                 font.weight: Font.Bold
             }
             Label {
                 objectName: "methodInfoTitle"
-                text: infoSheet.method.title // qmllint disable unqualified
+                text: infoSheet.method.title
                 font.weight: Font.Medium
             }
             Label {
                 objectName: "methodInfoDescription"
                 width: parent.width - 32
-                text: infoSheet.method.description !== "" ? infoSheet.method.description : " " // qmllint disable unqualified
+                text: infoSheet.method.description !== "" ? infoSheet.method.description : " "
                 wrapMode: Text.Wrap
             }
         }
@@ -170,22 +165,20 @@ Pane {
         objectName: "paymentTypeSheet"
         title: qsTr("Payment type")
         initialChildSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Column {
             width: parent ? parent.width : 300
             ItemDelegate {
                 objectName: "typeCod"
                 width: parent.width
-                enabled: block.current.canCOD() // qmllint disable unqualified
+                enabled: block.current.canCOD()
                 text: qsTr("Payment On Delivery")
-                onClicked: { typeSheet.close(); GroupController.choosePaymentType("COD") } // qmllint disable unqualified
+                onClicked: { typeSheet.close(); GroupController.choosePaymentType("COD") }
             }
             ItemDelegate {
                 objectName: "typeAdvanced"
                 width: parent.width
                 text: qsTr("Payment Before Delivery")
-                onClicked: { typeSheet.close(); GroupController.choosePaymentType("ADVANCED") } // qmllint disable unqualified
+                onClicked: { typeSheet.close(); GroupController.choosePaymentType("ADVANCED") }
             }
         }
     }
@@ -195,15 +188,13 @@ Pane {
         objectName: "paymentPhoneSheet"
         title: qsTr("Payment number")
         initialChildSize: 0.4
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: TextFieldWidget {
             objectName: "paymentPhoneField"
             width: parent ? parent.width : 300
             label: qsTr("Payment number")
             name: "paymentPhone"
             keyboardType: "phone"
-            initialValue: block.current.paymentPhone // qmllint disable unqualified
+            initialValue: block.current.paymentPhone
             onChanged: (text) => GroupController.setPaymentPhone(text)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -40,8 +41,6 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shown
         Page {
@@ -87,7 +86,7 @@ Page {
                 contentWidth: width
                 contentHeight: fields.implicitHeight + 70
                 boundsBehavior: Flickable.DragOverBounds
-                onDragEnded: if (contentY < -80) PaymentController.refreshPayment(page.paymentId) // qmllint disable unqualified
+                onDragEnded: if (contentY < -80) PaymentController.refreshPayment(page.paymentId)
                 Column {
                     id: fields
                     width: scroller.width
@@ -234,14 +233,14 @@ Page {
                         objectName: "operatorMtn"
                         width: parent.width
                         text: qsTr("MTN Mobile Money")
-                        onClicked: { PaymentController.setOperator("MTNMOMO"); operators.close() } // qmllint disable unqualified
+                        onClicked: { PaymentController.setOperator("MTNMOMO"); operators.close() }
                     }
                     MenuSeparator { width: parent.width }
                     ItemDelegate {
                         objectName: "operatorOrange"
                         width: parent.width
                         text: qsTr("Orange Money")
-                        onClicked: { PaymentController.setOperator("ORANGEMONEY"); operators.close() } // qmllint disable unqualified
+                        onClicked: { PaymentController.setOperator("ORANGEMONEY"); operators.close() }
                     }
                 }
             }
