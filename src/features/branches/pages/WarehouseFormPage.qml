@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -78,8 +79,6 @@ Page {
     }
     Component {
         id: formComponent
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Flickable {
         id: form
         objectName: "warehouseForm"
@@ -96,7 +95,7 @@ Page {
             ProfileWidget {
                 objectName: "warehousePhoto"
                 Layout.alignment: Qt.AlignHCenter
-                imageUrl: page.branch.thumbnailUrl // qmllint disable unqualified
+                imageUrl: page.branch.thumbnailUrl
                 editable: true
                 onChanged: files => {
                     if (files && files.length > 0) {
@@ -109,14 +108,14 @@ Page {
                 Layout.fillWidth: true
                 label: qsTr("Branch code")
                 name: "warehouse1_code"
-                initialValue: page.branch.code // qmllint disable unqualified
+                initialValue: page.branch.code
                 onChanged: text => WarehouseController.setCode(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch name")
                 name: "warehouse1_name"
-                initialValue: page.branch.name // qmllint disable unqualified
+                initialValue: page.branch.name
                 onChanged: text => WarehouseController.setName(text)
             }
             TextFieldWidget {
@@ -124,7 +123,7 @@ Page {
                 label: qsTr("Branch phone")
                 name: "contact_1phone"
                 keyboardType: "phone"
-                initialValue: page.branch.phone // qmllint disable unqualified
+                initialValue: page.branch.phone
                 onChanged: text => WarehouseController.setPhone(text)
             }
             TextFieldWidget {
@@ -132,32 +131,32 @@ Page {
                 label: qsTr("Branch whatsapp")
                 name: "contact_1whatsapp"
                 keyboardType: "phone"
-                initialValue: page.branch.whatsapp // qmllint disable unqualified
+                initialValue: page.branch.whatsapp
                 onChanged: text => WarehouseController.setWhatsapp(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch email")
                 name: "contact1_email"
-                initialValue: page.branch.email // qmllint disable unqualified
+                initialValue: page.branch.email
                 onChanged: text => WarehouseController.setEmail(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch address")
                 name: "address"
-                initialValue: page.branch.address // qmllint disable unqualified
+                initialValue: page.branch.address
                 onChanged: text => WarehouseController.setAddress(text)
             }
             CountryFieldWidget {
                 Layout.fillWidth: true
-                country: page.branch.countryRecord // qmllint disable unqualified
+                country: page.branch.countryRecord
                 onChanged: chosen => WarehouseController.setCountry(chosen)
             }
             ItemDelegate {
                 objectName: "warehouseCity"
                 // Read, not drawn: the content item draws the field's name and value.
-                text: qsTr("City/town") + ", " + (page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town")) // qmllint disable unqualified
+                text: qsTr("City/town") + ", " + (page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town"))
                 Layout.fillWidth: true
                 contentItem: ColumnLayout {
                     Label {
@@ -165,10 +164,10 @@ Page {
                         font.bold: true
                     }
                     Label {
-                        text: page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town") // qmllint disable unqualified
+                        text: page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town")
                     }
                 }
-                onClicked: citySheet.open() // qmllint disable unqualified
+                onClicked: citySheet.open()
             }
             LocationWidget {
                 Layout.fillWidth: true
@@ -210,12 +209,10 @@ Page {
         objectName: "warehouseCropSheet"
         title: qsTr("Crop Image")
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             CropScreen {
                 implicitHeight: 600
-                path: page.cropPath // qmllint disable unqualified
+                path: page.cropPath
                 quality: 70
                 initAspectRatio: 1
                 lockAspectRatio: true
@@ -223,7 +220,7 @@ Page {
                     cropSheet.close()
                     WarehouseController.uploadThumbnail(path)
                 }
-                onCancelled: cropSheet.close() // qmllint disable unqualified
+                onCancelled: cropSheet.close()
             }
         }
     }
@@ -244,13 +241,11 @@ Page {
                 }
                 Repeater {
                     model: WarehouseController.cities()
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: cityRow
                         required property city modelData
                         Layout.fillWidth: true
-                        visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0 // qmllint disable unqualified
+                        visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0
                         contentItem: ColumnLayout {
                             Label {
                                 text: cityRow.modelData.name || " "
@@ -265,7 +260,7 @@ Page {
                         }
                         onClicked: {
                             WarehouseController.setCity(cityRow.modelData)
-                            citySheet.close() // qmllint disable unqualified
+                            citySheet.close()
                         }
                     }
                 }

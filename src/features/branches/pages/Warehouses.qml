@@ -114,7 +114,7 @@ Page {
         anchors.fill: parent
         clip: true
         model: DataController.warehouses
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         // The count takes no room while there is none; its height is the
         // holder's, not the label's own, which follows its height.
@@ -135,7 +135,7 @@ Page {
         // Pulled past its top: the list again from the first page.
         onDragEnded: if (list.contentY < list.originY - 80) WarehouseController.refresh(page.shopId)
         onMovementEnded: if (list.atYEnd) WarehouseController.loadMore(page.shopId)
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
