@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -63,13 +64,11 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80) ContactController.askContacts()
         model: ContactController.myFriends
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property friend record
             objectName: "contactRow"
-            width: list.width // qmllint disable unqualified
+            width: list.width
             highlighted: ContactController.selectedFriends.count >= 0 && ContactController.isSelected(row.record.idValue)
             onClicked: ChatViews.openFriend(row.record.name, row.record.avatar, row.record.friendIdValue)
             contentItem: RowLayout {

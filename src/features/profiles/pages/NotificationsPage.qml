@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -59,8 +60,6 @@ Page {
         model: NotificationController.list
         onDragEnded: if (contentY < -80) NotificationController.refresh()
         onMovementEnded: if (atYEnd) NotificationController.loadMore()
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property notification record
@@ -68,7 +67,7 @@ Page {
             objectName: "notificationRow"
             // Read, not drawn: the content item draws the title and body.
             text: row.record.title
-            width: list.width // qmllint disable unqualified
+            width: list.width
             onClicked: NotificationController.open(row.record.idText)
             contentItem: RowLayout {
                 spacing: 12

@@ -48,7 +48,7 @@ Page {
     BoundLoader {
         anchors.fill: parent
         active: person.status === "failed"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ErrorScreen {
             id: sourceComponentRoot
@@ -59,7 +59,7 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list
@@ -134,7 +134,7 @@ Page {
         BoundLoader {
             anchors.fill: parent
             active: collections.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // Unbound (Qt 6.4's views cannot build the list's header bound), the
             // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
                 id: sourceComponentRoot1

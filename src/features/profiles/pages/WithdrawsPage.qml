@@ -89,7 +89,7 @@ Page {
                 ProfileActions.reloadUser()
             }
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
             id: headerRoot
@@ -113,7 +113,7 @@ Page {
                 }
             }
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // Unbound (Qt 6.4's views cannot build the list's header bound), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Collections
@@ -29,15 +30,12 @@ CustomGridsWidget {
     aspectRatio: 0.89
     mainAxisSpacing: 16
     crossAxisSpacing: 16
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     topSlivers: Component {
         UserToolBar {
             id: bodyRoot
-            readonly property UserCollections host: grid as UserCollections // qmllint disable unqualified
-            user: bodyRoot.host.user
+            user: grid.user
             showPhoto: true
-            tint: bodyRoot.host.ink
+            tint: grid.ink
         }
     }
     itemBuilder: Component {
@@ -51,23 +49,19 @@ CustomGridsWidget {
                                  : tile.record.type === "product" && TileRules.wishHasProduct(tile.record) ? productTile
                                  : null
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: collectionTile
                 CollectionGrid {
-                    collection: TileRules.wishCollection(tile.record) // qmllint disable unqualified
-                    wish: tile.record // qmllint disable unqualified
+                    collection: TileRules.wishCollection(tile.record)
+                    wish: tile.record
                     hasWish: true
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: productTile
                 ProductTileWidget {
-                    product: TileRules.wishProduct(tile.record) // qmllint disable unqualified
-                    wish: tile.record // qmllint disable unqualified
+                    product: TileRules.wishProduct(tile.record)
+                    wish: tile.record
                     hasWish: true
                 }
             }

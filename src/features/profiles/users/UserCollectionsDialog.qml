@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
@@ -11,23 +12,17 @@ DialogWidget {
 
     onClosed: destroy()
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BoundLoader {
             id: bodyRoot
-            readonly property UserCollectionsDialog host: dialog as UserCollectionsDialog // qmllint disable unqualified
-            width: bodyRoot.host.width
-            height: bodyRoot.host.height
-            active: bodyRoot.host.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            width: dialog.width
+            height: dialog.height
+            active: dialog.visible
             sourceComponent: UserCollections {
                 id: sourceComponentRoot
-                readonly property UserCollectionsDialog host: dialog as UserCollectionsDialog // qmllint disable unqualified
-                width: sourceComponentRoot.host.width
-                height: sourceComponentRoot.host.height
-                user: sourceComponentRoot.host.user
+                width: dialog.width
+                height: dialog.height
+                user: dialog.user
             }
         }
     }

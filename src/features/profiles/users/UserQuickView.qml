@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Records
@@ -18,14 +19,11 @@ BottomSheet {
     onViewClicked: Router.to("/profile/" + quickView.user.idValue)
     onClosed: destroy()
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         UserDetailsPage {
             id: bodyRoot
-            readonly property UserQuickView host: quickView as UserQuickView // qmllint disable unqualified
-            width: bodyRoot.host.width
-            user: bodyRoot.host.user
+            width: quickView.width
+            user: quickView.user
         }
     }
 }
