@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Returns
@@ -23,13 +24,11 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
-        namePrefix: filters.namePrefix // qmllint disable unqualified
+        namePrefix: filters.namePrefix
         controller: ExpenseController
         statusTable: SettingController.expenseStatuses
-        shopId: filters.shopId // qmllint disable unqualified
-        wide: filters.wide // qmllint disable unqualified
+        shopId: filters.shopId
+        wide: filters.wide
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,8 +16,6 @@ import Quorvel.Widgets
 // the date, then asks before saving. The back arrow hands the expense back.
 RecordDetailsPage {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet categorySheetObject: categorySheet
     objectName: "expenseFormPage"
 
     readonly property string routeShop: String(page.routeParams["shop_id"] || "")
@@ -46,8 +45,6 @@ RecordDetailsPage {
         onClicked: page.categoryFormOpen = true
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 14
 
@@ -56,11 +53,11 @@ RecordDetailsPage {
             objectName: "expenseFormCategory"
             // Read, not drawn: the content item draws the category.
             text: Helpers.asLabel(category)
-            readonly property string category: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
+            readonly property string category: ExpenseController.categoryName(page.current).length > 0
                                                ? ExpenseController.categoryName(page.current) : qsTr("Select expense category")
             Layout.fillWidth: true
             Layout.topMargin: 16
-            onClicked: categorySheet.open() // qmllint disable unqualified
+            onClicked: categorySheet.open()
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -88,7 +85,7 @@ RecordDetailsPage {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             label: qsTr("Expense Date")
-            date: ExpenseController.formDate(page.current) // qmllint disable unqualified
+            date: ExpenseController.formDate(page.current)
             firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
             lastDate: new Date()
             onChanged: value => ExpenseController.setDate(value)
@@ -106,7 +103,7 @@ RecordDetailsPage {
             Binding on text {
                 when: !amount.activeFocus
                 restoreMode: Binding.RestoreNone
-                value: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount) // qmllint disable unqualified
+                value: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount)
             }
             onTextEdited: ExpenseController.setAmountText(amount.text)
         }
@@ -117,7 +114,7 @@ RecordDetailsPage {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             placeholderText: qsTr("Reference")
-            text: page.current.reference_number // qmllint disable unqualified
+            text: page.current.reference_number
             onTextEdited: ExpenseController.setReference(reference.text)
         }
         TextArea {
@@ -128,7 +125,7 @@ RecordDetailsPage {
             Layout.rightMargin: 16
             Layout.preferredHeight: 90
             placeholderText: qsTr("Description")
-            text: page.current.description // qmllint disable unqualified
+            text: page.current.description
             wrapMode: TextEdit.Wrap
             onTextChanged: {
                 if (description.activeFocus)
@@ -153,7 +150,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            photos: ExpenseController.photosOf(page.current) // qmllint disable unqualified
+            photos: ExpenseController.photosOf(page.current)
             tileWidth: 180
             tileHeight: 180
             withVideos: false
@@ -206,12 +203,9 @@ RecordDetailsPage {
         id: categorySheet
         objectName: "expenseCategorySheet"
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: bodyRoot
-                readonly property ExpenseFormPage host: page as ExpenseFormPage // qmllint disable unqualified
                 spacing: 0
                 Label {
                     Layout.margins: 12
@@ -224,13 +218,13 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     kind: "expense_category"
                     searchPath: "/expense_categories"
-                    query: ({ "shop": String(bodyRoot.host.ownShop), "shop_id": String(bodyRoot.host.ownShop), "with_count": "1",
+                    query: ({ "shop": String(page.ownShop), "shop_id": String(page.ownShop), "with_count": "1",
                               "available": "1" })
                     showLoadMore: true
-                    listHeight: bodyRoot.host.categorySheetObject.screenHeight * 0.65
-                    items: ExpenseController.expenseCategories(bodyRoot.host.pickerShop)
+                    listHeight: categorySheet.screenHeight * 0.65
+                    items: ExpenseController.expenseCategories(page.pickerShop)
                     // Offline, the store's categories of the shop and those every shop shares.
-                    pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
+                    pageSource: DataController.mode === 2 ? storedCategories : null
                     onDecoded: rows => ExpenseController.keepCategories(rows)
                     itemBuilder: ItemDelegate {
                         id: row
@@ -259,7 +253,7 @@ RecordDetailsPage {
                         }
                         onClicked: {
                             ExpenseController.setCategoryRow(row.record)
-                            categorySheet.close() // qmllint disable unqualified
+                            categorySheet.close()
                         }
                     }
                 }
@@ -274,8 +268,6 @@ RecordDetailsPage {
         active: page.categoryFormOpen
         anchors.fill: parent
         z: 10
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Item {
             SetupList {
                 id: categorySetup
@@ -286,7 +278,7 @@ RecordDetailsPage {
                 list: categorySetup
                 entryKey: ""
                 onClosed: {
-                    page.categoryFormOpen = false // qmllint disable unqualified
+                    page.categoryFormOpen = false
                     ExpenseController.refreshCategories(page.shopId)
                 }
             }

@@ -118,7 +118,7 @@ Page {
         sourceComponent: page.narrow ? phone : wide
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wide
@@ -127,7 +127,7 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound (Qt 6.4's views cannot build the list's header bound), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phone
@@ -242,8 +242,8 @@ Page {
                     }
                 }
 
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
+                // Unbound like the list's header (Qt 6.4's views cannot build it
+                // bound), the linter cannot follow the file's ids into
                 // these rows: those lines switch it off.
                 delegate: ExpenseShopWidget {
                     x: 8
@@ -297,8 +297,8 @@ Page {
         content: Component {
             ColumnLayout {
                 spacing: 0
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
+                // Unbound like the list's header (Qt 6.4's views cannot build it
+                // bound), the linter cannot follow the file's ids into
                 // these rows: those lines switch it off.
                 Repeater {
                     model: [

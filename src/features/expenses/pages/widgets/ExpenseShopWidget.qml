@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -26,19 +27,16 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: ExpenseController.amountText(card.record)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             id: bodyRoot
-            readonly property ExpenseShopWidget host: card as ExpenseShopWidget // qmllint disable unqualified
             spacing: 6
             Flow {
                 Layout.fillWidth: true
                 spacing: 6
-                visible: DataController.showImages && ExpenseController.photoUrls(bodyRoot.host.record).length > 0
+                visible: DataController.showImages && ExpenseController.photoUrls(card.record).length > 0
                 Repeater {
-                    model: DataController.showImages ? ExpenseController.photoUrls(bodyRoot.host.record) : []
+                    model: DataController.showImages ? ExpenseController.photoUrls(card.record) : []
                     delegate: ImageWidget {
                         required property var modelData
                         width: 100
@@ -50,21 +48,18 @@ ExpandableCard {
             Label {
                 objectName: "expenseDescription"
                 Layout.fillWidth: true
-                visible: bodyRoot.host.record.description.length > 0
-                text: bodyRoot.host.record.description
+                visible: card.record.description.length > 0
+                text: card.record.description
                 wrapMode: Text.Wrap
                 font.weight: Font.Medium
                 background: Rectangle {
                     color: Qt.rgba(0.68, 0.85, 0.9, 0.2)
                 }
             }
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
                 model: [
-                    { "label": qsTr("Reference"), "value": bodyRoot.host.record.reference_number, "color": "" },
-                    { "label": qsTr("Expense Amount"), "value": ExpenseController.amountText(card.record), "color": "" }, // qmllint disable unqualified
+                    { "label": qsTr("Reference"), "value": card.record.reference_number, "color": "" },
+                    { "label": qsTr("Expense Amount"), "value": ExpenseController.amountText(card.record), "color": "" },
                     { "label": qsTr("Status"), "value": card.record.getStatusText(), "color": card.record.getStatusColor() },
                     { "label": qsTr("Created By"), "value": ExpenseController.personName(card.record, "creator"), "color": "" },
                     { "label": qsTr("Validated By"), "value": ExpenseController.personName(card.record, "validator"), "color": "" },
@@ -95,25 +90,25 @@ ExpandableCard {
                 Button {
                     objectName: "expenseCancel"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canCancel(bodyRoot.host.record)
+                    visible: ExpenseController.canCancel(card.record)
                     text: qsTr("Cancel")
                     Material.foreground: Themes.look(Material.theme === Material.Dark).danger
-                    onClicked: bodyRoot.host.cancelAsked(bodyRoot.host.record)
+                    onClicked: card.cancelAsked(card.record)
                 }
                 Button {
                     objectName: "expenseStep"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canStep(bodyRoot.host.record)
+                    visible: ExpenseController.canStep(card.record)
                     highlighted: true
-                    text: bodyRoot.host.record.getActionText()
-                    onClicked: bodyRoot.host.stepAsked(bodyRoot.host.record)
+                    text: card.record.getActionText()
+                    onClicked: card.stepAsked(card.record)
                 }
             }
             Button {
                 objectName: "expenseEdit"
-                visible: ExpenseController.canEdit(bodyRoot.host.record)
+                visible: ExpenseController.canEdit(card.record)
                 text: qsTr("Edit")
-                onClicked: bodyRoot.host.editAsked(bodyRoot.host.record)
+                onClicked: card.editAsked(card.record)
             }
         }
     }
