@@ -38,8 +38,9 @@ Item {
         onMemberChanged: if (active) { active = false; active = true }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound: made bound, the old member's tables go on reading their parts
+    // (and fail) after the loader above made them anew; the linter cannot
+    // follow the file's ids in here: those lines switch it off.
     Component {
         id: tabsComponent
         TabsWidget {
@@ -49,8 +50,8 @@ Item {
             contents: [ordersTab, expensesTab, productsTab] // qmllint disable unqualified
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound like the tabs above, the linter cannot follow the file's ids in
+    // here: those lines switch it off.
     Component {
         id: ordersTab
         OrdersDesktop {
@@ -59,8 +60,8 @@ Item {
             showTitleBar: false
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound like the tabs above, the linter cannot follow the file's ids in
+    // here: those lines switch it off.
     Component {
         id: expensesTab
         ExpensesDesktop {

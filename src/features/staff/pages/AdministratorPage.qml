@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,10 +18,6 @@ import Quorvel.Widgets
 // activity shows beside the form.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet branchSheetObject: branchSheet
-    readonly property BottomSheet rolesSheetObject: rolesSheet
-    readonly property BottomSheet userSheetObject: userSheet
     objectName: "administratorPage"
 
     property var params: ({})
@@ -91,18 +88,15 @@ Page {
         sourceComponent: body
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         RowLayout {
             id: bodyRoot
-            readonly property AdministratorPage host: page as AdministratorPage // qmllint disable unqualified
             spacing: 0
             ColumnLayout {
                 Layout.fillHeight: true
-                Layout.fillWidth: !bodyRoot.host.wide
-                Layout.preferredWidth: bodyRoot.host.wide ? bodyRoot.host.width * 3 / 16 : bodyRoot.host.width
+                Layout.fillWidth: !page.wide
+                Layout.preferredWidth: page.wide ? page.width * 3 / 16 : page.width
                 spacing: 0
                 Flickable {
                     id: form
@@ -112,7 +106,7 @@ Page {
                     contentHeight: formColumn.implicitHeight + 24
                     clip: true
                     onDragEnded: if (!AdministratorController.busy && form.contentY < form.originY - 80)
-                        AdministratorController.open(bodyRoot.host.administratorId, bodyRoot.host.routeShopId, true)
+                        AdministratorController.open(page.administratorId, page.routeShopId, true)
                     ColumnLayout {
                         id: formColumn
                         width: form.width
@@ -124,7 +118,7 @@ Page {
                             text: qsTr("User") + ", " + userShown
                             readonly property string userShown: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " " : qsTr("Tap to select a user")
                             Layout.fillWidth: true
-                            onClicked: bodyRoot.host.userSheetObject.open()
+                            onClicked: userSheet.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 ImageWidgetNoEvent {
@@ -164,7 +158,7 @@ Page {
                             text: qsTr("Roles") + ", " + rolesShown
                             readonly property string rolesShown: AdministratorController.roleNames !== "" ? AdministratorController.roleNames : qsTr("Tap to select one or more roles")
                             Layout.fillWidth: true
-                            onClicked: bodyRoot.host.rolesSheetObject.open()
+                            onClicked: rolesSheet.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -203,7 +197,7 @@ Page {
                             text: qsTr("Branch") + ", " + branchShown
                             readonly property string branchShown: AdministratorController.currentWarehouseId !== 0 ? AdministratorController.branchName || " " : qsTr("Tap to select a branch")
                             Layout.fillWidth: true
-                            onClicked: bodyRoot.host.branchSheetObject.open()
+                            onClicked: branchSheet.open()
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -232,7 +226,7 @@ Page {
                         GridLayout {
                             Layout.fillWidth: true
                             Layout.margins: 12
-                            columns: bodyRoot.host.phone ? 1 : 2
+                            columns: page.phone ? 1 : 2
                             columnSpacing: 10
                             rowSpacing: 10
                             TextFieldWidget {
@@ -255,7 +249,7 @@ Page {
                     }
                 }
                 Rectangle {
-                    visible: bodyRoot.host.wide
+                    visible: page.wide
                     Layout.fillWidth: true
                     implicitHeight: 1
                     color: Material.dividerColor
@@ -263,25 +257,25 @@ Page {
                 Pane {
                     objectName: "administratorSaveBar"
                     Layout.fillWidth: true
-                    visible: bodyRoot.host.canSave || bodyRoot.host.canDelete
-                    Material.elevation: bodyRoot.host.wide ? 0 : 4
+                    visible: page.canSave || page.canDelete
+                    Material.elevation: page.wide ? 0 : 4
                     RowLayout {
                         anchors.fill: parent
                         spacing: 8
                         Button {
                             objectName: "administratorDelete"
-                            visible: bodyRoot.host.canDelete
+                            visible: page.canDelete
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             flat: true
                             text: "\u{1F5D1} " + qsTr("Delete")
                             Material.foreground: Material.Red
                             font.pixelSize: 16
-                            onClicked: confirmDelete.open() // qmllint disable unqualified
+                            onClicked: confirmDelete.open()
                         }
                         Button {
                             objectName: "administratorSave"
-                            visible: bodyRoot.host.canSave
+                            visible: page.canSave
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             highlighted: true
@@ -293,20 +287,18 @@ Page {
                 }
             }
             Rectangle {
-                visible: bodyRoot.host.wide
+                visible: page.wide
                 Layout.fillHeight: true
                 implicitWidth: 1
                 color: Material.dividerColor
             }
             BoundLoader {
-                active: bodyRoot.host.wide
-                visible: bodyRoot.host.wide
+                active: page.wide
+                visible: page.wide
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: AdministratorActivity {
-                    shopId: page.currentShop.id // qmllint disable unqualified
+                    shopId: page.currentShop.id
                     showForNew: true
                 }
             }
@@ -363,19 +355,15 @@ Page {
         id: userSheet
         objectName: "administratorUserSheet"
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TabsWidget {
                 width: parent ? parent.width : 390
-                pageHeight: userSheet.screenHeight * 0.7 // qmllint disable unqualified
+                pageHeight: userSheet.screenHeight * 0.7
                 tabs: [qsTr("User"), qsTr("Contacts")]
-                contents: [usersTab, contactsTab] // qmllint disable unqualified
+                contents: [usersTab, contactsTab]
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: usersTab
         SelectTilesWidget {
@@ -387,10 +375,8 @@ Page {
             shortestSubmit: 3
             items: AdministratorController.staffUsers()
             query: ({ "shop": String(AdministratorController.currentShopId), "available": "1", "per_page": "100" })
-            listHeight: userSheet.screenHeight * 0.65 // qmllint disable unqualified
+            listHeight: userSheet.screenHeight * 0.65
             showLoadMore: true
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: userTile
@@ -403,7 +389,7 @@ Page {
                     highlighted: Number(record.id) === AdministratorController.currentUserId
                     onClicked: {
                         AdministratorController.setUser(record)
-                        userSheet.close() // qmllint disable unqualified
+                        userSheet.close()
                     }
                     contentItem: RowLayout {
                         spacing: 12
@@ -448,8 +434,6 @@ Page {
                 Layout.preferredHeight: 400
                 clip: true
                 model: AdministratorController.matchedContacts()
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: contactRow
                     required property var modelData
@@ -458,7 +442,7 @@ Page {
                     height: visible ? implicitHeight : 0
                     highlighted: Number(contactRow.modelData.friendId) === AdministratorController.currentUserId
                     onClicked: {
-                        userSheet.close() // qmllint disable unqualified
+                        userSheet.close()
                         AdministratorController.setContact(contactRow.modelData)
                     }
                     contentItem: ColumnLayout {
@@ -481,12 +465,9 @@ Page {
         id: rolesSheet
         objectName: "administratorRolesSheet"
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: roles
-                readonly property AdministratorPage host: page as AdministratorPage // qmllint disable unqualified
                 property string filter: ""
                 property var chosen: []
                 // The member's roles, ticked each time the sheet opens: the
@@ -502,7 +483,7 @@ Page {
                 }
                 Component.onCompleted: roles.preselect()
                 Connections {
-                    target: roles.host.rolesSheetObject
+                    target: rolesSheet
                     function onAboutToShow() {
                         roles.preselect()
                     }
@@ -517,17 +498,15 @@ Page {
                     Layout.preferredHeight: 355
                     clip: true
                     model: SettingController.roles
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: CheckDelegate {
                         id: roleRow
                         required property role modelData
                         objectName: "role_" + roleRow.modelData.name
                         width: ListView.view.width
-                        visible: roleRow.modelData.displayName.toLowerCase().indexOf(roles.filter) >= 0 // qmllint disable unqualified
+                        visible: roleRow.modelData.displayName.toLowerCase().indexOf(roles.filter) >= 0
                         height: visible ? implicitHeight : 0
                         text: roleRow.modelData.displayName
-                        checked: roles.chosen.some(r => r.name === roleRow.modelData.name) // qmllint disable unqualified
+                        checked: roles.chosen.some(r => r.name === roleRow.modelData.name)
                         onClicked: {
                             const others = roles.chosen.filter(r => r.name !== roleRow.modelData.name)
                             roles.chosen = checked ? others.concat([roleRow.modelData]) : others
@@ -540,7 +519,7 @@ Page {
                     highlighted: true
                     text: qsTr("Save")
                     onClicked: {
-                        roles.host.rolesSheetObject.close()
+                        rolesSheet.close()
                         AdministratorController.setRoles(roles.chosen)
                     }
                 }
@@ -566,8 +545,6 @@ Page {
                     Layout.preferredHeight: 355
                     clip: true
                     model: DataController.warehouses
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: branchRow
                         required property warehouse record
@@ -575,7 +552,7 @@ Page {
                         // Read, not drawn: the content item draws the name.
                         text: branchRow.record.name || ""
                         width: ListView.view.width
-                        visible: branchRow.record.name.toLowerCase().indexOf(branches.filter) >= 0 // qmllint disable unqualified
+                        visible: branchRow.record.name.toLowerCase().indexOf(branches.filter) >= 0
                                  || branchRow.record.code.toLowerCase().indexOf(branches.filter) >= 0
                         height: visible ? implicitHeight : 0
                         highlighted: branchRow.record.id === AdministratorController.currentWarehouseId
@@ -590,7 +567,7 @@ Page {
                         }
                         onClicked: {
                             AdministratorController.toggleBranch(branchRow.record.id)
-                            branchSheet.close() // qmllint disable unqualified
+                            branchSheet.close()
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -94,20 +95,17 @@ Page {
             clip: true
             model: AdministratorController.administrators
             onDragEnded: if (list.contentY < list.originY - 80) AdministratorController.reload(page.shopId)
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             // A row takes a tap only where the chosen member shows, beside
             // the list on a wide window, and for whoever may see members.
             delegate: Control {
                 id: row
-                readonly property AdministratorsPage host: page as AdministratorsPage // qmllint disable unqualified
                 required property administrator record
                 required property int index
                 required property double id
                 required property double shopId
-                readonly property bool highlighted: row.host.wide && AdministratorController.currentId === row.id
+                readonly property bool highlighted: page.wide && AdministratorController.currentId === row.id
                 objectName: "administratorRow_" + row.index
-                width: list.width // qmllint disable unqualified
+                width: list.width
                 horizontalPadding: 16
                 verticalPadding: 8
                 background: Rectangle {
@@ -115,7 +113,7 @@ Page {
                 }
                 TapHandler {
                     objectName: "administratorRowTap"
-                    enabled: row.host.wide && row.host.canView
+                    enabled: page.wide && page.canView
                     onTapped: AdministratorController.choose(row.id)
                 }
                 contentItem: RowLayout {
@@ -167,10 +165,10 @@ Page {
                     }
                     ToolButton {
                         objectName: "administratorEdit"
-                        visible: row.host.canEdit
+                        visible: page.canEdit
                         text: "\u270E"
                         Accessible.name: qsTr("Edit")
-                        onClicked: row.host.openMember(row.id, row.shopId)
+                        onClicked: page.openMember(row.id, row.shopId)
                     }
                 }
             }
@@ -189,10 +187,8 @@ Page {
             visible: page.wide
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: AdministratorActivity {
-                shopId: page.shopId // qmllint disable unqualified
+                shopId: page.shopId
             }
         }
     }
