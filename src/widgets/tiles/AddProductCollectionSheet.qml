@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -26,8 +27,6 @@ BottomSheet {
 
     title: qsTr("Select or create a collection.")
     initialChildSize: 0.6
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             width: parent ? parent.width : 0
@@ -37,14 +36,12 @@ BottomSheet {
                 text: qsTr("Add a new collection")
                 icon.source: DrawnImages.icon("plus", Themes.primary)
                 onClicked: {
-                    sheet.close() // qmllint disable unqualified
+                    sheet.close()
                     ProductController.putInNewCollection(sheet.product)
                 }
             }
             Repeater {
                 model: CollectionController.myCollections
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property collection record
@@ -52,7 +49,7 @@ BottomSheet {
                     width: parent.width
                     text: row.record.title
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         ProductController.putInCollection(row.record, sheet.product)
                     }
                 }

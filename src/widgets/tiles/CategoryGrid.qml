@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -34,18 +35,16 @@ GridContainer {
     }
     Component.onCompleted: listings.start()
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: loadingLook
         Item {
-            implicitWidth: tile.width - 16 // qmllint disable unqualified
-            implicitHeight: tile.width - 16 // qmllint disable unqualified
+            implicitWidth: tile.width - 16
+            implicitHeight: tile.width - 16
             ImageWidgetNoEvent {
                 anchors.fill: parent
-                url: tile.category.photo // qmllint disable unqualified
+                url: tile.category.photo
                 borderRadius: 8
-                errorWidget: missingPicture // qmllint disable unqualified
+                errorWidget: missingPicture
             }
             GridViewPlaceholder {
                 anchors.fill: parent
@@ -53,15 +52,13 @@ GridContainer {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     cell: Component {
         Item {
             id: cellItem
             property int index: 0
             property int mosaicPlace: -1
             // The category's own picture first, then its listings.
-            readonly property sell row: index > 0 && index <= tile.sells.length ? tile.sells[index - 1] : tile.noListing // qmllint disable unqualified
+            readonly property sell row: index > 0 && index <= tile.sells.length ? tile.sells[index - 1] : tile.noListing
             Rectangle {
                 anchors.fill: parent
                 radius: 20
@@ -71,15 +68,15 @@ GridContainer {
                 // not clipped); the tap is the cell's own.
                 ImageWidgetNoEvent {
                     anchors.fill: parent
-                    url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto() // qmllint disable unqualified
+                    url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto()
                     borderRadius: 20
-                    errorWidget: missingPicture // qmllint disable unqualified
+                    errorWidget: missingPicture
                 }
                 MouseArea {
                     anchors.fill: parent
                     Accessible.role: Accessible.Button
-                    Accessible.name: cellItem.index === 0 ? tile.category.name : cellItem.row.getTitle() // qmllint disable unqualified
-                    onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells) // qmllint disable unqualified
+                    Accessible.name: cellItem.index === 0 ? tile.category.name : cellItem.row.getTitle()
+                    onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells)
                                                     : ListingClicks.openSell(cellItem, cellItem.row)
                 }
                 LabelBadge {
@@ -87,7 +84,7 @@ GridContainer {
                     x: 10
                     y: 10
                     text: cellItem.index > 0 ? TileRules.wholePercent(cellItem.row.getReductionPercentage()) : ""
-                    fontSize: tile.sellCount > 1 ? 9 : 0 // qmllint disable unqualified
+                    fontSize: tile.sellCount > 1 ? 9 : 0
                 }
             }
             ImageWidgetNoEvent {
@@ -96,7 +93,7 @@ GridContainer {
                 url: cellItem.index > 2 ? cellItem.row.getPhoto() : ""
                 borderRadius: 8
                 outerCorner: cellItem.mosaicPlace <= 3 ? cellItem.mosaicPlace : -1
-                errorWidget: missingPicture // qmllint disable unqualified
+                errorWidget: missingPicture
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -17,38 +18,30 @@ DialogWidget {
     readonly property bool wide: width >= 600
 
     onClosed: destroy()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BoundLoader {
-            id: bodyRoot
-            readonly property CategorySellsDialog host: dialog as CategorySellsDialog // qmllint disable unqualified
-            width: bodyRoot.host.width
-            height: bodyRoot.host.height
-            active: bodyRoot.host.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            width: dialog.width
+            height: dialog.height
+            active: dialog.visible
             sourceComponent: Column {
-                id: sourceComponentRoot
-                readonly property CategorySellsDialog host: dialog as CategorySellsDialog // qmllint disable unqualified
                 // The category's bar (its picture and "See all"), from the categories' module.
                 Loader {
                     id: categoryBar
-                    width: sourceComponentRoot.host.width
+                    width: dialog.width
                     Component.onCompleted: setSource("qrc:/Quorvel/Categories/widgets/CategoryToolBar.qml",
-                        { "category": sourceComponentRoot.host.category, "showPhoto": true })
+                        { "category": dialog.category, "showPhoto": true })
                 }
                 CustomGridsWidget {
-                    width: sourceComponentRoot.host.width
-                    height: sourceComponentRoot.host.height - categoryBar.height
+                    width: dialog.width
+                    height: dialog.height - categoryBar.height
                     objectName: "categorySellsGrid"
-                    title: sourceComponentRoot.host.category.name
+                    title: dialog.category.name
                     kind: "sell"
-                    items: sourceComponentRoot.host.sells
+                    items: dialog.sells
                     searchPath: "/v1/sells"
-                    query: ({ "types": "[" + TileRules.categoryId(sourceComponentRoot.host.category) + "]", "section": "popular" })
-                    crossAxisCount: sourceComponentRoot.host.wide ? 5 : 3
-                    aspectRatio: sourceComponentRoot.host.wide ? 0.6 : 0.5
+                    query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" })
+                    crossAxisCount: dialog.wide ? 5 : 3
+                    aspectRatio: dialog.wide ? 0.6 : 0.5
                     mainAxisSpacing: 16
                     crossAxisSpacing: 16
                     itemBuilder: Component {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Quorvel.Records
@@ -116,31 +117,38 @@ Column {
             anchors.fill: parent
             clip: true
             model: level.expanded ? level.subCategories : []
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            delegate: Loader {
+            delegate: Item {
                 id: childRow
                 required property category modelData
-                width: childList.width // qmllint disable unqualified
                 // A child with children is a nested level of the same tree.
-                Component.onCompleted: {
-                    if (TileRules.childrenCount(modelData) !== 0)
-                        setSource(Qt.resolvedUrl("CategoryTilesWidget.qml"),
-                                  { category: modelData, chooser: level.chooser }) // qmllint disable unqualified
-                    else
-                        sourceComponent = leaf
+                readonly property bool nested: TileRules.childrenCount(modelData) !== 0
+                width: childList.width
+                implicitHeight: nested ? nestedLevel.implicitHeight : leafRow.implicitHeight
+                height: implicitHeight
+                Loader {
+                    id: nestedLevel
+                    width: parent.width
+                    Component.onCompleted: {
+                        if (childRow.nested)
+                            setSource(Qt.resolvedUrl("CategoryTilesWidget.qml"),
+                                      { category: childRow.modelData, chooser: level.chooser })
+                    }
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                BoundLoader {
+                    id: leafRow
+                    width: parent.width
+                    active: !childRow.nested
+                    sourceComponent: leaf
+                }
                 Component {
                     id: leaf
                     ItemDelegate {
-                        objectName: "categoryLeaf_" + TileRules.categoryId(childRow.modelData) // qmllint disable unqualified
-                        readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData)) // qmllint disable unqualified
-                        width: childList.width // qmllint disable unqualified
+                        objectName: "categoryLeaf_" + TileRules.categoryId(childRow.modelData)
+                        readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData))
+                        width: childList.width
                         highlighted: ticked
-                        text: childRow.modelData.name // qmllint disable unqualified
-                        onClicked: level.chooser.toggle(childRow.modelData) // qmllint disable unqualified
+                        text: childRow.modelData.name
+                        onClicked: level.chooser.toggle(childRow.modelData)
                     }
                 }
             }

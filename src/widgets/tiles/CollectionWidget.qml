@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -99,10 +100,8 @@ Rectangle {
             BoundLoader {
                 anchors.fill: parent
                 active: !tile.card.saved && tile.card.localPicture !== ""
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Image {
-                    source: "file:" + tile.card.localPicture // qmllint disable unqualified
+                    source: "file:" + tile.card.localPicture
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }
@@ -188,13 +187,9 @@ Rectangle {
                 objectName: "collectionCountdown"
                 active: tile.card.countdown
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CountdownWidget {
-                    id: sourceComponentRoot
-                    readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
-                    promotion: sourceComponentRoot.host.card.promotion
-                    clock: sourceComponentRoot.host.clock
+                    promotion: tile.card.promotion
+                    clock: tile.clock
                     navigable: true
                     decoration: CountdownDecoration {
                         color: "#E91E63"
@@ -277,13 +272,9 @@ Rectangle {
                 objectName: "collectionReview"
                 active: tile.card.reviewed
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ReviewWidget {
-                    id: sourceComponentRoot1
-                    readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
-                    review: ReviewApp.reviewFor(sourceComponentRoot1.host.collection, sourceComponentRoot1.host.card.id, "collection")
-                    record: sourceComponentRoot1.host.collection
+                    review: ReviewApp.reviewFor(tile.collection, tile.card.id, "collection")
+                    record: tile.collection
                     mode: "text"
                 }
             }
@@ -298,8 +289,6 @@ Rectangle {
     }
 
     // Made when asked for, gone when closed: a grid makes many cards.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: confirmCopyDialog
         Popup {
@@ -332,7 +321,7 @@ Rectangle {
                             text: qsTr("Confirm")
                             onClicked: {
                                 confirmCopy.close()
-                                CollectionController.copy(tile.collection) // qmllint disable unqualified
+                                CollectionController.copy(tile.collection)
                             }
                         }
                     }
@@ -367,43 +356,35 @@ Rectangle {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: fullBadges
         Column {
-            id: bodyRoot
-            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             Item {
-                visible: bodyRoot.host.card.reduced
+                visible: tile.card.reduced
                 width: 1
                 height: 12
             }
             PriceTag {
                 objectName: "collectionPriceTag"
-                visible: bodyRoot.host.card.priceTag
-                price: bodyRoot.host.card.shownPrice
-                originalPrice: bodyRoot.host.card.shownOriginal
+                visible: tile.card.priceTag
+                price: tile.card.shownPrice
+                originalPrice: tile.card.shownOriginal
                 fontSize: 16
                 showCartIcon: true
             }
             PublishWidget {
                 objectName: "collectionPublish"
-                visible: bodyRoot.host.card.editable
-                collection: bodyRoot.host.collection
+                visible: tile.card.editable
+                collection: tile.collection
                 mode: "icon"
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sideActions
         // The white icons keep a dark backing, so that they show over a
         // light picture (a wish list without photos shows the placeholder).
         Item {
-            id: bodyRoot1
-            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             implicitWidth: sideList.implicitWidth
             implicitHeight: sideList.implicitHeight
             Rectangle {
@@ -417,27 +398,27 @@ Rectangle {
                 spacing: 4
                 SellWidget {
                     objectName: "collectionSell"
-                    visible: bodyRoot1.host.card.saved
-                    collection: bodyRoot1.host.collection
+                    visible: tile.card.saved
+                    collection: tile.collection
                     anchors.right: parent.right
                 }
                 WishWidget {
                     anchors.right: parent.right
                     mode: "side_icon"
                     type: "collection"
-                    record: bodyRoot1.host.collection
+                    record: tile.collection
                 }
                 WillWidget {
-                    visible: bodyRoot1.host.hasWish
+                    visible: tile.hasWish
                     anchors.right: parent.right
                     mode: "side_icon"
-                    wish: bodyRoot1.host.wish
+                    wish: tile.wish
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: bodyRoot1.host.card.saved
+                    visible: tile.card.saved
                     anchors.right: parent.right
-                    itemId: bodyRoot1.host.card.id
+                    itemId: tile.card.id
                     itemType: "collection"
                 }
                 Item {
@@ -448,7 +429,7 @@ Rectangle {
                     // A screen reader's press shares as a tap does.
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Share")
-                    Accessible.onPressAction: bodyRoot1.host.share(true)
+                    Accessible.onPressAction: tile.share(true)
                     Icon {
                         anchors.centerIn: parent
                         name: "share"
@@ -456,31 +437,25 @@ Rectangle {
                         color: "white"
                     }
                     TapHandler {
-                        onSingleTapped: bodyRoot1.host.share(true)
-                        onDoubleTapped: bodyRoot1.host.share(false)
+                        onSingleTapped: tile.share(true)
+                        onDoubleTapped: tile.share(false)
                     }
                 }
                 BoundLoader {
                     anchors.right: parent.right
-                    active: bodyRoot1.host.bottomSheet
+                    active: tile.bottomSheet
                     visible: active
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SimilarProductsWidget {
-                        collection: tile.collection // qmllint disable unqualified
+                        collection: tile.collection
                         forCollection: true
                     }
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bottomBand
         Rectangle {
-            id: bodyRoot2
-            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             color: Qt.rgba(0, 0, 0, 0.4)
             height: band.implicitHeight
             Column {
@@ -488,30 +463,26 @@ Rectangle {
                 width: parent.width
                 ListView {
                     objectName: "collectionStrip"
-                    visible: bodyRoot2.host.card.wishesStrip || bodyRoot2.host.card.productsStrip
+                    visible: tile.card.wishesStrip || tile.card.productsStrip
                     width: parent.width
                     height: visible ? 100 : 0
                     orientation: ListView.Horizontal
-                    model: bodyRoot2.host.card.strip
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: tile.card.strip
                     delegate: ProductStripCell {
-                        id: delegateRoot
-                        readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                         required property var modelData
                         required property int index
                         width: 110
                         height: 100
                         product: modelData
-                        collection: delegateRoot.host.collection
+                        collection: tile.collection
                         first: index === 0
-                        last: index === delegateRoot.host.card.strip.length - 1
+                        last: index === tile.card.strip.length - 1
                     }
                 }
                 BottomWidget {
                     id: bundlePicker
                     objectName: "bundlePickerEntry"
-                    visible: bodyRoot2.host.card.bundlePicker
+                    visible: tile.card.bundlePicker
                     x: 12
                     width: visible ? implicitWidth : 0
                     height: visible ? implicitHeight + 24 : 0
@@ -537,16 +508,12 @@ Rectangle {
                             }
                         }
                     }
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         FilterListViewWidget {
-                            id: bodyRoot3
-                            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                             objectName: "bundlePicker"
                             width: parent ? parent.width : 360
-                            items: CollectionCards.offeredProducts(bodyRoot3.host.collection)
-                            selectedItems: CollectionCards.currentProducts(bodyRoot3.host.collection)
+                            items: CollectionCards.offeredProducts(tile.collection)
+                            selectedItems: CollectionCards.currentProducts(tile.collection)
                             filter: (record, text) => CollectionCards.productMatches(record, text)
                             searchLabel: qsTr("Search...")
                             listHeight: 0.401 * (Window.window ? Window.window.height : 844)
@@ -565,51 +532,47 @@ Rectangle {
                     }
                 }
                 WishListSheet {
-                    visible: bodyRoot2.host.card.wishPicker
+                    visible: tile.card.wishPicker
                     height: visible ? implicitHeight : 0
-                    collection: bodyRoot2.host.collection
+                    collection: tile.collection
                     onProductsChanged: updated => tile.productsChanged(updated)
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: actionRow
         Item {
-            id: bodyRoot4
-            readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
             height: Math.max(buttons.implicitHeight, more.implicitHeight)
             Row {
                 id: buttons
-                spacing: bodyRoot4.host.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4
+                spacing: tile.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4
                 function implicitWidthOfChildren(): real {
                     return buy.width + smallWish.width + smallChat.width
                 }
                 AddToCartButton {
                     id: buy
                     objectName: "collectionBuy"
-                    visible: bodyRoot4.host.card.priced
+                    visible: tile.card.priced
                     width: visible ? implicitWidth : 0
-                    shop: bodyRoot4.host.hasShop ? bodyRoot4.host.shop : TileRules.collectionShop(bodyRoot4.host.collection)
-                    collection: bodyRoot4.host.collection
-                    type: bodyRoot4.host.small ? "icon" : "button"
+                    shop: tile.hasShop ? tile.shop : TileRules.collectionShop(tile.collection)
+                    collection: tile.collection
+                    type: tile.small ? "icon" : "button"
                 }
                 WishWidget {
                     id: smallWish
-                    visible: bodyRoot4.host.small
+                    visible: tile.small
                     width: visible ? implicitWidth : 0
                     mode: "icon"
                     type: "collection"
-                    record: bodyRoot4.host.collection
+                    record: tile.collection
                 }
                 ChatWidget {
                     id: smallChat
-                    visible: bodyRoot4.host.small
+                    visible: tile.small
                     width: visible ? implicitWidth : 0
                     small: true
-                    itemId: bodyRoot4.host.card.id
+                    itemId: tile.card.id
                     itemType: "collection"
                 }
             }
@@ -621,29 +584,25 @@ Rectangle {
                     text: "\u22EE"
                     font.pixelSize: 20
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 entries: Component {
                     Column {
-                        id: bodyRoot5
-                        readonly property CollectionWidget host: tile as CollectionWidget // qmllint disable unqualified
                         width: parent ? parent.width : 0
                         // Asks first; the menu closes once the server agreed.
                         PublishWidget {
                             objectName: "menuPublish"
-                            visible: bodyRoot5.host.card.editable
+                            visible: tile.card.editable
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: bodyRoot5.host.collection
+                            collection: tile.collection
                             mode: "list"
-                            onDone: more.close() // qmllint disable unqualified
+                            onDone: more.close()
                         }
                         MenuEntry {
                             objectName: "menuCopy"
                             icon: "copy"
                             title: qsTr("Copy this collection")
                             onPicked: {
-                                more.close() // qmllint disable unqualified
+                                more.close()
                                 tile.copy()
                             }
                         }
@@ -652,7 +611,7 @@ Rectangle {
                             icon: "eye"
                             title: qsTr("View All")
                             onPicked: {
-                                more.close() // qmllint disable unqualified
+                                more.close()
                                 Shell.to("/collections/" + tile.card.id)
                             }
                         }
@@ -661,27 +620,27 @@ Rectangle {
                             icon: "share"
                             title: qsTr("Share collection")
                             onPicked: {
-                                more.close() // qmllint disable unqualified
+                                more.close()
                                 tile.share(true)
                             }
                         }
                         MenuEntry {
                             objectName: "menuEdit"
-                            visible: bodyRoot5.host.card.editable
+                            visible: tile.card.editable
                             icon: "edit"
                             title: qsTr("Edit")
                             onPicked: {
-                                more.close() // qmllint disable unqualified
+                                more.close()
                                 Shell.off("/collectionform/" + tile.card.id)
                             }
                         }
                         CollectionDeleteWidget {
                             objectName: "menuDelete"
-                            visible: bodyRoot5.host.card.editable
+                            visible: tile.card.editable
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: bodyRoot5.host.collection
-                            onDone: more.close() // qmllint disable unqualified
+                            collection: tile.collection
+                            onDone: more.close()
                         }
                     }
                 }

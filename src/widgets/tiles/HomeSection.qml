@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -87,13 +88,11 @@ Item {
         // Only the form shown is built: the other would fetch its pictures too.
         cellCount: section.showsGrid ? section.shownTiles : 0
         content: section.showsGrid && section.count === 0 ? loadingGrid : null
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: section.values[index] // qmllint disable unqualified
-                kind: section.kind // qmllint disable unqualified
-                badgeSize: section.count >= 2 ? 9 : 0 // qmllint disable unqualified
+                record: section.values[index]
+                kind: section.kind
+                badgeSize: section.count >= 2 ? 9 : 0
             }
         }
         onTapped: section.openDialog()
@@ -122,30 +121,26 @@ Item {
                            : section.strip ? section.strip : listingStrip
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listingStrip
         SellsHorizontalWidget {
-            width: stripCard.width // qmllint disable unqualified
-            sells: section.rows // qmllint disable unqualified
-            title: section.title // qmllint disable unqualified
+            width: stripCard.width
+            sells: section.rows
+            title: section.title
             actionLabel: qsTr("See all")
-            color: section.dark ? Themes.ink(section.stripColor, true) : section.stripColor // qmllint disable unqualified
-            onMore: section.openListingSearch() // qmllint disable unqualified
+            color: section.dark ? Themes.ink(section.stripColor, true) : section.stripColor
+            onMore: section.openListingSearch()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: placeholderStrip
         HorizontalListWidget {
             objectName: "placeholderStrip"
-            width: stripCard.width // qmllint disable unqualified
-            title: section.placeholderTitle // qmllint disable unqualified
+            width: stripCard.width
+            title: section.placeholderTitle
             model: 6
             stripHeight: 120
-            verticalPadding: section.placeholderTopPadding // qmllint disable unqualified
+            verticalPadding: section.placeholderTopPadding
             delegate: Item {
                 width: 145
                 height: 100
@@ -168,14 +163,12 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "seeAllDialog"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: seeAllDialog.width // qmllint disable unqualified
-                height: seeAllDialog.height // qmllint disable unqualified
-                active: seeAllDialog.visible // qmllint disable unqualified
-                sourceComponent: section.dialog // qmllint disable unqualified
+                width: seeAllDialog.width
+                height: seeAllDialog.height
+                active: seeAllDialog.visible
+                sourceComponent: section.dialog
             }
         }
     }

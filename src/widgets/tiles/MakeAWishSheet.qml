@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Tiles
@@ -15,12 +16,8 @@ BottomSheet {
 
     showTop: false
     initialChildSize: 0.4
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
-            id: bodyRoot
-            readonly property MakeAWishSheet host: sheet as MakeAWishSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 8
             ContactUs {
@@ -31,8 +28,8 @@ BottomSheet {
             }
             WishWays {
                 x: 16
-                wishListRoute: bodyRoot.host.wishListRoute
-                onLeaving: bodyRoot.host.close()
+                wishListRoute: sheet.wishListRoute
+                onLeaving: sheet.close()
             }
             Item {
                 width: 1

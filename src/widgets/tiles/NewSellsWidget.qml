@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 
@@ -15,13 +16,11 @@ HomeSection {
     rows: SellController.newSells
     alwaysTwoColumns: true
     onLoad: SellController.loadNewSells()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Recently Added")
             rows: SellController.newSells
-            onSeeAll: fresh.openListingSearch() // qmllint disable unqualified
+            onSeeAll: fresh.openListingSearch()
         }
     }
 }

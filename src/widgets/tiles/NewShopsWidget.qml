@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -20,14 +21,12 @@ HomeSection {
     onLoad: ShopController.loadNewShops(false)
     // The newest shops, paged on from the server as the grid scrolls; what
     // the dialog loads stays in the dialog.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "newShopsDialog"
             title: qsTr("New Shops")
             kind: "shop"
-            items: shops.values // qmllint disable unqualified
+            items: shops.values
             searchPath: "/v1/shops"
             query: ({ "new": "1" })
             crossAxisCount: 2

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 
@@ -19,15 +20,13 @@ HomeSection {
     alwaysTwoColumns: true
     onLoad: popularState.start()
     onDialogOpened: popularState.startMore()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Popular")
             rows: SellController.popular
             trimTerm: true
-            onEndReached: popularState.startMore() // qmllint disable unqualified
-            onSeeAll: popular.openListingSearch() // qmllint disable unqualified
+            onEndReached: popularState.startMore()
+            onSeeAll: popular.openListingSearch()
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 
@@ -15,13 +16,11 @@ HomeSection {
     tileLimit: -1
     placeholderTopPadding: 0
     onLoad: SellController.loadPromotions()
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Promotions")
             rows: SellController.promotions
-            onSeeAll: promotions.openListingSearch() // qmllint disable unqualified
+            onSeeAll: promotions.openListingSearch()
         }
     }
 }

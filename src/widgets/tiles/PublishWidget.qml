@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,30 +47,22 @@ Item {
         active: publish.mode !== "icon"
         sourceComponent: publish.mode === "list" ? entry : button
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: entry
         ItemDelegate {
-            id: bodyRoot
-            readonly property PublishWidget host: publish as PublishWidget // qmllint disable unqualified
             objectName: "publishEntry"
-            width: bodyRoot.host.width
-            text: bodyRoot.host.published ? qsTr("Unpublish") : qsTr("Publish")
-            onClicked: bodyRoot.host.ask()
+            width: publish.width
+            text: publish.published ? qsTr("Unpublish") : qsTr("Publish")
+            onClicked: publish.ask()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: button
         Button {
-            id: bodyRoot1
-            readonly property PublishWidget host: publish as PublishWidget // qmllint disable unqualified
             objectName: "publishButton"
             highlighted: true
-            text: bodyRoot1.host.published ? qsTr("Unpublish") : qsTr("Publish")
-            onClicked: bodyRoot1.host.ask()
+            text: publish.published ? qsTr("Unpublish") : qsTr("Publish")
+            onClicked: publish.ask()
         }
     }
 
@@ -80,8 +73,6 @@ Item {
         publish.dialog.published = publish.published
         publish.dialog.open()
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: asking
         PublishDialog {
@@ -100,7 +91,7 @@ Item {
             }
             onContinued: {
                 dialog.running = true
-                sender.publishCollection(publish.collection, publish.published) // qmllint disable unqualified
+                sender.publishCollection(publish.collection, publish.published)
             }
         }
     }

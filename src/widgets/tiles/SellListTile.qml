@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Reviews
@@ -103,13 +104,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 active: row.shown.rated
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     ReviewWidget {
-                        review: ReviewApp.reviewFor(row.sell.type === "product" ? row.shown.product : row.shown.collection, // qmllint disable unqualified
+                        review: ReviewApp.reviewFor(row.sell.type === "product" ? row.shown.product : row.shown.collection,
                             row.sell.typeId, row.sell.type)
-                        record: row.sell.type === "product" ? row.shown.product : row.shown.collection // qmllint disable unqualified
+                        record: row.sell.type === "product" ? row.shown.product : row.shown.collection
                         mode: "text"
                     }
                 }
@@ -120,11 +119,9 @@ Item {
                 anchors.right: parent.right
                 active: row.shown.countdown
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     CountdownWidget {
-                        promotion: row.shown.promotion // qmllint disable unqualified
+                        promotion: row.shown.promotion
                         decoration: CountdownDecoration {
                             color: "#FF4081"
                             radius: 8

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Quorvel.Records
@@ -49,13 +50,11 @@ HorizontalListWidget {
                 else if (TileRules.hasCollection(card.record))
                     ListingClicks.collectionClick(TileRules.sellCollection(card.record))
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: reductionBadge
                 LabelBadge {
                     objectName: "sellCardBadge"
-                    text: TileRules.reductionLabel(card.percentage) // qmllint disable unqualified
+                    text: TileRules.reductionLabel(card.percentage)
                 }
             }
         }
@@ -81,12 +80,10 @@ HorizontalListWidget {
             active: card.record.getRating() > 0
             visible: active
             x: (150 - width) / 2
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Component {
                 ReviewWidget {
-                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type) // qmllint disable unqualified
-                    record: card.listed // qmllint disable unqualified
+                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type)
+                    record: card.listed
                     mode: "text"
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -23,14 +24,12 @@ ListView {
 
     signal changed(collection updated)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Column {
         id: entry
         required property sell record
         required property int index
         readonly property bool card: record.type === "product" || record.type === "collection"
-        width: sellsList.width // qmllint disable unqualified
+        width: sellsList.width
         BannerSlot {
             visible: entry.record.type === "ad" || (entry.card && entry.index % 5 === 0)
             width: parent.width
@@ -39,7 +38,7 @@ ListView {
         // The listing's product (an empty one when it has none) with the
         // product's own shop.
         SellTileFeed {
-            sell: TileRules.promotes(sellsList.promotion) ? TileRules.promoted(entry.record, sellsList.promotion, true) // qmllint disable unqualified
+            sell: TileRules.promotes(sellsList.promotion) ? TileRules.promoted(entry.record, sellsList.promotion, true)
                                                           : entry.record
             tile: productTile
         }
@@ -47,17 +46,15 @@ ListView {
         ContainerWidget {
             visible: entry.record.type === "product"
             width: parent.width
-            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10 // qmllint disable unqualified
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
             ProductTileWidget {
                 id: productTile
                 width: parent.width
                 imageHeight: 300
                 showDescription: true
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 header: Component {
                     ShopHead {
-                        shop: productTile.shop // qmllint disable unqualified
+                        shop: productTile.shop
                     }
                 }
             }
@@ -65,24 +62,20 @@ ListView {
         ContainerWidget {
             visible: entry.record.type === "collection"
             width: parent.width
-            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10 // qmllint disable unqualified
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
             BoundLoader {
                 width: parent.width
                 active: entry.record.type === "collection"
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CollectionWidget {
-                    readonly property collection listed: TileRules.sellCollection(entry.record) // qmllint disable unqualified
-                    width: entry.width // qmllint disable unqualified
+                    readonly property collection listed: TileRules.sellCollection(entry.record)
+                    width: entry.width
                     collection: listed
                     shop: TileRules.collectionShop(listed)
                     hasShop: TileRules.collectionHasShop(listed)
-                    clock: sellsList.clock // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    clock: sellsList.clock
                     header: Component {
                         ShopHead {
-                            shop: TileRules.collectionShop(TileRules.sellCollection(entry.record)) // qmllint disable unqualified
+                            shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))
                         }
                     }
                     onProductsChanged: updated => sellsList.changed(updated)

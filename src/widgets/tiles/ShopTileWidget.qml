@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -51,17 +52,13 @@ Rectangle {
             anchors.fill: parent
             sourceComponent: card.photos.length > 0 ? carousel : noPhotos
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         Component {
             id: carousel
             CarouselWidget {
-                id: bodyRoot
-                readonly property ShopTileWidget host: card as ShopTileWidget // qmllint disable unqualified
                 objectName: "shopCarousel"
-                photos: bodyRoot.host.photos
-                autoPlay: bodyRoot.host.autoPlay
-                onPhotoTapped: bodyRoot.host.open()
+                photos: card.photos
+                autoPlay: card.autoPlay
+                onPhotoTapped: card.open()
             }
         }
         Component {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -61,46 +62,41 @@ Column {
         cellHeight: side.gridHeight / side.rowCount
         cellWidth: cellHeight * side.cellAspect
         model: side.rows
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: cell
-            readonly property SideGrid host: side as SideGrid // qmllint disable unqualified
             required property var record
-            width: sideView.cellWidth // qmllint disable unqualified
-            height: sideView.cellHeight // qmllint disable unqualified
+            width: sideView.cellWidth
+            height: sideView.cellHeight
             CategoryWidget {
-                visible: cell.host.kind === "category"
+                visible: side.kind === "category"
                 anchors.centerIn: parent
-                category: cell.host.kind === "category" ? cell.record : TileRules.noCategory()
+                category: side.kind === "category" ? cell.record : TileRules.noCategory()
             }
             Column {
-                visible: cell.host.kind === "collection"
+                visible: side.kind === "collection"
                 anchors.fill: parent
-                anchors.margins: cell.host.gap
+                anchors.margins: side.gap
                 TileWidget {
                     width: parent.width
                     height: Math.max(40, parent.height - 20)
                     elevation: 0
-                    name: cell.host.kind === "collection" ? cell.record.title : ""
-                    imageUrl: cell.host.kind === "collection" ? cell.record.getPhotoUrl150() : ""
-                    topLeft: cell.host.kind === "collection" && cell.record.price > 0 ? priceBadge : null
+                    name: side.kind === "collection" ? cell.record.title : ""
+                    imageUrl: side.kind === "collection" ? cell.record.getPhotoUrl150() : ""
+                    topLeft: side.kind === "collection" && cell.record.price > 0 ? priceBadge : null
                     onTapped: ListingClicks.collectionClick(cell.record)
                 }
                 Text {
                     width: parent.width
-                    text: cell.host.kind === "collection" ? cell.record.title : ""
+                    text: side.kind === "collection" ? cell.record.title : ""
                     elide: Text.ElideRight
                     font.pixelSize: 12
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: priceBadge
                 PriceTag {
-                    price: cell.record.price // qmllint disable unqualified
-                    originalPrice: cell.record.originalPrice // qmllint disable unqualified
+                    price: cell.record.price
+                    originalPrice: cell.record.originalPrice
                 }
             }
         }
@@ -114,10 +110,8 @@ Column {
         spacing: 2
         Repeater {
             model: 6
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Column {
-                width: (side.width - 4) / 3 // qmllint disable unqualified
+                width: (side.width - 4) / 3
                 Item {
                     width: 1
                     height: 100

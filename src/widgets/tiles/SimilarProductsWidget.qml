@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -66,35 +67,28 @@ Item {
         hasViewAction: true
         onViewClicked: close()
         // The similar items, searched by their titles.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             FilterGridsWidget {
-                width: sheet.width // qmllint disable unqualified
+                width: sheet.width
                 listHeight: 600
                 crossAxisCount: 2
                 searchLabel: "Search..."
-                items: badge.forCollection ? similar.collections : similar.products // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                items: badge.forCollection ? similar.collections : similar.products
                 itemBuilder: Component {
                     TileWidget {
                         id: similarTile
-                        readonly property SimilarProductsWidget host: badge as SimilarProductsWidget // qmllint disable unqualified
                         property var modelData
                         property int index
                         property bool selected
                         objectName: "similarTile_" + index
                         height: 150
-                        imageUrl: similarTile.host.forCollection ? modelData.photo : modelData.getPhotoUrl()
+                        imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl()
                         caption: modelData.title
                         boxFit: Image.PreserveAspectFit
                         // The item's shop, when it has one, in the corner.
-                        readonly property shop itemShop: similarTile.host.forCollection ? TileRules.collectionShop(modelData)
+                        readonly property shop itemShop: badge.forCollection ? TileRules.collectionShop(modelData)
                                                                              : TileRules.productShop(modelData)
                         topLeft: TileRules.shopId(itemShop) > 0 ? shopPicture : null
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         Component {
                             id: shopPicture
                             ImageWidgetNoEvent {
@@ -102,7 +96,7 @@ Item {
                                 width: 40
                                 height: 40
                                 borderRadius: 5
-                                url: similarTile.itemShop.image // qmllint disable unqualified
+                                url: similarTile.itemShop.image
                                 errorWidget: Component {
                                     Icon {
                                         name: "image"
@@ -113,7 +107,7 @@ Item {
                             }
                         }
                         onTapped: {
-                            sheet.close() // qmllint disable unqualified
+                            sheet.close()
                             if (badge.forCollection)
                                 Shell.off("/collections/" + TileRules.collectionId(modelData))
                             else

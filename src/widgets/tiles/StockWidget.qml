@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -69,18 +70,15 @@ Item {
             : widget.buttonType === "button" ? buttonKind : textKind
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: textKind
         Text {
             id: stockText
-            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetText"
-            width: stockText.host.width > 0 ? stockText.host.width : implicitWidth
-            readonly property bool plain: stockText.host.buttonType !== "text"
-            text: qsTr("@count in stock").replace("@count", stockText.host.count)
-            color: plain ? "white" : stockText.host.color
+            width: widget.width > 0 ? widget.width : implicitWidth
+            readonly property bool plain: widget.buttonType !== "text"
+            text: qsTr("@count in stock").replace("@count", widget.count)
+            color: plain ? "white" : widget.color
             topPadding: plain ? 8 : 0
             bottomPadding: plain ? 8 : 0
             elide: Text.ElideRight
@@ -91,21 +89,17 @@ Item {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: stockText.text
-                enabled: stockText.host.mayEdit
-                onClicked: stockText.host.openStocks()
+                enabled: widget.mayEdit
+                onClicked: widget.openStocks()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listKind
         // A plain row: only its edit button does something.
         Control {
-            id: bodyRoot
-            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetList"
-            width: bodyRoot.host.width > 0 ? bodyRoot.host.width : implicitWidth
+            width: widget.width > 0 ? widget.width : implicitWidth
             padding: 4
             contentItem: RowLayout {
                 Icon {
@@ -119,33 +113,29 @@ Item {
                         text: qsTr("Quantity in stock")
                     }
                     Label {
-                        text: String(bodyRoot.host.count)
+                        text: String(widget.count)
                         opacity: 0.7
                     }
                 }
                 ToolButton {
                     objectName: "stockWidgetEdit"
                     Accessible.name: qsTr("Edit")
-                    visible: bodyRoot.host.mayEdit
+                    visible: widget.mayEdit
                     contentItem: Icon {
                         name: "edit"
                         color: Material.color(Material.Blue)
                     }
-                    onClicked: bodyRoot.host.openStocks()
+                    onClicked: widget.openStocks()
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: iconKind
         Rectangle {
-            id: bodyRoot1
-            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetIcon"
             implicitWidth: 40
-            implicitHeight: badge.implicitHeight + (bodyRoot1.host.count > 0 ? 4 : 12)
+            implicitHeight: badge.implicitHeight + (widget.count > 0 ? 4 : 12)
             radius: 5
             color: Qt.rgba(0, 0, 0, 0.4)
             Column {
@@ -159,39 +149,35 @@ Item {
                     color: Material.color(Material.Purple)
                 }
                 Rectangle {
-                    visible: bodyRoot1.host.count > 0
+                    visible: widget.count > 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 20
                     height: 1
                     color: "white"
                 }
                 Text {
-                    visible: bodyRoot1.host.count > 0
+                    visible: widget.count > 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: Helpers.shortNumber(bodyRoot1.host.count)
+                    text: Helpers.shortNumber(widget.count)
                     color: "white"
                     font.pixelSize: 12
                 }
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: bodyRoot1.host.mayEdit
-                onClicked: bodyRoot1.host.handle()
+                enabled: widget.mayEdit
+                onClicked: widget.handle()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: buttonKind
         Button {
-            id: bodyRoot2
-            readonly property StockWidget host: widget as StockWidget // qmllint disable unqualified
             objectName: "stockWidgetHistory"
             flat: true
-            enabled: bodyRoot2.host.mayEdit
+            enabled: widget.mayEdit
             text: qsTr("History")
-            onClicked: Router.to("/histories?&shop_id=" + bodyRoot2.host.shopId)
+            onClicked: Router.to("/histories?&shop_id=" + widget.shopId)
         }
     }
 }

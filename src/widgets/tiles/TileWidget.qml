@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 
@@ -42,17 +43,13 @@ Rectangle {
         name: tile.name
         borderRadius: 5
         onTapped: tile.tapped()
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         errorWidget: Component {
             ImageWidget {
-                id: bodyRoot
-                readonly property TileWidget host: tile as TileWidget // qmllint disable unqualified
-                url: bodyRoot.host.imageNotFoundUrl
-                fit: bodyRoot.host.boxFit
-                name: bodyRoot.host.name
+                url: tile.imageNotFoundUrl
+                fit: tile.boxFit
+                name: tile.name
                 borderRadius: 5
-                onTapped: bodyRoot.host.tapped()
+                onTapped: tile.tapped()
                 errorWidget: Component {
                     NotFoundWidget {}
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -20,14 +21,12 @@ HomeSection {
     onLoad: SellController.loadTopCategories()
     // Every top category, paged on from the server as the grid scrolls,
     // each a tile of its own listings.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "topCategoriesDialog"
             title: qsTr("Categories")
             kind: "category"
-            items: topCategories.values // qmllint disable unqualified
+            items: topCategories.values
             searchPath: "/types"
             query: ({ "with_counts": "1", "with_sells": "1", "section": "top" })
             crossAxisCount: 2
@@ -41,15 +40,11 @@ HomeSection {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            id: bodyRoot
-            readonly property TopCategoriesWidget host: topCategories as TopCategoriesWidget // qmllint disable unqualified
-            width: bodyRoot.host.width - 16
-            title: bodyRoot.host.title
-            rows: bodyRoot.host.rows
+            width: topCategories.width - 16
+            title: topCategories.title
+            rows: topCategories.rows
             kind: "category"
             onSeeAll: Shell.to("/categories?section=top")
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -21,14 +22,12 @@ HomeSection {
     // The server's top collections, going on from the page after the
     // section's own reply as the grid scrolls; the section's list stays as
     // it was.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "topCollectionsDialog"
             title: qsTr("Popular Collections")
             kind: "collection"
-            items: topCollections.values // qmllint disable unqualified
+            items: topCollections.values
             searchPath: "/v2/collections"
             query: ({ "with_count": "1", "section": "top" })
             pagination: SellController.topCollectionsPagination
@@ -41,8 +40,6 @@ HomeSection {
                     small: true
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             bottomBar: Component {
                 Item {
                     implicitHeight: seeAllButton.implicitHeight + 16
@@ -51,23 +48,19 @@ HomeSection {
                         objectName: "dialogSeeAll"
                         anchors.centerIn: parent
                         text: qsTr("See all")
-                        onClicked: topCollections.openListingSearch() // qmllint disable unqualified
+                        onClicked: topCollections.openListingSearch()
                     }
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            id: bodyRoot
-            readonly property TopCollectionsWidget host: topCollections as TopCollectionsWidget // qmllint disable unqualified
-            width: bodyRoot.host.width - 16
-            title: bodyRoot.host.title
-            rows: bodyRoot.host.rows
+            width: topCollections.width - 16
+            title: topCollections.title
+            rows: topCollections.rows
             kind: "collection"
-            onSeeAll: bodyRoot.host.openListingSearch()
+            onSeeAll: topCollections.openListingSearch()
         }
     }
 }

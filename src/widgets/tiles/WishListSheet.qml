@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -60,29 +61,25 @@ BottomWidget {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     sheet: Component {
         SelectTilesWidget {
             objectName: "wishListPicker"
             width: parent ? parent.width : 390
             kind: "product"
-            items: picker.firstItems // qmllint disable unqualified
+            items: picker.firstItems
             searchPath: "/products"
             searchLabel: qsTr("Search...")
             listHeight: 0.65 * (Window.window ? Window.window.height : 844)
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: row
                     required property var record
                     required property int index
                     property bool selected: false
-                    readonly property bool ticked: sheet.revision >= 0 && picker.isSelected(row.record) // qmllint disable unqualified
+                    readonly property bool ticked: sheet.revision >= 0 && picker.isSelected(row.record)
                     objectName: "wishProduct_" + row.record.id
                     highlighted: ticked
-                    onClicked: picker.toggle(row.record) // qmllint disable unqualified
+                    onClicked: picker.toggle(row.record)
                     contentItem: Row {
                         spacing: 8
                         ImageWidget {

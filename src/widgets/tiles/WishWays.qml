@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -52,8 +53,6 @@ Column {
             { name: "wishFromLink", icon: "globe", text: qsTr("Import a product from a link") },
             { name: "wishNewCollection", icon: "category", text: qsTr("Create a wishlist ex: My 25th birthday") }
         ]
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Row {
             id: line
             required property var modelData
@@ -80,14 +79,14 @@ Column {
                     color: "transparent"
                     border.color: line.grey
                 }
-                onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection() // qmllint disable unqualified
+                onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection()
             }
             // A new product from pictures, beside the first way.
             BoundLoader {
                 anchors.verticalCenter: parent.verticalCenter
                 active: line.index === 0
                 sourceComponent: NewProductFromImageWidget {
-                    color: line.grey // qmllint disable unqualified
+                    color: line.grey
                 }
             }
         }
