@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -84,8 +85,6 @@ BottomSheet {
         function onNavigationRequested() { sheet.close() }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: countdownBadge
         Item {
@@ -94,7 +93,7 @@ BottomSheet {
                 id: countdown
                 objectName: "sheetCountdown"
                 y: 4
-                promotion: sheet.itemPromotion // qmllint disable unqualified
+                promotion: sheet.itemPromotion
                 decoration: CountdownDecoration {
                     color: "#E91E63"
                     radius: 8
@@ -120,45 +119,37 @@ BottomSheet {
 
     content: sheet.added ? shoppingList : panel
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: panel
         // 16 in from the sheet's sides, as its header (the sheet's loader
         // sizes what it loads to its own width).
         Item {
-            id: bodyRoot
-            readonly property AddToCartSheet host: sheet as AddToCartSheet // qmllint disable unqualified
             implicitHeight: buyPanel.implicitHeight
             AddToCartWidget {
                 id: buyPanel
                 x: 16
                 width: parent.width - 32
-                product: bodyRoot.host.product
-                collection: bodyRoot.host.collection
-                shop: bodyRoot.host.shop
-                cartLine: bodyRoot.host.cartLine
-                onBought: bodyRoot.host.leaveHost()
+                product: sheet.product
+                collection: sheet.collection
+                shop: sheet.shop
+                cartLine: sheet.cartLine
+                onBought: sheet.leaveHost()
                 onLineRemoved: {
-                    bodyRoot.host.close()
-                    bodyRoot.host.leaveHost()
+                    sheet.close()
+                    sheet.leaveHost()
                 }
-                Component.onCompleted: bodyRoot.host.takeHeader(buyPanel.model)
+                Component.onCompleted: sheet.takeHeader(buyPanel.model)
                 Connections {
                     target: buyPanel.model
-                    function onStateChanged() { bodyRoot.host.takeHeader(buyPanel.model) }
+                    function onStateChanged() { sheet.takeHeader(buyPanel.model) }
                 }
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shoppingList
         Item {
-            id: bodyRoot1
-            readonly property AddToCartSheet host: sheet as AddToCartSheet // qmllint disable unqualified
             implicitHeight: listColumn.implicitHeight
             ColumnLayout {
                 id: listColumn
@@ -167,7 +158,7 @@ BottomSheet {
                 spacing: 8
                 Label {
                     Layout.fillWidth: true
-                    text: bodyRoot1.host.addedSubtitle
+                    text: sheet.addedSubtitle
                     opacity: 0.7
                     wrapMode: Text.Wrap
                 }
@@ -177,7 +168,7 @@ BottomSheet {
                     highlighted: true
                     text: qsTr("Place Order")
                     onClicked: {
-                        bodyRoot1.host.close()
+                        sheet.close()
                         GroupController.createOrders()
                     }
                 }
@@ -187,8 +178,8 @@ BottomSheet {
                     text: qsTr("Negotiate Delivery Fee")
                     icon.source: DrawnImages.icon("chat", Themes.primary)
                     onClicked: {
-                        bodyRoot1.host.close()
-                        bodyRoot1.host.negotiateDeliveryFee()
+                        sheet.close()
+                        sheet.negotiateDeliveryFee()
                     }
                 }
                 MenuSeparator { Layout.fillWidth: true }
@@ -200,9 +191,6 @@ BottomSheet {
                 MenuSeparator { Layout.fillWidth: true }
                 Repeater {
                     model: GroupController.carts
-                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                    // cannot build bound ones), the linter cannot follow the file's ids into
-                    // these rows: those lines switch it off.
                     delegate: CartShopWidget {
                         required property var modelData
                         required property int index
@@ -210,7 +198,7 @@ BottomSheet {
                         cartIndex: index
                         record: modelData
                         expanded: false
-                        hostSheet: sheet // qmllint disable unqualified
+                        hostSheet: sheet
                     }
                 }
             }

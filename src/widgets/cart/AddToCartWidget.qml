@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -84,12 +85,8 @@ ColumnLayout {
                 spacing: 8
                 clip: true
                 model: cartModel.vendors
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: Button {
                     id: vendor
-                    readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     readonly property shop record: modelData
@@ -99,7 +96,7 @@ ColumnLayout {
                     checkable: false
                     highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
-                    onClicked: vendor.host.model.shopTap(vendor.index)
+                    onClicked: panel.model.shopTap(vendor.index)
                     // The shop's head and business page, in a sheet.
                     ToolButton {
                         objectName: "vendorInfo"
@@ -110,7 +107,7 @@ ColumnLayout {
                         height: 28
                         padding: 2
                         contentItem: Icon { name: "infoOutline"; size: 16; color: Themes.primary }
-                        onClicked: vendor.host.openVendorInfo(vendor.index)
+                        onClicked: panel.openVendorInfo(vendor.index)
                     }
                 }
             }
@@ -145,9 +142,6 @@ ColumnLayout {
                 spacing: 8
                 clip: true
                 model: cartModel.variants
-                // Unbound like the file's other components (Qt 6.4's loaders and sheets
-                // cannot build bound ones), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: Button {
                     id: variantCard
                     required property var modelData
@@ -158,7 +152,7 @@ ColumnLayout {
                     height: 54
                     highlighted: Number(variantCard.modelData.id) === cartModel.chosenVariantId
                     text: variantCard.record.getName()
-                    onClicked: cartModel.variantTap(variantCard.index) // qmllint disable unqualified
+                    onClicked: cartModel.variantTap(variantCard.index)
                 }
             }
             Label {
@@ -245,8 +239,6 @@ ColumnLayout {
             searchLabel: qsTr("Search...")
             filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
             listHeight: panel.Window.height > 0 ? panel.Window.height : 800
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 Column {
                     id: cell
@@ -259,7 +251,7 @@ ColumnLayout {
                     ImageWidget { width: 150; height: 110; url: cell.modelData.getPhotoUrl() }
                     Label { width: 150; text: cell.modelData.title; elide: Text.ElideRight }
                     Label {
-                        text: Helpers.formatPrice(cartModel.currency, cell.modelData.getPriceWithReduction()) // qmllint disable unqualified
+                        text: Helpers.formatPrice(cartModel.currency, cell.modelData.getPriceWithReduction())
                         font.bold: true
                     }
                 }
@@ -285,21 +277,19 @@ ColumnLayout {
             enabled: vendorInfo.opened
             function onNavigationRequested() { vendorInfo.close() }
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
-                width: vendorInfo.width // qmllint disable unqualified
+                width: vendorInfo.width
                 RowLayout {
                     x: 16
                     width: parent.width - 32
                     spacing: 12
                     ShopHead {
-                        shop: vendorInfo.vendor // qmllint disable unqualified
+                        shop: vendorInfo.vendor
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: vendorInfo.vendor.title // qmllint disable unqualified
+                        text: vendorInfo.vendor.title
                         font.bold: true
                         elide: Text.ElideRight
                     }
@@ -308,7 +298,7 @@ ColumnLayout {
                         flat: true
                         text: qsTr("View")
                         onClicked: {
-                            vendorInfo.close() // qmllint disable unqualified
+                            vendorInfo.close()
                             Shell.to("/shops/" + DisplayRules.idOf(vendorInfo.vendor))
                         }
                     }
@@ -321,10 +311,10 @@ ColumnLayout {
                     objectName: "vendorBusinessPage"
                     width: parent.width
                     Connections {
-                        target: vendorInfo // qmllint disable unqualified
+                        target: vendorInfo
                         function onAboutToShow() {
                             businessPage.setSource("qrc:/Quorvel/Shops/BusinessDetailsPage.qml",
-                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height }) // qmllint disable unqualified
+                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height })
                         }
                         function onClosed() { businessPage.source = "" }
                     }
@@ -337,16 +327,12 @@ ColumnLayout {
     function matchesPrice(price, term) {
         return /^[0-9]+$/.test(term) && Number(term) === price
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: vendorSheet
         FilterListViewWidget {
-            id: bodyRoot
-            readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
             objectName: "vendorFilterList"
-            items: bodyRoot.host.model.vendors
-            listHeight: (bodyRoot.host.Window.height > 0 ? bodyRoot.host.Window.height : 800) * 0.8
+            items: panel.model.vendors
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
             searchLabel: qsTr("Search for shops...")
             filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
@@ -373,23 +359,19 @@ ColumnLayout {
                         Label { text: Helpers.formatPrice(vendorRow.modelData.currencyCode, vendorRow.modelData.getPriceWithReduction()) }
                     }
                     onClicked: {
-                        vendorFilter.close() // qmllint disable unqualified
+                        vendorFilter.close()
                         cartModel.shopTapId(Number(modelData.id))
                     }
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: variantSheet
         FilterListViewWidget {
-            id: bodyRoot1
-            readonly property AddToCartWidget host: panel as AddToCartWidget // qmllint disable unqualified
             objectName: "variantFilterList"
-            items: bodyRoot1.host.model.variants
-            listHeight: (bodyRoot1.host.Window.height > 0 ? bodyRoot1.host.Window.height : 800) * 0.8
+            items: panel.model.variants
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
             searchLabel: qsTr("Search for variants...")
             filter: (record, term) => record.getName().toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
@@ -409,10 +391,10 @@ ColumnLayout {
                             text: qsTr("@quantity in stock").replace("@quantity", variantRow.modelData.stock)
                             color: Themes.ink(variantRow.modelData.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
                         }
-                        Label { text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) } // qmllint disable unqualified
+                        Label { text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) }
                     }
                     onClicked: {
-                        variantFilter.close() // qmllint disable unqualified
+                        variantFilter.close()
                         cartModel.variantTapId(Number(modelData.id))
                     }
                 }

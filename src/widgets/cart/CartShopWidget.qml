@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -60,9 +61,6 @@ Pane {
                 onClicked: block.expanded = !block.expanded
             }
         }
-        // Unbound like the file's other components (Qt 6.4's loaders and sheets
-        // cannot build bound ones), the linter cannot follow the file's ids into
-        // these rows: those lines switch it off.
         Repeater {
             model: block.expanded ? block.lines : []
             delegate: Item {
@@ -74,7 +72,7 @@ Pane {
                     objectName: "cartLineEdit"
                     anchors.fill: parent
                     // The buy sheet over the window, editing this line.
-                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet) // qmllint disable unqualified
+                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet)
                 }
             RowLayout {
                 id: row
@@ -132,7 +130,7 @@ Pane {
                 }
                 Label {
                     objectName: "lineTotal"
-                    text: Helpers.formatPrice(block.currency, row.line.totalPrice) // qmllint disable unqualified
+                    text: Helpers.formatPrice(block.currency, row.line.totalPrice)
                     font.weight: Font.Bold
                 }
                 Label {
@@ -145,7 +143,7 @@ Pane {
                     text: "\u2715"
                     Accessible.name: qsTr("Remove")
                     onClicked: {
-                        removeConfirm.line = row.line // qmllint disable unqualified
+                        removeConfirm.line = row.line
                         removeConfirm.open()
                     }
                 }
@@ -158,10 +156,8 @@ Pane {
             Layout.fillWidth: true
             active: block.expanded
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: DiscountsWidget {
-                record: block.record // qmllint disable unqualified
+                record: block.record
                 onLoaded: list => {
                     GroupController.setCartDiscounts(block.cartIndex, list)
                     block.discountsLoaded(list)
@@ -172,10 +168,8 @@ Pane {
             Layout.fillWidth: true
             active: block.expanded
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: DiscountWidget {
-                record: block.record // qmllint disable unqualified
+                record: block.record
             }
         }
         RowLayout {
