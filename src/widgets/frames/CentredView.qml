@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Widgets
@@ -21,13 +22,11 @@ ResponsiveLayout {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         BoundLoader {
             objectName: "routePage"
-            sourceComponent: centred.page // qmllint disable unqualified
+            sourceComponent: centred.page
         }
     }
 
@@ -42,7 +41,7 @@ ResponsiveLayout {
             x: row.unit * row.side
             width: row.unit * 4
             height: parent.height
-            sourceComponent: centred.page // qmllint disable unqualified
+            sourceComponent: centred.page
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -15,18 +16,14 @@ ResponsiveLayout {
     tabletWidget: landscape ? withGroups : pageAlone
     desktopWidget: sixParts
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         BoundLoader {
             objectName: "routePage"
-            sourceComponent: frame.page // qmllint disable unqualified
+            sourceComponent: frame.page
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: withGroups
         Row {
@@ -42,13 +39,11 @@ ResponsiveLayout {
                 objectName: "routePage"
                 width: parent.width * 2 / 3
                 height: parent.height
-                sourceComponent: frame.page // qmllint disable unqualified
+                sourceComponent: frame.page
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sixParts
         Row {
@@ -74,7 +69,7 @@ ResponsiveLayout {
                 objectName: "routePage"
                 width: row.unit * 4
                 height: parent.height
-                sourceComponent: frame.page // qmllint disable unqualified
+                sourceComponent: frame.page
             }
             Page {
                 width: 50

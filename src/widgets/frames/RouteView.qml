@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -22,31 +23,25 @@ ResponsiveLayout {
     tabletWidget: frameKind === "two" ? twoColumns : pageAlone
     desktopWidget: threeColumns
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         BoundLoader {
             objectName: "routePage"
-            sourceComponent: frame.page // qmllint disable unqualified
+            sourceComponent: frame.page
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: profileColumn
         PageSlot {
             objectName: "profileColumn"
-            url: frame.signedInAtBuild ? "qrc:/Quorvel/Profile/ProfilePage.qml" // qmllint disable unqualified
+            url: frame.signedInAtBuild ? "qrc:/Quorvel/Profile/ProfilePage.qml"
                                        : "qrc:/Quorvel/Profile/GuestProfilePage.qml"
             title: "Profile"
             icon: "person"
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: twoColumns
         Page {
@@ -55,20 +50,18 @@ ResponsiveLayout {
                 BoundLoader {
                     width: parent.width * 2 / 6
                     height: parent.height
-                    sourceComponent: profileColumn // qmllint disable unqualified
+                    sourceComponent: profileColumn
                 }
                 BoundLoader {
                     objectName: "routePage"
                     width: parent.width * 4 / 6
                     height: parent.height
-                    sourceComponent: frame.page // qmllint disable unqualified
+                    sourceComponent: frame.page
                 }
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: threeColumns
         Page {
@@ -80,13 +73,13 @@ ResponsiveLayout {
                 BoundLoader {
                     width: row.unit * 2
                     height: parent.height
-                    sourceComponent: profileColumn // qmllint disable unqualified
+                    sourceComponent: profileColumn
                 }
                 BoundLoader {
                     objectName: "routePage"
                     width: row.unit * 5
                     height: parent.height
-                    sourceComponent: frame.page // qmllint disable unqualified
+                    sourceComponent: frame.page
                 }
                 PageSlot {
                     objectName: "shopColumn"

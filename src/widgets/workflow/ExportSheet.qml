@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,17 +28,13 @@ BottomSheet {
     content: Component {
         ColumnLayout {
             spacing: 0
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
-                model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"] // qmllint disable unqualified
+                model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"]
                 delegate: DownloadWidget {
                     id: entry
-                    readonly property ExportSheet host: exports as ExportSheet // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    objectName: String(entry.host.names[entry.index])
+                    objectName: String(exports.names[entry.index])
                     Layout.fillWidth: true
                     Layout.preferredHeight: 52
                     url: String(entry.modelData)
@@ -45,7 +42,7 @@ BottomSheet {
                         x: 16
                         height: 52
                         verticalAlignment: Text.AlignVCenter
-                        text: String(entry.host.texts[entry.index])
+                        text: String(exports.texts[entry.index])
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -39,12 +40,8 @@ Item {
         objectName: filters.namePrefix + "FilterSheet"
         initialChildSize: filters.initialChildSize
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
-                id: bodyRoot
-                readonly property FilterSheet host: filters as FilterSheet // qmllint disable unqualified
                 spacing: 8
 
                 RowLayout {
@@ -57,44 +54,44 @@ Item {
                         font.bold: true
                     }
                     Button {
-                        objectName: bodyRoot.host.namePrefix + "FilterResetTop"
-                        visible: bodyRoot.host.desktop
+                        objectName: filters.namePrefix + "FilterResetTop"
+                        visible: filters.desktop
                         text: qsTr("Reset")
-                        onClicked: bodyRoot.host.reset()
+                        onClicked: filters.reset()
                     }
                     Button {
-                        objectName: bodyRoot.host.namePrefix + "FilterApplyTop"
-                        visible: bodyRoot.host.desktop
+                        objectName: filters.namePrefix + "FilterApplyTop"
+                        visible: filters.desktop
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: bodyRoot.host.apply()
+                        onClicked: filters.apply()
                     }
                 }
                 Rectangle {
                     Layout.fillWidth: true
                     height: 1
-                    color: bodyRoot.host.dark ? "#707070" : "#E0E0E0"
+                    color: filters.dark ? "#707070" : "#E0E0E0"
                 }
                 BoundLoader {
                     Layout.fillWidth: true
-                    sourceComponent: bodyRoot.host.body
+                    sourceComponent: filters.body
                 }
                 RowLayout {
-                    visible: !bodyRoot.host.desktop
+                    visible: !filters.desktop
                     Layout.fillWidth: true
                     Layout.margins: 12
                     Button {
-                        objectName: bodyRoot.host.namePrefix + "FilterReset"
+                        objectName: filters.namePrefix + "FilterReset"
                         Layout.fillWidth: true
                         text: qsTr("Reset")
-                        onClicked: bodyRoot.host.reset()
+                        onClicked: filters.reset()
                     }
                     Button {
-                        objectName: bodyRoot.host.namePrefix + "FilterApply"
+                        objectName: filters.namePrefix + "FilterApply"
                         Layout.fillWidth: true
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: bodyRoot.host.apply()
+                        onClicked: filters.apply()
                     }
                 }
             }
