@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -94,8 +95,6 @@ Item {
         onClicked: trigger.open()
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetWithKeyboard
         DismissKeyboard {
@@ -104,7 +103,7 @@ Item {
             BoundLoader {
                 id: body
                 width: parent.width
-                sourceComponent: trigger.sheet // qmllint disable unqualified
+                sourceComponent: trigger.sheet
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A shop's pictures in the carousel; a tap hands the tapped record back.
@@ -11,15 +12,13 @@ CarouselView {
     signal photoTapped(var photo)
 
     model: photos
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: slide
         required property var modelData
         required property int index
-        width: carousel.width // qmllint disable unqualified
-        height: carousel.height // qmllint disable unqualified
-        scale: carousel.scaleAt(x) // qmllint disable unqualified
+        width: carousel.width
+        height: carousel.height
+        scale: carousel.scaleAt(x)
 
         ImageWidget {
             objectName: "carouselPhoto" + slide.index
@@ -29,8 +28,8 @@ CarouselView {
             clip: true
             url: slide.modelData.url ?? ""
             errorWidget: Component { NotFoundWidget {} }
-            onTapped: carousel.photoTapped(slide.modelData) // qmllint disable unqualified
-            onPressedChanged: carousel.held = pressed // qmllint disable unqualified
+            onTapped: carousel.photoTapped(slide.modelData)
+            onPressedChanged: carousel.held = pressed
         }
     }
 }

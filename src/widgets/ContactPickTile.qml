@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -51,8 +52,6 @@ ItemDelegate {
             implicitHeight: 40
             draggable: false
             Icon { anchors.centerIn: parent; name: "eye"; size: 24; color: "grey" }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sheet: Component {
                 ColumnLayout {
                     width: parent ? parent.width : 0
@@ -62,19 +61,19 @@ ItemDelegate {
                         Layout.preferredWidth: 80
                         Layout.preferredHeight: 80
                         shape: ImageWidgetNoEvent.Circle
-                        url: contactRow.modelData.avatar // qmllint disable unqualified
+                        url: contactRow.modelData.avatar
                         loadImage: DataController.showImages
                         errorWidget: Component { Icon { name: "person"; size: 60; color: "grey" } }
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: contactRow.modelData.name // qmllint disable unqualified
+                        text: contactRow.modelData.name
                         font.bold: true
                         font.pixelSize: 18
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: contactRow.modelData.phone // qmllint disable unqualified
+                        text: contactRow.modelData.phone
                     }
                 }
             }

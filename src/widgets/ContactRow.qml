@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
@@ -110,25 +111,21 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("phone")
         RoundIcon { anchors.centerIn: parent; iconName: "phone"; fill: "#2196F3" }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
-                id: bodyRoot
-                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 Entry {
                     objectName: "phoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: bodyRoot.host.shop.phone.length > 0 ? bodyRoot.host.shop.phone : qsTr("No phone number")
-                    onClicked: bodyRoot.host.model.open("phone")
+                    subtitle: row.shop.phone.length > 0 ? row.shop.phone : qsTr("No phone number")
+                    onClicked: row.model.open("phone")
                 }
                 Entry {
                     objectName: "supportPhoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: bodyRoot.host.model.supportPhone
-                    onClicked: bodyRoot.host.model.open("supportPhone")
+                    subtitle: row.model.supportPhone
+                    onClicked: row.model.open("supportPhone")
                 }
             }
         }
@@ -143,18 +140,14 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("email")
         RoundIcon { anchors.centerIn: parent; iconName: "email"; fill: "#FF5252" }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
-                id: bodyRoot1
-                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "emailEntry"
                 iconName: "email"
                 fill: "#FF5252"
                 title: qsTr("Email")
-                subtitle: bodyRoot1.host.shop.email.length > 0 ? bodyRoot1.host.shop.email : qsTr("No email")
-                onClicked: bodyRoot1.host.model.open("email")
+                subtitle: row.shop.email.length > 0 ? row.shop.email : qsTr("No email")
+                onClicked: row.model.open("email")
             }
         }
     }
@@ -168,18 +161,14 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("whatsapp")
         WhatsAppIcon { anchors.centerIn: parent }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
-                id: bodyRoot2
-                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "whatsappEntry"
                 iconName: "chat"
                 fill: "#25D366"
                 title: qsTr("WhatsApp Number")
-                subtitle: bodyRoot2.host.shop.whatsapp.length > 0 ? bodyRoot2.host.shop.whatsapp : qsTr("No WhatsApp Number")
-                onClicked: bodyRoot2.host.model.open("whatsapp", bodyRoot2.host.whatsappMessage)
+                subtitle: row.shop.whatsapp.length > 0 ? row.shop.whatsapp : qsTr("No WhatsApp Number")
+                onClicked: row.model.open("whatsapp", row.whatsappMessage)
             }
         }
     }
@@ -193,18 +182,14 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("facebook")
         RoundIcon { anchors.centerIn: parent; iconName: "facebook"; fill: "#1877F2" }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
-                id: bodyRoot3
-                readonly property ContactRow host: row as ContactRow // qmllint disable unqualified
                 objectName: "facebookEntry"
                 iconName: "facebook"
                 fill: "#1877F2"
                 title: qsTr("Facebook link")
-                subtitle: bodyRoot3.host.shop.facebook.length > 0 ? bodyRoot3.host.shop.facebook : qsTr("No Facebook link")
-                onClicked: bodyRoot3.host.model.open("facebook")
+                subtitle: row.shop.facebook.length > 0 ? row.shop.facebook : qsTr("No Facebook link")
+                onClicked: row.model.open("facebook")
             }
         }
     }

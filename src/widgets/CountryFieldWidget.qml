@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
@@ -86,48 +87,41 @@ ItemDelegate {
         onClosed: content = null
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pickerSheet
         SelectTilesWidget {
-            id: bodyRoot
-            readonly property CountryFieldWidget host: field as CountryFieldWidget // qmllint disable unqualified
             objectName: "countryPicker"
             width: parent ? parent.width : 0
             kind: "country"
             searchPath: "/countries"
             searchLabel: qsTr("Search countries...")
-            listHeight: bodyRoot.host.sheet.screenHeight * 0.95
-            items: bodyRoot.host.countries
-            selectedItems: bodyRoot.host.hasCountry ? [bodyRoot.host.country] : []
+            listHeight: field.sheet.screenHeight * 0.95
+            items: field.countries
+            selectedItems: field.hasCountry ? [field.country] : []
             onDecoded: rows => LocationController.addCountries(rows)
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: countryRow
-                    readonly property CountryFieldWidget host: field as CountryFieldWidget // qmllint disable unqualified
                     required property var record
                     required property int index
                     property bool selected: false
                     objectName: "country_" + record.id
                     Accessible.name: countryRow.record.name || ""
-                    readonly property bool chosen: countryRow.host.isChosen(record)
+                    readonly property bool chosen: field.isChosen(record)
                     highlighted: chosen
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
                             text: countryRow.record.name || ""
-                            color: countryRow.chosen ? Themes.primary : countryRow.host.Material.foreground
+                            color: countryRow.chosen ? Themes.primary : field.Material.foreground
                         }
                         Label {
                             text: (countryRow.record.code || "") + ", " + (countryRow.record.currency || "")
-                            color: countryRow.chosen ? Themes.primary : countryRow.host.Material.secondaryTextColor
+                            color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
                             font.pixelSize: 12
                         }
                     }
-                    onClicked: countryRow.host.choose(record)
+                    onClicked: field.choose(record)
                 }
             }
         }

@@ -174,10 +174,11 @@ Item {
             model: paging
             cellWidth: width / Math.max(1, grid.crossAxisCount)
             cellHeight: (cellWidth - grid.crossAxisSpacing) / Math.max(0.01, grid.aspectRatio) + grid.mainAxisSpacing
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             header: BoundLoader {
                 id: headerRoot
+                // Unbound: Qt 6.4's list and grid views make their header and footer in a
+                // context of their own, which a bound file's components refuse; the linter
+                // cannot follow this file's ids into its components, so these lines switch it off.
                 readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 width: GridView.view ? GridView.view.width : 0
                 active: headerRoot.host.topSlivers !== null && !headerRoot.host.searching
@@ -188,13 +189,17 @@ Item {
             onAtYEndChanged: if (atYEnd && contentHeight > height && !paging.loading) paging.loadMore(searchBox.text)
             // Pulled down past its top: the next page too, not a reload.
             onDragEnded: if (contentY - originY < -60) paging.loadMore(searchBox.text)
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Item {
                 id: cell
+                // Unbound: Qt 6.4's list and grid views make their header and footer in a
+                // context of their own, which a bound file's components refuse; the linter
+                // cannot follow this file's ids into its components, so these lines switch it off.
                 readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 required property var record
                 required property int index
+                // Unbound: Qt 6.4's list and grid views make their header and footer in a
+                // context of their own, which a bound file's components refuse; the linter
+                // cannot follow this file's ids into its components, so these lines switch it off.
                 width: view.cellWidth // qmllint disable unqualified
                 height: view.cellHeight // qmllint disable unqualified
                 Item {

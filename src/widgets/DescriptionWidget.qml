@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -85,12 +86,10 @@ Item {
         width: 0
         height: 0
         active: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: BottomWidget {
             draggable: true
             initialSize: 0.8
-            sheet: description.longer ? wholeText : null // qmllint disable unqualified
+            sheet: description.longer ? wholeText : null
         }
     }
     function openSheet() {
@@ -140,8 +139,6 @@ Item {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wholeText
         Item {
@@ -153,10 +150,10 @@ Item {
                 y: 12
                 width: parent.width - 24
                 property bool open: false
-                text: model.markup(description.text, 5000, open, description.linkColor, // qmllint disable unqualified
+                text: model.markup(description.text, 5000, open, description.linkColor,
                                               qsTr("read more"), qsTr("show less"))
                 textFormat: Text.StyledText
-                linkColor: description.linkColor // qmllint disable unqualified
+                linkColor: description.linkColor
                 wrapMode: Text.Wrap
                 maximumLineCount: 100
                 onLinkActivated: (link) => {

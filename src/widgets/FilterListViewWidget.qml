@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -154,8 +155,6 @@ DismissKeyboard {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: list.visibleItems
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Column {
                 id: row
                 required property var modelData
@@ -170,7 +169,7 @@ DismissKeyboard {
                     // texts the row shows.
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: list.toggle(row.modelData) // qmllint disable unqualified
+                        onClicked: list.toggle(row.modelData)
                         Item {
                             id: holder
                             width: parent.width
@@ -190,7 +189,7 @@ DismissKeyboard {
                     }
                 }
                 Rectangle {
-                    visible: row.index < view.count - 1 // qmllint disable unqualified
+                    visible: row.index < view.count - 1
                     width: parent.width
                     height: 1
                     color: Material.dividerColor
@@ -237,8 +236,6 @@ DismissKeyboard {
 
     // The row made when the caller gives no `itemBuilder`: the leading part
     // and the title, each made with the record, marked when ticked.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: defaultRow
         Rectangle {
@@ -246,8 +243,9 @@ DismissKeyboard {
             required property var modelData
             required property int index
             readonly property bool highlighted: {
-                void list.selected // qmllint disable unqualified
-                return list.isSelectedFilter !== null && list.isSelectedFilter(list.selected, modelData)
+                void list.selected
+                const ticked = list.isSelectedFilter
+                return ticked !== null && ticked(list.selected, dense.modelData)
             }
             objectName: "filterRow_" + index
             implicitHeight: Math.max(40, parts.implicitHeight + 8)

@@ -45,10 +45,11 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: filterWidget.visibleItems
         headerPositioning: ListView.PullBackHeader
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
             id: headerRoot
+            // Unbound: Qt 6.4's list and grid views make their header and footer in a
+            // context of their own, which a bound file's components refuse; the linter
+            // cannot follow this file's ids into its components, so these lines switch it off.
             readonly property FilterWidget host: filterWidget as FilterWidget // qmllint disable unqualified
             width: ListView.view ? ListView.view.width : 0
             BoundLoader {
@@ -62,8 +63,6 @@ Item {
                 height: 60
             }
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Column {
             id: row
             required property var modelData
@@ -85,9 +84,15 @@ Item {
                 }
             }
             Rectangle {
+                // Unbound: Qt 6.4's list and grid views make their header and footer in a
+                // context of their own, which a bound file's components refuse; the linter
+                // cannot follow this file's ids into its components, so these lines switch it off.
                 visible: row.index < rows.count - 1 // qmllint disable unqualified
                 width: parent.width
                 height: 1
+                // Unbound: Qt 6.4's list and grid views make their header and footer in a
+                // context of their own, which a bound file's components refuse; the linter
+                // cannot follow this file's ids into its components, so these lines switch it off.
                 color: filterWidget.Material.dividerColor // qmllint disable unqualified
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -85,14 +86,12 @@ Item {
             clip: true
             model: strip.modelDriven ? strip.model : strip.items.length
             delegate: strip.modelDriven ? strip.delegate : itemCell
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: itemCell
                 BoundLoader {
                     required property int index
-                    height: list.height // qmllint disable unqualified
-                    sourceComponent: strip.items[index] // qmllint disable unqualified
+                    height: list.height
+                    sourceComponent: strip.items[index]
                 }
             }
             Behavior on height {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Widgets
@@ -118,23 +119,19 @@ Item {
         width: 50
         height: 50
         active: widget.loading
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Item {
-            id: sourceComponentRoot
-            readonly property ImageWidgetNoEvent host: widget as ImageWidgetNoEvent // qmllint disable unqualified
             BusyIndicator {
                 objectName: "imageRingSpinning"
                 anchors.fill: parent
                 padding: 0
-                visible: sourceComponentRoot.host.ring < 0
-                running: visible && sourceComponentRoot.host.visible
+                visible: widget.ring < 0
+                running: visible && widget.visible
             }
             Canvas {
                 objectName: "imageRing"
                 anchors.fill: parent
-                visible: sourceComponentRoot.host.ring >= 0
-                readonly property real value: sourceComponentRoot.host.ring
+                visible: widget.ring >= 0
+                readonly property real value: widget.ring
                 onValueChanged: requestPaint()
                 onPaint: {
                     const ctx = getContext("2d")

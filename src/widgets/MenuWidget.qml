@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -48,8 +49,6 @@ Item {
         onClicked: menu.open()
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetMaker
         Popup {
@@ -80,7 +79,7 @@ Item {
                     objectName: "menuEntries"
                     width: parent.width
                     active: panel.visible
-                    sourceComponent: menu.entries // qmllint disable unqualified
+                    sourceComponent: menu.entries
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Core
 import Quorvel.Widgets
@@ -36,7 +37,7 @@ Item {
         required property int position
 
         objectName: "messageBar"
-        width: Math.min(overlay.width - 16, 560) // qmllint disable unqualified
+        width: Math.min(overlay.width - 16, 560)
         // Implicit, so that the top column's hidden places take no room and
         // its shown one its full height.
         implicitHeight: column.implicitHeight + 24

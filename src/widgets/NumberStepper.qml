@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -128,39 +129,37 @@ RowLayout {
             id: fieldSlot
             active: !stepper.restingControls
             anchors.fill: parent
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: TextField {
                 id: field
                 objectName: "stepperField"
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator {}
-                text: String(stepper.value) // qmllint disable unqualified
+                text: String(stepper.value)
                 onTextEdited: {
                     const n = parseInt(field.text, 10)
                     if (isNaN(n))
                         return
-                    stepper.value = stepper.clamp(n) // qmllint disable unqualified
-                    if (stepper.typingPause > 0) // qmllint disable unqualified
-                        pause.restart() // qmllint disable unqualified
+                    stepper.value = stepper.clamp(n)
+                    if (stepper.typingPause > 0)
+                        pause.restart()
                     else
-                        stepper.typed(stepper.value) // qmllint disable unqualified
+                        stepper.typed(stepper.value)
                 }
                 Binding on leftPadding {
-                    when: stepper.compact // qmllint disable unqualified
+                    when: stepper.compact
                     value: 2
                 }
                 Binding on rightPadding {
-                    when: stepper.compact // qmllint disable unqualified
+                    when: stepper.compact
                     value: 2
                 }
                 onAccepted: {
-                    pause.stop() // qmllint disable unqualified
+                    pause.stop()
                     const n = parseInt(field.text, 10)
-                    stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n) // qmllint disable unqualified
-                    field.text = String(stepper.value) // qmllint disable unqualified
-                    stepper.submitted(stepper.value) // qmllint disable unqualified
+                    stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n)
+                    field.text = String(stepper.value)
+                    stepper.submitted(stepper.value)
                 }
             }
         }

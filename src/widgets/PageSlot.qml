@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -17,17 +18,17 @@ Item {
     // yet), and then kept.
     property bool wanted: true
     readonly property bool available: PageFiles.exists(url)
-    readonly property Item page: loader.item as Item
+    readonly property Item page: loader.item !== null ? loader.item as Item : standInLoader.item as Item
 
     function make() {
-        if (loader.item || loader.status === Loader.Loading)
+        if (loader.item || loader.status === Loader.Loading || standInLoader.active)
             return
         if (slot.available)
             loader.setSource(slot.url, slot.properties)
         else if (slot.standInUrl !== "")
             loader.setSource(slot.standInUrl, slot.properties)
         else
-            loader.sourceComponent = standIn
+            standInLoader.active = true
     }
     onWantedChanged: {
         if (slot.wanted)
@@ -43,11 +44,18 @@ Item {
         }
     }
 
+    // The titled empty page: a component of this file, which Qt's Loader
+    // cannot make.
+    BoundLoader {
+        id: standInLoader
+        anchors.fill: parent
+        active: false
+        sourceComponent: standIn
+    }
+
     // The icon the stand-in shows while the real page is not built.
     property string icon: "home"
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: standIn
         Page {
@@ -60,7 +68,7 @@ Item {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 16
-                    text: slot.title // qmllint disable unqualified
+                    text: slot.title
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -73,7 +81,7 @@ Item {
             }
             Icon {
                 anchors.centerIn: parent
-                name: slot.icon // qmllint disable unqualified
+                name: slot.icon
                 size: Math.min(parent.width, parent.height) * 0.25
                 color: Qt.rgba(0.5, 0.5, 0.5, 0.18)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -110,28 +111,25 @@ ColumnLayout {
 
             Repeater {
                 model: manager.tiles
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Item {
                     id: tile
-                    readonly property PhotosManagerWidget host: widget as PhotosManagerWidget // qmllint disable unqualified
                     required property int index
                     required property var modelData
                     readonly property string description: modelData.description
                     readonly property string source: modelData.source
                     readonly property string sourceKind: modelData.sourceKind
                     objectName: "mediaTile_" + index
-                    width: tile.host.tileWidth
-                    height: tile.host.tileHeight
+                    width: widget.tileWidth
+                    height: widget.tileHeight
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: tile.host.tileWidth - 10
-                        height: tile.host.tileHeight - 10
+                        width: widget.tileWidth - 10
+                        height: widget.tileHeight - 10
                         radius: 7
                         clip: true
                         color: Material.background
-                        opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1 // qmllint disable unqualified
+                        opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1
 
                         Image {
                             objectName: "mediaPicture_" + tile.index
@@ -154,7 +152,7 @@ ColumnLayout {
                     ToolButton {
                         objectName: "mediaEdit_" + tile.index
                         Accessible.name: qsTr("Edit")
-                        visible: tile.host.canEdit && tile.host.opensEditor
+                        visible: widget.canEdit && widget.opensEditor
                         x: 4
                         y: 4
                         icon.name: "photo_filter"
@@ -162,12 +160,12 @@ ColumnLayout {
                         icon.width: 25
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
-                        onClicked: tile.host.editorRequested(tile.host.manager.photos, tile.index)
+                        onClicked: widget.editorRequested(widget.manager.photos, tile.index)
                     }
                     ToolButton {
                         objectName: "mediaRemove_" + tile.index
                         Accessible.name: qsTr("Remove")
-                        visible: tile.host.canEdit
+                        visible: widget.canEdit
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         y: 4
@@ -177,13 +175,13 @@ ColumnLayout {
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
                         onClicked: {
-                            confirm.index = tile.index // qmllint disable unqualified
+                            confirm.index = tile.index
                             confirm.open()
                         }
                     }
                     Rectangle {
                         objectName: "mediaCaption_" + tile.index
-                        visible: tile.host.canEdit
+                        visible: widget.canEdit
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -207,7 +205,7 @@ ColumnLayout {
                         }
                         TapHandler {
                             onTapped: {
-                                caption.index = tile.index // qmllint disable unqualified
+                                caption.index = tile.index
                                 caption.initial = tile.description
                                 caption.open()
                             }
@@ -310,12 +308,10 @@ ColumnLayout {
             BoundLoader {
                 Layout.fillWidth: true
                 active: caption.visible
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: TextFieldWidget {
                     label: qsTr("Name")
                     name: "name"
-                    initialValue: caption.initial // qmllint disable unqualified
+                    initialValue: caption.initial
                     onChanged: text => manager.setCaption(caption.index, text)
                 }
             }

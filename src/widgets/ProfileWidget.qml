@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -152,8 +153,6 @@ Item {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pressing
         Badge {
@@ -163,7 +162,7 @@ Item {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Edit")
-                onClicked: profile.changed(null) // qmllint disable unqualified
+                onClicked: profile.changed(null)
             }
         }
     }

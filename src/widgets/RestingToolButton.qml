@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -45,12 +46,10 @@ Item {
         id: button
         anchors.fill: parent
         active: !face.resting || hover.hovered
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ToolButton {
-            text: face.text // qmllint disable unqualified
-            Accessible.name: face.Accessible.name // qmllint disable unqualified
-            onClicked: face.clicked() // qmllint disable unqualified
+            text: face.text
+            Accessible.name: face.Accessible.name
+            onClicked: face.clicked()
         }
     }
 }

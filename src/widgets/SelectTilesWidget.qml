@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -110,7 +111,7 @@ DismissKeyboard {
         // the texts the tile shows.
         MouseArea {
             anchors.fill: parent
-            onClicked: paging.toggle(tile.index) // qmllint disable unqualified
+            onClicked: paging.toggle(tile.index)
             Item {
                 id: holder
                 width: parent.width
@@ -136,7 +137,7 @@ DismissKeyboard {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: picker.Material.dividerColor // qmllint disable unqualified
+            color: picker.Material.dividerColor
         }
     }
 
@@ -215,11 +216,9 @@ DismissKeyboard {
                 clip: true
                 model: visible ? paging : null
                 boundsBehavior: Flickable.DragOverBounds
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: TileCell {
                     width: ListView.view.width
-                    divided: index < list.count - 1 // qmllint disable unqualified
+                    divided: index < list.count - 1
                 }
                 ScrollBar.vertical: ScrollBar {}
             }
@@ -235,10 +234,8 @@ DismissKeyboard {
                 property real tallest: 0
                 cellHeight: tallest > 0 ? tallest : 56
                 boundsBehavior: Flickable.DragOverBounds
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: TileCell {
-                    width: grid.cellWidth // qmllint disable unqualified
+                    width: grid.cellWidth
                     onMade: built => grid.tallest = Math.max(grid.tallest, built.height, built.implicitHeight)
                 }
                 ScrollBar.vertical: ScrollBar {}

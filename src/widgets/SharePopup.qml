@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -81,18 +82,16 @@ Popup {
 
     contentItem: BoundLoader {
         active: popup.visible
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: SharePage {
-            link: popup.link // qmllint disable unqualified
-            canShare: popup.message !== "" // qmllint disable unqualified
+            link: popup.link
+            canShare: popup.message !== ""
             onShared: {
-                clipboard.text = popup.message // qmllint disable unqualified
+                clipboard.text = popup.message
                 clipboard.selectAll()
                 clipboard.copy()
                 MessageService.showSuccess(qsTr("Copied"))
             }
-            onCloseRequested: popup.close() // qmllint disable unqualified
+            onCloseRequested: popup.close()
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
@@ -29,14 +30,12 @@ Item {
         anchors.fill: parent
         sourceComponent: head.image.length > 0 ? picture : placeholder
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picture
         ImageWidgetNoEvent {
-            url: head.image // qmllint disable unqualified
+            url: head.image
             shape: ImageWidgetNoEvent.Circle
-            errorWidget: placeholder // qmllint disable unqualified
+            errorWidget: placeholder
         }
     }
     Component {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 
@@ -23,15 +24,13 @@ CarouselView {
     }
 
     model: model.slides
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: slide
         required property var modelData
         required property int index
-        width: slides.width // qmllint disable unqualified
-        height: slides.height // qmllint disable unqualified
-        scale: slides.scaleAt(x) // qmllint disable unqualified
+        width: slides.width
+        height: slides.height
+        scale: slides.scaleAt(x)
         z: PathView.isCurrentItem ? 1 : 0
 
         // A slide without an id (the placeholder) is an empty area.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -152,59 +153,53 @@ ColumnLayout {
     // build bound ones): the lines reading the file's ids switch the check off.
     component Box: Rectangle {
         radius: 12
-        color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5" // qmllint disable unqualified
+        color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5"
         border.width: 1
         border.color: Themes.lightBlue
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: line
         TextField {
             id: box
-            readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
-            objectName: "input_" + box.host.name
+            objectName: "input_" + field.name
             property bool ready: false
-            placeholderText: box.host.hint
-            horizontalAlignment: box.host.textAlign
-            readOnly: box.host.readOnly
-            echoMode: box.host.obscure ? TextInput.Password : TextInput.Normal
-            inputMethodHints: box.host.inputHints(box.host.keyboardType)
-            leftPadding: box.host.pad("left")
-            rightPadding: box.host.pad("right")
-            topPadding: box.host.pad("top")
-            bottomPadding: box.host.pad("bottom")
+            placeholderText: field.hint
+            horizontalAlignment: field.textAlign
+            readOnly: field.readOnly
+            echoMode: field.obscure ? TextInput.Password : TextInput.Normal
+            inputMethodHints: field.inputHints(field.keyboardType)
+            leftPadding: field.pad("left")
+            rightPadding: field.pad("right")
+            topPadding: field.pad("top")
+            bottomPadding: field.pad("bottom")
             background: Box {}
-            onAccepted: box.host.helper.showTags = false
+            onAccepted: field.helper.showTags = false
             Component.onCompleted: {
-                text = box.host.initialValue
+                text = field.initialValue
                 ready = true
             }
-            onTextChanged: box.host.edited(box)
+            onTextChanged: field.edited(box)
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: area
         TextArea {
             id: box
-            readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
-            objectName: "input_" + box.host.name
+            objectName: "input_" + field.name
             property bool ready: false
-            placeholderText: box.host.hint
-            horizontalAlignment: box.host.textAlign
-            readOnly: box.host.readOnly
+            placeholderText: field.hint
+            horizontalAlignment: field.textAlign
+            readOnly: field.readOnly
             wrapMode: TextEdit.Wrap
-            inputMethodHints: box.host.inputHints(box.host.keyboardType) | Qt.ImhMultiLine
-            leftPadding: box.host.pad("left")
-            rightPadding: box.host.pad("right")
-            topPadding: box.host.pad("top")
-            bottomPadding: box.host.pad("bottom")
+            inputMethodHints: field.inputHints(field.keyboardType) | Qt.ImhMultiLine
+            leftPadding: field.pad("left")
+            rightPadding: field.pad("right")
+            topPadding: field.pad("top")
+            bottomPadding: field.pad("bottom")
             // The box is as tall as its line count, whatever the text holds.
-            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, box.host.maxLines)) + topPadding + bottomPadding
+            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, field.maxLines)) + topPadding + bottomPadding
             clip: true
             background: Box {}
             FontMetrics {
@@ -212,15 +207,15 @@ ColumnLayout {
                 font: box.font
             }
             DetectionHighlighter {
-                objectName: "highlighter_" + box.host.name
+                objectName: "highlighter_" + field.name
                 document: box.textDocument
-                dark: box.host.dark
+                dark: field.dark
             }
             Component.onCompleted: {
-                text = box.host.initialValue
+                text = field.initialValue
                 ready = true
             }
-            onTextChanged: box.host.edited(box)
+            onTextChanged: field.edited(box)
         }
     }
 
@@ -281,15 +276,12 @@ ColumnLayout {
             anchors.fill: parent
             clip: true
             model: helper.tags
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ItemDelegate {
                 id: tagRow
-                readonly property TextFieldWidget host: field as TextFieldWidget // qmllint disable unqualified
                 required property var modelData
                 objectName: "tag_" + modelData.name
                 width: ListView.view.width
-                onClicked: tagRow.host.chooseTag(modelData.name)
+                onClicked: field.chooseTag(modelData.name)
                 contentItem: RowLayout {
                     Label {
                         Layout.fillWidth: true
@@ -297,8 +289,8 @@ ColumnLayout {
                     }
                     Label {
                         objectName: "tagCount"
-                        text: tagRow.host.helper.usageText(tagRow.modelData.usageCount)
-                        color: tagRow.host.Material.secondaryTextColor
+                        text: field.helper.usageText(tagRow.modelData.usageCount)
+                        color: field.Material.secondaryTextColor
                     }
                 }
             }
@@ -322,7 +314,7 @@ ColumnLayout {
         implicitWidth: chipText.implicitWidth + 20
         implicitHeight: chipText.implicitHeight + 10
         radius: height / 2
-        color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF" // qmllint disable unqualified
+        color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF"
         Label {
             id: chipText
             anchors.centerIn: parent
@@ -337,19 +329,15 @@ ColumnLayout {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: mentionSheet
         TabsWidget {
             id: mentionTabs
-            readonly property real screenHeight: field.Window.height // qmllint disable unqualified
+            readonly property real screenHeight: field.Window.height
             width: parent ? parent.width : 390
             pageHeight: screenHeight * 0.99
             tabs: [qsTr("User"), qsTr("Shops")]
             contents: [userPage, shopPage]
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: userPage
                 SelectTilesWidget {
@@ -359,14 +347,12 @@ ColumnLayout {
                     query: ({ "available": "1", "per_page": "100" })
                     autoLoad: false
                     showLoadMore: true
-                    listHeight: mentionTabs.screenHeight * 0.99 // qmllint disable unqualified
-                    items: helper.users // qmllint disable unqualified
+                    listHeight: mentionTabs.screenHeight * 0.99
+                    items: helper.users
                     onDecoded: rows => helper.addUsers(rows)
                     itemBuilder: MentionRow {}
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: shopPage
                 SelectTilesWidget {
@@ -376,8 +362,8 @@ ColumnLayout {
                     query: ({ "available": "1", "active": "1", "per_page": "100" })
                     autoLoad: false
                     showLoadMore: true
-                    listHeight: mentionTabs.screenHeight * 0.99 // qmllint disable unqualified
-                    items: helper.shops // qmllint disable unqualified
+                    listHeight: mentionTabs.screenHeight * 0.99
+                    items: helper.shops
                     onDecoded: rows => helper.addShops(rows)
                     itemBuilder: MentionRow {}
                 }
@@ -398,12 +384,12 @@ ColumnLayout {
         readonly property string title: record.username !== undefined ? (record.name || "") : (record.title || "")
         readonly property string picture: record.username !== undefined ? (record.avatar || "") : (record.image || "")
         readonly property bool mentioned: {
-            void helper.mentions // qmllint disable unqualified
+            void helper.mentions
             return helper.isMentioned(handle)
         }
         objectName: "mention_" + (handle || title)
         height: 56
-        onClicked: if (handle !== "") field.chooseMention(handle) // qmllint disable unqualified
+        onClicked: if (handle !== "") field.chooseMention(handle)
         contentItem: RowLayout {
             spacing: 12
             Rectangle {
@@ -431,13 +417,13 @@ ColumnLayout {
                 spacing: 0
                 Label {
                     text: mention.title
-                    color: mention.mentioned ? Themes.primary : field.Material.foreground // qmllint disable unqualified
+                    color: mention.mentioned ? Themes.primary : field.Material.foreground
                 }
                 Label {
                     visible: mention.handle !== ""
                     text: "@" + mention.handle
                     font.pixelSize: 12
-                    color: mention.mentioned ? Themes.primary : field.Material.secondaryTextColor // qmllint disable unqualified
+                    color: mention.mentioned ? Themes.primary : field.Material.secondaryTextColor
                 }
             }
         }
