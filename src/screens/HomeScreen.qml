@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Screens
 import Quorvel.Widgets
@@ -80,8 +81,6 @@ Page {
                     icon: "heart"
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: timelineNarrow
                 PageSlot {
@@ -93,7 +92,7 @@ Page {
                     Binding {
                         target: narrowTimeline.page
                         property: "footClearance"
-                        value: home.footClearance // qmllint disable unqualified
+                        value: home.footClearance
                         when: narrowTimeline.page !== null
                     }
                 }
@@ -112,14 +111,12 @@ Page {
             clip: true
             Repeater {
                 model: ["guest", "business", "profile"]
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: PageSlot {
                     required property string modelData
                     objectName: "profile_" + modelData
                     anchors.fill: parent
                     // A change between the shop's home and the profile cross-fades.
-                    opacity: profileTab.kind === modelData ? 1 : 0 // qmllint disable unqualified
+                    opacity: profileTab.kind === modelData ? 1 : 0
                     visible: opacity > 0
                     Behavior on opacity {
                         NumberAnimation { duration: 300 }
@@ -129,7 +126,7 @@ Page {
                          : "qrc:/Quorvel/Profile/ProfilePage.qml"
                     properties: modelData === "business" ? { "inProfileTab": true } : {}
                     // The shop's home is made once a shop account shows it.
-                    wanted: modelData !== "business" || profileTab.kind === "business" // qmllint disable unqualified
+                    wanted: modelData !== "business" || profileTab.kind === "business"
                     title: "Profile"
                     icon: "person"
                 }
@@ -169,26 +166,23 @@ Page {
                     { "icon": "chat", "label": qsTr("Chat"), "badge": home.chatUnread },
                     { "icon": "person", "label": "Profile", "badge": home.notificationUnread }
                 ]
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: tab
-                    readonly property HomeScreen host: home as HomeScreen // qmllint disable unqualified
                     required property var modelData
                     required property int index
-                    readonly property bool selected: tab.host.tabIndex === index
+                    readonly property bool selected: home.tabIndex === index
                     // Over the page's own background (not floating) the
                     // look's inks: the style's hint grey reads at 2.6:1.
-                    readonly property bool dark: tab.host.Material.theme === Material.Dark
-                    readonly property color tint: tab.host.floatingBar ? (selected ? Themes.primary : "white")
+                    readonly property bool dark: home.Material.theme === Material.Dark
+                    readonly property color tint: home.floatingBar ? (selected ? Themes.primary : "white")
                                                   : selected ? Themes.look(tab.dark).primaryText : Themes.look(tab.dark).hint
                     objectName: "tab" + index
                     // Read, not drawn: the content item draws the label.
                     text: modelData.label
                     // The centre button takes the middle fifth of the bar.
-                    x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth // qmllint disable unqualified
-                    width: tabRow.itemWidth // qmllint disable unqualified
-                    height: tab.host.barHeight
+                    x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth
+                    width: tabRow.itemWidth
+                    height: home.barHeight
                     ToolTip.text: index === 1 ? qsTr("Wishes") : ""
                     ToolTip.visible: index === 1 && hovered
                     onClicked: NavController.barItemChangedIndex(index)
@@ -284,13 +278,11 @@ Page {
         initialChildSize: 0.9
         Material.theme: Shell.darkMode ? Material.Dark : Material.Light
         readonly property var entries: visible ? actions.entries : []
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
                 width: parent ? parent.width : 0
                 Repeater {
-                    model: actionSheet.entries // qmllint disable unqualified
+                    model: actionSheet.entries
                     delegate: ItemDelegate {
                         id: entry
                         required property var modelData
@@ -310,11 +302,9 @@ Page {
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             active: entry.modelData.scan
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: ScanButton {
-                                objectName: "scan_" + entry.modelData.key // qmllint disable unqualified
-                                onScanned: actionSheet.close() // qmllint disable unqualified
+                                objectName: "scan_" + entry.modelData.key
+                                onScanned: actionSheet.close()
                             }
                         }
                         // A product of the shop started from pictures: its
@@ -324,13 +314,11 @@ Page {
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             active: entry.modelData.key === "New Product"
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: NewProductFromImageWidget {
                                 objectName: "sheetNewProductFromImage"
                                 shop: ShopController.currentShop
                                 color: Themes.primary
-                                onStarted: actionSheet.close() // qmllint disable unqualified
+                                onStarted: actionSheet.close()
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import Quorvel.Controllers
@@ -13,11 +14,9 @@ RouteView {
                                       : windowClass === "tablet" ? (landscape ? "market" : "home")
                                       : (tabletSized && landscape ? "market" : "home")
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     page: Component {
         BoundLoader {
-            sourceComponent: splash.content === "market" ? market : homeScreen // qmllint disable unqualified
+            sourceComponent: splash.content === "market" ? market : homeScreen
         }
     }
 
@@ -29,8 +28,6 @@ RouteView {
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: market
         PageSlot {
@@ -38,7 +35,7 @@ RouteView {
             url: "qrc:/Quorvel/Search/SearchPage.qml"
             title: qsTr("Market")
             icon: "search"
-            properties: ({ "params": splash.params }) // qmllint disable unqualified
+            properties: ({ "params": splash.params })
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Widgets
@@ -57,14 +58,12 @@ Page {
         desktopWidget: form
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: form
         Item {
             Column {
                 objectName: "verificationColumn"
-                width: parent.width * layout.share // qmllint disable unqualified
+                width: parent.width * layout.share
                 anchors.centerIn: parent
                 spacing: 20
 
@@ -85,7 +84,7 @@ Page {
                     text: ""
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
-                    onTextChanged: screen.codeChanged(text, codeField) // qmllint disable unqualified
+                    onTextChanged: screen.codeChanged(text, codeField)
                 }
                 SmsCountDownWidget {
                     width: parent.width

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
@@ -83,19 +84,15 @@ Page {
         desktopWidget: body
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         Flickable {
-            id: bodyRoot
-            readonly property PrivacyScreen host: screen as PrivacyScreen // qmllint disable unqualified
             contentHeight: column.implicitHeight + 40
             clip: true
 
             Column {
                 id: column
-                width: parent.width * layout.share // qmllint disable unqualified
+                width: parent.width * layout.share
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
                 spacing: 16
@@ -117,7 +114,7 @@ Page {
 
                 Rectangle {
                     objectName: "sourceBox"
-                    visible: bodyRoot.host.hasSource
+                    visible: screen.hasSource
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     height: boxContent.implicitHeight + 24
@@ -127,22 +124,22 @@ Page {
                         id: boxContent
                         anchors.fill: parent
                         anchors.margins: 12
-                        implicitHeight: bodyRoot.host.checkout ? details.implicitHeight : sourceLabel.implicitHeight
+                        implicitHeight: screen.checkout ? details.implicitHeight : sourceLabel.implicitHeight
                         Label {
                             id: sourceLabel
                             objectName: "sourceText"
-                            visible: !bodyRoot.host.checkout
+                            visible: !screen.checkout
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
-                            text: bodyRoot.host.sourceText
+                            text: screen.sourceText
                         }
                         Loader {
                             id: details
                             objectName: "accountDetails"
                             readonly property url file: "qrc:/Quorvel/Carts/AccountDetails.qml"
                             width: parent.width
-                            active: bodyRoot.host.checkout
+                            active: screen.checkout
                             source: active ? file : ""
                         }
                     }
@@ -166,18 +163,18 @@ Page {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     highlighted: true
-                    text: bodyRoot.host.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue")
+                    text: screen.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue")
                     icon.source: ""
-                    onClicked: bodyRoot.host.goOn()
+                    onClicked: screen.goOn()
                 }
 
                 Button {
                     objectName: "guestButton"
-                    visible: bodyRoot.host.checkout
+                    visible: screen.checkout
                     anchors.horizontalCenter: parent.horizontalCenter
                     flat: true
                     text: qsTr("Continue as Guest")
-                    onClicked: bodyRoot.host.continueAsGuest()
+                    onClicked: screen.continueAsGuest()
                 }
 
                 Label {

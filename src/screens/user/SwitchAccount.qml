@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -97,13 +98,9 @@ Item {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: accountsSheet
         Column {
-            id: bodyRoot
-            readonly property SwitchAccount host: switcher as SwitchAccount // qmllint disable unqualified
             objectName: "switchAccountSheet"
             width: parent ? parent.width : 0
             spacing: 8
@@ -121,32 +118,29 @@ Item {
                 objectName: "switchAccountList"
                 x: 12
                 width: parent.width - 24
-                filter: bodyRoot.host.matches
-                items: bodyRoot.host.accounts
-                selectedItems: bodyRoot.host.accounts.filter(a => bodyRoot.host.isCurrent(a))
-                listHeight: bodyRoot.host.screenHeight * 0.7
+                filter: switcher.matches
+                items: switcher.accounts
+                selectedItems: switcher.accounts.filter(a => switcher.isCurrent(a))
+                listHeight: switcher.screenHeight * 0.7
                 searchLabel: "Search..."
-                itemBuilder: accountRow // qmllint disable unqualified
+                itemBuilder: accountRow
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: accountRow
         ItemDelegate {
             id: row
-            readonly property SwitchAccount host: switcher as SwitchAccount // qmllint disable unqualified
             required property account modelData
             required property int index
-            readonly property bool marked: row.host.isCurrent(modelData)
+            readonly property bool marked: switcher.isCurrent(modelData)
 
-            objectName: "accountRow_" + chooser.rowName(modelData) // qmllint disable unqualified
+            objectName: "accountRow_" + chooser.rowName(modelData)
             // Read, not drawn: the content item draws the account.
             text: Helpers.asLabel(row.modelData.getTitle())
             width: parent ? parent.width : 0
-            onClicked: chooser.chooseRow(modelData) // qmllint disable unqualified
+            onClicked: chooser.chooseRow(modelData)
 
             contentItem: RowLayout {
                 spacing: 16
@@ -169,7 +163,7 @@ Item {
                         objectName: "accountSubtitle"
                         Layout.fillWidth: true
                         visible: text.length > 0
-                        text: row.host.typeLabel(row.modelData.type)
+                        text: switcher.typeLabel(row.modelData.type)
                         color: row.marked ? Themes.ink(Themes.primary, Material.theme === Material.Dark) : Material.secondaryTextColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
@@ -181,13 +175,11 @@ Item {
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     initialSize: 0.7
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         AccountDetails {
-                            account: row.modelData // qmllint disable unqualified
-                            person: chooser.userOf(row.modelData) // qmllint disable unqualified
-                            business: chooser.shopOf(row.modelData) // qmllint disable unqualified
+                            account: row.modelData
+                            person: chooser.userOf(row.modelData)
+                            business: chooser.shopOf(row.modelData)
                         }
                     }
                     EyeIcon {
@@ -343,11 +335,9 @@ Item {
                             : [b.description, b.address, b.phone, b.email]
                 return lines.filter(l => String(l).length > 0)
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Label {
                 required property var modelData
-                width: details.width - 24 // qmllint disable unqualified
+                width: details.width - 24
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: modelData
