@@ -41,8 +41,6 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: feed
         objectName: "homeFeed"
@@ -73,6 +71,9 @@ Page {
         }
 
         header: Column {
+            // Unbound: Qt 6.4's list and grid views make their header and footer in a
+            // context of their own, which a bound file's components refuse; the linter
+            // cannot follow this file's ids into its components, so these lines switch it off.
             width: feed.width // qmllint disable unqualified
             spacing: 8
             // Room for the app bar, which lies over the list: drawn inside
@@ -95,6 +96,9 @@ Page {
         }
 
         footer: Item {
+            // Unbound: Qt 6.4's list and grid views make their header and footer in a
+            // context of their own, which a bound file's components refuse; the linter
+            // cannot follow this file's ids into its components, so these lines switch it off.
             width: feed.width // qmllint disable unqualified
             height: page.loading ? 200 : 0 // qmllint disable unqualified
             visible: page.loading // qmllint disable unqualified

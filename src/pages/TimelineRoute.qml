@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 
@@ -31,11 +32,9 @@ ResponsiveLayout {
     Component {
         id: wishesHome
         CentredView {
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             page: Component {
                 HomePage {
-                    params: timeline.params // qmllint disable unqualified
+                    params: timeline.params
                 }
             }
         }
