@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -85,11 +86,9 @@ ApplicationWindow {
         RouteView {
             id: centredRoute
             property Component inner: null
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             page: Component {
                 CentredView {
-                    page: centredRoute.inner // qmllint disable unqualified
+                    page: centredRoute.inner
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -94,13 +95,11 @@ Item {
         BoundLoader {
             anchors.fill: parent
             active: photoChoice.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PhotosEditor {
                 heading: qsTr("Photos")
                 listKey: "product-photos"
-                photos: photoChoice.photos // qmllint disable unqualified
-                index: Math.max(0, photoChoice.photos.length - 1) // qmllint disable unqualified
+                photos: photoChoice.photos
+                index: Math.max(0, photoChoice.photos.length - 1)
                 popOnDone: false
                 onDone: list => {
                     photoChoice.answered = true
