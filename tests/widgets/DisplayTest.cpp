@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -692,6 +693,29 @@ TEST(GridContainer, ShowsFourCellsOrThreeAndAMosaicOfTheRest)
     EXPECT_EQ(h.root()->property("taps").toInt(), 2);
     EXPECT_EQ(h.find(u"gridContainerCaption"_s)->property("lineCount").toInt(), 1);
     EXPECT_TRUE(h.find(u"gridContainerCaption"_s)->property("truncated").toBool());
+}
+
+// A page the build does not hold is a titled empty page in its place.
+TEST(PageSlot, WithoutThePageOrAStandInShowsATitledEmptyPage)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("ContainersProbe.qml"), {}, QSize(390, 844))) << qPrintable(h.errors());
+    QQuickItem *slot = h.item(u"missingPageSlot"_s);
+    EXPECT_FALSE(slot->property("available").toBool());
+    WAIT_FOR(!QmlHarness::itemsNamed(slot, u"standInPage"_s).isEmpty());
+    QQuickItem *page = QmlHarness::itemsNamed(slot, u"standInPage"_s).first();
+    EXPECT_EQ(slot->property("page").value<QQuickItem *>(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_DOUBLE_EQ(page->width(), 390);
+    const auto shows = [](const auto &self, QQuickItem *item, const QString &text) -> bool {
+        if (item->isVisible() && item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(
+            children.begin(), children.end(), [&](QQuickItem *c) { return self(self, c, text); });
+    };
+    EXPECT_TRUE(shows(shows, page, u"Not here"_s));
+    EXPECT_TRUE(h.warnings().filter(u"bound component"_s).isEmpty()) << qPrintable(h.warnings().join(u'\n'));
 }
 
 TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)

@@ -54,4 +54,13 @@ Item {
         title: "Two"
         items: [cellComponent]
     }
+    // A slot for a page the build does not hold, with no page to stand in.
+    PageSlot {
+        objectName: "missingPageSlot"
+        y: 500
+        width: 390
+        height: 300
+        url: "qrc:/Quorvel/NoSuchFeature/NoSuchPage.qml"
+        title: "Not here"
+    }
 }
