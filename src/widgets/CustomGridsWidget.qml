@@ -197,11 +197,8 @@ Item {
                 readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 required property var record
                 required property int index
-                // Unbound: Qt 6.4's list and grid views make their header and footer in a
-                // context of their own, which a bound file's components refuse; the linter
-                // cannot follow this file's ids into its components, so these lines switch it off.
-                width: view.cellWidth // qmllint disable unqualified
-                height: view.cellHeight // qmllint disable unqualified
+                width: (cell.GridView.view as GridView).cellWidth
+                height: (cell.GridView.view as GridView).cellHeight
                 Item {
                     id: holder
                     x: cell.host.crossAxisSpacing / 2

@@ -84,16 +84,11 @@ Item {
                 }
             }
             Rectangle {
-                // Unbound: Qt 6.4's list and grid views make their header and footer in a
-                // context of their own, which a bound file's components refuse; the linter
-                // cannot follow this file's ids into its components, so these lines switch it off.
-                visible: row.index < rows.count - 1 // qmllint disable unqualified
+                visible: row.index < row.ListView.view.count - 1
                 width: parent.width
                 height: 1
-                // Unbound: Qt 6.4's list and grid views make their header and footer in a
-                // context of their own, which a bound file's components refuse; the linter
-                // cannot follow this file's ids into its components, so these lines switch it off.
-                color: filterWidget.Material.dividerColor // qmllint disable unqualified
+                // The theme's, which the row takes from the widget.
+                color: row.Material.dividerColor
             }
         }
         ScrollBar.vertical: ScrollBar {}
