@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -68,15 +69,13 @@ Page {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
         model: SellController.categories.length >= 0 && SellController.categoryFilter.length >= 0 ? SellController.getCategories() : []
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
             objectName: "categoryRow_" + TileRules.categoryId(row.modelData)
             // Read, not drawn: the content item draws the name.
             text: row.modelData.name
-            width: list.width // qmllint disable unqualified
+            width: list.width
             height: 72
             onClicked: {
                 SellController.selectCategory(row.modelData)

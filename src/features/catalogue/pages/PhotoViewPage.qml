@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -180,15 +181,12 @@ Page {
             easing.type: Easing.InOutQuad
         }
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: delegateRoot
-            readonly property PhotoViewPage host: page as PhotoViewPage // qmllint disable unqualified
             required property int index
             required property string modelData
             objectName: "thumbnail_" + index
-            readonly property bool framed: index === delegateRoot.host.index
+            readonly property bool framed: index === page.index
             width: 50
             height: 50
             color: framed ? "#2196F3" : "transparent"
@@ -205,7 +203,7 @@ Page {
                 anchors.fill: parent
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Picture @number").replace("@number", parent.index + 1)
-                onClicked: delegateRoot.host.jumpTo(parent.index)
+                onClicked: page.jumpTo(parent.index)
             }
         }
     }

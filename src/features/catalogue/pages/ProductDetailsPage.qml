@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -156,13 +157,11 @@ Item {
             closePolicy: Popup.CloseOnEscape
             contentItem: BoundLoader {
                 active: variantsPopup.visible
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ProductVariantsPage {
                     product: ProductController.product
                     onChanged: v => ProductController.keepVariant(v)
                     onDeleted: v => ProductController.dropVariant(v)
-                    onCloseRequested: variantsPopup.close() // qmllint disable unqualified
+                    onCloseRequested: variantsPopup.close()
                 }
             }
         }

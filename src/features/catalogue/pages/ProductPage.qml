@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -226,7 +227,7 @@ Page {
         sourceComponent: Dialog {
             id: confirm
             objectName: "confirmDelete"
-            parent: page.contentItem // qmllint disable unqualified
+            parent: page.contentItem
             anchors.centerIn: parent
             modal: true
             title: qsTr("Confirm delete")
@@ -238,7 +239,7 @@ Page {
                 Button { objectName: "confirmButton"; text: qsTr("Confirm"); onClicked: confirm.accept() }
                 Button { text: qsTr("Cancel"); flat: true; onClicked: confirm.reject() }
             }
-            onAccepted: ProductController.removeProduct(page.details.productId) // qmllint disable unqualified
+            onAccepted: ProductController.removeProduct(page.details.productId)
         }
     }
     function confirmDelete() {

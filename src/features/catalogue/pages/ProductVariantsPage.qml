@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -96,8 +97,6 @@ Page {
         anchors.fill: parent
         clip: true
         model: variants.rows
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
@@ -163,10 +162,10 @@ Page {
                     text: "✕"
                     Accessible.name: qsTr("Delete")
                     Material.foreground: "red"
-                    onClicked: variants.askDelete(row.index) // qmllint disable unqualified
+                    onClicked: variants.askDelete(row.index)
                 }
             }
-            onClicked: page.openForm(variants.startEdit(row.index), qsTr("Edit Variant")) // qmllint disable unqualified
+            onClicked: page.openForm(variants.startEdit(row.index), qsTr("Edit Variant"))
         }
     }
 
@@ -192,17 +191,15 @@ Page {
         closePolicy: Popup.CloseOnEscape
         contentItem: BoundLoader {
             active: formPopup.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: VariantFormWidget {
-                variant: page.formVariant // qmllint disable unqualified
-                product: variants.product // qmllint disable unqualified
+                variant: page.formVariant
+                product: variants.product
                 shop: ShopController.currentShop
-                title: page.formTitle // qmllint disable unqualified
+                title: page.formTitle
                 onChanged: v => variants.formChanged(v)
                 onError: v => variants.formError(v)
                 onDeleted: v => variants.formDeleted(v)
-                onCloseRequested: formPopup.close() // qmllint disable unqualified
+                onCloseRequested: formPopup.close()
             }
         }
     }

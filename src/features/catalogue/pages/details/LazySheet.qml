@@ -1,11 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 
 // A bottom sheet with no trigger of its own, made the first time it opens.
 // The product page opens a dozen editors this way, and making each sheet
 // (its sheet and its popup) with the page held the page's first frame back.
-// Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-// linter cannot follow the file's ids in here: those lines switch it off.
 BoundLoader {
     id: lazy
 
@@ -28,8 +27,8 @@ BoundLoader {
 
     active: false
     sourceComponent: BottomWidget {
-        sheet: lazy.sheet // qmllint disable unqualified
-        draggable: lazy.draggable // qmllint disable unqualified
-        initialSize: lazy.initialSize // qmllint disable unqualified
+        sheet: lazy.sheet
+        draggable: lazy.draggable
+        initialSize: lazy.initialSize
     }
 }

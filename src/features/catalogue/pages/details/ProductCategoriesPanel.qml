@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -43,16 +44,14 @@ ColumnLayout {
         items: details.firstCategories
         matchOn: ["name"]
         onComplete: records => details.keepLoadedCategories(records)
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             CategoryTilesWidget {
                 property var record
                 property int index
                 property bool selected
                 category: record
-                selectedCategories: details.categories // qmllint disable unqualified
-                contentHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.65 // qmllint disable unqualified
+                selectedCategories: details.categories
+                contentHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.65
                 onAdded: picked => details.toggleCategory(picked)
                 onRemoved: picked => details.removeCategory(picked)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,13 +70,10 @@ ColumnLayout {
             objectName: "reviewSummary"
             active: list.pageProduct.rating > 0
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ReviewWidget {
                 id: sourceComponentRoot
-                readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
-                review: ReviewApp.reviewFor(sourceComponentRoot.host.pageProduct, sourceComponentRoot.host.details.productId, "product")
-                record: sourceComponentRoot.host.pageProduct
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
+                record: list.pageProduct
                 mode: "text"
             }
         }
@@ -155,11 +153,8 @@ ColumnLayout {
     // a new one; the product must be on the server to hold them.
     Repeater {
         model: list.attributesShown ? list.details.attributeLines : []
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: DetailRow {
             id: attributeRow
-            readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
             required property var modelData
             readonly property productAttributeLine line: modelData
             objectName: "attributeRow_" + attributeRow.line.index
@@ -168,8 +163,8 @@ ColumnLayout {
             label: attributeRow.line.name
             value: attributeRow.line.text
             mark: "edit"
-            onTapped: attributeRow.host.editAttribute(attributeRow.line.index)
-            onMarkTapped: attributeRow.host.editAttribute(attributeRow.line.index)
+            onTapped: list.editAttribute(attributeRow.line.index)
+            onMarkTapped: list.editAttribute(attributeRow.line.index)
         }
     }
     DetailRow {
@@ -334,10 +329,8 @@ ColumnLayout {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             active: list.pageProduct.rating > 0
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ReviewsWidget {
-                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product") // qmllint disable unqualified
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
                 mode: "text"
             }
         }
@@ -356,40 +349,33 @@ ColumnLayout {
         id: categoriesCard
         draggable: false
         initialSize: 0.5
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
-            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 } // qmllint disable unqualified
+            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     LazySheet {
         id: descriptionText
         draggable: false
-        sheet: Component { Label { text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } } // qmllint disable unqualified
+        sheet: Component { Label { text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } }
     }
     LazySheet {
         id: attributeSheet
         objectName: "attributeSheet"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             AttributeFormWidget {
                 id: editor
-                readonly property ProductDetailList host: list as ProductDetailList // qmllint disable unqualified
                 width: parent ? parent.width : 390
                 height: implicitHeight
-                Component.onCompleted: editor.host.details.setUpAttributeForm(editor.form, editor.host.editedAttribute)
+                Component.onCompleted: list.details.setUpAttributeForm(editor.form, list.editedAttribute)
                 Connections {
                     target: editor.form
                     function onSaved(attribute) {
-                        editor.host.details.keepAttribute(editor.host.editedAttribute, attribute)
-                        attributeSheet.close() // qmllint disable unqualified
+                        list.details.keepAttribute(list.editedAttribute, attribute)
+                        attributeSheet.close()
                     }
                     function onDeleted(attribute) {
-                        editor.host.details.dropAttribute(editor.host.editedAttribute, attribute)
-                        attributeSheet.close() // qmllint disable unqualified
+                        list.details.dropAttribute(list.editedAttribute, attribute)
+                        attributeSheet.close()
                     }
                 }
             }

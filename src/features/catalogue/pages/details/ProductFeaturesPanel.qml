@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -69,8 +70,6 @@ ColumnLayout {
         Layout.preferredHeight: panel.screenHeight * 0.7
         clip: true
         model: details.features
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Column {
             id: line
             required property var modelData
@@ -81,9 +80,9 @@ ColumnLayout {
                 width: parent.width
                 height: 52
                 initialSize: 0.8
-                sheet: featureForm // qmllint disable unqualified
+                sheet: featureForm
                 onTapped: {
-                    formHolder.feature = details.featureAt(line.index) // qmllint disable unqualified
+                    formHolder.feature = details.featureAt(line.index)
                     formHolder.opener = lineButton
                 }
                 RowLayout {
@@ -100,7 +99,7 @@ ColumnLayout {
                         text: "✕"
                         Accessible.name: qsTr("Remove")
                         palette.buttonText: "red"
-                        onClicked: details.removeFeatureAt(line.index) // qmllint disable unqualified
+                        onClicked: details.removeFeatureAt(line.index)
                     }
                 }
             }
@@ -114,16 +113,14 @@ ColumnLayout {
         property feature feature
         property BottomWidget opener: null
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featureForm
         FeatureModelFormWidget {
             width: parent ? parent.width : 0
-            feature: formHolder.feature // qmllint disable unqualified
+            feature: formHolder.feature
             type: "product"
-            typeId: details.productId // qmllint disable unqualified
-            shop: details.hasShop ? details.shop : null // qmllint disable unqualified
+            typeId: details.productId
+            shop: details.hasShop ? details.shop : null
             onSave: chosen => {
                 details.addFeature(chosen)
                 if (formHolder.opener)

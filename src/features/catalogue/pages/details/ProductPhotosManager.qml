@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,11 +53,9 @@ ColumnLayout {
         BoundLoader {
             anchors.fill: parent
             active: editor.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PhotosEditor {
-                photos: editor.photos // qmllint disable unqualified
-                index: editor.start // qmllint disable unqualified
+                photos: editor.photos
+                index: editor.start
                 // Over the product page, not a route of its own: ending
                 // closes the popup and leaves the page where it is.
                 popOnDone: false

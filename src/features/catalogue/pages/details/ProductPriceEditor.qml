@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,25 +48,24 @@ ColumnLayout {
             { key: "commission", label: qsTr("Commission"), shown: true },
             { key: "profit", label: qsTr("Net Profit"), shown: true }
         ]
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: RowLayout {
+            id: amountRow
             required property var modelData
-            visible: modelData.shown
+            visible: amountRow.modelData.shown
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
-                text: modelData.label // qmllint disable unqualified
+                text: amountRow.modelData.label
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 font.letterSpacing: 0.5
                 Layout.fillWidth: true
             }
             Label {
-                objectName: "amount_" + modelData.key // qmllint disable unqualified
-                text: editor.money(modelData.key === "revenue" ? editor.reduced // qmllint disable unqualified
-                                   : modelData.key === "commission" ? editor.current.getCommission()
+                objectName: "amount_" + amountRow.modelData.key
+                text: editor.money(amountRow.modelData.key === "revenue" ? editor.reduced
+                                   : amountRow.modelData.key === "commission" ? editor.current.getCommission()
                                    : editor.current.getProfit())
                 font.pixelSize: 16
                 font.weight: Font.Medium

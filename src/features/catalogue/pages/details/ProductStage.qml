@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,8 +14,6 @@ import Quorvel.Widgets
 // the owner every value is also the way into its editor.
 Item {
     id: stage
-    // The parts the component bodies below reach through their host.
-    readonly property ListView carouselObject: carousel
     objectName: "productStage"
 
     property bool inSheet: false
@@ -55,15 +54,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: stage.details.slides
         onCurrentIndexChanged: if (ProductController.photoIndex !== currentIndex) ProductController.photoIndex = currentIndex
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: slide
-            readonly property ProductStage host: stage as ProductStage // qmllint disable unqualified
             required property var modelData
             required property int index
-            width: slide.host.carouselObject.width
-            height: slide.host.carouselObject.height
+            width: carousel.width
+            height: carousel.height
             clip: true
             // Both pictures of a slide are read at the slide's width, never
             // at the photo's own (a camera's photo is tens of megapixels).
@@ -89,7 +85,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 active: slide.modelData.videoUrl.length > 0
-                sourceComponent: Video { photo: slide.modelData.media } // qmllint disable unqualified
+                sourceComponent: Video { photo: slide.modelData.media }
             }
             Image {
                 objectName: "slidePicture_" + slide.index
@@ -107,8 +103,8 @@ Item {
                     Accessible.name: qsTr("Show the picture")
                     enabled: slide.modelData.network
                     onClicked: {
-                        if (slide.host.inSheet)
-                            Router.to("/products/" + stage.details.productId + "?&collectionId=" // qmllint disable unqualified
+                        if (stage.inSheet)
+                            Router.to("/products/" + stage.details.productId + "?&collectionId="
                                       + (stage.collectionId > 0 ? stage.collectionId : "null"))
                         else
                             stage.openViewer(slide.index)
@@ -310,8 +306,6 @@ Item {
         spacing: 6
         Repeater {
             model: stage.details.slides.length
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Rectangle {
                 required property int index
                 width: 12
@@ -321,7 +315,7 @@ Item {
                 opacity: index === ProductController.photoIndex ? 0.9 : 0.4
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: carousel.currentIndex = parent.index // qmllint disable unqualified
+                    onClicked: carousel.currentIndex = parent.index
                 }
             }
         }
@@ -566,17 +560,14 @@ Item {
     Component { id: skuEditor; ProductSkuEditor {} }
     Component { id: categoriesPanel; ProductCategoriesPanel {} }
     Component { id: featuresPanel; ProductFeaturesPanel {} }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: serviceSwitch
         Switch {
             id: bodyRoot
-            readonly property ProductStage host: stage as ProductStage // qmllint disable unqualified
             objectName: "serviceSwitch"
             text: qsTr("Mark this as a service")
-            checked: bodyRoot.host.current.isService
-            onToggled: bodyRoot.host.details.setService(checked)
+            checked: stage.current.isService
+            onToggled: stage.details.setService(checked)
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A value of the stage that opens its editor in a bottom sheet when pressed.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -156,10 +157,8 @@ Item {
         BoundLoader {
             width: parent.width
             active: picker.visible
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: FilterListViewWidget {
-                items: picker.rows // qmllint disable unqualified
+                items: picker.rows
                 listHeight: 400
                 searchLabel: qsTr("Search...")
                 filter: (row, text) => String(row.name).toLowerCase().includes(text)
@@ -173,10 +172,10 @@ Item {
                         spacing: 12
                         ImageWidgetNoEvent {
                             objectName: "attributePickerPicture"
-                            visible: picker.pictures // qmllint disable unqualified
+                            visible: picker.pictures
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            url: picker.pictures ? String(pickerRow.modelData.photo) : "" // qmllint disable unqualified
+                            url: picker.pictures ? String(pickerRow.modelData.photo) : ""
                         }
                         Label {
                             Layout.fillWidth: true
@@ -186,7 +185,7 @@ Item {
                         }
                     }
                     onClicked: {
-                        picker.close() // qmllint disable unqualified
+                        picker.close()
                         picker.choose(modelData.id)
                     }
                 }
@@ -210,17 +209,14 @@ Item {
             active: prices.visible
             // The variant's prices in the catalogue's price calculator; each
             // change it reports goes into the record at once.
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PriceCalculatorWidget {
                 id: sourceComponentRoot
-                readonly property AttributeFormWidget host: widget as AttributeFormWidget // qmllint disable unqualified
-                price: sourceComponentRoot.host.form.attribute.price
-                costPrice: sourceComponentRoot.host.form.attribute.costPrice
-                profit: sourceComponentRoot.host.form.attribute.profit
-                reduction: sourceComponentRoot.host.form.attribute.reduction
-                profitType: sourceComponentRoot.host.form.attribute.profitType
-                reductionType: sourceComponentRoot.host.form.attribute.reductionType
+                price: widget.form.attribute.price
+                costPrice: widget.form.attribute.costPrice
+                profit: widget.form.attribute.profit
+                reduction: widget.form.attribute.reduction
+                profitType: widget.form.attribute.profitType
+                reductionType: widget.form.attribute.reductionType
                 onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
             }
         }

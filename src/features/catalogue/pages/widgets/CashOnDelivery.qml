@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,11 +39,8 @@ AbstractButton {
     BoundLoader {
         id: sheet
         active: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Popup {
             id: details
-            readonly property CashOnDelivery host: badge as CashOnDelivery // qmllint disable unqualified
             objectName: "codDetails"
             parent: Overlay.overlay
             modal: true
@@ -61,17 +59,17 @@ AbstractButton {
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMinimum"; text: details.host.terms.minimum }
+                        Label { objectName: "codMinimum"; text: badge.terms.minimum }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMaximum"; text: details.host.terms.maximum; font.bold: true }
+                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
                     }
                     Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
                     Repeater {
                         objectName: "codCities"
-                        model: details.visible ? details.host.terms.cities : []
+                        model: details.visible ? badge.terms.cities : []
                         delegate: Label {
                             required property string modelData
                             text: modelData

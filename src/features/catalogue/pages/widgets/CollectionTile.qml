@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -56,61 +57,52 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: tile.wide ? [0.6, 0.4] : [1]
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ListView {
                 id: pager
-                readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                 required property real modelData
                 required property int index
                 objectName: "collectionPager_" + index
-                width: pager.host.width * modelData
-                height: pager.host.height
+                width: tile.width * modelData
+                height: tile.height
                 clip: true
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 highlightMoveDuration: 300
                 boundsBehavior: Flickable.StopAtBounds
-                model: 1 + pager.host.productPages.length
-                onCurrentIndexChanged: pager.host.pageIndex = currentIndex
+                model: 1 + tile.productPages.length
+                onCurrentIndexChanged: tile.pageIndex = currentIndex
                 Connections {
-                    target: pager.host
+                    target: tile
                     function onPageIndexChanged() {
-                        if (pager.currentIndex !== pager.host.pageIndex)
-                            pager.currentIndex = pager.host.pageIndex
+                        if (pager.currentIndex !== tile.pageIndex)
+                            pager.currentIndex = tile.pageIndex
                     }
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: BoundLoader {
+                    id: slot
                     required property int index
-                    width: pager.width // qmllint disable unqualified
-                    height: pager.height // qmllint disable unqualified
-                    sourceComponent: index === 0 ? collectionPage : productPage // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    width: pager.width
+                    height: pager.height
+                    sourceComponent: slot.index === 0 ? collectionPage : productPage
                     Component {
                         id: productPage
                         ProductTile {
                             id: bodyRoot
-                            readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
-                            readonly property var entry: bodyRoot.host.productPages[index - 1] // qmllint disable unqualified
+                            readonly property var entry: tile.productPages[slot.index - 1]
                             product: entry.product
-                            collection: bodyRoot.host.collection
+                            collection: tile.collection
                             hasCollection: true
-                            shop: bodyRoot.host.shop
-                            hasShop: bodyRoot.host.hasShop
+                            shop: tile.shop
+                            hasShop: tile.hasShop
                             wish: entry.wish
                             hasWish: entry.hasWish
                             firstChild: entry.firstChild
                             lastChild: entry.lastChild
                             header: entry.hasUser ? userHead : null
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             Component {
                                 id: userHead
-                                UserHead { user: entry.user } // qmllint disable unqualified
+                                UserHead { user: bodyRoot.entry.user }
                             }
                         }
                     }
@@ -119,18 +111,15 @@ Rectangle {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionPage
         Item {
             id: first
-            readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
             objectName: "collectionFirstPage"
 
             Image {
                 anchors.fill: parent
-                visible: first.host.photoPages.length === 0
+                visible: tile.photoPages.length === 0
                 source: DrawnImages.asset
                 fillMode: Image.PreserveAspectCrop
             }
@@ -144,15 +133,13 @@ Rectangle {
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: false
-                currentIndex: first.host.photoIndex
-                model: first.host.photoPages
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                currentIndex: tile.photoIndex
+                model: tile.photoPages
                 delegate: Item {
                     id: photoPage
                     required property var modelData
-                    width: carousel.width // qmllint disable unqualified
-                    height: carousel.height // qmllint disable unqualified
+                    width: carousel.width
+                    height: carousel.height
                     readonly property string local: modelData.path !== "" ? "file:" + modelData.path : ""
                     ImageWidgetNoEvent {
                         anchors.fill: parent
@@ -172,7 +159,7 @@ Rectangle {
                         width: parent.width
                         height: parent.height * 0.6
                         active: photoPage.modelData.video
-                        sourceComponent: Video { photo: photoPage.modelData.photo } // qmllint disable unqualified
+                        sourceComponent: Video { photo: photoPage.modelData.photo }
                     }
                     ImageWidget {
                         anchors.centerIn: parent
@@ -200,9 +187,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: ProductTiles.collectionHasPromotionEnd(first.host.collection)
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: ProductTiles.collectionHasPromotionEnd(tile.collection)
                 sourceComponent: Rectangle {
                     color: "#FF4081"
                     radius: 8
@@ -211,7 +196,7 @@ Rectangle {
                     CountdownWidget {
                         id: countdown
                         anchors.centerIn: parent
-                        promotion: ProductTiles.collectionPromotion(tile.collection) // qmllint disable unqualified
+                        promotion: ProductTiles.collectionPromotion(tile.collection)
                     }
                 }
             }
@@ -235,7 +220,7 @@ Rectangle {
                     spacing: 4
                     DescriptionWidget {
                         width: parent.width
-                        text: first.host.collection.title
+                        text: tile.collection.title
                         maxLines: 3
                         trimLength: 120
                         color: "white"
@@ -243,32 +228,32 @@ Rectangle {
                     }
                     StockWidget {
                         objectName: "collectionStock"
-                        visible: first.host.saved
-                        canEdit: first.host.card.shopEditable
-                        level: first.host.card.stock
+                        visible: tile.saved
+                        canEdit: tile.card.shopEditable
+                        level: tile.card.stock
                         stockableType: "collection"
-                        stockableId: first.host.card.id
-                        shopId: first.host.card.stockShopId
+                        stockableId: tile.card.id
+                        shopId: tile.card.stockShopId
                     }
                     Label {
                         width: parent.width
-                        visible: first.host.collection.description !== ""
-                        text: first.host.collection.description
+                        visible: tile.collection.description !== ""
+                        text: tile.collection.description
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        TapHandler { onTapped: { textSheet.text = tile.collection.description; textSheet.open() } } // qmllint disable unqualified
+                        TapHandler { onTapped: { textSheet.text = tile.collection.description; textSheet.open() } }
                     }
                     Label {
                         width: parent.width
                         visible: text !== ""
-                        text: first.host.card.categories
+                        text: tile.card.categories
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        TapHandler { onTapped: { textSheet.text = tile.card.categories; textSheet.open() } } // qmllint disable unqualified
+                        TapHandler { onTapped: { textSheet.text = tile.card.categories; textSheet.open() } }
                     }
                 }
             }
@@ -279,22 +264,19 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(first.host.collection) ? 40 : 8
+                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(tile.collection) ? 40 : 8
                 spacing: 8
-                visible: first.host.photoPages.length > 1
+                visible: tile.photoPages.length > 1
                 Repeater {
-                    model: first.host.photoPages.length > 1 ? first.host.photoPages.length : 0
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: tile.photoPages.length > 1 ? tile.photoPages.length : 0
                     delegate: Rectangle {
                         id: delegateRoot
-                        readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === delegateRoot.host.photoIndex ? 0.9 : 0.4)
-                        TapHandler { onTapped: delegateRoot.host.photoIndex = parent.index }
+                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4)
+                        TapHandler { onTapped: tile.photoIndex = parent.index }
                     }
                 }
             }
@@ -308,25 +290,25 @@ Rectangle {
                 spacing: 12
                 LabelBadge {
                     objectName: "collectionReduction"
-                    visible: first.host.card.reduced
-                    text: first.host.card.reductionLabel
+                    visible: tile.card.reduced
+                    text: tile.card.reductionLabel
                 }
                 PriceTag {
                     objectName: "collectionPrice"
-                    visible: first.host.collection.price > 0
-                    price: first.host.card.shownPrice
-                    originalPrice: first.host.card.shownOriginal
+                    visible: tile.collection.price > 0
+                    price: tile.card.shownPrice
+                    originalPrice: tile.card.shownOriginal
                     fontSize: 16
                 }
                 FlashSaleBox {
                     objectName: "collectionFlashSale"
-                    visible: ProductTiles.collectionFlashSale(first.host.collection)
-                    remaining: ProductTiles.collectionFlashLeft(first.host.collection)
+                    visible: ProductTiles.collectionFlashSale(tile.collection)
+                    remaining: ProductTiles.collectionFlashLeft(tile.collection)
                 }
                 PublishWidget {
                     objectName: "collectionPublish"
-                    visible: first.host.editable && first.host.saved
-                    collection: first.host.collection
+                    visible: tile.editable && tile.saved
+                    collection: tile.collection
                     mode: "icon"
                 }
             }
@@ -337,21 +319,18 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 tools: Component {
                     Column {
                         id: bodyRoot1
-                        readonly property CollectionTile host: tile as CollectionTile // qmllint disable unqualified
                         spacing: 4
-                        ViewsWidget { visible: bodyRoot1.host.collection.viewsCount > 0; count: bodyRoot1.host.collection.viewsCount }
-                        SellWidget { objectName: "collectionSell"; visible: bodyRoot1.host.saved; mode: "icon"; collection: bodyRoot1.host.collection }
-                        WishWidget { mode: "side_icon"; type: "collection"; record: bodyRoot1.host.collection }
+                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
+                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
+                        WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection }
                         BoundLoader {
-                            active: bodyRoot1.host.hasWish
-                            sourceComponent: WillWidget { mode: "side_icon"; wish: bodyRoot1.host.wish } // qmllint disable unqualified
+                            active: tile.hasWish
+                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
                         }
-                        ChatWidget { objectName: "collectionChatIcon"; visible: bodyRoot1.host.saved; itemId: TileRules.collectionId(bodyRoot1.host.collection); itemType: "collection" }
+                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
                     }
                 }
             }
@@ -365,22 +344,22 @@ Rectangle {
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 10
                 BoundLoader {
-                    active: first.host.avatar !== null
+                    active: tile.avatar !== null
                     visible: active
-                    sourceComponent: first.host.avatar
+                    sourceComponent: tile.avatar
                 }
                 Item { Layout.fillWidth: true }
                 AddToCartButton {
                     objectName: "collectionBuy"
-                    visible: first.host.ofShop
-                    shop: TileRules.collectionShop(first.host.collection)
-                    collection: first.host.collection
+                    visible: tile.ofShop
+                    shop: TileRules.collectionShop(tile.collection)
+                    collection: tile.collection
                     type: "button"
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: first.host.saved && !first.host.editable && first.host.ofShop
-                    itemId: TileRules.collectionId(first.host.collection)
+                    visible: tile.saved && !tile.editable && tile.ofShop
+                    itemId: TileRules.collectionId(tile.collection)
                     itemType: "collection"
                 }
                 Button {
@@ -389,11 +368,11 @@ Rectangle {
                     flat: true
                     contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
                     background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
-                    onClicked: first.host.view()
+                    onClicked: tile.view()
                 }
                 SwipeHint {
                     objectName: "collectionSwipeHint"
-                    visible: ProductTiles.plainProductCount(first.host.collection) > 0
+                    visible: ProductTiles.plainProductCount(tile.collection) > 0
                     text: "«"
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -32,16 +33,13 @@ BottomSheet {
 
     title: details.product.title
     viewTitle: qsTr("View")
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     subTitle: Component {
         Item {
             id: bodyRoot
-            readonly property ProductQuickView host: quickView as ProductQuickView // qmllint disable unqualified
             implicitHeight: 24
             implicitWidth: getting.implicitWidth
             BusyIndicator {
-                visible: !bodyRoot.host.cartAnswered
+                visible: !quickView.cartAnswered
                 running: visible
                 width: 20
                 height: 20
@@ -49,7 +47,7 @@ BottomSheet {
             Row {
                 id: getting
                 objectName: "productGettingLine"
-                visible: bodyRoot.host.cartAnswered && bodyRoot.host.inCart
+                visible: quickView.cartAnswered && quickView.inCart
                 spacing: 6
                 Rectangle {
                     width: 20
@@ -60,11 +58,11 @@ BottomSheet {
                 }
                 Label {
                     objectName: "productGettingText"
-                    width: Math.min(implicitWidth, bodyRoot.host.width - 80)
+                    width: Math.min(implicitWidth, quickView.width - 80)
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    text: bodyRoot.host.gettingCount > 1
-                        ? Translator.fillText(qsTr("@count people are getting this."), { count: bodyRoot.host.gettingCount })
+                    text: quickView.gettingCount > 1
+                        ? Translator.fillText(qsTr("@count people are getting this."), { count: quickView.gettingCount })
                         : "1 person is getting this."
                 }
             }
@@ -89,24 +87,21 @@ BottomSheet {
         controller: ProductController
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             id: bodyRoot1
-            readonly property ProductQuickView host: quickView as ProductQuickView // qmllint disable unqualified
-            width: bodyRoot1.host.width
+            width: quickView.width
             spacing: 8
             ProductDetailsPage {
                 width: parent.width
                 inSheet: true
-                wishId: bodyRoot1.host.wishId
-                collectionId: bodyRoot1.host.collectionId
-                onCloseRequested: bodyRoot1.host.close()
+                wishId: quickView.wishId
+                collectionId: quickView.collectionId
+                onCloseRequested: quickView.close()
             }
             SaveProductWidget {
                 objectName: "quickViewSave"
-                visible: details.owner // qmllint disable unqualified
+                visible: details.owner
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width - 32, 400)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Products
@@ -84,20 +85,18 @@ Rectangle {
 
     Repeater {
         model: tile.wide ? [0.6, 0.4] : [1]
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: container
             required property real modelData
             required property int index
             objectName: "productPager_" + index
             // Side by side, the second after the first's three fifths.
-            x: index === 0 ? 0 : tile.width * 0.6 // qmllint disable unqualified
-            width: tile.width * modelData // qmllint disable unqualified
-            height: tile.height // qmllint disable unqualified
+            x: index === 0 ? 0 : tile.width * 0.6
+            width: tile.width * modelData
+            height: tile.height
             // Side by side, each pager's parts stay in its half; alone,
             // the box is the tile's.
-            clip: tile.wide // qmllint disable unqualified
+            clip: tile.wide
 
             // The parts made for the product that keep a state of their
             // own are made again for the next one while this flips: only
@@ -107,7 +106,7 @@ Rectangle {
             readonly property bool holdsState: titleWidget.item !== null || stock.item !== null
                 || extras.item !== null || tools.made
             Connections {
-                target: tile // qmllint disable unqualified
+                target: tile
                 function onRecordIdChanged() {
                     if (!container.holdsState)
                         return
@@ -123,20 +122,16 @@ Rectangle {
             // photos as well keeps its pager, handed the new photos.
             BoundLoader {
                 anchors.fill: parent
-                sourceComponent: tile.pages.length > 0 ? photoPager : placeholder // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                sourceComponent: tile.pages.length > 0 ? photoPager : placeholder
                 Component {
                     id: placeholder
-                    NotFoundWidget { backdrop: tile.color } // qmllint disable unqualified
+                    NotFoundWidget { backdrop: tile.color }
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: photoPager
                     ListView {
                         id: pager
-                        objectName: "photoPager_" + container.index // qmllint disable unqualified
+                        objectName: "photoPager_" + container.index
                         // The photos beside the shown one are what would spill
                         // over the tile: the pager clips them, rather than the
                         // box, whose clip the renderer would apply to every part
@@ -147,24 +142,20 @@ Rectangle {
                         highlightRangeMode: ListView.StrictlyEnforceRange
                         highlightMoveDuration: 300
                         boundsBehavior: Flickable.StopAtBounds
-                        model: tile.pages // qmllint disable unqualified
-                        onCurrentIndexChanged: tile.photoIndex = currentIndex // qmllint disable unqualified
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
+                        model: tile.pages
+                        onCurrentIndexChanged: tile.photoIndex = currentIndex
                         Connections {
-                            target: tile // qmllint disable unqualified
+                            target: tile
                             function onPhotoIndexChanged() {
-                                if (pager.currentIndex !== tile.photoIndex) // qmllint disable unqualified
+                                if (pager.currentIndex !== tile.photoIndex)
                                     pager.currentIndex = tile.photoIndex
                             }
                         }
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Item {
                             id: photoPage
                             required property var modelData
-                            width: pager.width // qmllint disable unqualified
-                            height: pager.height // qmllint disable unqualified
+                            width: pager.width
+                            height: pager.height
                             readonly property string source: modelData.url !== "" ? modelData.url
                                                              : modelData.path !== "" ? "file:" + modelData.path : ""
                             // The photo covering the page under its shade, as
@@ -187,11 +178,9 @@ Rectangle {
                                 width: parent.width
                                 height: parent.height * 0.6
                                 active: photoPage.modelData.video
-                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 sourceComponent: Video {
-                                    photo: photoPage.modelData.photo // qmllint disable unqualified
-                                    autoPlay: tile.autoPlay // qmllint disable unqualified
+                                    photo: photoPage.modelData.photo
+                                    autoPlay: tile.autoPlay
                                 }
                             }
                             Image {
@@ -222,7 +211,7 @@ Rectangle {
                                 Accessible.name: qsTr("Show the picture")
                                 TapHandler {
                                     enabled: photoPage.modelData.url !== ""
-                                    onTapped: tile.openViewer(photoPage.modelData.url) // qmllint disable unqualified
+                                    onTapped: tile.openViewer(photoPage.modelData.url)
                                 }
                             }
                         }
@@ -237,10 +226,8 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: tile.promotionEnds // qmllint disable unqualified
+                active: tile.promotionEnds
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Rectangle {
                     color: "#E91E63"
                     radius: 8
@@ -249,7 +236,7 @@ Rectangle {
                     CountdownWidget {
                         id: countdown
                         anchors.centerIn: parent
-                        promotion: ProductTiles.promotionOf(tile.product) // qmllint disable unqualified
+                        promotion: ProductTiles.promotionOf(tile.product)
                     }
                 }
             }
@@ -267,11 +254,11 @@ Rectangle {
                 anchors.bottomMargin: 60
                 width: Math.min(parent.width - 72, parent.width * 0.8)
                 height: implicitHeight
-                title: tile.card.title // qmllint disable unqualified
+                title: tile.card.title
                 trimLength: 120
                 titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
                 stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
-                categories: tile.card.categories // qmllint disable unqualified
+                categories: tile.card.categories
             }
             // A title with links or longer than the box folds it: the
             // description widget, which follows them.
@@ -286,11 +273,9 @@ Rectangle {
                 width: face.width - 12
                 active: !face.titlePainted && !container.renewing
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: DescriptionWidget {
-                    width: titleWidget.width // qmllint disable unqualified
-                    text: tile.card.title // qmllint disable unqualified
+                    width: titleWidget.width
+                    text: tile.card.title
                     maxLines: 3
                     trimLength: 120
                     color: "white"
@@ -303,18 +288,16 @@ Rectangle {
                 parent: face
                 x: face.titleRect.x
                 y: face.stockTop
-                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing // qmllint disable unqualified
+                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing
                 visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockWidget {
                     objectName: "productTileStock"
-                    canEdit: tile.card.shopEditable // qmllint disable unqualified
-                    level: tile.card.stock // qmllint disable unqualified
-                    stockableId: tile.card.id // qmllint disable unqualified
-                    shopId: tile.card.stockShopId // qmllint disable unqualified
-                    title: tile.card.title // qmllint disable unqualified
-                    photo: tile.card.thumbnail // qmllint disable unqualified
+                    canEdit: tile.card.shopEditable
+                    level: tile.card.stock
+                    stockableId: tile.card.id
+                    shopId: tile.card.stockShopId
+                    title: tile.card.title
+                    photo: tile.card.thumbnail
                 }
             }
             Item {
@@ -324,8 +307,8 @@ Rectangle {
                 y: face.categoriesRect.y
                 width: face.categoriesRect.width
                 height: face.categoriesRect.height
-                visible: tile.card.categories !== "" // qmllint disable unqualified
-                TapHandler { onTapped: tile.openCategories() } // qmllint disable unqualified
+                visible: tile.card.categories !== ""
+                TapHandler { onTapped: tile.openCategories() }
             }
 
             // 3. One dot per photo.
@@ -334,20 +317,18 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: tile.promotionEnds ? 40 : 8 // qmllint disable unqualified
+                anchors.topMargin: tile.promotionEnds ? 40 : 8
                 spacing: 8
-                visible: tile.pages.length > 1 // qmllint disable unqualified
+                visible: tile.pages.length > 1
                 Repeater {
-                    model: tile.pages.length > 1 ? tile.pages.length : 0 // qmllint disable unqualified
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    model: tile.pages.length > 1 ? tile.pages.length : 0
                     delegate: Rectangle {
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4) // qmllint disable unqualified
-                        TapHandler { onTapped: tile.photoIndex = parent.index } // qmllint disable unqualified
+                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4)
+                        TapHandler { onTapped: tile.photoIndex = parent.index }
                     }
                 }
             }
@@ -365,12 +346,12 @@ Rectangle {
                     part: ProductTileFace.Prices
                     width: implicitWidth
                     height: implicitHeight
-                    visible: tile.card.reduced || tile.card.priced // qmllint disable unqualified
-                    reduced: tile.card.reduced // qmllint disable unqualified
-                    reductionLabel: tile.card.reductionLabel // qmllint disable unqualified
-                    priced: tile.card.priced // qmllint disable unqualified
-                    price: tile.card.shownPrice // qmllint disable unqualified
-                    originalPrice: tile.card.shownOriginal // qmllint disable unqualified
+                    visible: tile.card.reduced || tile.card.priced
+                    reduced: tile.card.reduced
+                    reductionLabel: tile.card.reductionLabel
+                    priced: tile.card.priced
+                    price: tile.card.shownPrice
+                    originalPrice: tile.card.shownOriginal
                     tagColor: Themes.primary
                 }
                 // The flash sale, the owner's publish control and the
@@ -379,27 +360,21 @@ Rectangle {
                 // show none.
                 BoundLoader {
                     id: extras
-                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing // qmllint disable unqualified
+                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing
                     visible: active
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: Column {
                         spacing: 12
                         BoundLoader {
-                            active: tile.flashSale // qmllint disable unqualified
+                            active: tile.flashSale
                             visible: active
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: FlashSaleBox {
                                 objectName: "tileFlashSale"
-                                remaining: ProductTiles.flashLeft(tile.product) // qmllint disable unqualified
+                                remaining: ProductTiles.flashLeft(tile.product)
                             }
                         }
                         BoundLoader {
-                            active: tile.publishable // qmllint disable unqualified
+                            active: tile.publishable
                             visible: active
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Rectangle {
                                 width: 40
                                 height: 40
@@ -407,20 +382,18 @@ Rectangle {
                                 color: Qt.rgba(0, 0, 0, 0.38)
                                 PublishProductWidget {
                                     anchors.centerIn: parent
-                                    status: tile.product.status // qmllint disable unqualified
-                                    product: tile.product // qmllint disable unqualified
+                                    status: tile.product.status
+                                    product: tile.product
                                     mode: "icon"
                                 }
                             }
                         }
                         BoundLoader {
-                            active: tile.cashOnDelivery // qmllint disable unqualified
+                            active: tile.cashOnDelivery
                             visible: active
-                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: CashOnDelivery {
                                 objectName: "tileCashOnDelivery"
-                                product: tile.product // qmllint disable unqualified
+                                product: tile.product
                                 fontSize: 14
                             }
                         }
@@ -436,7 +409,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                tools: container.renewing ? null : toolsComponent // qmllint disable unqualified
+                tools: container.renewing ? null : toolsComponent
             }
 
             // 6. The bottom action row: the hints and the caller's header
@@ -476,15 +449,15 @@ Rectangle {
                     spacing: 5
                     BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.firstChild // qmllint disable unqualified
+                        active: tile.firstChild
                         visible: active
                         sourceComponent: SwipeHint { reversed: true; text: "»" }
                     }
                     BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.header !== null // qmllint disable unqualified
+                        active: tile.header !== null
                         visible: active
-                        sourceComponent: tile.header // qmllint disable unqualified
+                        sourceComponent: tile.header
                     }
                 }
                 Row {
@@ -496,14 +469,14 @@ Rectangle {
                         id: buy
                         objectName: "tileBuy"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: tile.ofShop // qmllint disable unqualified
+                        visible: tile.ofShop
                         type: "button"
                         // The sheet's product, shop and collection, handed
                         // at the press, before the sheet reads them: bound,
                         // each product a pager hands the tile was copied
                         // into the button, its shop taken out and compared.
                         onClicked: {
-                            buy.product = tile.product // qmllint disable unqualified
+                            buy.product = tile.product
                             buy.shop = tile.facts.shop
                             buy.collection = tile.collection
                         }
@@ -516,7 +489,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: implicitWidth
                         height: implicitHeight
-                        chatShown: tile.ofShop && !tile.owner // qmllint disable unqualified
+                        chatShown: tile.ofShop && !tile.owner
                         viewLabel: qsTr("View")
                         Item {
                             id: chat
@@ -538,7 +511,7 @@ Rectangle {
                     }
                     BoundLoader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.lastChild // qmllint disable unqualified
+                        active: tile.lastChild
                         visible: active
                         sourceComponent: SwipeHint { reversed: false; text: "«" }
                     }
@@ -557,8 +530,6 @@ Rectangle {
             tile.categoriesSheet = categoriesSheetComponent.createObject(tile) as Popup
         tile.categoriesSheet.open()
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesSheetComponent
         Popup {
@@ -568,23 +539,21 @@ Rectangle {
             width: parent ? parent.width : 390
             height: parent ? parent.height * 0.5 : 400
             y: parent ? parent.height - height : 0
-            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap } // qmllint disable unqualified
+            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
         }
     }
 
     // The engagement tools, one column of them.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: toolsComponent
         Column {
             spacing: 4
-            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount } // qmllint disable unqualified
-            WishWidget { mode: "side_icon"; type: "product"; record: tile.product } // qmllint disable unqualified
-            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product } // qmllint disable unqualified
+            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
+            WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
+            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
             BoundLoader {
-                active: tile.hasWish // qmllint disable unqualified
-                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
+                active: tile.hasWish
+                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
             }
             Item {
                 objectName: "tileShare"
@@ -592,14 +561,14 @@ Rectangle {
                 height: 40
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Share")
-                Accessible.onPressAction: tile.share(false) // qmllint disable unqualified
+                Accessible.onPressAction: tile.share(false)
                 Icon { anchors.centerIn: parent; name: "share"; color: "white" }
                 TapHandler {
-                    onTapped: tile.share(false) // qmllint disable unqualified
-                    onDoubleTapped: tile.share(true) // qmllint disable unqualified
+                    onTapped: tile.share(false)
+                    onDoubleTapped: tile.share(true)
                 }
             }
-            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" } // qmllint disable unqualified
+            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
         }
     }
     Component {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -22,22 +23,21 @@ BottomSheet {
     initialChildSize: sheet.listHeight
     onAboutToShow: sheet.term = ""
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
-            width: sheet.width // qmllint disable unqualified
+            width: sheet.width
             spacing: 0
             TextField {
                 objectName: "choiceSearch"
                 Layout.fillWidth: true
                 Layout.margins: 12
                 placeholderText: qsTr("Search...")
-                text: sheet.term // qmllint disable unqualified
-                onTextEdited: sheet.term = text // qmllint disable unqualified
+                text: sheet.term
+                onTextEdited: sheet.term = text
             }
             Repeater {
-                model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : [] // qmllint disable unqualified
+                // The owner sets the rows' function as a property; the linter wants a method.
+                model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : [] // qmllint disable type
                 ItemDelegate {
                     required property var modelData
                     objectName: "choice_" + modelData.name

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -91,8 +92,6 @@ Page {
 
     // ---- Layouts ---------------------------------------------------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallBody
         ColumnLayout {
@@ -104,28 +103,25 @@ Page {
                 clip: true
                 BoundLoader {
                     width: parent.width
-                    sourceComponent: smallLayout // qmllint disable unqualified
+                    sourceComponent: smallLayout
                 }
             }
             BoundLoader {
                 Layout.fillWidth: true
-                sourceComponent: saveBar // qmllint disable unqualified
+                sourceComponent: saveBar
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: largeBody
         RowLayout {
             id: bodyRoot
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 8
             Pane {
                 objectName: "variantLeftPane"
-                Layout.preferredWidth: bodyRoot.host.width * (bodyRoot.host.desktop ? 4 / 15 : 5 / 13)
-                Layout.preferredHeight: bodyRoot.host.height * 0.95
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 4 / 15 : 5 / 13)
+                Layout.preferredHeight: formPage.height * 0.95
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
@@ -139,26 +135,26 @@ Page {
                         clip: true
                         BoundLoader {
                             width: parent.width
-                            sourceComponent: smallLayout // qmllint disable unqualified
+                            sourceComponent: smallLayout
                         }
                     }
                     BoundLoader {
                         Layout.fillWidth: true
-                        sourceComponent: saveBar // qmllint disable unqualified
+                        sourceComponent: saveBar
                     }
                 }
             }
             Pane {
                 objectName: "variantRightPane"
                 Layout.fillWidth: true
-                Layout.preferredWidth: bodyRoot.host.width * (bodyRoot.host.desktop ? 11 / 15 : 8 / 13)
-                Layout.preferredHeight: bodyRoot.host.height * 0.95
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 11 / 15 : 8 / 13)
+                Layout.preferredHeight: formPage.height * 0.95
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
                 BoundLoader {
                     anchors.fill: parent
-                    sourceComponent: tabViews // qmllint disable unqualified
+                    sourceComponent: tabViews
                 }
             }
         }
@@ -166,17 +162,14 @@ Page {
 
     // The single column: the fields, the photo, the stock of a saved variant
     // and, when asked, the tabs.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallLayout
         ColumnLayout {
             id: bodyRoot1
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             BoundLoader {
                 Layout.fillWidth: true
-                sourceComponent: bodyRoot1.host.small ? smallFields : bigFields // qmllint disable unqualified
+                sourceComponent: formPage.small ? smallFields : bigFields
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -187,7 +180,7 @@ Page {
                     ImageWidget {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        url: bodyRoot1.host.form.photoUrl
+                        url: formPage.form.photoUrl
                         borderRadius: 5
                     }
                     ColumnLayout {
@@ -195,7 +188,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("Photo") }
                         Label {
-                            text: bodyRoot1.host.form.photoDescription
+                            text: formPage.form.photoDescription
                             font.pixelSize: 12
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -215,40 +208,37 @@ Page {
                         Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
                     }
                 }
-                onClicked: photoSheet.open() // qmllint disable unqualified
+                onClicked: photoSheet.open()
             }
             MenuSeparator {
                 Layout.fillWidth: true
-                visible: bodyRoot1.host.form.variant.id >= 1
+                visible: formPage.form.variant.id >= 1
             }
             StockWidget {
                 objectName: "variantStock"
                 Layout.leftMargin: 16
-                visible: bodyRoot1.host.form.variant.id >= 1
+                visible: formPage.form.variant.id >= 1
                 buttonType: "list"
                 canEdit: true
-                level: bodyRoot1.host.form.variant.stock
+                level: formPage.form.variant.stock
                 stockableType: "variant"
-                stockableId: bodyRoot1.host.form.variant.id
+                stockableId: formPage.form.variant.id
             }
             MenuSeparator { Layout.fillWidth: true }
             BoundLoader {
                 Layout.fillWidth: true
-                active: bodyRoot1.host.small
-                visible: bodyRoot1.host.small
-                sourceComponent: tabViews // qmllint disable unqualified
+                active: formPage.small
+                visible: formPage.small
+                sourceComponent: tabViews
             }
         }
     }
 
     // Four lines, each opening its sheet.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallFields
         ColumnLayout {
             id: bodyRoot2
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             ItemDelegate {
                 objectName: "variantNameLine"
@@ -257,7 +247,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Name") }
                     Label {
-                        text: bodyRoot2.host.form.variant.name
+                        text: formPage.form.variant.name
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -265,7 +255,7 @@ Page {
                         Layout.fillWidth: true
                     }
                 }
-                onClicked: namesSheet.open() // qmllint disable unqualified
+                onClicked: namesSheet.open()
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -275,7 +265,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Description") }
                     Label {
-                        text: bodyRoot2.host.form.variant.description
+                        text: formPage.form.variant.description
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -283,7 +273,7 @@ Page {
                         Layout.fillWidth: true
                     }
                 }
-                onClicked: descriptionsSheet.open() // qmllint disable unqualified
+                onClicked: descriptionsSheet.open()
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -293,17 +283,17 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Price") }
                     RowLayout {
-                        Label { objectName: "variantPriceText"; text: bodyRoot2.host.form.priceText; font.pixelSize: 12 }
+                        Label { objectName: "variantPriceText"; text: formPage.form.priceText; font.pixelSize: 12 }
                         Label {
-                            visible: bodyRoot2.host.form.originalPriceText !== ""
-                            text: bodyRoot2.host.form.originalPriceText
+                            visible: formPage.form.originalPriceText !== ""
+                            text: formPage.form.originalPriceText
                             color: "red"
                             font.pixelSize: 12
                             font.strikeout: true
                         }
                     }
                 }
-                onClicked: priceSheet.open() // qmllint disable unqualified
+                onClicked: priceSheet.open()
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -315,7 +305,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("SKU") }
                         Label {
-                            text: bodyRoot2.host.form.variant.sku.length > 0 ? bodyRoot2.host.form.variant.sku : qsTr("Edit SKU")
+                            text: formPage.form.variant.sku.length > 0 ? formPage.form.variant.sku : qsTr("Edit SKU")
                             font.pixelSize: 12
                         }
                     }
@@ -323,31 +313,28 @@ Page {
                         objectName: "variantSkuScan"
                         Accessible.name: qsTr("Scan")
                         contentItem: Icon { name: "qr"; color: Material.foreground }
-                        onClicked: skuScanner.open() // qmllint disable unqualified
+                        onClicked: skuScanner.open()
                     }
                 }
-                onClicked: skuSheet.open() // qmllint disable unqualified
+                onClicked: skuSheet.open()
             }
         }
     }
 
     // Every field at once: the names side by side, the descriptions, the
     // prices and the SKU.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bigFields
         ColumnLayout {
             id: bodyRoot3
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             // Side by side while each field has room, else one under the other.
             GridLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                columns: width >= 220 * Math.max(1, bodyRoot3.host.form.languages.length) ? bodyRoot3.host.form.languages.length : 1
+                columns: width >= 220 * Math.max(1, formPage.form.languages.length) ? formPage.form.languages.length : 1
                 Repeater {
-                    model: bodyRoot3.host.form.languages
+                    model: formPage.form.languages
                     TextFieldWidget {
                         required property var modelData
                         Layout.fillWidth: true
@@ -367,30 +354,28 @@ Page {
             BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: descriptionFields // qmllint disable unqualified
+                sourceComponent: descriptionFields
             }
             MenuSeparator { Layout.fillWidth: true }
             BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: priceBlock // qmllint disable unqualified
+                sourceComponent: priceBlock
             }
             MenuSeparator { Layout.fillWidth: true }
             BoundLoader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: skuField // qmllint disable unqualified
+                sourceComponent: skuField
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: nameFields
         ColumnLayout {
             Repeater {
-                model: form.languages // qmllint disable unqualified
+                model: form.languages
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -405,13 +390,11 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: descriptionFields
         ColumnLayout {
             Repeater {
-                model: form.languages // qmllint disable unqualified
+                model: form.languages
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -427,57 +410,48 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceBlock
         PriceCalculatorWidget {
             id: bodyRoot4
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             objectName: "variantPrices"
-            price: bodyRoot4.host.form.variant.price
-            costPrice: bodyRoot4.host.form.variant.costPrice
-            profit: bodyRoot4.host.form.variant.profit
-            reduction: bodyRoot4.host.form.variant.reduction
-            profitType: bodyRoot4.host.form.variant.profitType
-            reductionType: bodyRoot4.host.form.variant.reductionType
+            price: formPage.form.variant.price
+            costPrice: formPage.form.variant.costPrice
+            profit: formPage.form.variant.profit
+            reduction: formPage.form.variant.reduction
+            profitType: formPage.form.variant.profitType
+            reductionType: formPage.form.variant.reductionType
             onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: skuField
         ColumnLayout {
             id: bodyRoot5
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             RowLayout {
                 Label { text: qsTr("SKU"); Layout.fillWidth: true }
                 ToolButton {
                     objectName: "variantSkuScan"
                     Accessible.name: qsTr("Scan")
                     contentItem: Icon { name: "qr"; width: 20; height: 20; color: Material.foreground }
-                    onClicked: skuScanner.open() // qmllint disable unqualified
+                    onClicked: skuScanner.open()
                 }
             }
             TextField {
                 objectName: "variantSkuField"
                 Layout.fillWidth: true
-                text: bodyRoot5.host.form.variant.sku
-                onTextEdited: bodyRoot5.host.form.setSku(text)
+                text: formPage.form.variant.sku
+                onTextEdited: formPage.form.setSku(text)
             }
         }
     }
 
     // The save bar: a full-width "Save" under a line.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: saveBar
         Rectangle {
             id: bodyRoot6
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             implicitHeight: 64
             color: Themes.look(Material.theme === Material.Dark).card
             Rectangle {
@@ -490,35 +464,30 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 8
                 highlighted: true
-                enabled: !bodyRoot6.host.form.saving
+                enabled: !formPage.form.saving
                 text: qsTr("Save")
-                onClicked: bodyRoot6.host.form.save()
+                onClicked: formPage.form.save()
             }
         }
     }
 
     // ---- Tabs ----------------------------------------------------------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tabViews
         TabsWidget {
             objectName: "variantTabs"
             tabs: [qsTr("Attributes"), qsTr("Features")]
-            contents: [attributesTab, featuresTab] // qmllint disable unqualified
+            contents: [attributesTab, featuresTab]
             alignment: Qt.AlignLeft
-            pageHeight: formPage.small ? formPage.screenHeight * 0.8 : 0 // qmllint disable unqualified
+            pageHeight: formPage.small ? formPage.screenHeight * 0.8 : 0
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: attributesTab
         ColumnLayout {
             id: bodyRoot7
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -527,27 +496,24 @@ Page {
                     objectName: "addAttribute"
                     Layout.fillWidth: true
                     text: qsTr("Add attribute")
-                    onClicked: bodyRoot7.host.openAttribute(bodyRoot7.host.form.newAttribute())
+                    onClicked: formPage.openAttribute(formPage.form.newAttribute())
                 }
                 Button {
                     objectName: "manageAttributes"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Attributes")
-                    onClicked: Router.to("/businesses/" + bodyRoot7.host.shop.id + "/attributes")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/attributes")
                 }
             }
             ListView {
                 objectName: "variantAttributes"
                 Layout.fillWidth: true
-                Layout.preferredHeight: bodyRoot7.host.screenHeight * 0.7
+                Layout.preferredHeight: formPage.screenHeight * 0.7
                 clip: true
-                model: bodyRoot7.host.form.attributeRows
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: formPage.form.attributeRows
                 delegate: ItemDelegate {
                     id: delegateRoot
-                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     objectName: "attributeRow_" + index
@@ -564,22 +530,19 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: delegateRoot.host.form.removeAttributeRow(delegateRoot.index)
+                            onClicked: formPage.form.removeAttributeRow(delegateRoot.index)
                         }
                     }
-                    onClicked: delegateRoot.host.openAttribute(delegateRoot.host.form.attributeAt(index))
+                    onClicked: formPage.openAttribute(formPage.form.attributeAt(index))
                 }
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featuresTab
         ColumnLayout {
             id: bodyRoot8
-            readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -588,27 +551,24 @@ Page {
                     objectName: "addFeature"
                     Layout.fillWidth: true
                     text: qsTr("Add a feature")
-                    onClicked: bodyRoot8.host.openFeature(bodyRoot8.host.form.newFeature())
+                    onClicked: formPage.openFeature(formPage.form.newFeature())
                 }
                 Button {
                     objectName: "manageFeatures"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Features")
-                    onClicked: Router.to("/businesses/" + bodyRoot8.host.shop.id + "/features")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/features")
                 }
             }
             ListView {
                 objectName: "variantFeatures"
                 Layout.fillWidth: true
-                Layout.preferredHeight: bodyRoot8.host.screenHeight * 0.7
+                Layout.preferredHeight: formPage.screenHeight * 0.7
                 clip: true
-                model: bodyRoot8.host.form.featureRows
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: formPage.form.featureRows
                 delegate: ItemDelegate {
                     id: delegateRoot1
-                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
                     required property var modelData
                     required property int index
                     objectName: "featureRow_" + index
@@ -625,10 +585,10 @@ Page {
                             text: "✕"
                             Accessible.name: qsTr("Remove")
                             Material.foreground: "red"
-                            onClicked: delegateRoot1.host.form.removeFeatureRow(delegateRoot1.index)
+                            onClicked: formPage.form.removeFeatureRow(delegateRoot1.index)
                         }
                     }
-                    onClicked: delegateRoot1.host.openFeature(delegateRoot1.host.form.featureAt(index))
+                    onClicked: formPage.openFeature(formPage.form.featureAt(index))
                 }
             }
         }
@@ -651,21 +611,16 @@ Page {
         property var editing: null
         showTop: false
         initialChildSize: 0.8
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: attributeSheet.width // qmllint disable unqualified
-                active: attributeSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                width: attributeSheet.width
+                active: attributeSheet.visible
                 sourceComponent: VariantAttributeFormWidget {
                     id: sourceComponentRoot
-                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
-                    attribute: attributeSheet.editing // qmllint disable unqualified
-                    product: sourceComponentRoot.host.product
-                    variant: sourceComponentRoot.host.form.variant
-                    shop: sourceComponentRoot.host.shop
+                    attribute: attributeSheet.editing
+                    product: formPage.product
+                    variant: formPage.form.variant
+                    shop: formPage.shop
                     onSave: a => {
                         formPage.form.attributeSaved(a)
                         attributeSheet.close()
@@ -685,21 +640,16 @@ Page {
         property var editing: null
         showTop: false
         initialChildSize: 0.7
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: featureSheet.width // qmllint disable unqualified
-                active: featureSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                width: featureSheet.width
+                active: featureSheet.visible
                 sourceComponent: FeatureModelFormWidget {
                     id: sourceComponentRoot1
-                    readonly property VariantFormWidget host: formPage as VariantFormWidget // qmllint disable unqualified
-                    feature: featureSheet.editing // qmllint disable unqualified
+                    feature: featureSheet.editing
                     type: "product"
-                    typeId: sourceComponentRoot1.host.form.variant.id
-                    shop: sourceComponentRoot1.host.shop
+                    typeId: formPage.form.variant.id
+                    shop: formPage.shop
                     onSave: f => {
                         formPage.form.featureSaved(f)
                         featureSheet.close()
@@ -713,13 +663,11 @@ Page {
         id: namesSheet
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: namesSheet.width // qmllint disable unqualified
-                active: namesSheet.visible // qmllint disable unqualified
-                sourceComponent: nameFields // qmllint disable unqualified
+                width: namesSheet.width
+                active: namesSheet.visible
+                sourceComponent: nameFields
             }
         }
     }
@@ -727,13 +675,11 @@ Page {
         id: descriptionsSheet
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: descriptionsSheet.width // qmllint disable unqualified
-                active: descriptionsSheet.visible // qmllint disable unqualified
-                sourceComponent: descriptionFields // qmllint disable unqualified
+                width: descriptionsSheet.width
+                active: descriptionsSheet.visible
+                sourceComponent: descriptionFields
             }
         }
     }
@@ -741,14 +687,12 @@ Page {
         id: priceSheet
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: priceSheet.width - 24 // qmllint disable unqualified
+                width: priceSheet.width - 24
                 x: 12
-                active: priceSheet.visible // qmllint disable unqualified
-                sourceComponent: priceBlock // qmllint disable unqualified
+                active: priceSheet.visible
+                sourceComponent: priceBlock
             }
         }
     }
@@ -756,14 +700,12 @@ Page {
         id: skuSheet
         showTop: false
         initialChildSize: 0.3
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                width: skuSheet.width - 24 // qmllint disable unqualified
+                width: skuSheet.width - 24
                 x: 12
-                active: skuSheet.visible // qmllint disable unqualified
-                sourceComponent: skuField // qmllint disable unqualified
+                active: skuSheet.visible
+                sourceComponent: skuField
             }
         }
     }
@@ -774,20 +716,16 @@ Page {
         objectName: "photoSheet"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             FilterGridsWidget {
-                readonly property var rows: form.variant.fileId >= 0 ? form.photoRows("") : [] // qmllint disable unqualified
-                width: photoSheet.width // qmllint disable unqualified
-                listHeight: photoSheet.screenHeight * 0.7 // qmllint disable unqualified
+                readonly property var rows: form.variant.fileId >= 0 ? form.photoRows("") : []
+                width: photoSheet.width
+                listHeight: photoSheet.screenHeight * 0.7
                 crossAxisCount: 2
                 searchLabel: qsTr("Search...")
                 items: rows
                 selectedItems: rows.filter(row => row.selected)
                 filter: (row, term) => String(row.description).toLowerCase().indexOf(String(term).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: photoCell
@@ -815,7 +753,7 @@ Page {
                             }
                         }
                         onClicked: {
-                            form.choosePhoto(photoCell.modelData.id) // qmllint disable unqualified
+                            form.choosePhoto(photoCell.modelData.id)
                             photoSheet.close()
                         }
                     }
