@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -239,8 +240,6 @@ Item {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listResults
         SellsListing {
@@ -250,12 +249,10 @@ Item {
             tabletTiles: false
             onEndReached: {
                 if (!FilterController.isLoadingSells)
-                    FilterController.nextPage(search.term) // qmllint disable unqualified
+                    FilterController.nextPage(search.term)
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipeResults
         SellsSwipeView {
@@ -263,7 +260,7 @@ Item {
             showImages: DataController.showImages
             onMovementEnded: {
                 if (atYEnd && !FilterController.isLoadingSells)
-                    FilterController.nextPage(search.term) // qmllint disable unqualified
+                    FilterController.nextPage(search.term)
             }
         }
     }

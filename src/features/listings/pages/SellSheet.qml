@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -26,16 +27,13 @@ BottomSheet {
 
     content: sheet.formMode ? formView : listView
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: formView
         SellFormWidget {
             id: bodyRoot
-            readonly property SellSheet host: sheet as SellSheet // qmllint disable unqualified
             width: parent ? parent.width : 300
-            product: bodyRoot.host.product
-            collection: bodyRoot.host.collection
+            product: sheet.product
+            collection: sheet.collection
             style: "icon"
             onVendorsChanged: shops => {
                 sheet.close()
@@ -44,8 +42,6 @@ BottomSheet {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listView
         ColumnLayout {
@@ -61,9 +57,7 @@ BottomSheet {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 400
                 clip: true
-                model: sheet.vendors.filter(shop => String(shop.title).toLowerCase().includes(search.text.toLowerCase())) // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: sheet.vendors.filter(shop => String(shop.title).toLowerCase().includes(search.text.toLowerCase()))
                 delegate: ItemDelegate {
                     id: vendorRow
                     required property var modelData
@@ -73,7 +67,7 @@ BottomSheet {
                     Accessible.name: String(vendorRow.modelData.title)
                     width: ListView.view.width
                     onClicked: {
-                        sheet.close() // qmllint disable unqualified
+                        sheet.close()
                         Shell.to("/shops/" + vendorRow.modelData.id)
                     }
                     contentItem: RowLayout {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,19 +18,6 @@ import Quorvel.Widgets
 // swipe view on narrow ones.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property Component categoriesToolsObject: categoriesTools
-    readonly property Component categoryHeaderObject: categoryHeader
-    readonly property Component dashboardCardsObject: dashboardCards
-    readonly property Component filterChipsObject: filterChips
-    readonly property Component listingViewObject: listingView
-    readonly property SellsPageModel listingsObject: listings
-    readonly property Component notFoundObject: notFound
-    readonly property Component paginationToolsObject: paginationTools
-    readonly property Component popularBlockObject: popularBlock
-    readonly property Component promotionHeaderObject: promotionHeader
-    readonly property Component scanButtonObject: scanButton
-    readonly property Component searchFieldObject: searchField
     objectName: "sellsPage"
 
     property var params: ({})
@@ -246,22 +234,17 @@ Page {
 
     // ---- Pieces shared by both layouts ---------------------------------------------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: searchField
         TextField {
             id: bodyRoot4
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsSearch"
             placeholderText: qsTr("Search...")
-            text: bodyRoot4.host.listingsObject.term
-            onTextEdited: bodyRoot4.host.listingsObject.textEdited(text)
-            onAccepted: bodyRoot4.host.listingsObject.submit(text)
+            text: listings.term
+            onTextEdited: listings.textEdited(text)
+            onAccepted: listings.submit(text)
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: scanButton
         ToolButton {
@@ -273,117 +256,98 @@ Page {
                 color: scan.Material.foreground
                 size: 22
             }
-            onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true // qmllint disable unqualified
+            onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: typeSelector
         ComboBox {
             id: bodyRoot
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsType"
-            visible: bodyRoot.host.fixedType === ""
-            model: bodyRoot.host.types
+            visible: page.fixedType === ""
+            model: page.types
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, bodyRoot.host.types.findIndex(t => t.value === listings.type))
+            currentIndex: Math.max(0, page.types.findIndex(t => t.value === listings.type))
             onActivated: {
-                bodyRoot.host.listingsObject.type = currentValue
-                bodyRoot.host.reload()
+                listings.type = currentValue
+                page.reload()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: orderSelector
         ComboBox {
             id: bodyRoot1
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsOrder"
-            model: bodyRoot1.host.orders
+            model: page.orders
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, bodyRoot1.host.orders.findIndex(o => o.value === listings.order))
+            currentIndex: Math.max(0, page.orders.findIndex(o => o.value === listings.order))
             onActivated: {
-                bodyRoot1.host.listingsObject.order = currentValue
-                bodyRoot1.host.reload()
+                listings.order = currentValue
+                page.reload()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceRange
         RowLayout {
             id: bodyRoot5
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 8
             TextField {
                 objectName: "sellsMinPrice"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Min Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(bodyRoot5.host.listingsObject.minPrice)
-                onTextEdited: bodyRoot5.host.listingsObject.editMinPrice(text)
+                text: String(listings.minPrice)
+                onTextEdited: listings.editMinPrice(text)
             }
             TextField {
                 objectName: "sellsMaxPrice"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Max Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(bodyRoot5.host.listingsObject.maxPrice)
-                onTextEdited: bodyRoot5.host.listingsObject.editMaxPrice(text)
+                text: String(listings.maxPrice)
+                onTextEdited: listings.editMaxPrice(text)
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesTools
         CategoryStrip {
             id: bodyRoot6
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
-            categories: bodyRoot6.host.listingsObject.categories
-            loading: bodyRoot6.host.listingsObject.loadingCategories
-            revision: bodyRoot6.host.listingsObject.revision
+            categories: listings.categories
+            loading: listings.loadingCategories
+            revision: listings.revision
             chosen: category => listings.isSelected(category)
             onToggled: category => {
                 listings.toggleCategory(category)
                 chipReload.start(2000)
             }
-            onFilterRequested: bodyRoot6.host.openCategoryDialog()
+            onFilterRequested: page.openCategoryDialog()
         }
     }
     // One strip of offers per current promotion of the shop; the strip
     // belongs to the promotions feature, which builds on this one.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionPreviews
         Column {
             id: bodyRoot7
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsPromotionPreviews"
             Repeater {
-                model: bodyRoot7.host.listingsObject.promotions
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: listings.promotions
                 PageSlot {
                     id: preview
                     required property promotion modelData
                     width: parent.width
                     height: preview.page ? preview.page.implicitHeight : 0
                     url: "qrc:/Quorvel/Promotions/widgets/PromotionSellsPreviewWidget.qml"
-                    properties: ({ "promotion": preview.modelData, "type": bodyRoot7.host.listingsObject.type }) // qmllint disable unqualified
+                    properties: ({ "promotion": preview.modelData, "type": listings.type })
                 }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: paginationTools
         Flow {
@@ -392,62 +356,56 @@ Page {
                 objectName: "sellsCount"
                 height: 40
                 verticalAlignment: Text.AlignVCenter
-                text: listings.filtered // qmllint disable unqualified
+                text: listings.filtered
                     ? Translator.fillText(qsTr("@count found"), { count: listings.rows.count })
                     : Translator.fillText(qsTr("Total: @count/@total"), { count: listings.rows.count, total: listings.meta.total })
             }
             DisplayStyleButtons {}
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: filterChips
         Flow {
             id: bodyRoot8
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsChips"
-            visible: bodyRoot8.host.listingsObject.revision >= 0 && bodyRoot8.host.listingsObject.chipsShown()
+            visible: listings.revision >= 0 && listings.chipsShown()
             spacing: 6
             FilterChip {
-                visible: bodyRoot8.host.listingsObject.order !== ""
+                visible: listings.order !== ""
                 objectName: "orderChip"
-                text: qsTr("Order By") + ": " + bodyRoot8.host.orderLabel(bodyRoot8.host.listingsObject.order)
+                text: qsTr("Order By") + ": " + page.orderLabel(listings.order)
                 onRemoved: {
-                    bodyRoot8.host.listingsObject.order = ""
-                    bodyRoot8.host.reload()
+                    listings.order = ""
+                    page.reload()
                 }
             }
             FilterChip {
-                visible: bodyRoot8.host.listingsObject.type !== "" && bodyRoot8.host.fixedType === ""
+                visible: listings.type !== "" && page.fixedType === ""
                 objectName: "typeChip"
-                text: qsTr("Type") + ": " + (bodyRoot8.host.listingsObject.type === "product" ? qsTr("Products") : qsTr("Collections"))
+                text: qsTr("Type") + ": " + (listings.type === "product" ? qsTr("Products") : qsTr("Collections"))
                 onRemoved: {
-                    bodyRoot8.host.listingsObject.type = ""
-                    bodyRoot8.host.reload()
+                    listings.type = ""
+                    page.reload()
                 }
             }
             FilterChip {
-                visible: bodyRoot8.host.listingsObject.revision >= 0 && bodyRoot8.host.listingsObject.priceChipShown()
+                visible: listings.revision >= 0 && listings.priceChipShown()
                 objectName: "priceChip"
-                text: qsTr("Price") + ": " + bodyRoot8.host.listingsObject.priceChipRange()
-                onRemoved: bodyRoot8.host.listingsObject.clearPrice()
+                text: qsTr("Price") + ": " + listings.priceChipRange()
+                onRemoved: listings.clearPrice()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionHeader
         Column {
             id: bodyRoot2
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsPromotionHeader"
             spacing: 8
             ImageWidget {
                 width: parent.width
                 height: 180
-                url: bodyRoot2.host.promotion.photoUrl
+                url: page.promotion.photoUrl
                 // The promotion's picture only: nothing to open on a press.
                 tappable: false
                 borderRadius: 8
@@ -455,19 +413,19 @@ Page {
             }
             Label {
                 width: parent.width
-                text: bodyRoot2.host.promotion.name
+                text: page.promotion.name
                 font.pixelSize: 20
                 font.bold: true
                 wrapMode: Text.Wrap
             }
             Label {
                 width: parent.width
-                text: bodyRoot2.host.promotion.description
+                text: page.promotion.description
                 wrapMode: Text.Wrap
             }
             Pane {
                 objectName: "sellsPromotionNotStarted"
-                visible: bodyRoot2.host.notStarted
+                visible: page.notStarted
                 width: parent.width
                 background: Rectangle {
                     radius: 8
@@ -484,20 +442,20 @@ Page {
                     Button {
                         objectName: "sellsPromotionReload"
                         text: qsTr("Reload")
-                        onClicked: bodyRoot2.host.loadPromotionDate()
+                        onClicked: page.loadPromotionDate()
                     }
                 }
             }
             CountdownWidget {
                 objectName: "sellsPromotionCountdown"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: TileRules.promotionEnds(bodyRoot2.host.promotion)
-                promotion: bodyRoot2.host.promotion
+                visible: TileRules.promotionEnds(page.promotion)
+                promotion: page.promotion
             }
             Button {
                 objectName: "sellsPromotionShare"
                 text: qsTr("Share")
-                onClicked: promotionShare.show(PromotionController.shareLink(page.promotion, true), // qmllint disable unqualified
+                onClicked: promotionShare.show(PromotionController.shareLink(page.promotion, true),
                     PromotionController.shareText(page.promotion))
             }
         }
@@ -515,90 +473,76 @@ Page {
     }
     // The shop's popular offers, from the shops feature, which builds on
     // this one: named by its file.
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: popularBlock
         Loader {
             objectName: "sellsPopular"
             Component.onCompleted: setSource("qrc:/Quorvel/Shops/widgets/PopularSellsWidget.qml", {
-                "shop": page.popularShop, // qmllint disable unqualified
+                "shop": page.popularShop,
                 "type": page.fixedType !== "" ? page.fixedType : listings.type,
                 "grid": false
             })
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoryHeader
         Column {
             id: bodyRoot9
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsCategoryHeader"
-            visible: bodyRoot9.host.listingsObject.hasCategory
+            visible: listings.hasCategory
             spacing: 4
             ImageWidget {
-                visible: bodyRoot9.host.listingsObject.category.shownPhoto !== ""
+                visible: listings.category.shownPhoto !== ""
                 width: parent.width
                 height: visible ? 160 : 0
-                url: bodyRoot9.host.listingsObject.category.shownPhoto
+                url: listings.category.shownPhoto
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
-                text: bodyRoot9.host.listingsObject.category.name !== "" ? bodyRoot9.host.listingsObject.category.name : qsTr("Category")
+                text: listings.category.name !== "" ? listings.category.name : qsTr("Category")
                 font.pixelSize: 24
                 font.bold: true
             }
             Label {
                 width: parent.width
                 visible: text !== ""
-                text: bodyRoot9.host.listingsObject.category.shownDescription
+                text: listings.category.shownDescription
                 wrapMode: Text.Wrap
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: notFound
         MakeAWishWidget {
             id: bodyRoot10
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             objectName: "sellsNotFound"
-            visible: !bodyRoot10.host.listingsObject.loading && bodyRoot10.host.listingsObject.rows.count === 0 && bodyRoot10.host.listingsObject.searchId !== 0
-            search: bodyRoot10.host.listingsObject.search
-            onReload: bodyRoot10.host.reload()
+            visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
+            search: listings.search
+            onReload: page.reload()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listingView
         SellsListing {
             id: bodyRoot11
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
-            sells: bodyRoot11.host.listingsObject.rows
-            promotion: bodyRoot11.host.promotion
+            sells: listings.rows
+            promotion: page.promotion
             showImages: DataController.showImages
             onEndReached: {
-                if (!bodyRoot11.host.listingsObject.loading)
-                    bodyRoot11.host.listingsObject.loadData(false)
+                if (!listings.loading)
+                    listings.loadData(false)
             }
-            onPulled: bodyRoot11.host.listingsObject.refresh()
+            onPulled: listings.refresh()
         }
     }
 
     // ---- Desktop: the filter panel beside the listings --------------------------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: desktopLayout
         Item {
             id: desktopFrame
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             // Sized by the frame's own numbers: as the loader lets the frame
             // go, the row's `parent` is no longer there to read.
             readonly property real rowY: height * 0.05
@@ -620,12 +564,12 @@ Page {
                         anchors.fill: parent
                         RowLayout {
                             Layout.fillWidth: true
-                            BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.searchFieldObject }
-                            BoundLoader { sourceComponent: desktopFrame.host.scanButtonObject }
+                            BoundLoader { Layout.fillWidth: true; sourceComponent: searchField }
+                            BoundLoader { sourceComponent: scanButton }
                             Button {
                                 objectName: "sellsSearchButton"
                                 text: qsTr("Search")
-                                onClicked: desktopFrame.host.reload()
+                                onClicked: page.reload()
                             }
                         }
                         Flickable {
@@ -638,12 +582,12 @@ Page {
                                 width: parent.width
                                 spacing: 8
                                 // Hidden, the header kept its height: a gap above the selectors.
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoryHeaderObject; active: desktopFrame.host.listingsObject.hasCategory }
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" } // qmllint disable unqualified
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: orderSelector } // qmllint disable unqualified
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: priceRange } // qmllint disable unqualified
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.categoriesToolsObject }
-                                BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.filterChipsObject }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: categoryHeader; active: listings.hasCategory }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: orderSelector }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: priceRange }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: categoriesTools }
+                                BoundLoader { Layout.fillWidth: true; sourceComponent: filterChips }
                             }
                         }
                     }
@@ -651,20 +595,20 @@ Page {
                 Pane {
                     objectName: "sellsListingPane"
                     Layout.fillHeight: true
-                    Layout.preferredWidth: desktopFrame.host.width >= 1200 ? 11 : 8
+                    Layout.preferredWidth: page.width >= 1200 ? 11 : 8
                     Layout.fillWidth: true
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
-                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.promotionHeaderObject; active: desktopFrame.host.promotionHeaderShown }
-                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.dashboardCardsObject; active: desktopFrame.host.dashboardShown }
-                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.popularBlockObject; active: desktopFrame.host.popularShown }
-                        BoundLoader { Layout.fillWidth: true; sourceComponent: desktopFrame.host.paginationToolsObject }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
+                        BoundLoader { Layout.fillWidth: true; sourceComponent: paginationTools }
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            BoundLoader { anchors.fill: parent; sourceComponent: desktopFrame.host.listingViewObject; active: !desktopFrame.host.notStarted }
-                            BoundLoader { anchors.centerIn: parent; sourceComponent: desktopFrame.host.notFoundObject; active: !desktopFrame.host.notStarted }
+                            BoundLoader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
+                            BoundLoader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
                         }
                     }
                 }
@@ -674,88 +618,79 @@ Page {
 
     // ---- Phone and narrow windows: search bar, filter sheet, swipe view ----------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: mobileLayout
         ColumnLayout {
             id: bodyRoot3
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 0
             ToolBar {
                 objectName: "sellsSearchBar"
                 Layout.fillWidth: true
                 height: 56
                 // On the page's ground, as the title bar above it.
-                Material.background: bodyRoot3.host.Material.backgroundColor
-                Material.foreground: bodyRoot3.host.Material.primaryTextColor
+                Material.background: page.Material.backgroundColor
+                Material.foreground: page.Material.primaryTextColor
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     ToolButton {
                         objectName: "sellsSearchBack"
-                        visible: (bodyRoot3.host.promotionId > 0 && bodyRoot3.host.isMain) || (!bodyRoot3.host.isChild && SellController.swipeView && Router.depth > 1)
+                        visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1)
                         text: "←"
                         Accessible.name: qsTr("Back")
                         font.pixelSize: 20
                         onClicked: Shell.back()
                     }
-                    BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot3.host.searchFieldObject }
-                    BoundLoader { sourceComponent: bodyRoot3.host.scanButtonObject }
+                    BoundLoader { Layout.fillWidth: true; sourceComponent: searchField }
+                    BoundLoader { sourceComponent: scanButton }
                     ToolButton {
                         objectName: "sellsFilterSheetButton"
                         text: "☷"
                         Accessible.name: qsTr("Filter")
                         font.pixelSize: 20
-                        onClicked: filterSheet.open() // qmllint disable unqualified
+                        onClicked: filterSheet.open()
                     }
                 }
             }
             BoundLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: bodyRoot3.host.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody // qmllint disable unqualified
+                sourceComponent: page.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: scrollBody
         ColumnLayout {
             id: bodyRoot12
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
             spacing: 4
-            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.promotionHeaderObject; active: bodyRoot12.host.promotionHeaderShown }
-            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.categoryHeaderObject; active: bodyRoot12.host.listingsObject.hasCategory }
-            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.filterChipsObject }
-            BoundLoader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown } // qmllint disable unqualified
-            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: bodyRoot12.host.dashboardCardsObject; active: bodyRoot12.host.dashboardShown && !bodyRoot12.host.isChild }
-            BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.popularBlockObject; active: bodyRoot12.host.popularShown }
-            BoundLoader { Layout.fillWidth: true; sourceComponent: bodyRoot12.host.categoriesToolsObject }
-            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: bodyRoot12.host.paginationToolsObject }
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
+            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown }
+            BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: categoriesTools }
+            BoundLoader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                BoundLoader { anchors.fill: parent; sourceComponent: bodyRoot12.host.listingViewObject; active: !bodyRoot12.host.notStarted }
-                BoundLoader { anchors.centerIn: parent; sourceComponent: bodyRoot12.host.notFoundObject; active: !bodyRoot12.host.notStarted }
+                BoundLoader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
+                BoundLoader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipeBody
         SellsSwipeView {
             id: bodyRoot13
-            readonly property SellsPage host: page as SellsPage // qmllint disable unqualified
-            sells: bodyRoot13.host.listingsObject.rows
-            promotion: bodyRoot13.host.promotion
-            loading: bodyRoot13.host.listingsObject.loading
+            sells: listings.rows
+            promotion: page.promotion
+            loading: listings.loading
             showImages: DataController.showImages
             onMovementEnded: {
-                if (atYEnd && !bodyRoot13.host.listingsObject.loading)
-                    bodyRoot13.host.listingsObject.loadData(false)
+                if (atYEnd && !listings.loading)
+                    listings.loadData(false)
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Records
@@ -54,19 +55,18 @@ Item {
         stripHeight: 30
         model: strip.categories
         onAction: strip.filterRequested()
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: AbstractButton {
             id: chip
             required property var modelData
-            readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData) // qmllint disable unqualified
+            // The caller sets the choosing function as a property; the linter wants a method.
+            readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData) // qmllint disable type
             objectName: "categoryChip_" + TileRules.categoryId(chip.modelData)
             // Read, not drawn: the content item draws the name.
             text: chip.modelData.name
             height: 30
             leftPadding: 8
             rightPadding: 8
-            onClicked: strip.toggled(chip.modelData) // qmllint disable unqualified
+            onClicked: strip.toggled(chip.modelData)
             background: Rectangle {
                 radius: 15
                 border.color: "#2196f3"
@@ -85,7 +85,7 @@ Item {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name // qmllint disable unqualified
+                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
                     color: chip.selected ? "white" : Themes.look(Shell.darkMode).text
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
@@ -45,45 +46,36 @@ Item {
                 listing.pulled()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: gridForm
         SellGrid {
             id: bodyRoot
-            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingGrid"
-            sells: bodyRoot.host.sells
-            promotion: bodyRoot.host.promotion
-            showImages: bodyRoot.host.showImages
-            crossAxisCount: bodyRoot.host.widthClass === "desktop" ? bodyRoot.host.desktopColumns : bodyRoot.host.widthClass === "tablet" ? 3 : 2
-            imageHeight: bodyRoot.host.widthClass === "tablet" ? bodyRoot.host.tabletImageHeight : 100
+            sells: listing.sells
+            promotion: listing.promotion
+            showImages: listing.showImages
+            crossAxisCount: listing.widthClass === "desktop" ? listing.desktopColumns : listing.widthClass === "tablet" ? 3 : 2
+            imageHeight: listing.widthClass === "tablet" ? listing.tabletImageHeight : 100
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listForm
         SellsList {
             id: bodyRoot1
-            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingList"
-            sells: bodyRoot1.host.sells
-            promotion: bodyRoot1.host.promotion
-            showImages: bodyRoot1.host.showImages
+            sells: listing.sells
+            promotion: listing.promotion
+            showImages: listing.showImages
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tilesForm
         SellsListTiles {
             id: bodyRoot2
-            readonly property SellsListing host: listing as SellsListing // qmllint disable unqualified
             objectName: "sellsListingTiles"
-            sells: bodyRoot2.host.sells
-            promotion: bodyRoot2.host.promotion
-            showImages: bodyRoot2.host.showImages
+            sells: listing.sells
+            promotion: listing.promotion
+            showImages: listing.showImages
         }
     }
 }
