@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Collections
 import Quorvel.Records
@@ -40,17 +41,14 @@ GridContainer {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picture
         Rectangle {
             id: place
-            readonly property CollectionGrid host: card as CollectionGrid // qmllint disable unqualified
             property int index: -1
             property int mosaicPlace: -1
             readonly property bool large: place.index >= 0 && place.index < 3
-            readonly property product record: place.index >= 0 ? place.host.products[place.index] : CollectionViews.noProduct()
+            readonly property product record: place.index >= 0 ? card.products[place.index] : CollectionViews.noProduct()
             objectName: "collectionGridPicture" + place.index
             color: place.large ? "black" : "transparent"
             radius: place.large ? 12 : 4
@@ -66,14 +64,14 @@ GridContainer {
                 x: 10
                 y: 10
                 text: CollectionViews.reductionLabel(place.record)
-                fontSize: place.host.products.length >= 2 ? 9 : 0
+                fontSize: card.products.length >= 2 ? 9 : 0
             }
             MouseArea {
                 anchors.fill: parent
                 enabled: place.large
                 onClicked: {
-                    if (place.host.opensCollection)
-                        place.host.openCollection()
+                    if (card.opensCollection)
+                        card.openCollection()
                     else
                         ListingClicks.productClick(place, place.record, TileRules.noCollection())
                 }

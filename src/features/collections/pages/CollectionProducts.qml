@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -63,31 +64,28 @@ Popup {
         pinTitle: view.editor
         pinSearch: !view.editor
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         actions: Component {
             Row {
                 id: bodyRoot
-                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 spacing: 4
-                visible: bodyRoot.host.editor
+                visible: view.editor
                 ToolButton {
                     objectName: "renameCollectionButton"
                     text: qsTr("Rename")
                     display: AbstractButton.IconOnly
                     icon.name: "document-edit"
                     onClicked: {
-                        nameField.text = view.current.title // qmllint disable unqualified
+                        nameField.text = view.current.title
                         renameDialog.open()
                     }
                     contentItem: Icon { name: "edit"; color: "white" }
                 }
                 ToolButton {
                     objectName: "collectionProductsPickerButton"
-                    visible: bodyRoot.host.saved
+                    visible: view.saved
                     text: qsTr("Products")
                     display: AbstractButton.IconOnly
-                    onClicked: picker.open() // qmllint disable unqualified
+                    onClicked: picker.open()
                     contentItem: Icon { name: "plus"; color: "white" }
                 }
                 // A product made from pictures goes into the collection once
@@ -95,64 +93,58 @@ Popup {
                 // the form.
                 NewProductFromImageWidget {
                     objectName: "collectionProductsNewProductFromImage"
-                    visible: bodyRoot.host.saved
+                    visible: view.saved
                     anchors.verticalCenter: parent.verticalCenter
-                    shop: CollectionViews.shopOf(bodyRoot.host.current)
-                    collection: bodyRoot.host.current
+                    shop: CollectionViews.shopOf(view.current)
+                    collection: view.current
                     collectionTakes: true
                     color: "white"
-                    onStarted: bodyRoot.host.close()
+                    onStarted: view.close()
                 }
                 ToolButton {
                     objectName: "collectionProductsMenuButton"
                     text: qsTr("More")
                     display: AbstractButton.IconOnly
-                    onClicked: menu.open() // qmllint disable unqualified
+                    onClicked: menu.open()
                     contentItem: Icon { name: "moreVert"; color: "white" }
                 }
             }
         }
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             Item {
                 id: cell
-                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 property int index
                 property product record
                 // The card a screen reader reads and presses, named by its
                 // product; the press area over it is read as it.
                 Accessible.role: Accessible.Button
                 Accessible.name: cell.record.title
-                Accessible.onPressAction: ListingClicks.productClick(cell, cell.record, cell.host.current)
+                Accessible.onPressAction: ListingClicks.productClick(cell, cell.record, view.current)
                 ProductCell {
                     anchors.fill: parent
                     pressable: false
                     product: cell.record
-                    wish: cell.host.wish
-                    hasWish: cell.host.hasWish
+                    wish: view.wish
+                    hasWish: view.hasWish
                 }
                 // An editor takes a product out with a long press; a tap opens it.
                 MouseArea {
                     objectName: "collectionProductCard"
                     anchors.fill: parent
                     function hold() {
-                        if (cell.host.editor)
+                        if (view.editor)
                             CollectionController.toggleProduct(cell.record)
                     }
-                    onClicked: ListingClicks.productClick(cell, cell.record, cell.host.current)
+                    onClicked: ListingClicks.productClick(cell, cell.record, view.current)
                     onPressAndHold: hold()
                 }
             }
         }
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         bottomBar: Component {
             Rectangle {
                 id: bodyRoot1
-                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 implicitHeight: 64
                 color: Qt.rgba(0, 0, 0, 0.4)
                 RowLayout {
@@ -165,14 +157,14 @@ Popup {
                         objectName: "collectionPictureButton"
                         implicitWidth: 40
                         implicitHeight: 40
-                        readonly property string picture: bodyRoot1.host.current.getPhotoUrl()
+                        readonly property string picture: view.current.getPhotoUrl()
                         ImageWidget {
                             anchors.fill: parent
                             visible: parent.picture !== ""
                             url: parent.picture
                             borderRadius: 8
-                            zoomable: !bodyRoot1.host.editor
-                            onTapped: if (bodyRoot1.host.editor) photosSheet.open() // qmllint disable unqualified
+                            zoomable: !view.editor
+                            onTapped: if (view.editor) photosSheet.open()
                         }
                         RoundIcon {
                             anchors.centerIn: parent
@@ -182,12 +174,12 @@ Popup {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            visible: bodyRoot1.host.editor && parent.picture === ""
-                            onClicked: photosSheet.open() // qmllint disable unqualified
+                            visible: view.editor && parent.picture === ""
+                            onClicked: photosSheet.open()
                         }
                     }
                     ChatWidget {
-                        itemId: bodyRoot1.host.collectionId
+                        itemId: view.collectionId
                         itemType: "collection"
                     }
                     ToolButton {
@@ -195,7 +187,7 @@ Popup {
                         text: qsTr("Share")
                         display: AbstractButton.IconOnly
                         contentItem: Icon { name: "share"; color: "white" }
-                        onClicked: share.shareCollection(view.current, false) // qmllint disable unqualified
+                        onClicked: share.shareCollection(view.current, false)
                     }
                     Column {
                         Layout.fillWidth: true
@@ -204,29 +196,29 @@ Popup {
                             anchors.horizontalCenter: parent.horizontalCenter
                             color: "white"
                             font.bold: true
-                            text: Helpers.formatPrice(bodyRoot1.host.current.currencyCode, bodyRoot1.host.current.getPriceWithReduction())
+                            text: Helpers.formatPrice(view.current.currencyCode, view.current.getPriceWithReduction())
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: bodyRoot1.host.current.reduction > 0
+                            visible: view.current.reduction > 0
                             color: "red"
                             font.strikeout: true
                             font.pixelSize: 11
                             font.weight: Font.Light
-                            text: visible ? Helpers.formatPrice(bodyRoot1.host.current.currencyCode, bodyRoot1.host.current.price) : " "
+                            text: visible ? Helpers.formatPrice(view.current.currencyCode, view.current.price) : " "
                         }
                     }
                     AddToCartButton {
                         objectName: "collectionProductsBuy"
-                        visible: !bodyRoot1.host.editor && bodyRoot1.host.bundle && bodyRoot1.host.current.price > 0
-                        collection: bodyRoot1.host.current
+                        visible: !view.editor && view.bundle && view.current.price > 0
+                        collection: view.current
                     }
                     ToolButton {
                         objectName: "collectionProductsClose"
                         text: qsTr("Close")
                         display: AbstractButton.IconOnly
                         contentItem: Icon { name: "back"; color: "white" }
-                        onClicked: bodyRoot1.host.close()
+                        onClicked: view.close()
                     }
                 }
             }
@@ -318,20 +310,17 @@ Popup {
                 CollectionController.rename(view.current.title)
             }
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             PhotosManagerWidget {
                 id: photosManager
-                readonly property CollectionProducts host: view as CollectionProducts // qmllint disable unqualified
                 photos: CollectionController.collectionPhotos
                 tileWidth: 180
                 tileHeight: 180
-                canEdit: photosManager.host.editor
+                canEdit: view.editor
                 withVideos: false
                 onChanged: {
                     CollectionController.editPhotos(photosManager.manager.photos)
-                    photosManager.host.photosChanged = true
+                    view.photosChanged = true
                 }
             }
         }

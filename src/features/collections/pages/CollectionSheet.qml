@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -29,29 +30,26 @@ BottomSheet {
     // The collection's page, with what is known of it.
     onViewClicked: ListingClicks.viewCollectionPage(sheet.wishId)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             id: bodyRoot
-            readonly property CollectionSheet host: sheet as CollectionSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 12
             CollectionWidget {
                 width: parent.width
-                collection: bodyRoot.host.current
-                shop: bodyRoot.host.hasShop ? bodyRoot.host.shop : CollectionController.collectionShop
-                hasShop: bodyRoot.host.knowsShop
+                collection: sheet.current
+                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop
+                hasShop: sheet.knowsShop
                 bottomSheet: true
                 imageHeight: 240
             }
             ContactUsWidget {
                 objectName: "collectionSheetContact"
-                visible: bodyRoot.host.knowsShop
+                visible: sheet.knowsShop
                 width: parent.width
-                shop: bodyRoot.host.hasShop ? bodyRoot.host.shop : CollectionController.collectionShop
-                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", bodyRoot.host.current.title)
-                    .replace("@link", CollectionController.shareLink(bodyRoot.host.current))
+                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop
+                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", sheet.current.title)
+                    .replace("@link", CollectionController.shareLink(sheet.current))
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -33,14 +34,11 @@ GridView {
     interactive: contentHeight > height
     model: suggested.cells
 
-    // Unbound like the file's other components (Qt 6.4's loaders and sheets
-    // cannot build bound ones), the linter cannot follow the file's ids into
-    // these rows: those lines switch it off.
     delegate: Item {
         id: cell
         required property suggestedCell modelData
-        width: grid.cellWidth // qmllint disable unqualified
-        height: grid.cellHeight // qmllint disable unqualified
+        width: grid.cellWidth
+        height: grid.cellHeight
         GridContainer {
             objectName: "newWishlistCell"
             visible: cell.modelData.isNew
@@ -58,7 +56,7 @@ GridView {
                     }
                 }
             }
-            onTapped: newDialog.start() // qmllint disable unqualified
+            onTapped: newDialog.start()
         }
         CollectionGrid {
             visible: !cell.modelData.isNew

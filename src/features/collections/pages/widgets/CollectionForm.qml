@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -300,28 +301,25 @@ ScrollView {
 
     // ---- The editors ----------------------------------------------------------------
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: titleEditor
         ColumnLayout {
             id: bodyRoot
-            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionTitleEditor"
             spacing: 8
             TextFieldWidget {
                 objectName: "collectionTitleField"
-                visible: !bodyRoot.host.hasShopId
+                visible: !form.hasShopId
                 Layout.fillWidth: true
                 label: qsTr("Collection title")
                 name: "title"
-                initialValue: bodyRoot.host.record.title
+                initialValue: form.record.title
                 maxLines: 3
                 hashtags: true
                 onChanged: text => CollectionController.editTitle(text)
             }
             Repeater {
-                model: bodyRoot.host.hasShopId ? SettingController.languages : []
+                model: form.hasShopId ? SettingController.languages : []
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -336,27 +334,24 @@ ScrollView {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: descriptionEditor
         ColumnLayout {
             id: bodyRoot1
-            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionDescriptionEditor"
             spacing: 8
             TextFieldWidget {
-                visible: !bodyRoot1.host.hasShopId
+                visible: !form.hasShopId
                 Layout.fillWidth: true
                 label: qsTr("Description")
                 name: "description"
-                initialValue: bodyRoot1.host.record.description
+                initialValue: form.record.description
                 maxLines: 5
                 keyboardType: "multiline"
                 onChanged: text => CollectionController.editDescription(text)
             }
             Repeater {
-                model: bodyRoot1.host.hasShopId ? SettingController.languages : []
+                model: form.hasShopId ? SettingController.languages : []
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -371,13 +366,10 @@ ScrollView {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesEditor
         SelectTilesWidget {
             id: bodyRoot2
-            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionCategorySelector"
             readonly property string shopText: String(CollectionController.collectionShopId)
             kind: "category"
@@ -385,9 +377,9 @@ ScrollView {
             query: ({ shop: shopText, shop_id: shopText, section: "main", with_count: "1" })
             searchLabel: qsTr("Search...")
             showLoadMore: true
-            listHeight: bodyRoot2.host.sheetHeight * 0.65
+            listHeight: form.sheetHeight * 0.65
             selectedItems: CollectionController.collectionCategories
-            items: CollectionViews.shopCategories(bodyRoot2.host.record)
+            items: CollectionViews.shopCategories(form.record)
             matchOn: ["name"]
             onComplete: records => CollectionViews.keepCategories(records)
             itemBuilder: Component {
@@ -397,7 +389,7 @@ ScrollView {
                     property bool selected
                     category: record
                     selectedCategories: CollectionController.collectionCategories
-                    contentHeight: form.sheetHeight * 0.65 // qmllint disable unqualified
+                    contentHeight: form.sheetHeight * 0.65
                     onAdded: picked => CollectionController.toggleCollectionCategory(picked)
                     onRemoved: picked => {
                         if (CollectionController.collectionHasCategory(TileRules.categoryId(picked)))
@@ -408,23 +400,20 @@ ScrollView {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceEditor
         ColumnLayout {
             id: bodyRoot3
-            readonly property CollectionForm host: form as CollectionForm // qmllint disable unqualified
             objectName: "collectionPriceEditor"
             spacing: 8
             PriceCalculatorWidget {
                 Layout.fillWidth: true
-                price: bodyRoot3.host.record.price
-                costPrice: bodyRoot3.host.record.costPrice
-                profit: bodyRoot3.host.record.profit
-                reduction: bodyRoot3.host.record.reduction
-                profitType: bodyRoot3.host.record.profitType
-                reductionType: bodyRoot3.host.record.reductionType
+                price: form.record.price
+                costPrice: form.record.costPrice
+                profit: form.record.profit
+                reduction: form.record.reduction
+                profitType: form.record.profitType
+                reductionType: form.record.reductionType
                 onChanged: (p, c, pr, r, pt, rt) => CollectionController.editPrices(p, c, pr, r, pt, rt)
             }
             // What the shop takes for it, as charged.
@@ -434,21 +423,19 @@ ScrollView {
                 Label { text: qsTr("Revenue"); font.bold: true; Layout.fillWidth: true }
                 Label {
                     objectName: "collectionRevenue"
-                    text: Helpers.formatPrice(bodyRoot3.host.record.currencyCode, bodyRoot3.host.reducedPrice)
+                    text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice)
                 }
             }
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopPicker
         SelectTilesWidget {
             objectName: "collectionShopPicker"
             kind: "shop"
             searchLabel: qsTr("Search...")
-            listHeight: form.sheetHeight * 0.45 // qmllint disable unqualified
+            listHeight: form.sheetHeight * 0.45
             items: CollectionViews.userShops()
             matchOn: ["title"]
             itemBuilder: Component {
@@ -475,7 +462,7 @@ ScrollView {
                     }
                     onClicked: {
                         CollectionController.chooseShop(record)
-                        shopBlock.close() // qmllint disable unqualified
+                        shopBlock.close()
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -21,7 +22,7 @@ FilterGridsWidget {
     items: CollectionController.collectionProducts
     itemBuilder: Component {
         ProductTileWidget {
-            property var modelData
+            property product modelData
             property int index
             property bool selected
             objectName: "collectionProductTile_" + index

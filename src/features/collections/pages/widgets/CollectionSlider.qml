@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Collections
@@ -15,8 +16,6 @@ import Quorvel.Widgets
 // picture. The photo shown is the controller's photoIndex.
 Item {
     id: slider
-    // The parts the component bodies below reach through their host.
-    readonly property CarouselView carouselObject: carousel
     objectName: "collectionSlider"
 
     // What steps the photos on; tests hand a manual one.
@@ -72,18 +71,14 @@ Item {
         autoPlay: false
         model: slider.photos
         onCurrentIndexChanged: CollectionController.photoIndex = currentIndex
-        // Unbound like the file's other components (Qt 6.4's loaders and sheets
-        // cannot build bound ones), the linter cannot follow the file's ids into
-        // these rows: those lines switch it off.
         delegate: Item {
             id: slide
-            readonly property CollectionSlider host: slider as CollectionSlider // qmllint disable unqualified
             required property var modelData
             required property int index
             readonly property bool local: CollectionViews.isLocal(slide.modelData)
-            width: slide.host.carouselObject.width * 0.99
-            height: slide.host.carouselObject.height
-            scale: slide.host.carouselObject.scaleAt(x)
+            width: carousel.width * 0.99
+            height: carousel.height
+            scale: carousel.scaleAt(x)
             Image {
                 anchors.fill: parent
                 visible: slide.local
@@ -98,7 +93,7 @@ Item {
                 borderRadius: 5
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: slide.host.carouselObject.held = pressed
+                onPressedChanged: carousel.held = pressed
             }
         }
     }
@@ -154,9 +149,6 @@ Item {
             spacing: 4
             bottomPadding: 8
             topPadding: 8
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             Repeater {
                 model: slider.photos.length > 1 ? slider.photos.length : 0
                 Rectangle {
@@ -169,7 +161,7 @@ Item {
                     opacity: index === CollectionController.photoIndex ? 0.9 : 0.4
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: carousel.currentIndex = parent.index // qmllint disable unqualified
+                        onClicked: carousel.currentIndex = parent.index
                     }
                 }
             }
@@ -181,15 +173,13 @@ Item {
         objectName: "collectionSliderPhotos"
         showTop: false
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             PhotosManagerWidget {
                 id: manager
                 photos: CollectionController.collectionPhotos
                 tileWidth: 180
                 tileHeight: 180
-                canEdit: slider.editable // qmllint disable unqualified
+                canEdit: slider.editable
                 withVideos: false
                 onChanged: CollectionController.editPhotos(manager.manager.photos)
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // What steps the photo slider on: every `interval` ms while `running`. A
