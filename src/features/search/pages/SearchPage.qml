@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Tiles
@@ -30,14 +31,12 @@ Page {
         anchors.fill: parent
         sourceComponent: market.narrow ? narrowMarket : wideMarket
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: narrowMarket
         PageSlot {
             objectName: "marketFeed"
             url: "qrc:/Quorvel/Pages/FeedMobile.qml"
-            properties: ({ "params": market.routeParams }) // qmllint disable unqualified
+            properties: ({ "params": market.routeParams })
             title: qsTr("Market")
             icon: "search"
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -204,19 +205,16 @@ Page {
         visible: running
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: gridForm
         SellGrid {
             id: bodyRoot
-            readonly property SearchPageBig host: market as SearchPageBig // qmllint disable unqualified
             objectName: "marketGrid"
             interactive: false
             sells: SellController.sells
             source: "search"
-            crossAxisCount: bodyRoot.host.widthClass === "desktop" ? 3 : 2
-            imageHeight: bodyRoot.host.widthClass === "desktop" ? 180 : bodyRoot.host.widthClass === "tablet" ? 350 : 150
+            crossAxisCount: market.widthClass === "desktop" ? 3 : 2
+            imageHeight: market.widthClass === "desktop" ? 180 : market.widthClass === "tablet" ? 350 : 150
             onChanged: updated => CollectionController.addCollection(updated)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -16,11 +17,9 @@ SearchScreen {
     onBack: screen.leave()
     onQueryChanged: FilterController.productSearchText = screen.query
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query // qmllint disable unqualified
+            query: screen.query
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -30,20 +29,17 @@ SearchScreen {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
-            readonly property SearchService host: screen as SearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(found.host.query)
-                FilterController.searchProducts(found.host.query)
+                FilterController.remember(screen.query)
+                FilterController.searchProducts(screen.query)
             }
             ProductGrid {
                 objectName: "productSearchGrid"
                 x: (found.width - width) / 2
-                width: found.host.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
+                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
                 height: found.height - (FilterController.isLoadingProducts ? 50 : 0)
                 clip: true
                 products: FilterController.products
@@ -53,7 +49,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        FilterController.searchProducts(found.host.query)
+                        FilterController.searchProducts(screen.query)
                 }
             }
             BusyIndicator {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -16,11 +17,9 @@ SearchScreen {
     onBack: screen.leave()
     onQueryChanged: ShopSearchController.searchText = screen.query
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query // qmllint disable unqualified
+            query: screen.query
             entries: ShopSearchController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -30,21 +29,18 @@ SearchScreen {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
-            readonly property ShopSearchService host: screen as ShopSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                ShopSearchController.remember(found.host.query)
-                ShopSearchController.searchText = screen.query // qmllint disable unqualified
+                ShopSearchController.remember(screen.query)
+                ShopSearchController.searchText = screen.query
                 ShopSearchController.restart(screen.query)
             }
             ShopsGrid {
                 objectName: "shopSearchGrid"
                 x: (found.width - width) / 2
-                width: found.host.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
+                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
                 height: found.height - (ShopSearchController.isLoading ? 50 : 0)
                 clip: true
                 crossAxisCount: 2
@@ -55,7 +51,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        ShopSearchController.restart(found.host.query)
+                        ShopSearchController.restart(screen.query)
                 }
             }
             BusyIndicator {
