@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -33,11 +34,9 @@ Page {
         id: pager
         anchors.fill: parent
         adSlot: "timeline"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         firstPage: Component {
             TimelineLanding {
-                footClearance: page.footClearance // qmllint disable unqualified
+                footClearance: page.footClearance
             }
         }
     }

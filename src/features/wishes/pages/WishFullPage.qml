@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Products
@@ -24,24 +25,19 @@ Item {
         wish: entry.record
         hasWish: true
         autoPlay: entry.autoPlay
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         headerComponent: Component {
             UserHead {
-                user: WishController.wisherOf(entry.record) // qmllint disable unqualified
+                user: WishController.wisherOf(entry.record)
             }
         }
     }
     BoundLoader {
         anchors.fill: parent
         active: entry.record.type === "collection"
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CollectionTile {
             id: sourceComponentRoot
-            readonly property WishFullPage host: entry as WishFullPage // qmllint disable unqualified
-            collection: WishController.collectionOf(sourceComponentRoot.host.record)
-            wish: sourceComponentRoot.host.record
+            collection: WishController.collectionOf(entry.record)
+            wish: entry.record
             hasWish: true
         }
     }
