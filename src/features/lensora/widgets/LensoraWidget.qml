@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -28,25 +29,21 @@ Item {
         sourceComponent: widget.entry === "photo" ? photoEntry : sheetEntry
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetEntry
         BottomWidget {
             id: trigger
-            readonly property LensoraWidget host: widget as LensoraWidget // qmllint disable unqualified
-            objectName: trigger.host.entry === "signin" ? "lensoraSignIn" : "lensoraAccess"
+            objectName: widget.entry === "signin" ? "lensoraSignIn" : "lensoraAccess"
             Accessible.name: qsTr("Search by photo")
             initialSize: 0.9
             Icon {
                 name: "camera"
-                color: trigger.host.color
-                size: trigger.host.entry === "signin" ? 30 : trigger.host.size
+                color: widget.color
+                size: widget.entry === "signin" ? 30 : widget.size
             }
             sheet: Component {
                 Column {
                     id: bodyRoot
-                    readonly property LensoraWidget host: widget as LensoraWidget // qmllint disable unqualified
                     width: parent ? parent.width : 390
                     padding: 16
                     spacing: 16
@@ -57,7 +54,7 @@ Item {
                         width: parent.width - 32
                         height: box.implicitHeight + 32
                         radius: 8
-                        color: Qt.rgba(0.13, 0.59, 0.95, bodyRoot.host.entry === "signin" ? 0.3 : 0.1)
+                        color: Qt.rgba(0.13, 0.59, 0.95, widget.entry === "signin" ? 0.3 : 0.1)
                         Column {
                             id: box
                             x: 16
@@ -65,7 +62,7 @@ Item {
                             width: parent.width - 32
                             spacing: 12
                             Label {
-                                visible: bodyRoot.host.entry !== "signin"
+                                visible: widget.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Who can access Lensora?")
@@ -73,7 +70,7 @@ Item {
                                 font.weight: Font.DemiBold
                             }
                             Label {
-                                visible: bodyRoot.host.entry !== "signin"
+                                visible: widget.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Lensora is useful when you don't know the name of the product you are looking for. QuorVel uses artificial intelligence to help customers find products just by taking a picture.")
@@ -83,12 +80,12 @@ Item {
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
-                                text: bodyRoot.host.entry === "signin"
+                                text: widget.entry === "signin"
                                     ? qsTr("Lensora is currently available only to connected users.")
                                     : qsTr("Lensora is unlimited only for users with at least 1 purchase or users with early access for testing.")
                             }
                             Label {
-                                visible: bodyRoot.host.entry !== "signin"
+                                visible: widget.entry !== "signin"
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
@@ -96,12 +93,12 @@ Item {
                                 text: qsTr("Tap 'Request access' to get a chance of being among the first Lensora testers.")
                             }
                             Button {
-                                objectName: bodyRoot.host.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess"
+                                objectName: widget.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 highlighted: true
-                                text: bodyRoot.host.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access")
+                                text: widget.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access")
                                 onClicked: {
-                                    trigger.close() // qmllint disable unqualified
+                                    trigger.close()
                                     if (widget.entry === "signin")
                                         Router.to("/privacyscreen?&hideLeading=1")
                                     else
@@ -115,8 +112,6 @@ Item {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     // The picked photo comes back touched up in the image editor: "✓"
     // searches by it, leaving the editor otherwise searches nothing.
     Component {
@@ -126,7 +121,7 @@ Item {
             count: 1
             handlesSaved: true
             withScan: true
-            color: widget.color // qmllint disable unqualified
+            color: widget.color
             iconSize: 30
             terms: "/lensora_privacyscreen"
             termsAccepted: AuthController.lensoraTerms
