@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -103,11 +104,9 @@ Page {
             // Always pullable, even when shorter than the page.
             boundsBehavior: Flickable.DragOverBounds
             model: ReviewController.reviews
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ReviewTile {
                 required property review record
-                width: list.width // qmllint disable unqualified
+                width: list.width
                 review: record
             }
             // The end of the list asks for the next page.
@@ -128,40 +127,37 @@ Page {
         objectName: "reviewsFriendsSheet"
         initialChildSize: 0.5
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // The address book's people the server knows: the friends whose
             // reviews may be opened.
             FilterListViewWidget {
                 objectName: "reviewsFriends"
-                items: page.knownFriends() // qmllint disable unqualified
+                items: page.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
+                        id: friendRow
                         required property var modelData
                         required property int index
-                        objectName: "reviewsFriend_" + Number(modelData.friendId)
+                        objectName: "reviewsFriend_" + Number(friendRow.modelData.friendId)
                         width: parent ? parent.width : 0
                         contentItem: RowLayout {
                             spacing: 10
                             ImageWidgetNoEvent {
                                 Layout.preferredWidth: 50
                                 Layout.preferredHeight: 50
-                                url: String(modelData.avatar) // qmllint disable unqualified
+                                url: String(friendRow.modelData.avatar)
                                 shape: ImageWidgetNoEvent.Circle
                                 errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: String(modelData.name); font.bold: true } // qmllint disable unqualified
+                                Label { text: String(friendRow.modelData.name); font.bold: true }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: String(modelData.phone) // qmllint disable unqualified
+                                    text: String(friendRow.modelData.phone)
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     wrapMode: Text.Wrap
@@ -169,7 +165,7 @@ Page {
                             }
                         }
                         onClicked: {
-                            friendsSheet.close() // qmllint disable unqualified
+                            friendsSheet.close()
                             ReviewApp.openReview(Number(modelData.friendId), "user")
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -39,37 +40,31 @@ Item {
                        : root.mode === "dashboard" ? dashboardLook : textLook
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: textLook
         RowLayout {
             id: bodyRoot
-            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             objectName: "reviewSummaryText"
             spacing: 4
             StarRating {
-                rating: bodyRoot.host.rating
+                rating: root.rating
             }
             Label {
                 font.pixelSize: 12
-                text: String(bodyRoot.host.rating)
+                text: String(root.rating)
             }
             TapHandler {
-                onTapped: bodyRoot.host.handle()
+                onTapped: root.handle()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: iconLook
         Column {
             id: bodyRoot1
-            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             objectName: "reviewSummaryIcon"
             width: 40
-            topPadding: bodyRoot1.host.count > 0 ? 2 : 6
+            topPadding: root.count > 0 ? 2 : 6
             bottomPadding: topPadding
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +73,7 @@ Item {
                 text: "☆"
             }
             Rectangle {
-                visible: bodyRoot1.host.count > 0
+                visible: root.count > 0
                 x: 10
                 width: 20
                 height: 1
@@ -86,50 +81,43 @@ Item {
             }
             Text {
                 objectName: "reviewCount"
-                visible: bodyRoot1.host.count > 0
+                visible: root.count > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: "white"
                 font.pixelSize: 12
                 font.weight: 500
-                text: Helpers.shortNumber(bodyRoot1.host.count, 0, false)
+                text: Helpers.shortNumber(root.count, 0, false)
             }
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Reviews")
             TapHandler {
-                onTapped: bodyRoot1.host.handle()
+                onTapped: root.handle()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listLook
         ItemDelegate {
             text: "💬  " + qsTr("Post a feedback")
-            onClicked: root.handle() // qmllint disable unqualified
+            onClicked: root.handle()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: buttonLook
         Button {
             flat: true
             text: "💬  " + qsTr("Post a review")
-            onClicked: root.handle() // qmllint disable unqualified
+            onClicked: root.handle()
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bubbleLook
         Column {
             id: bodyRoot2
-            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.bold: true
-                text: Helpers.shortNumber(bodyRoot2.host.rating, 1, false)
+                text: Helpers.shortNumber(root.rating, 1, false)
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -137,17 +125,14 @@ Item {
                 text: qsTr("Ratings")
             }
             TapHandler {
-                onTapped: bodyRoot2.host.handle()
+                onTapped: root.handle()
             }
         }
     }
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: dashboardLook
         Pane {
             id: bodyRoot3
-            readonly property ReviewWidget host: root as ReviewWidget // qmllint disable unqualified
             Material.elevation: 1
             Column {
                 Label {
@@ -156,11 +141,11 @@ Item {
                 Label {
                     color: "#1976D2"
                     font.bold: true
-                    text: String(bodyRoot3.host.rating)
+                    text: String(root.rating)
                 }
             }
             TapHandler {
-                onTapped: bodyRoot3.host.handle()
+                onTapped: root.handle()
             }
         }
     }
@@ -174,15 +159,11 @@ Item {
         image: root.review.getPhoto()
         viewTitle: qsTr("Close")
         // Made when the sheet opens: a summary alone asks the server nothing.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                active: sheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: sheet.visible
                 sourceComponent: ReviewsWidget {
-                    review: root.review // qmllint disable unqualified
+                    review: root.review
                     mode: "text"
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -68,11 +69,8 @@ ColumnLayout {
 
     Repeater {
         model: reviewsBlock.loading ? null : reviewsBlock.reviews
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ColumnLayout {
             id: row
-            readonly property ReviewsWidget host: root as ReviewsWidget // qmllint disable unqualified
             required property review record
             required property int index
             objectName: "reviewRow" + row.index
@@ -139,11 +137,11 @@ ColumnLayout {
                         url: row.record.thumb
                         minHeight: 100
                         errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
-                        onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open() // qmllint disable unqualified
+                        onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open()
                     }
                     Button {
                         objectName: "reviewUseful" + row.index
-                        visible: !row.host.block.canModify(row.record)
+                        visible: !root.block.canModify(row.record)
                         // Marking a review useful sends nothing yet: shown,
                         // but not offered as something to press.
                         enabled: false
@@ -152,10 +150,10 @@ ColumnLayout {
                     }
                     Button {
                         objectName: "reviewModify" + row.index
-                        visible: row.host.block.canModify(row.record)
+                        visible: root.block.canModify(row.record)
                         flat: true
                         text: "Modify"
-                        onClicked: row.host.handle(row.host.block.forForm(row.record))
+                        onClicked: root.handle(root.block.forForm(row.record))
                     }
                 }
             }
@@ -179,15 +177,11 @@ ColumnLayout {
         viewTitle: qsTr("Close")
         // A fresh form each time the sheet opens, made only then: it asks
         // the server whether the user may review when it starts.
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             BoundLoader {
-                active: formSheet.visible // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                active: formSheet.visible
                 sourceComponent: ReviewFormWidget {
-                    review: root.editing // qmllint disable unqualified
+                    review: root.editing
                     mode: "icon"
                     onChanged: saved => {
                         formSheet.close()
