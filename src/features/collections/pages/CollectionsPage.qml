@@ -41,9 +41,8 @@ Page {
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
             model: CollectionController.collections
-            // Unbound like the file's other components (Qt 6.4's loaders and sheets
-            // cannot build bound ones), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
+            // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
+            // footer), the linter cannot follow the file's ids in here: those lines switch it off.
             delegate: CollectionTile {
                 required property collection record
                 // As the page goes, the view's id is let go before its rows:
@@ -72,7 +71,7 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wideLayout

@@ -83,8 +83,8 @@ SearchScreen {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound, as the file is (bound, the suggestions' sections still load after the results
+    // replace them), the linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         SearchSuggestions {
             query: screen.query // qmllint disable unqualified
@@ -103,8 +103,8 @@ SearchScreen {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
+    // Unbound, as the file is (bound, the suggestions' sections still load after the results
+    // replace them), the linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         ColumnLayout {
             id: bodyRoot

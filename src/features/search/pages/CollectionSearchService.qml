@@ -34,7 +34,7 @@ SearchScreen {
     onQueryChanged: CollectionController.term = screen.query
     onCleared: CollectionController.searchCollections("", screen.section, false)
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
@@ -65,7 +65,7 @@ SearchScreen {
         onFired: screen.reload(screen.section)
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {

@@ -43,7 +43,7 @@ SearchScreen {
         }
     ]
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
@@ -57,7 +57,7 @@ SearchScreen {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
@@ -101,15 +101,17 @@ SearchScreen {
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 model: visible ? FilterController.wishes : null
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
+                // footer), the linter cannot follow the file's ids in here: those lines switch it
+                // off.
                 delegate: WishFullPage {
                     width: pages.width // qmllint disable unqualified
                     height: pages.height // qmllint disable unqualified
                     adSlot: "page"
                 }
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
+                // footer), the linter cannot follow the file's ids in here: those lines switch it
+                // off.
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
                         FilterController.moreWishes(found.host.query)

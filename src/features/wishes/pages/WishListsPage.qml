@@ -34,7 +34,7 @@ Page {
         onTriggered: WishController.loadMyWishes(page.shopValue)
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list

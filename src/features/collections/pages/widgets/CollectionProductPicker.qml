@@ -137,7 +137,7 @@ Popup {
                     CollectionController.toggleProduct(line.item)
             }
         }
-        // Unbound like the list's footer (Qt 6.4's views cannot build bound ones),
+        // Unbound like the list's footer (Qt 6.4's views cannot make a bound one),
         // the linter cannot follow the file's ids into these rows: those lines
         // switch it off.
         Repeater {

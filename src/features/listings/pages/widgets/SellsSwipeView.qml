@@ -79,7 +79,7 @@ ListView {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
     // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: page
@@ -100,8 +100,8 @@ ListView {
             imageHeight: Math.max(100, page.height - 220)
             showDescription: true
             showImages: pages.showImages // qmllint disable unqualified
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
+            // footer), the linter cannot follow the file's ids in here: those lines switch it off.
             header: Component {
                 ShopHead {
                     shop: productTile.shop // qmllint disable unqualified
@@ -112,8 +112,8 @@ ListView {
             width: parent.width
             active: page.record.type === "collection"
             visible: active
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
+            // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
+            // footer), the linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CollectionWidget {
                 readonly property collection listed: TileRules.promotedCollection(TileRules.sellCollection(page.record), // qmllint disable unqualified
                                                                                   pages.promotion)
