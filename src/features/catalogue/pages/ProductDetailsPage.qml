@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -157,11 +156,14 @@ Item {
             closePolicy: Popup.CloseOnEscape
             contentItem: BoundLoader {
                 active: variantsPopup.visible
+                // Unbound, as the file is (the photo sheet's bound component, dropped by the
+                // sheet's bound loader, ran its photo grid's bindings as it went), the linter
+                // cannot follow the file's ids in here: that line switches it off.
                 sourceComponent: ProductVariantsPage {
                     product: ProductController.product
                     onChanged: v => ProductController.keepVariant(v)
                     onDeleted: v => ProductController.dropVariant(v)
-                    onCloseRequested: variantsPopup.close()
+                    onCloseRequested: variantsPopup.close() // qmllint disable unqualified
                 }
             }
         }
