@@ -237,7 +237,6 @@ Page {
     Component {
         id: searchField
         TextField {
-            id: bodyRoot4
             objectName: "sellsSearch"
             placeholderText: qsTr("Search...")
             text: listings.term
@@ -262,7 +261,6 @@ Page {
     Component {
         id: typeSelector
         ComboBox {
-            id: bodyRoot
             objectName: "sellsType"
             visible: page.fixedType === ""
             model: page.types
@@ -278,7 +276,6 @@ Page {
     Component {
         id: orderSelector
         ComboBox {
-            id: bodyRoot1
             objectName: "sellsOrder"
             model: page.orders
             textRole: "label"
@@ -293,7 +290,6 @@ Page {
     Component {
         id: priceRange
         RowLayout {
-            id: bodyRoot5
             spacing: 8
             TextField {
                 objectName: "sellsMinPrice"
@@ -316,7 +312,6 @@ Page {
     Component {
         id: categoriesTools
         CategoryStrip {
-            id: bodyRoot6
             categories: listings.categories
             loading: listings.loadingCategories
             revision: listings.revision
@@ -333,14 +328,15 @@ Page {
     Component {
         id: promotionPreviews
         Column {
-            id: bodyRoot7
             objectName: "sellsPromotionPreviews"
             Repeater {
                 model: listings.promotions
                 PageSlot {
                     id: preview
                     required property promotion modelData
-                    width: parent.width
+                    // As the page goes, the strip is let go of its column
+                    // before it goes: then there is nothing to size it by.
+                    width: parent ? parent.width : 0
                     height: preview.page ? preview.page.implicitHeight : 0
                     url: "qrc:/Quorvel/Promotions/widgets/PromotionSellsPreviewWidget.qml"
                     properties: ({ "promotion": preview.modelData, "type": listings.type })
@@ -366,7 +362,6 @@ Page {
     Component {
         id: filterChips
         Flow {
-            id: bodyRoot8
             objectName: "sellsChips"
             visible: listings.revision >= 0 && listings.chipsShown()
             spacing: 6
@@ -399,7 +394,6 @@ Page {
     Component {
         id: promotionHeader
         Column {
-            id: bodyRoot2
             objectName: "sellsPromotionHeader"
             spacing: 8
             ImageWidget {
@@ -487,7 +481,6 @@ Page {
     Component {
         id: categoryHeader
         Column {
-            id: bodyRoot9
             objectName: "sellsCategoryHeader"
             visible: listings.hasCategory
             spacing: 4
@@ -515,7 +508,6 @@ Page {
     Component {
         id: notFound
         MakeAWishWidget {
-            id: bodyRoot10
             objectName: "sellsNotFound"
             visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
             search: listings.search
@@ -525,7 +517,6 @@ Page {
     Component {
         id: listingView
         SellsListing {
-            id: bodyRoot11
             sells: listings.rows
             promotion: page.promotion
             showImages: DataController.showImages
@@ -621,7 +612,6 @@ Page {
     Component {
         id: mobileLayout
         ColumnLayout {
-            id: bodyRoot3
             spacing: 0
             ToolBar {
                 objectName: "sellsSearchBar"
@@ -662,7 +652,6 @@ Page {
     Component {
         id: scrollBody
         ColumnLayout {
-            id: bodyRoot12
             spacing: 4
             BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
             BoundLoader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
@@ -683,7 +672,6 @@ Page {
     Component {
         id: swipeBody
         SellsSwipeView {
-            id: bodyRoot13
             sells: listings.rows
             promotion: page.promotion
             loading: listings.loading
