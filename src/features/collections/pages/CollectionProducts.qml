@@ -66,7 +66,6 @@ Popup {
 
         actions: Component {
             Row {
-                id: bodyRoot
                 spacing: 4
                 visible: view.editor
                 ToolButton {
@@ -144,7 +143,6 @@ Popup {
 
         bottomBar: Component {
             Rectangle {
-                id: bodyRoot1
                 implicitHeight: 64
                 color: Qt.rgba(0, 0, 0, 0.4)
                 RowLayout {

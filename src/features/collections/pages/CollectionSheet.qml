@@ -32,7 +32,6 @@ BottomSheet {
 
     content: Component {
         Column {
-            id: bodyRoot
             width: parent ? parent.width : 0
             spacing: 12
             CollectionWidget {

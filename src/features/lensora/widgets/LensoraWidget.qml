@@ -43,7 +43,6 @@ Item {
             }
             sheet: Component {
                 Column {
-                    id: bodyRoot
                     width: parent ? parent.width : 390
                     padding: 16
                     spacing: 16

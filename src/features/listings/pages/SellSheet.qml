@@ -30,7 +30,6 @@ BottomSheet {
     Component {
         id: formView
         SellFormWidget {
-            id: bodyRoot
             width: parent ? parent.width : 300
             product: sheet.product
             collection: sheet.collection

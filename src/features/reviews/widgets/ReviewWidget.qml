@@ -43,7 +43,6 @@ Item {
     Component {
         id: textLook
         RowLayout {
-            id: bodyRoot
             objectName: "reviewSummaryText"
             spacing: 4
             StarRating {
@@ -61,7 +60,6 @@ Item {
     Component {
         id: iconLook
         Column {
-            id: bodyRoot1
             objectName: "reviewSummaryIcon"
             width: 40
             topPadding: root.count > 0 ? 2 : 6
@@ -113,7 +111,6 @@ Item {
     Component {
         id: bubbleLook
         Column {
-            id: bodyRoot2
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.bold: true
@@ -132,7 +129,6 @@ Item {
     Component {
         id: dashboardLook
         Pane {
-            id: bodyRoot3
             Material.elevation: 1
             Column {
                 Label {

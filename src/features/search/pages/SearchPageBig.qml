@@ -208,7 +208,6 @@ Page {
     Component {
         id: gridForm
         SellGrid {
-            id: bodyRoot
             objectName: "marketGrid"
             interactive: false
             sells: SellController.sells

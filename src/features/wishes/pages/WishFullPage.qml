@@ -35,7 +35,6 @@ Item {
         anchors.fill: parent
         active: entry.record.type === "collection"
         sourceComponent: CollectionTile {
-            id: sourceComponentRoot
             collection: WishController.collectionOf(entry.record)
             wish: entry.record
             hasWish: true

@@ -71,7 +71,6 @@ ColumnLayout {
             active: list.pageProduct.rating > 0
             visible: active
             sourceComponent: ReviewWidget {
-                id: sourceComponentRoot
                 review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
                 record: list.pageProduct
                 mode: "text"

@@ -563,7 +563,6 @@ Item {
     Component {
         id: serviceSwitch
         Switch {
-            id: bodyRoot
             objectName: "serviceSwitch"
             text: qsTr("Mark this as a service")
             checked: stage.current.isService

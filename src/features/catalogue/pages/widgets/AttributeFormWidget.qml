@@ -210,7 +210,6 @@ Item {
             // The variant's prices in the catalogue's price calculator; each
             // change it reports goes into the record at once.
             sourceComponent: PriceCalculatorWidget {
-                id: sourceComponentRoot
                 price: widget.form.attribute.price
                 costPrice: widget.form.attribute.costPrice
                 profit: widget.form.attribute.profit

@@ -321,7 +321,6 @@ Rectangle {
                 anchors.bottomMargin: 70
                 tools: Component {
                     Column {
-                        id: bodyRoot1
                         spacing: 4
                         ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
                         SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }

@@ -35,7 +35,6 @@ BottomSheet {
     viewTitle: qsTr("View")
     subTitle: Component {
         Item {
-            id: bodyRoot
             implicitHeight: 24
             implicitWidth: getting.implicitWidth
             BusyIndicator {
@@ -89,7 +88,6 @@ BottomSheet {
 
     content: Component {
         Column {
-            id: bodyRoot1
             width: quickView.width
             spacing: 8
             ProductDetailsPage {

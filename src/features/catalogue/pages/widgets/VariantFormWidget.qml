@@ -116,7 +116,6 @@ Page {
     Component {
         id: largeBody
         RowLayout {
-            id: bodyRoot
             spacing: 8
             Pane {
                 objectName: "variantLeftPane"
@@ -165,7 +164,6 @@ Page {
     Component {
         id: smallLayout
         ColumnLayout {
-            id: bodyRoot1
             spacing: 0
             BoundLoader {
                 Layout.fillWidth: true
@@ -238,7 +236,6 @@ Page {
     Component {
         id: smallFields
         ColumnLayout {
-            id: bodyRoot2
             spacing: 0
             ItemDelegate {
                 objectName: "variantNameLine"
@@ -326,7 +323,6 @@ Page {
     Component {
         id: bigFields
         ColumnLayout {
-            id: bodyRoot3
             spacing: 0
             // Side by side while each field has room, else one under the other.
             GridLayout {
@@ -413,7 +409,6 @@ Page {
     Component {
         id: priceBlock
         PriceCalculatorWidget {
-            id: bodyRoot4
             objectName: "variantPrices"
             price: formPage.form.variant.price
             costPrice: formPage.form.variant.costPrice
@@ -428,7 +423,6 @@ Page {
     Component {
         id: skuField
         ColumnLayout {
-            id: bodyRoot5
             RowLayout {
                 Label { text: qsTr("SKU"); Layout.fillWidth: true }
                 ToolButton {
@@ -451,7 +445,6 @@ Page {
     Component {
         id: saveBar
         Rectangle {
-            id: bodyRoot6
             implicitHeight: 64
             color: Themes.look(Material.theme === Material.Dark).card
             Rectangle {
@@ -487,7 +480,6 @@ Page {
     Component {
         id: attributesTab
         ColumnLayout {
-            id: bodyRoot7
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -542,7 +534,6 @@ Page {
     Component {
         id: featuresTab
         ColumnLayout {
-            id: bodyRoot8
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -616,7 +607,6 @@ Page {
                 width: attributeSheet.width
                 active: attributeSheet.visible
                 sourceComponent: VariantAttributeFormWidget {
-                    id: sourceComponentRoot
                     attribute: attributeSheet.editing
                     product: formPage.product
                     variant: formPage.form.variant

@@ -304,7 +304,6 @@ ScrollView {
     Component {
         id: titleEditor
         ColumnLayout {
-            id: bodyRoot
             objectName: "collectionTitleEditor"
             spacing: 8
             TextFieldWidget {
@@ -337,7 +336,6 @@ ScrollView {
     Component {
         id: descriptionEditor
         ColumnLayout {
-            id: bodyRoot1
             objectName: "collectionDescriptionEditor"
             spacing: 8
             TextFieldWidget {
@@ -369,7 +367,6 @@ ScrollView {
     Component {
         id: categoriesEditor
         SelectTilesWidget {
-            id: bodyRoot2
             objectName: "collectionCategorySelector"
             readonly property string shopText: String(CollectionController.collectionShopId)
             kind: "category"
@@ -403,7 +400,6 @@ ScrollView {
     Component {
         id: priceEditor
         ColumnLayout {
-            id: bodyRoot3
             objectName: "collectionPriceEditor"
             spacing: 8
             PriceCalculatorWidget {

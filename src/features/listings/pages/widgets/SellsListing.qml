@@ -49,7 +49,6 @@ Item {
     Component {
         id: gridForm
         SellGrid {
-            id: bodyRoot
             objectName: "sellsListingGrid"
             sells: listing.sells
             promotion: listing.promotion
@@ -61,7 +60,6 @@ Item {
     Component {
         id: listForm
         SellsList {
-            id: bodyRoot1
             objectName: "sellsListingList"
             sells: listing.sells
             promotion: listing.promotion
@@ -71,7 +69,6 @@ Item {
     Component {
         id: tilesForm
         SellsListTiles {
-            id: bodyRoot2
             objectName: "sellsListingTiles"
             sells: listing.sells
             promotion: listing.promotion
