@@ -379,8 +379,9 @@ QImage drawGradient(const QString &id, const QSize &requestedSize)
     return out;
 }
 
-// An id is the colour's ARGB in hex and the corners' radius: "33ffffff/12".
-QImage drawBox(const QString &id, const QSize &requestedSize)
+// An id is the colour's ARGB in hex and the corners' radius: "33ffffff/12";
+// one not read so gives a clear picture.
+template<class Paint> QImage drawRounded(const QString &id, const QSize &requestedSize, Paint paint)
 {
     const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
     const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
@@ -394,25 +395,19 @@ QImage drawBox(const QString &id, const QSize &requestedSize)
         out.fill(Qt::transparent);
         return out;
     }
-    return DrawnImages::boxPicture(QSize(w, h), color, radius);
+    return paint(QSize(w, h), color, radius);
+}
+
+// A box of that colour with rounded corners.
+QImage drawBox(const QString &id, const QSize &requestedSize)
+{
+    return drawRounded(id, requestedSize, &DrawnImages::boxPicture);
 }
 
 // The corners of "ARGB/radius" in that colour, the rest clear.
 QImage drawCorners(const QString &id, const QSize &requestedSize)
 {
-    const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
-    const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
-    const QStringList parts = id.split(QLatin1Char('/'));
-    bool known = parts.size() == 2;
-    const QColor color = QColor::fromRgba(known ? parts.at(0).toUInt(&known, 16) : 0);
-    bool hasRadius = false;
-    const double radius = known ? parts.at(1).toDouble(&hasRadius) : 0;
-    if (!known || !hasRadius) {
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        return out;
-    }
-    return DrawnImages::cornersPicture(QSize(w, h), color, radius);
+    return drawRounded(id, requestedSize, &DrawnImages::cornersPicture);
 }
 
 // Black at 90 % in the centre, 70 % half way out and 90 % again at the edge.
