@@ -49,12 +49,8 @@ protected:
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         return answerOf(network.post(request, QJsonDocument(body).toJson()));
     }
-    QString ownerToken() const
-    {
-        return post(u"/connect"_s, { { u"email"_s, u"owner"_s }, { u"password"_s, u"demo-owner"_s } })
-            .body[u"access_token"_s]
-            .toString();
-    }
+    QString ownerToken() const { return sandbox->signIn(u"owner"_s, u"demo-owner"_s); }
+    QString buyerToken() const { return sandbox->signIn(u"buyer"_s, u"demo-buyer"_s); }
     // A counter order of one line of `quantity` × `price`, its figures as given.
     static QJsonObject order(const QString &reference, double lineTotal, double total, double due)
     {
@@ -143,10 +139,7 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
     EXPECT_EQ(before.body[u"city"_s][u"name"_s].toString(), u"Douala"_s);
 
     // A visitor and a signed-out reader get the shop, not its business.
-    const QString buyer
-        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-              .body[u"access_token"_s]
-              .toString();
+    const QString buyer = buyerToken();
     for (const QString &who : { buyer, QString() }) {
         const Answer seen = get(u"/v1/shops/1"_s, asked, who);
         EXPECT_EQ(seen.status, 200);
@@ -515,10 +508,7 @@ TEST_F(SandboxContract, aCutBeforeAnswersNothingAndStoresNothing)
 // elsewhere: either way the buyer gets its own wishes and lists alone.
 TEST_F(SandboxContract, thePersonsOwnWishesAndListsAreAskedByEitherFlag)
 {
-    const QString buyer
-        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-              .body[u"access_token"_s]
-              .toString();
+    const QString buyer = buyerToken();
     ASSERT_FALSE(buyer.isEmpty());
     const qint64 buyerId
         = sandbox->record(u"users"_s, u"username"_s, u"buyer"_s).value()[u"id"_s].toInteger();
@@ -540,10 +530,7 @@ TEST_F(SandboxContract, thePersonsOwnWishesAndListsAreAskedByEitherFlag)
 // wish's card was blank.
 TEST_F(SandboxContract, aWishSavedComesBackWithWhatIsWished)
 {
-    const QString buyer
-        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-              .body[u"access_token"_s]
-              .toString();
+    const QString buyer = buyerToken();
     ASSERT_FALSE(buyer.isEmpty());
     const QString title = sandbox->record(u"products"_s, u"id"_s, 40).value()[u"title"_s].toString();
     ASSERT_FALSE(title.isEmpty());
@@ -562,10 +549,7 @@ TEST_F(SandboxContract, aWishSavedComesBackWithWhatIsWished)
 // group's page names (the seeded one read "Please select a city/town").
 TEST_F(SandboxContract, aGroupAndItsOrdersComeWithTheirCity)
 {
-    const QString buyer
-        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-              .body[u"access_token"_s]
-              .toString();
+    const QString buyer = buyerToken();
     const Answer groups = get(u"/groups"_s, {}, buyer);
     ASSERT_EQ(groups.status, 200);
     const QJsonArray rows = groups.body[u"data"_s].toArray();
@@ -585,10 +569,7 @@ TEST_F(SandboxContract, aGroupAndItsOrdersComeWithTheirCity)
 // named, is refused with a message.
 TEST_F(SandboxContract, aCollectionsProductsArePagedInItsOrder)
 {
-    const QString buyer
-        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-              .body[u"access_token"_s]
-              .toString();
+    const QString buyer = buyerToken();
     ASSERT_FALSE(buyer.isEmpty());
     QList<qint64> expected;
     for (const QJsonValue &id :
