@@ -8,8 +8,11 @@ import Quorvel.Widgets
 // on that colour at 20 % opacity.
 TableCell {
     id: chip
+    readonly property color hue: chip.value ? chip.value.color : "grey"
+    readonly property bool dark: chip.Material.theme === Material.Dark
 
     Rectangle {
+        id: box
         objectName: "statusChip_" + chip.row
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -17,7 +20,7 @@ TableCell {
         width: Math.min(chipText.implicitWidth + 20, chip.width - 12)
         height: 28
         radius: 8
-        color: Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)
+        color: Qt.alpha(chip.hue, 0.2)
         Label {
             id: chipText
             anchors.centerIn: parent
@@ -26,9 +29,8 @@ TableCell {
             text: chip.display
             // Read on the chip over the greyest row (one pressed or
             // hovered), so that it reads on every row.
-            color: Themes.inkOver(chip.value ? chip.value.color : "grey", chip.Material.theme === Material.Dark,
-                                  Qt.tint(chip.Material.theme === Material.Dark ? Themes.dark.card : Qt.color("#E0E0E0"),
-                                          Qt.alpha(chip.value ? chip.value.color : "grey", 0.2)))
+            color: Themes.inkOver(chip.hue, chip.dark,
+                                  Qt.tint(chip.dark ? Themes.dark.card : Qt.color("#E0E0E0"), box.color))
             font.weight: Font.Medium
         }
     }
