@@ -40,10 +40,11 @@
 #include "providers/ViewProvider.h"
 #include "utils/FeatureEntry.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,29 @@ struct Listed
     }
 };
 
+QString rowNameOf(const Endpoint &row)
+{
+    return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
+}
+
+// The feature whose entry declares the row of this name; empty for a shared
+// provider's row.
+QString featureOf(const QString &rowName)
+{
+    for (const FeatureEntry &e : featureEntries())
+        for (const Endpoint &row : e.endpoints)
+            if (rowNameOf(row) == rowName)
+                return e.name;
+    return {};
+}
+
+// Where the case of a row is written.
+QString caseFileOf(const QString &feature)
+{
+    return feature.isEmpty() ? u"tests/roads/EveryRowTest.cpp"_s
+                             : u"tests/features/"_s + feature + u"/*EveryRowCases.h"_s;
+}
+
 QString verbOf(BaseService::Method m)
 {
     switch (m) {
@@ -287,13 +311,18 @@ protected:
     // The case run, and every way it may fail said with its row.
     void check(const Case &c)
     {
-        const QString name
-            = QString::fromLatin1(c.row->provider) + u'.' + QString::fromLatin1(c.row->operation);
+        const QString name = rowNameOf(*c.row);
         SCOPED_TRACE(name.toStdString());
         reached.insert(name);
         const Outcome out = QCoro::waitFor(c.call());
         const QString path = recording.last.path().mid(sandbox->api().path().size());
         const QString sent = verbOf(c.row->method) + u' ' + path;
+        // A case with fewer ids than its row's path holds sends the "%1" itself,
+        // and the service's refusal of that path would say nothing of the case.
+        static const QRegularExpression unfilled(u"%\\d"_s);
+        ASSERT_FALSE(path.contains(unfilled))
+            << qPrintable(sent) << ": an id of the path is not given; the case of " << qPrintable(name)
+            << " in " << qPrintable(caseFileOf(featureOf(name))) << " gives it, as { .ids = ids({ 1 }) }";
         ASSERT_TRUE(out.ok || out.status.has_value()) << "no answer to " << qPrintable(sent);
         EXPECT_FALSE(out.unreadable) << qPrintable(sent)
                                      << ": the program cannot read the answer: " << qPrintable(out.message);
@@ -338,22 +367,14 @@ TEST_F(EveryRow, everyRequestIsAnsweredAndReadAsThePagesReadIt)
 
     // Every row of the program reached above; one that is not is named with
     // the feature whose entry declares it and where its case goes.
-    const auto nameOf = [](const Endpoint &row) {
-        return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
-    };
-    QHash<QString, QString> ownerOf;
-    for (const FeatureEntry &e : featureEntries())
-        for (const Endpoint &row : e.endpoints)
-            ownerOf.insert(nameOf(row), e.name);
     QStringList missed;
     for (const Endpoint &row : programEndpoints()) {
-        const QString name = nameOf(row);
+        const QString name = rowNameOf(row);
         if (reached.contains(name))
             continue;
-        const QString where = ownerOf.contains(name)
-            ? u"the feature "_s + ownerOf.value(name) + u"): no case in tests/features/"_s
-                + ownerOf.value(name) + u"/*EveryRowCases.h"_s
-            : u"the shared table): no case in tests/roads/EveryRowTest.cpp"_s;
+        const QString feature = featureOf(name);
+        const QString where = (feature.isEmpty() ? u"the shared table"_s : u"the feature "_s + feature)
+            + u"): no case in "_s + caseFileOf(feature);
         missed << name + u" ("_s + where + u", nor perhaps its route in tools/sandbox/"_s;
     }
     missed.sort();
