@@ -1,6 +1,8 @@
 #include "core/i18n/Translator.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -77,8 +79,20 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // stock movement's picture say they do, and the camera page's word on a
     // machine without a camera, and the words of the buttons that show only
     // a sign, the payment's and the print queues', a refused line's and an
-    // unreadable or too large answer's, and the emoji panel's groups.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2175);
+    // unreadable or too large answer's, and the emoji panel's groups: every
+    // line of the file's table, each with its text, however many a feature
+    // adds.
+    QFile file(u":/i18n/translations.json"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject given = QJsonDocument::fromJson(file.readAll()).object().value(u"fr_FR"_s).toObject();
+    ASSERT_GT(given.size(), 2000);
+    const auto fr = translator.table(u"fr_FR"_s);
+    EXPECT_EQ(fr.size(), given.size());
+    QStringList lost;
+    for (auto it = given.begin(); it != given.end(); ++it)
+        if (fr.value(it.key()) != it.value().toString())
+            lost.append(it.key());
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(u" | "_s).toStdString();
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
