@@ -84,9 +84,12 @@ TEST(StoreModel, EveryGroupHoldsTheKindsItsCensusExpects)
         EXPECT_TRUE(named.insert(e.group).second) << "two censuses of the group " << e.group;
     for (const GroupCensus &a : actual) {
         const auto found = std::ranges::find(expected, a.group, &GroupCensus::group);
+        // Said as the body its census function takes, to be read over and
+        // pasted in place of its `return {};`.
         if (found == expected.end())
             ADD_FAILURE() << "the group " << a.group << " has no census; it holds\n"
-                          << testing::PrintToString(a);
+                          << "    using T = objectstore::PropertyType;\n    return {\n        "
+                          << testing::PrintToString(a) << ",\n    };";
         else
             EXPECT_EQ(a, *found) << "the group " << a.group;
         named.erase(a.group);
