@@ -393,12 +393,26 @@ Window load(const QUrl &url, const QVariantMap &properties)
     return w;
 }
 
-// The font of the label showing `text` on the page (a line's title), which
-// the floor page draws its texts in.
+// The texts an item painting its own picture last drew (its `texts()`),
+// the blanks around each aside; none for any other item.
+QStringList paintedTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (item->metaObject()->indexOfMethod("texts()") >= 0)
+        QMetaObject::invokeMethod(item, "texts", Q_RETURN_ARG(QStringList, texts));
+    for (QString &text : texts)
+        text = text.trimmed();
+    return texts;
+}
+
+// The font of the label showing `text` on the page (a line's title), or of
+// the painted row drawing it, which the floor page draws its texts in.
 QFont labelFont(const Window &page, const QString &text)
 {
     const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
         if (item->inherits("QQuickLabel") && item->property("text").toString().trimmed() == text)
+            return item;
+        if (paintedTexts(item).contains(text) && item->property("font").isValid())
             return item;
         for (QQuickItem *child : item->childItems())
             if (QQuickItem *found = find(child))
@@ -445,14 +459,16 @@ void typeAsAScanner(QQuickWindow *window, const QString &text)
 }
 
 // Whether what the window draws now shows `text`: a text item showing it
-// (the blanks around it aside), it and every item above it visible and
-// opaque, its box within the window and within every clipping item above it.
+// (the blanks around it aside), or a painted item whose last picture drew
+// it, it and every item above it visible and opaque, its box within the
+// window and within every clipping item above it.
 bool shows(QQuickWindow *window, const QString &text)
 {
     const std::function<bool(QQuickItem *)> within = [&](QQuickItem *item) {
         if (!item->isVisible() || item->opacity() <= 0)
             return false;
-        if (item->inherits("QQuickText") && item->property("text").toString().trimmed() == text) {
+        if ((item->inherits("QQuickText") && item->property("text").toString().trimmed() == text)
+            || paintedTexts(item).contains(text)) {
             QRectF box = item->mapRectToScene(item->boundingRect()) & QRectF(QPointF(0, 0), window->size());
             for (QQuickItem *above = item->parentItem(); above && !box.isEmpty(); above = above->parentItem())
                 if (above->clip())
@@ -748,6 +764,7 @@ double saleByHand(Counter &counter, Window &floor, FloorLines &lines, LoopbackPr
     countFrom();
     clock.start();
     order.toObjectBox(*counter.objects->store);
+    const double written = wallMs(clock);
     QNetworkRequest post(QUrl(QStringLiteral("http://127.0.0.1:1/api/orders")));
     post.setRawHeader("Content-Type", "application/json; charset=utf-8");
     QNetworkReply *posted = counter.network.post(post, order.toServerJson().dump());
@@ -756,9 +773,11 @@ double saleByHand(Counter &counter, Window &floor, FloorLines &lines, LoopbackPr
     if (posted->error() != QNetworkReply::ConnectionRefusedError)
         fail("the floor's post was not refused");
     posted->deleteLater();
+    const double refused = wallMs(clock);
     lines.setSaved(order.reference);
     QCoreApplication::processEvents();
     floor.window->grabWindow();
+    const double drawn = wallMs(clock);
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, printer.port().toUShort());
     if (!socket.waitForConnected(5000))
@@ -769,6 +788,10 @@ double saleByHand(Counter &counter, Window &floor, FloorLines &lines, LoopbackPr
         fail("the floor's bytes did not reach the printer");
     const double ms = wallMs(clock);
     countTo("sale floor");
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+        std::fprintf(stderr,
+            "floor sale %d: written %.2f ms, refused %.2f ms, drawn %.2f ms, printed %.2f ms\n", n, written,
+            refused - written, drawn - refused, ms - drawn);
     if (!shows(floor.window.get(), order.reference))
         fail("the floor page did not show the sale");
     if (printer.last() != receipt)

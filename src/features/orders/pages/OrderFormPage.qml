@@ -443,6 +443,12 @@ Page {
                         id: lineEdits
                         form: page.model
                     }
+                    // The font the lines' labels take here, read once for every
+                    // phone row (which paints its texts).
+                    Label {
+                        id: lineFont
+                        visible: false
+                    }
                     // One slot per line of the order, a row of the form's line model:
                     // a line scanned on top is one slot made, the others keep theirs,
                     // and a line the search text hides keeps its slot, hidden. A slot
@@ -486,6 +492,7 @@ Page {
                                     lineIndex: lineSlot.place // qmllint disable unqualified
                                     line: lineSlot.line // qmllint disable unqualified
                                     info: lineSlot.info // qmllint disable unqualified
+                                    face: lineFont.font // qmllint disable unqualified
                                 }
                             }
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

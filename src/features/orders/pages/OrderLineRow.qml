@@ -11,7 +11,9 @@ import Quorvel.Widgets
 // branch badge, the branch chip (a line not yet tied to a stock), the title,
 // the unit price and quantity, the total, "Remove", and the assets it takes.
 // Each edit changes the order's own line; the form and the line edits tell
-// every view. Drawn as a pane is, by plain items: a row is made at each scan.
+// every view. A row is made at each scan: it is painted as one picture
+// (OrderLineFace), the parts it shows only at times made while shown, its
+// taps and names plain items over it.
 Item {
     id: row
 
@@ -32,11 +34,13 @@ Item {
 
     // The colour and font of the row's texts, as its labels draw them.
     readonly property color ink: row.Material.foreground
-    readonly property font face: titleText.font
+    // The labels' font, the page's (a label of the row's own would look its
+    // style up through every item above it at each scan).
+    required property font face
 
     readonly property real rightPadding: row.closed || row.canEditPrice ? 12 : 0
-    implicitWidth: content.implicitWidth + 12 + row.rightPadding
-    implicitHeight: content.implicitHeight + 12
+    implicitWidth: 2 * drawn.pictureX + drawn.pictureSize + drawn.controlsWidth
+    implicitHeight: drawn.rowHeight
 
     function price(amount: real): string {
         return Helpers.formatPrice(row.currency, amount)
@@ -108,12 +112,6 @@ Item {
         }
     }
 
-    // The pane's background.
-    Rectangle {
-        anchors.fill: parent
-        color: row.Material.backgroundColor
-    }
-
     // The row's sheets (the line's stock in every branch, its assets), from
     // their own file at the first tap: a row made at each scan holds only
     // what it draws.
@@ -133,285 +131,295 @@ Item {
         return sheetSlot.item as OrderLineSheets
     }
 
-    // The divider under the row.
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 1
-        color: row.Material.dividerColor
-    }
+    // The row drawn: its picture, badge, title, figures and resting
+    // controls, painted at once.
+    OrderLineFace {
+        id: drawn
+        objectName: "lineFace"
+        anchors.fill: parent
+        title: row.info.title
+        total: row.price(row.line.totalPrice)
+        quantityPrice: row.closed ? row.line.quantity + " x " + row.price(row.line.price) : ""
+        branchCode: row.info.branchCode
+        quantity: row.line.quantity
+        font: row.face
+        controls: !row.canEditPrice && row.editable
+        resting: !resting.live
+        picture: DataController.showImages
+        placeholder: !photo.active
+        rightPadding: row.rightPadding
+        chipHeight: chip.active ? chip.height : 0
+        priceRowHeight: priceRow.active ? priceRow.height : 0
+        trailingWidth: remove.active ? remove.width : 0
+        trailingHeight: remove.active ? remove.height : 0
+        assetsHeight: assets.active ? assets.height : 0
+        backdrop: row.Material.backgroundColor
+        ink: row.ink
+        divider: row.Material.dividerColor
+        hint: row.Material.hintTextColor
+        red: row.Material.color(Material.Red)
+        blue: row.Material.color(Material.Blue)
+        // Read as the row shows it; its parts name themselves.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: drawn.title + "\n" + drawn.total
 
-    RowLayout {
-        id: content
-        x: 12
-        y: 6
-        width: row.width - 12 - row.rightPadding
-        spacing: 4
-
-        LinePicture {
-            host: row as OrderLineRow
-            visible: DataController.showImages
-            Layout.alignment: Qt.AlignTop
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 4
-            spacing: 4
-
-            // The branch chip of a line not yet tied to a stock. The parts a
-            // row shows only at times are made while shown.
-            BoundLoader {
-                active: row.info.stockId === 0 && row.branchChoice
-                visible: active
-                Layout.fillWidth: true
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: ItemDelegate {
-                    objectName: "lineBranchChip"
-                    implicitHeight: 30
-                    padding: 0
-                    onClicked: row.sheets().openStocks() // qmllint disable unqualified
-                    background: Rectangle {
-                        radius: height / 2
-                        color: Material.color(Material.Blue, Material.Shade50)
-                        border.color: Material.color(Material.Blue)
-                        Label {
-                            anchors.fill: parent
-                            anchors.leftMargin: 8
-                            anchors.rightMargin: 8
-                            verticalAlignment: Text.AlignVCenter
-                            text: row.info.hasBranch ? row.info.branchName : qsTr("Tap to select a branch") // qmllint disable unqualified
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            color: Material.color(Material.Blue, Material.Shade900)
-                        }
+        // A tap on the row goes to the part under it: the parts are plain
+        // named items, so a row made at each scan holds one pointer handler.
+        TapHandler {
+            onTapped: point => {
+                const at = point.position
+                for (const part of [picturePart, titlePart, minusPart, numberPart, plusPart, binPart]) {
+                    if (part.visible && part.enabled && part.contains(part.mapFromItem(drawn, at.x, at.y))) {
+                        part.clicked()
+                        return
                     }
                 }
             }
-            // The title; a tap shows it whole in a sheet. The sheet's trigger
-            // is made at the first tap: it holds two sheets, and a row made at
-            // each scan holds only what it draws.
-            Item {
-                objectName: "lineTitle"
-                Layout.fillWidth: true
-                implicitHeight: titleText.implicitHeight
+        }
+    }
+
+    // A part of the face a person taps or a reader names.
+    component Part: Item {
+        id: part
+        signal clicked
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: part.clicked()
+    }
+
+    // The line's photo, when it has one, over the face's placeholder.
+    BoundLoader {
+        id: photo
+        x: drawn.pictureX
+        y: drawn.pictureY
+        active: DataController.showImages && row.info.photo.length > 0
+        visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: LinePicture { host: row as OrderLineRow } // qmllint disable unqualified
+    }
+    Part {
+        id: picturePart
+        objectName: "linePictureTap"
+        visible: DataController.showImages && !photo.active
+        x: drawn.pictureX
+        y: drawn.pictureY
+        width: drawn.pictureSize
+        height: drawn.pictureSize
+        Accessible.name: qsTr("Choose the branch")
+        enabled: row.branchChoice
+        onClicked: row.sheets().openStocks()
+    }
+
+    BoundLoader {
+        id: chip
+        x: drawn.columnX
+        y: drawn.chipTop
+        width: drawn.columnWidth
+        active: row.info.stockId === 0 && row.branchChoice
+        visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: ItemDelegate {
+            objectName: "lineBranchChip"
+            implicitHeight: 30
+            padding: 0
+            onClicked: row.sheets().openStocks() // qmllint disable unqualified
+            background: Rectangle {
+                radius: height / 2
+                color: Material.color(Material.Blue, Material.Shade50)
+                border.color: Material.color(Material.Blue)
                 Label {
-                    id: titleText
-                    width: parent.width
-                    text: row.info.title
-                    font.bold: true
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    verticalAlignment: Text.AlignVCenter
+                    text: row.info.hasBranch ? row.info.branchName : qsTr("Tap to select a branch") // qmllint disable unqualified
                     elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Material.color(Material.Blue, Material.Shade900)
                 }
-                MouseArea {
-                    objectName: "lineTitleTap"
-                    anchors.fill: parent
-                    Accessible.role: Accessible.Button
-                    Accessible.name: titleText.text
-                    onClicked: titleSheet.open()
-                }
-                BoundLoader {
-                    id: titleSheet
-                    anchors.fill: parent
-                    active: false
-                    function open() {
-                        titleSheet.active = true
-                        const trigger = titleSheet.item as BottomWidget
-                        trigger.open()
-                    }
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
-                    sourceComponent: BottomWidget {
-                        draggable: false
-                        Accessible.name: titleText.text // qmllint disable unqualified
-                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                        // linter cannot follow the file's ids in here: those lines switch it off.
-                        sheet: Component {
-                            RowLayout {
-                                id: bodyRoot2
-                                readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-                                width: parent ? parent.width : 0
-                                spacing: 8
-                                LinePicture {
-                                    host: bodyRoot2.host as OrderLineRow
-                                    // The sheet's card under it.
-                                    backdrop: Themes.look(bodyRoot2.host.Material.theme === Material.Dark).card
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: bodyRoot2.host.info.title
-                                    maximumLineCount: 10
-                                    wrapMode: Text.Wrap
-                                    elide: Text.ElideRight
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: bodyRoot2.host.edits.openItem(bodyRoot2.host, bodyRoot2.host.lineIndex)
-                                    }
-                                }
+            }
+        }
+    }
+    // The title; a tap shows it whole in a sheet. The sheet's trigger is
+    // made at the first tap: it holds two sheets, and a row made at each
+    // scan holds only what it draws.
+    Item {
+        id: titleText
+        objectName: "lineTitle"
+        x: drawn.columnX
+        y: drawn.titleTop
+        width: drawn.columnWidth
+        height: drawn.titleHeight
+        readonly property string text: row.info.title
+        Part {
+            id: titlePart
+            objectName: "lineTitleTap"
+            anchors.fill: parent
+            readonly property string text: titleText.text
+            Accessible.name: titleText.text
+            onClicked: titleSheet.open()
+        }
+        BoundLoader {
+            id: titleSheet
+            anchors.fill: parent
+            active: false
+            function open() {
+                titleSheet.active = true
+                const trigger = titleSheet.item as BottomWidget
+                trigger.open()
+            }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: BottomWidget {
+                draggable: false
+                Accessible.name: titleText.text // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
+                sheet: Component {
+                    RowLayout {
+                        id: bodyRoot2
+                        readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
+                        width: parent ? parent.width : 0
+                        spacing: 8
+                        LinePicture {
+                            host: bodyRoot2.host as OrderLineRow
+                            // The sheet's card under it.
+                            backdrop: Themes.look(bodyRoot2.host.Material.theme === Material.Dark).card
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: bodyRoot2.host.info.title
+                            maximumLineCount: 10
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: bodyRoot2.host.edits.openItem(bodyRoot2.host, bodyRoot2.host.lineIndex)
                             }
                         }
                     }
                 }
             }
-
-            // With the price right: the unit price beside the quantity.
-            BoundLoader {
-                active: row.canEditPrice && row.editable
-                visible: active
-                Layout.fillWidth: true
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: RowLayout {
-                    id: sourceComponentRoot
-                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-                    spacing: 20
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 3
-                        HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
-                        NumberStepper {
-                            objectName: "unitPrice"
-                            Layout.fillWidth: true
-                            minimum: 0
-                            value: Math.round(sourceComponentRoot.host.line.price)
-                            scale: 0.8
-                            onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
-                            onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
-                            onTyped: v => row.edits.setUnitPrice(row.lineIndex, v)
-                            onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v)
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 2
-                        Label { text: qsTr("Quantity") }
-                        QuantityStepper { host: sourceComponentRoot.host as OrderLineRow; Layout.fillWidth: true }
-                    }
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
-                    objectName: "lineQuantityPrice"
-                    visible: row.closed
-                    text: row.line.quantity + " x " + row.price(row.line.price)
-                    font.family: row.face.family
-                    font.pixelSize: row.face.pixelSize
-                    color: row.ink
-                }
-                Item { Layout.fillWidth: true }
-                Text {
-                    objectName: "lineTotal"
-                    text: row.price(row.line.totalPrice)
-                    font: row.face
-                    color: row.ink
-                }
-                BoundLoader {
-                    active: row.canEditPrice && row.editable
-                    visible: active
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
-                    sourceComponent: Button {
-                        objectName: "removeLine"
-                        flat: true
-                        text: qsTr("Remove")
-                        font.bold: true
-                        Material.foreground: Material.Red
-                        onClicked: row.form.removeLine(row.lineIndex) // qmllint disable unqualified
-                    }
-                }
-            }
-            BoundLoader {
-                active: row.info.hasAssets
-                visible: active
-                Layout.fillWidth: true
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: ItemDelegate {
-                    id: sourceComponentRoot1
-                    readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
-                    objectName: "lineAssets"
-                    padding: 2
-                    onClicked: row.sheets().openAssets() // qmllint disable unqualified
-                    contentItem: Label {
-                        text: qsTr("Assets:") + " " + sourceComponentRoot1.host.assetCount
-                        font.pixelSize: 16
-                        font.weight: Font.Medium
-                        color: sourceComponentRoot1.host.assetCount < sourceComponentRoot1.host.line.quantity ? "red" : sourceComponentRoot1.host.Material.foreground
-                    }
-                }
-            }
-        }
-
-        // Without the price right: the quantity and a delete icon, drawn as
-        // the stepper and its button draw them at rest; the controls
-        // themselves are made while the pointer is over them or the number is
-        // edited. A tap on a resting part acts at once, as the control's
-        // would: a row made at each scan holds only what it draws.
-        BoundLoader {
-            active: !row.canEditPrice && row.editable
-            visible: active
-            Layout.preferredWidth: 132 + 4 + 48
-            Layout.maximumWidth: 132 + 4 + 48
-            Layout.alignment: Qt.AlignTop
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: RestingLineControls { host: row as OrderLineRow } // qmllint disable unqualified
         }
     }
 
-    // A part drawn as a resting tool button draws itself: its text in the
-    // middle of a 48 px square.
-    component RestingFace: Item {
-        id: part
-        property string text: ""
-        property color color: "black"
-        property font font
-        signal clicked
-        width: 48
-        height: 48
-        Accessible.role: Accessible.Button
-        Text {
-            x: (part.width - implicitWidth) / 2
-            y: (part.height - implicitHeight) / 2
-            text: part.text
-            font: part.font
-            color: part.color
+    BoundLoader {
+        id: priceRow
+        x: drawn.columnX
+        y: drawn.priceRowTop
+        width: drawn.columnWidth
+        active: row.canEditPrice && row.editable
+        visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: RowLayout {
+            id: sourceComponentRoot
+            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
+            spacing: 20
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
+                NumberStepper {
+                    objectName: "unitPrice"
+                    Layout.fillWidth: true
+                    minimum: 0
+                    value: Math.round(sourceComponentRoot.host.line.price)
+                    scale: 0.8
+                    onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                    onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
+                    onTyped: v => row.edits.setUnitPrice(row.lineIndex, v)
+                    onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v)
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                Label { text: qsTr("Quantity") }
+                QuantityStepper { host: sourceComponentRoot.host as OrderLineRow; Layout.fillWidth: true }
+            }
         }
-        MouseArea {
-            anchors.fill: parent
-            Accessible.role: Accessible.Button
-            Accessible.name: part.Accessible.name
-            onClicked: part.clicked()
+    }
+    Item {
+        objectName: "lineQuantityPrice"
+        visible: row.closed
+        x: drawn.columnX
+        y: drawn.lineTop
+        width: drawn.totalX - drawn.columnX
+        height: drawn.lineHeight
+        readonly property string text: row.closed ? row.line.quantity + " x " + row.price(row.line.price) : ""
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Item {
+        objectName: "lineTotal"
+        x: drawn.totalX
+        y: drawn.lineTop
+        width: drawn.totalWidth
+        height: drawn.lineHeight
+        readonly property string text: drawn.total
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    BoundLoader {
+        id: remove
+        x: drawn.columnX + drawn.columnWidth - width
+        y: drawn.lineTop + Math.round((drawn.lineHeight - height) / 2)
+        active: row.canEditPrice && row.editable
+        visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: Button {
+            objectName: "removeLine"
+            flat: true
+            text: qsTr("Remove")
+            font.bold: true
+            Material.foreground: Material.Red
+            onClicked: row.form.removeLine(row.lineIndex) // qmllint disable unqualified
+        }
+    }
+    BoundLoader {
+        id: assets
+        x: drawn.columnX
+        y: drawn.assetsTop
+        width: drawn.columnWidth
+        active: row.info.hasAssets
+        visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
+        sourceComponent: ItemDelegate {
+            id: sourceComponentRoot1
+            readonly property OrderLineRow host: row as OrderLineRow // qmllint disable unqualified
+            objectName: "lineAssets"
+            padding: 2
+            onClicked: row.sheets().openAssets() // qmllint disable unqualified
+            contentItem: Label {
+                text: qsTr("Assets:") + " " + sourceComponentRoot1.host.assetCount
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                color: sourceComponentRoot1.host.assetCount < sourceComponentRoot1.host.line.quantity ? "red" : sourceComponentRoot1.host.Material.foreground
+            }
         }
     }
 
-    // The quantity between a minus and a plus, and the bin, at rest: texts in
-    // the controls' font and colours, read once from the row (a label or a
-    // control of its own would each look its style up through every item
-    // above it). The stepper and the bin are made while the pointer is over
-    // them, or when the number is tapped.
-    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
-    // build bound ones): the lines reading the file's ids switch the check off.
-    component RestingLineControls: Item {
+    // Without the price right: the quantity between a minus and a plus, and
+    // the bin, drawn by the face at rest; the controls themselves are made
+    // while the pointer is over them or the number is edited. A tap on a
+    // resting part acts at once, as the control's would.
+    Item {
         id: resting
-        required property OrderLineRow host
         property bool editing: false
         readonly property bool live: resting.editing || hover.hovered
-        readonly property font buttonFont: Qt.font({
-            family: resting.host.face.family,
-            pixelSize: resting.host.face.pixelSize,
-            weight: Font.Medium,
-            capitalization: Font.AllUppercase
-        })
-        implicitWidth: 132 + 4 + 48
-        implicitHeight: 48
+        visible: drawn.controls
+        x: drawn.controlsX
+        y: drawn.pictureY
+        width: drawn.controlsWidth
+        height: drawn.controlsHeight
 
         HoverHandler {
             id: hover
+            enabled: drawn.controls
         }
 
         Item {
@@ -425,57 +433,35 @@ Item {
                 const stepper = liveStepper.item as NumberStepper
                 stepper.edit()
             }
-            RestingFace {
+            Part {
+                id: minusPart
                 objectName: "stepperMinus"
                 visible: !resting.live
-                text: "\u2212"
-                font: resting.buttonFont
-                color: resting.host.ink
+                width: 48
+                height: 48
                 Accessible.name: qsTr("Decrease")
-                onClicked: resting.host.form.decrement(resting.host.lineIndex, Math.max(1, resting.host.line.quantity - 1))
+                onClicked: row.form.decrement(row.lineIndex, Math.max(1, row.line.quantity - 1))
             }
-            // The number as the field draws it at rest, over its underline.
-            Item {
+            Part {
+                id: numberPart
+                objectName: "stepperNumber"
                 visible: !resting.live
                 x: 52
-                y: Math.round((48 - height) / 2)
                 width: 28
-                height: number.implicitHeight + 24
-                Text {
-                    id: number
-                    y: 8
-                    width: parent.width
-                    height: parent.height - 24
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: String(resting.host.line.quantity)
-                    font.family: resting.host.face.family
-                    font.pixelSize: 16
-                    color: resting.host.ink
-                }
-                Rectangle {
-                    y: parent.height - 9
-                    width: parent.width
-                    height: 1
-                    color: resting.host.Material.hintTextColor
-                }
-                MouseArea {
-                    objectName: "stepperNumber"
-                    anchors.fill: parent
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: number.text
-                    onClicked: quantity.edit()
-                }
+                height: 48
+                Accessible.role: Accessible.EditableText
+                Accessible.name: String(row.line.quantity)
+                onClicked: quantity.edit()
             }
-            RestingFace {
+            Part {
+                id: plusPart
                 objectName: "stepperPlus"
                 visible: !resting.live
                 x: 84
-                text: "+"
-                font: resting.buttonFont
-                color: resting.host.ink
+                width: 48
+                height: 48
                 Accessible.name: qsTr("Increase")
-                onClicked: resting.host.form.increment(resting.host.lineIndex, resting.host.line.quantity + 1)
+                onClicked: row.form.increment(row.lineIndex, row.line.quantity + 1)
             }
             BoundLoader {
                 id: liveStepper
@@ -483,18 +469,18 @@ Item {
                 active: resting.live
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: QuantityStepper { host: resting.host } // qmllint disable unqualified
+                sourceComponent: QuantityStepper { host: row as OrderLineRow } // qmllint disable unqualified
             }
         }
-        RestingFace {
+        Part {
+            id: binPart
             objectName: "deleteLine"
             visible: !resting.live
             x: 136
-            text: "\u{1F5D1}"
-            font: resting.buttonFont
-            color: resting.host.Material.color(Material.Red)
-            Accessible.name: text
-            onClicked: resting.host.form.removeLine(resting.host.lineIndex)
+            width: 48
+            height: 48
+            Accessible.name: "\u{1F5D1}"
+            onClicked: row.form.removeLine(row.lineIndex)
         }
         BoundLoader {
             x: 136

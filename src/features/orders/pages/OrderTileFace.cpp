@@ -1,12 +1,12 @@
 #include "features/orders/pages/OrderTileFace.h"
 
+#include "features/orders/pages/PaintedBox.h"
 #include "widgets/DrawnCache.h"
 #include "widgets/DrawnImages.h"
 #include "widgets/LaidOutLines.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QtMath>
 
 #include <cmath>
 
@@ -37,32 +37,6 @@ QColor ruleOf(bool dark)
 QColor circleOf(bool dark)
 {
     return dark ? QColor(0x42, 0x42, 0x42) : QColor(0xEE, 0xEE, 0xEE);
-}
-
-// Device pixels to a pixel of the row: the painted item's picture is the
-// row's size times the window's pixel ratio, with the painter scaled to it.
-double scaleOf(const QPainter *painter)
-{
-    return painter->device()->devicePixelRatioF() * painter->transform().m11();
-}
-
-// A box of one colour with rounded corners as the software scene graph
-// draws a Rectangle: the radius cut to whole pixels and to half the
-// shorter side, painted once into a picture of the box's size in whole
-// pixels, which is copied at the box's place.
-void paintBox(QPainter *painter, const QRectF &box, double radius, const QColor &color)
-{
-    static DrawnCache boxes(256 * 1024);
-    const double scale = scaleOf(painter);
-    const QSize size(qCeil(box.width()), qCeil(box.height()));
-    const int corner = qFloor(qMin(qMin(size.width(), size.height()) * 0.5, radius));
-    const QString id = QStringLiteral("orderbox/%1/%2/%3").arg(color.rgba(), 0, 16).arg(corner).arg(scale);
-    const QImage picture = boxes.take(id, size, [&] {
-        QImage out = DrawnImages::boxPicture((QSizeF(size) * scale).toSize(), color, corner * scale);
-        out.setDevicePixelRatio(scale);
-        return out;
-    });
-    painter->drawImage(box.topLeft(), picture);
 }
 
 // The person of a customer without a photo, grey, at the row's scale.
@@ -126,16 +100,16 @@ void OrderTileFace::paint(QPainter *painter)
     painter->fillRect(QRectF(0, 0, w, h), backgroundOf(m_dark));
     painter->fillRect(QRectF(0, h - 1, w, 1), ruleOf(m_dark));
 
-    paintBox(painter, QRectF(kMargin, kMargin, kAvatar, kAvatar), kAvatar / 2, circleOf(m_dark));
+    paintedbox::paint(painter, QRectF(kMargin, kMargin, kAvatar, kAvatar), kAvatar / 2, circleOf(m_dark));
     if (m_showPerson) {
         const double at = kMargin + std::round((kAvatar - kPerson) / 2);
-        painter->drawImage(QPointF(at, at), personPicture(scaleOf(painter)));
+        painter->drawImage(QPointF(at, at), personPicture(paintedbox::scaleOf(painter)));
     }
 
     const QRectF box = chip();
     QColor shade = m_statusColor;
     shade.setAlphaF(0.2f);
-    paintBox(painter, box, box.height() / 2, shade);
+    paintedbox::paint(painter, box, box.height() / 2, shade);
 
     painter->setPen(m_dark ? QColor(Qt::white) : kTitle);
     if (!m_title.isEmpty()) {

@@ -25,4 +25,8 @@ quorvel_qml(
     OrderLineSlots.h
     OrderLineSlots.cpp
     OrderContacts.h
-    OrderContacts.cpp)
+    OrderContacts.cpp
+    OrderLineFace.h
+    OrderLineFace.cpp
+    PaintedBox.h
+    PaintedBox.cpp)
