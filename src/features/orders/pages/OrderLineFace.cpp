@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -48,17 +49,26 @@ OrderLineFace::OrderLineFace(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setOpaquePainting(true);
+    // Laid out once made, then at each change: a row made at each scan is
+    // handed a score of properties first.
     connect(this, &OrderLineFace::textsChanged, this, [this] {
-        layOut();
+        if (isComponentComplete())
+            layOut();
         update();
     });
     connect(this, &OrderLineFace::lookChanged, this, [this] { update(); });
 }
 
+void OrderLineFace::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    layOut();
+}
+
 void OrderLineFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
+    if (newGeometry.width() != oldGeometry.width() && isComponentComplete())
         layOut();
     if (newGeometry.size() != oldGeometry.size())
         update();
@@ -83,6 +93,8 @@ QFont OrderLineFace::buttonFont() const
 
 void OrderLineFace::layOut()
 {
+    const auto before = std::make_tuple(m_columnX, m_columnWidth, m_titleTop, m_titleHeight, m_priceRowTop,
+        m_lineTop, m_lineHeight, m_totalX, m_totalWidth, m_assetsTop, m_controlsX, m_rowHeight);
     const double contentWidth = width() - kMargin - m_rightPadding;
     const double pictureRoom = m_picture ? kPicture + kSpacing : 0;
     const double controlsRoom = m_controls ? kControls + kSpacing : 0;
@@ -179,7 +191,10 @@ void OrderLineFace::layOut()
     m_totalWidth = m_total.isEmpty() ? 0 : whole(laidout::textLine(bold, m_total).width);
     const double trailing = m_trailingWidth > 0 ? m_trailingWidth + kLineSpacing : 0;
     m_totalX = std::round(m_columnX + m_columnWidth - trailing - m_totalWidth);
-    Q_EMIT laidOut();
+    if (before
+        != std::make_tuple(m_columnX, m_columnWidth, m_titleTop, m_titleHeight, m_priceRowTop, m_lineTop,
+            m_lineHeight, m_totalX, m_totalWidth, m_assetsTop, m_controlsX, m_rowHeight))
+        Q_EMIT laidOut();
 }
 
 void OrderLineFace::paintPlaceholder(QPainter *painter)

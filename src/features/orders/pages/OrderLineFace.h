@@ -124,6 +124,7 @@ Q_SIGNALS:
     void laidOut();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
