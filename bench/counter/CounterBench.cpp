@@ -687,6 +687,18 @@ void invoke(QQuickItem *button, const char *what)
     QMetaObject::invokeMethod(button, "clicked");
 }
 
+// Runs events until the window has drawn no frame for 100 ms (at most two
+// seconds): its animations have ended.
+void settle(Window &w)
+{
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    const QMetaObject::Connection framed = QObject::connect(
+        w.window.get(), &QQuickWindow::frameSwapped, [&sinceFrame] { sinceFrame.start(); });
+    waitFor([&sinceFrame] { return sinceFrame.elapsed() >= 100; }, 2000);
+    QObject::disconnect(framed);
+}
+
 // One sale: its basket scanned untimed, then "Save" and "Proceed" pressed
 // until the printer has read the receipt. The sale's time; `order` and
 // `receipt` are the order saved and the bytes printed.
@@ -700,6 +712,8 @@ double saleOnPage(
     QObject *printing = printButton ? printButton->property("printing").value<QObject *>() : nullptr;
     if (!printing)
         fail("no print sheet model");
+    // Timed from a still window, as the floor's sale is.
+    settle(page);
     // The first sale is untimed.
     const QScopedValueRollback counting(g_counted, n > 0);
     const int ended = printer.ended();
@@ -808,7 +822,21 @@ void salesInTurns(Counter &counter, Window &page, Window &floor, FloorLines &lin
         const double real = saleOnPage(counter, page, printer, n, order, receipt);
         if (receipt.size() < 64)
             fail("the receipt is too short to be one");
+        // The form's last frames after its receipt (the confirmation's dim
+        // fading) are drawn before the floor's sale starts: each one landing
+        // within it added 1.2 to 1.7 ms to the floor's clock, in about one
+        // sale of three, and moved its median run to run. Each side starts
+        // from still windows.
+        settle(page);
+        settle(floor);
+        int pageFrames = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            page.window.get(), &QQuickWindow::frameSwapped, [&pageFrames] { ++pageFrames; });
         const double byHand = saleByHand(counter, floor, lines, printer, order, receipt, n);
+        QObject::disconnect(counting);
+        if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+            std::fprintf(
+                stderr, "floor sale %d: %d frames of the order form drawn meanwhile\n", n, pageFrames);
         if (n == 0)
             continue;
         g_sales.measured.push_back(real);
