@@ -165,11 +165,15 @@ Item {
 
         // A tap on the row goes to the part under it: the parts are plain
         // named items, so a row made at each scan holds one pointer handler.
+        // A resting part counts while the row draws the controls: a finger's
+        // press makes the live ones as a hover would, after the press.
         TapHandler {
             onTapped: point => {
                 const at = point.position
-                for (const part of [picturePart, titlePart, minusPart, numberPart, plusPart, binPart]) {
-                    if (part.visible && part.enabled && part.contains(part.mapFromItem(drawn, at.x, at.y))) {
+                const resting = [minusPart, numberPart, plusPart, binPart]
+                for (const part of [picturePart, titlePart].concat(resting)) {
+                    const shown = resting.includes(part) ? drawn.controls : part.visible
+                    if (shown && part.enabled && part.contains(part.mapFromItem(drawn, at.x, at.y))) {
                         part.clicked()
                         return
                     }

@@ -1492,6 +1492,108 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
     }
 }
 
+// A phone row is one painted picture with its parts named over it: a
+// finger's tap on the plus, the minus or the bin (a phone has no pointer
+// hovering to make the live controls) acts where it is drawn, and the
+// picture shows the total the line then holds.
+TEST_F(OrderFormTest, aPhoneRowsDrawnStepperAndBinActWhereTheyAreTapped)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
+    auto *page = h.root()->property("model").value<OrderFormModel *>();
+    ASSERT_NE(page, nullptr);
+    QCoro::waitFor(page->scannedNow(u"A1"_s));
+    WAIT_FOR(h.item(u"lineFace"_s) != nullptr);
+    QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
+    WAIT_FOR(framed.count() > 0);
+    const auto drawn = [&h] {
+        QStringList texts;
+        QMetaObject::invokeMethod(h.item(u"lineFace"_s), "texts", Q_RETURN_ARG(QStringList, texts));
+        return texts;
+    };
+    const QString currency = order().currencyCode;
+    // The row's own part of that name (the page holds steppers of its own).
+    const auto part = [&h](const QString &name) -> QQuickItem * {
+        for (QQuickItem *item : QmlHarness::itemsNamed(h.item(u"line_0"_s), name))
+            if (item->isVisible())
+                return item;
+        return nullptr;
+    };
+
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    const auto tap = [&h](QQuickItem *item) {
+        if (!item)
+            return false;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::touchEvent(h.window(), finger).press(0, at);
+        QTest::touchEvent(h.window(), finger).release(0, at);
+        QCoreApplication::processEvents();
+        return true;
+    };
+
+    const struct
+    {
+        const char *part;
+        qint64 quantity;
+    } taps[] = { { "stepperPlus", 2 }, { "stepperPlus", 3 }, { "stepperMinus", 2 } };
+    for (const auto &step : taps) {
+        ASSERT_TRUE(tap(part(QString::fromLatin1(step.part)))) << step.part;
+        WAIT_EQ(order().products->first().quantity, step.quantity);
+        const QString total = formatPrice(currency, 2100.0 * double(step.quantity));
+        WAIT_FOR(drawn().contains(total));
+        EXPECT_EQ(part(u"lineTotal"_s)->property("text").toString(), total);
+    }
+    ASSERT_TRUE(tap(part(u"deleteLine"_s)));
+    WAIT_FOR(order().products.value_or(QList<OrderProduct>()).isEmpty());
+}
+
+// A title too long for its row takes two lines, the second cut with an
+// ellipsis, and the row grows by the line it adds.
+TEST_F(OrderFormTest, aLongTitleTakesTwoLinesOfItsPhoneRowEndingInAnEllipsis)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    const QString longTitle = u"Wax print cotton fabric, six yards, indigo and gold, from the Accra market"_s;
+    data->addStock(stockOf(stockJson(12, u"B2"_s, 5, 1500).replace("Item B2", longTitle.toUtf8())));
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
+    auto *page = h.root()->property("model").value<OrderFormModel *>();
+    ASSERT_NE(page, nullptr);
+    QCoro::waitFor(page->scannedNow(u"A1"_s));
+    QCoro::waitFor(page->scannedNow(u"B2"_s));
+    WAIT_FOR(h.item(u"line_1"_s) != nullptr);
+    QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
+    WAIT_FOR(framed.count() > 1);
+    const auto faceOf = [&h](const QString &line) {
+        QQuickItem *row = h.item(line);
+        const QList<QQuickItem *> faces
+            = row ? QmlHarness::itemsNamed(row, u"lineFace"_s) : QList<QQuickItem *>();
+        return faces.isEmpty() ? nullptr : faces.first();
+    };
+    QQuickItem *longRow = faceOf(u"line_0"_s);
+    QQuickItem *shortRow = faceOf(u"line_1"_s);
+    ASSERT_NE(longRow, nullptr);
+    ASSERT_NE(shortRow, nullptr);
+    QStringList texts;
+    WAIT_FOR(
+        (QMetaObject::invokeMethod(longRow, "texts", Q_RETURN_ARG(QStringList, texts)), texts.size() == 4));
+    // The title's two lines, then the total and the quantity.
+    EXPECT_TRUE(longTitle.startsWith(texts.at(0))) << qPrintable(texts.join(u'|'));
+    EXPECT_TRUE(texts.at(1).endsWith(QChar(0x2026))) << qPrintable(texts.join(u'|'));
+    EXPECT_EQ(texts.at(2), formatPrice(order().currencyCode, 1500));
+    const double line = shortRow->property("titleHeight").toDouble();
+    ASSERT_GT(line, 0);
+    EXPECT_DOUBLE_EQ(longRow->property("titleHeight").toDouble(), 2 * line);
+    // The short row is as high as its stepper; the long one's column, a line
+    // more, is higher still.
+    EXPECT_GT(longRow->height(), shortRow->height());
+    EXPECT_EQ(h.item(u"line_0"_s)->height(), longRow->height());
+}
+
 // A phone row holds none of its sheets until one is asked for: the title's
 // opens at a tap, showing the title whole.
 TEST_F(OrderFormTest, aPhoneRowMakesItsTitleSheetAtTheFirstTap)
