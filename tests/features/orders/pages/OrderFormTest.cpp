@@ -176,6 +176,27 @@ protected:
         return QCoro::waitFor(form.findStock(code));
     }
     const Order &order() const { return controller->order(); }
+    // The form in a phone window with `codes` scanned into it, once its
+    // rows are drawn: its model (null, the failure said, when it cannot be
+    // shown).
+    OrderFormModel *phoneFormWith(QmlHarness &h, const QStringList &codes)
+    {
+        ProgramServices::handTo(h.engine(), programServices());
+        if (!h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844))) {
+            ADD_FAILURE() << qPrintable(h.errors());
+            return nullptr;
+        }
+        auto *page = h.root()->property("model").value<OrderFormModel *>();
+        if (!page)
+            return nullptr;
+        for (const QString &code : codes)
+            QCoro::waitFor(page->scannedNow(code));
+        QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
+        const bool drawn = waits::until(
+            [&] { return h.item(u"line_%1"_s.arg(codes.size() - 1)) != nullptr && framed.count() > 0; },
+            waits::patienceMs);
+        return drawn ? page : nullptr;
+    }
     qsizetype lineCount() const { return order().products ? order().products->size() : 0; }
     QString lastMessage() const
     {
@@ -1493,22 +1514,14 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
 }
 
 // A phone row is one painted picture with its parts named over it: a
-// finger's tap on the plus, the minus or the bin (a phone has no pointer
-// hovering to make the live controls) acts where it is drawn, and the
-// picture shows the total the line then holds.
+// finger's tap on the plus, the minus or the bin acts where it is drawn
+// (its press makes the live controls, as a hover does, only once pressed),
+// and the picture shows the total the line then holds.
 TEST_F(OrderFormTest, aPhoneRowsDrawnStepperAndBinActWhereTheyAreTapped)
 {
     data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
-        << qPrintable(h.errors());
-    auto *page = h.root()->property("model").value<OrderFormModel *>();
-    ASSERT_NE(page, nullptr);
-    QCoro::waitFor(page->scannedNow(u"A1"_s));
-    WAIT_FOR(h.item(u"lineFace"_s) != nullptr);
-    QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
-    WAIT_FOR(framed.count() > 0);
+    ASSERT_NE(phoneFormWith(h, { u"A1"_s }), nullptr);
     const auto drawn = [&h] {
         QStringList texts;
         QMetaObject::invokeMethod(h.item(u"lineFace"_s), "texts", Q_RETURN_ARG(QStringList, texts));
@@ -1558,16 +1571,7 @@ TEST_F(OrderFormTest, aLongTitleTakesTwoLinesOfItsPhoneRowEndingInAnEllipsis)
     const QString longTitle = u"Wax print cotton fabric, six yards, indigo and gold, from the Accra market"_s;
     data->addStock(stockOf(stockJson(12, u"B2"_s, 5, 1500).replace("Item B2", longTitle.toUtf8())));
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
-        << qPrintable(h.errors());
-    auto *page = h.root()->property("model").value<OrderFormModel *>();
-    ASSERT_NE(page, nullptr);
-    QCoro::waitFor(page->scannedNow(u"A1"_s));
-    QCoro::waitFor(page->scannedNow(u"B2"_s));
-    WAIT_FOR(h.item(u"line_1"_s) != nullptr);
-    QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
-    WAIT_FOR(framed.count() > 1);
+    ASSERT_NE(phoneFormWith(h, { u"A1"_s, u"B2"_s }), nullptr);
     const auto faceOf = [&h](const QString &line) {
         QQuickItem *row = h.item(line);
         const QList<QQuickItem *> faces
