@@ -102,54 +102,20 @@ void OrderLineFace::layOut()
     m_columnWidth = std::max(0.0, contentWidth - pictureRoom - controlsRoom);
     m_controlsX = kMargin + contentWidth - kControls;
 
-    // The title wrapped to the column at words (or anywhere in a word too
-    // long for a line), on two lines at most, the last one elided when more
-    // follows: as a Text item lays it out.
+    // The title's height: one line when it fits the column, else two (a
+    // Text item's most for it). Its lines are laid out and shaped when
+    // drawn, once, in the frame; a title on one line is the one its font
+    // laid out for every row.
     const QFont bold = boldFont();
-    m_titleLines.clear();
     double titleHeight = 0;
     if (m_columnWidth > 0 && !m_title.isEmpty()) {
-        QTextLayout layout(m_title, bold);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (int i = 0; i < kTitleLines; ++i) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(m_columnWidth);
-            line.setPosition(QPointF(0, titleHeight));
-            titleHeight += line.height();
-        }
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const bool last = i == layout.lineCount() - 1;
-            const int end = line.textStart() + line.textLength();
-            TitleLine shown;
-            shown.top = line.y();
-            if (last && end < m_title.size()) {
-                const QString rest = m_title.mid(line.textStart());
-                shown.text = QFontMetricsF(bold).elidedText(rest, Qt::ElideRight, m_columnWidth);
-                shown.runs = laidout::TextLine(shown.text, bold, Qt::LeftToRight, m_columnWidth).runs;
-            } else {
-                shown.text = m_title.mid(line.textStart(), line.textLength());
-                shown.runs = line.glyphRuns();
-                for (QGlyphRun &run : shown.runs)
-                    run.setPositions([&run, &line] {
-                        QList<QPointF> at = run.positions();
-                        for (QPointF &p : at)
-                            p.ry() -= line.y();
-                        return at;
-                    }());
-            }
-            m_titleLines.append(shown);
-        }
+        const laidout::TextLine &single = laidout::textLine(bold, m_title);
+        titleHeight = (single.width <= m_columnWidth ? 1 : kTitleLines) * single.height;
     }
+    m_titleDirty = true;
     const double textHeight
         = whole(laidout::textLine(bold, m_total.isEmpty() ? QStringLiteral(" ") : m_total).height);
-    m_titleHeight = m_titleLines.isEmpty() ? textHeight : whole(titleHeight);
+    m_titleHeight = titleHeight > 0 ? whole(titleHeight) : textHeight;
 
     // The column from its top: the chip, the title, the price row, the
     // total's line and the assets, 4 apart.
@@ -195,6 +161,70 @@ void OrderLineFace::layOut()
         != std::make_tuple(m_columnX, m_columnWidth, m_titleTop, m_titleHeight, m_priceRowTop, m_lineTop,
             m_lineHeight, m_totalX, m_totalWidth, m_assetsTop, m_controlsX, m_rowHeight))
         Q_EMIT laidOut();
+}
+
+void OrderLineFace::layOutTitle()
+{
+    // The title wrapped to the column at words (or anywhere in a word too
+    // long for a line), on two lines at most, the last one elided when more
+    // follows: as a Text item lays it out.
+    m_titleLines.clear();
+    if (m_columnWidth <= 0 || m_title.isEmpty())
+        return;
+    const QFont bold = boldFont();
+    const laidout::TextLine &single = laidout::textLine(bold, m_title);
+    if (single.width <= m_columnWidth) {
+        m_titleLines.append(TitleLine { single.runs, 0, m_title });
+        return;
+    }
+    double titleHeight = 0;
+    QTextLayout layout(m_title, bold);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (int i = 0; i < kTitleLines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(m_columnWidth);
+        line.setPosition(QPointF(0, titleHeight));
+        titleHeight += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const bool last = i == layout.lineCount() - 1;
+        const int end = line.textStart() + line.textLength();
+        TitleLine shown;
+        shown.top = line.y();
+        if (last && end < m_title.size()) {
+            const QString rest = m_title.mid(line.textStart());
+            shown.text = QFontMetricsF(bold).elidedText(rest, Qt::ElideRight, m_columnWidth);
+            shown.runs = laidout::TextLine(shown.text, bold, Qt::LeftToRight, m_columnWidth).runs;
+        } else {
+            shown.text = m_title.mid(line.textStart(), line.textLength());
+            shown.runs = line.glyphRuns();
+            for (QGlyphRun &run : shown.runs)
+                run.setPositions([&run, &line] {
+                    QList<QPointF> at = run.positions();
+                    for (QPointF &p : at)
+                        p.ry() -= line.y();
+                    return at;
+                }());
+        }
+        m_titleLines.append(shown);
+    }
+}
+
+QSGNode *OrderLineFace::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
+{
+    // Before the picture is painted, while the items wait.
+    if (m_titleDirty) {
+        layOutTitle();
+        m_titleDirty = false;
+    }
+    return QQuickPaintedItem::updatePaintNode(node, data);
 }
 
 void OrderLineFace::paintPlaceholder(QPainter *painter)

@@ -125,10 +125,12 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void layOut();
+    void layOutTitle();
     QFont boldFont() const;
     QFont buttonFont() const;
     void paintPlaceholder(QPainter *painter);
@@ -179,5 +181,6 @@ private:
         QString text;
     };
     QList<TitleLine> m_titleLines;
+    bool m_titleDirty = true;
     QStringList m_painted;
 };
