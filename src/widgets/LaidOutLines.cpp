@@ -72,6 +72,25 @@ const QStaticText &line(const QFont &font, const QString &text)
     });
 }
 
+void wrap(QTextLayout &layout, double room, int lines, Qt::LayoutDirection direction)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double top = 0;
+    for (int i = 0; i < lines; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(room);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+}
+
 TextLine::TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction, double room)
 {
     QTextLayout layout(text, font);

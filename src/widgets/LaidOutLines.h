@@ -9,6 +9,7 @@
 
 class QPainter;
 class QStaticText;
+class QTextLayout;
 
 // Lines of text laid out once and drawn by painted items (list tiles drawn
 // as one picture), as a Text item lays out a line of plain text.
@@ -46,6 +47,11 @@ struct TextLine
 
     static constexpr double kNoRoom = 1e6;
 };
+
+// Lays out `layout`'s text as a wrapping Text item does: at words, within a
+// word wider than `room`, in the direction `direction`, at most `lines` lines
+// of `room` stacked from 0. The lines are read with `layout.lineAt()`.
+void wrap(QTextLayout &layout, double room, int lines, Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // `text` in `font` as a Text item lays it out, kept as line()'s lines are.
 const TextLine &textLine(const QFont &font, const QString &text);

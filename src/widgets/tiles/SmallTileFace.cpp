@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <cmath>
 
@@ -147,38 +146,27 @@ void SmallTileFace::layOutTitle()
     double height = 0;
     if (room > 0 && !m_title.isEmpty()) {
         QTextLayout layout(m_title, m_titleFont);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(directionOf(m_title));
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (int i = 0; i < kTitleLines; ++i) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(room);
+        // One line more than shown: the last one shown is elided over it.
+        laidout::wrap(layout, room, kTitleLines + 1, directionOf(m_title));
+        for (int i = 0; i < std::min(layout.lineCount(), kTitleLines); ++i) {
+            const QTextLine line = layout.lineAt(i);
             QString text = m_title.mid(line.textStart(), line.textLength());
-            if (i == kTitleLines - 1) {
+            if (i == kTitleLines - 1 && layout.lineCount() > kTitleLines) {
                 // As a Text elides: this line and the next one laid out,
                 // cut to the room.
-                QTextLine next = layout.createLine();
-                if (next.isValid()) {
-                    next.setLineWidth(room);
-                    text = QFontMetricsF(m_titleFont)
-                               .elidedText(
-                                   m_title.mid(line.textStart(), line.textLength() + next.textLength()),
-                                   Qt::ElideRight, room);
-                    // The ellipsis follows the last word shown, without the
-                    // spaces after it.
-                    qsizetype at = text.size() - 1;
-                    while (at > 0 && text.at(at - 1).isSpace())
-                        text.remove(--at, 1);
-                }
+                const QTextLine next = layout.lineAt(i + 1);
+                text = QFontMetricsF(m_titleFont)
+                           .elidedText(m_title.mid(line.textStart(), line.textLength() + next.textLength()),
+                               Qt::ElideRight, room);
+                // The ellipsis follows the last word shown, without the
+                // spaces after it.
+                qsizetype at = text.size() - 1;
+                while (at > 0 && text.at(at - 1).isSpace())
+                    text.remove(--at, 1);
             }
             lines.append(text);
             height += line.height();
         }
-        layout.endLayout();
     } else {
         lines.append(m_title);
         height = laidout::textLine(m_titleFont, QStringLiteral(" ")).height;

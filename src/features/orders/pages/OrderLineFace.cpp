@@ -10,7 +10,6 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -177,21 +176,8 @@ void OrderLineFace::layOutTitle()
         m_titleLines.append(TitleLine { single.runs, 0, m_title });
         return;
     }
-    double titleHeight = 0;
     QTextLayout layout(m_title, bold);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (int i = 0; i < kTitleLines; ++i) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(m_columnWidth);
-        line.setPosition(QPointF(0, titleHeight));
-        titleHeight += line.height();
-    }
-    layout.endLayout();
+    laidout::wrap(layout, m_columnWidth, kTitleLines);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const bool last = i == layout.lineCount() - 1;
