@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QJSValue>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -419,6 +420,8 @@ public:
             return;
         if (isText(item))
             checkText(item);
+        else
+            checkPainted(item);
         for (QQuickItem *child : item->childItems())
             visit(child, depth + 1);
     }
@@ -436,15 +439,12 @@ public:
     }
 
 private:
-    void checkText(QQuickItem *item)
+    // What a person reads in a text, wherever it is drawn.
+    void checkWords(QQuickItem *item, const QString &text, bool input)
     {
-        if (item->property("echoMode").toInt() == 2)
-            return;
-        const QString text = shownText(item);
         const QString bad = unfilled(text);
         if (!bad.isEmpty())
             found.append(u"shows \""_s + bad + u"\": "_s + describe(item, text));
-        const bool input = isInput(item);
         // What a person typed is theirs.
         if (const QString key = input ? QString() : rawKey(text); !key.isEmpty())
             found.append(u"shows the key \""_s + key + u"\": "_s + describe(item, text));
@@ -454,6 +454,29 @@ private:
             found.append(u"no font draws U+"_s
                 + QString::number(uint(*c), 16).toUpper().rightJustified(4, u'0') + u": "_s
                 + describe(item, text));
+    }
+
+    // A row drawn as one picture (an order's, a stock's tile) has no text
+    // items: it gives the texts it draws.
+    void checkPainted(QQuickItem *item)
+    {
+        const QMetaObject *meta = item->metaObject();
+        const int at = meta->indexOfMethod("texts()");
+        if (at < 0 || meta->method(at).returnType() != QMetaType::QStringList)
+            return;
+        QStringList texts;
+        meta->method(at).invoke(item, Qt::DirectConnection, Q_RETURN_ARG(QStringList, texts));
+        for (const QString &text : std::as_const(texts))
+            checkWords(item, text, false);
+    }
+
+    void checkText(QQuickItem *item)
+    {
+        if (item->property("echoMode").toInt() == 2)
+            return;
+        const QString text = shownText(item);
+        const bool input = isInput(item);
+        checkWords(item, text, input);
         if (text.trimmed().isEmpty() && namesAFigure(item->objectName())
             && (!input || options.inputsHoldRecords))
             found.append(u"empty figure: "_s + describe(item, text));

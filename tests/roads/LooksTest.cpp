@@ -307,6 +307,42 @@ TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
     EXPECT_EQ(found.size(), 6) << all.toStdString();
 }
 
+TEST_F(Looks, ReadsTheTextsOfARowDrawnAsOnePicture)
+{
+    // A painted row holds no text items: what it draws is read from it.
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), R"(import QtQuick
+import Quorvel.Widgets
+Rectangle {
+    color: "white"
+    Column {
+        WorkflowTileFace {
+            objectName: "plantedRow"; width: 390; height: 72
+            title: "Rice"; subtitle: "stock_keeper"; status: "Paid"; amount: NaN + " XAF"
+        }
+        WorkflowTileFace {
+            objectName: "soundRow"; width: 390; height: 72
+            title: "Rice"; subtitle: "2 items"; status: "Paid"; amount: "1 500 XAF"
+        }
+    }
+}
+)"),
+        {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    QQuickItem *sound = harness.item(u"soundRow"_s);
+    ASSERT_TRUE(sound);
+    WAIT_FOR(!sound->property("amount").toString().isEmpty() && [&] {
+        QStringList texts;
+        QMetaObject::invokeMethod(sound, "texts", Q_RETURN_ARG(QStringList, texts));
+        return texts.contains(u"1 500 XAF"_s);
+    }());
+    const QString all = looks::look(harness.window()->contentItem()).join(u"\n"_s);
+    EXPECT_TRUE(all.contains(u"shows \"NaN\""_s) && all.contains(u"plantedRow"_s)) << all.toStdString();
+    EXPECT_TRUE(all.contains(u"shows the key \"stock_keeper\""_s)) << all.toStdString();
+    EXPECT_FALSE(all.contains(u"soundRow"_s)) << all.toStdString();
+}
+
 TEST_F(Looks, FindsSignedZerosInfinitiesKeysUndrawnSignsFaintSymbolsAndBareSymbolButtons)
 {
     QmlHarness harness;
