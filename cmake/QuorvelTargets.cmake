@@ -283,12 +283,16 @@ function(quorvel_qml_generated_pch target)
 endfunction()
 
 # Links the QML modules a program, test or bench loads, with every module
-# they import, and registers each at start (a generated file of
-# Q_IMPORT_QML_PLUGIN lines):
+# they import, and keeps each one's registration (a generated file naming
+# each module's qml_register_types_* function):
 #   quorvel_link_views(quorvel_orders_tests quorvel_orders)
-# Shared modules (the CI and sanitizer builds) register their types once an
-# engine imports them; the program links each module's library, and the generated
-# file names each module's registration so that none is left out as unused.
+# A module's types register once an engine first imports it: the module's
+# own registration file holds a static registration of that function, which
+# the linker keeps from a static library only because the generated file
+# names it. No module's plugin is linked: their plugins are optional and do
+# nothing more, and each static plugin would be one more entry that Qt's
+# plugin lookups (the accessibility and image format factories, at every new
+# class of item made) parse again at each lookup, before the first frame.
 # The generated file is compiled once for every consumer of the same modules
 # (an object library, quorvel_shell_imports for the whole program): some
 # forty tests load the whole program.
@@ -313,25 +317,16 @@ function(quorvel_link_views consumer)
   list(REMOVE_DUPLICATES key)
   string(REPLACE ";" "_" imports "${key}_imports")
   set(code "// Made by quorvel_link_views(): the QML modules ${key} load.\n")
-  if(QUORVEL_LIBRARY_TYPE STREQUAL "STATIC")
-    string(APPEND code "#include <QtQml/qqmlextensionplugin.h>\n")
-    foreach(m IN LISTS all)
-      get_target_property(class ${m} QUORVEL_QML_CLASS)
-      string(APPEND code "Q_IMPORT_QML_PLUGIN(${class})\n")
-      target_link_libraries(${consumer} PRIVATE ${m}plugin ${m})
-    endforeach()
-  else()
-    set(names "")
-    foreach(m IN LISTS all)
-      get_target_property(uri ${m} QUORVEL_QML_URI)
-      string(REPLACE "." "_" name "qml_register_types_${uri}")
-      string(APPEND code "void ${name}();\n")
-      list(APPEND names "&${name}")
-      target_link_libraries(${consumer} PRIVATE ${m})
-    endforeach()
-    list(JOIN names ", " names)
-    string(APPEND code "[[maybe_unused]] __attribute__((used)) static void (*const quorvel_qml_modules[])() = {${names}};\n")
-  endif()
+  set(names "")
+  foreach(m IN LISTS all)
+    get_target_property(uri ${m} QUORVEL_QML_URI)
+    string(REPLACE "." "_" name "qml_register_types_${uri}")
+    string(APPEND code "void ${name}();\n")
+    list(APPEND names "&${name}")
+    target_link_libraries(${consumer} PRIVATE ${m})
+  endforeach()
+  list(JOIN names ", " names)
+  string(APPEND code "[[maybe_unused]] __attribute__((used)) static void (*const quorvel_qml_modules[])() = {${names}};\n")
   if(NOT TARGET ${imports})
     set(file "${PROJECT_BINARY_DIR}/views/${imports}.cpp")
     file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
