@@ -664,6 +664,16 @@ void StartUp::installImageMatching(DataController *hub)
 std::unique_ptr<QQmlApplicationEngine> StartUp::makeEngine()
 {
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    // The application engine's file selector, made at its first load, looks
+    // for "+selector" folders beside every file it reads, one resource lookup
+    // per selector through every module's resources: our files come in one
+    // form only, and the window and its first page read hundreds of them
+    // before the first frame. A first load of nothing makes it, and it is
+    // taken out again.
+    engine->loadData(QByteArrayLiteral("import QtQml\nQtObject {}"));
+    qDeleteAll(engine->rootObjects());
+    for (QQmlAbstractUrlInterceptor *interceptor : engine->urlInterceptors())
+        engine->removeUrlInterceptor(interceptor);
     engine->addImportPath(QStringLiteral("qrc:/"));
     return engine;
 }
