@@ -19,7 +19,9 @@
 // QUORVEL_BENCH_LOADED=FILE: each child also appends there the libraries it
 // has loaded by its first frame, to compare what the program loads with what
 // the Qt window loads (QML_IMPORT_TRACE=1 on a child lists the QML modules
-// it imports).
+// it imports). QUORVEL_BENCH_PROFILE=1: a child ends at its first frame at
+// once, so that a profiler sees its start alone (valgrind --tool=callgrind
+// quorvel_startup_bench --child program D).
 #include "app/StartUp.h"
 #include "common/Scale.h"
 #include "common/Spread.h"
@@ -46,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -280,6 +283,8 @@ int child(int argc, char **argv, Start kind)
         std::printf("RSS %ld\nANON %ld\n", statusKb("VmRSS:"), statusKb("RssAnon:"));
         std::puts("FRAME");
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("QUORVEL_BENCH_PROFILE"))
+            std::_Exit(0);
         QTimer::singleShot(settle ? 3000 : 0, [] { QCoreApplication::exit(0); });
     };
     if (kind == Start::Program) {
