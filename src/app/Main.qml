@@ -35,13 +35,22 @@ ApplicationWindow {
         return page
     }
 
+    // The frames a route may ask for, each read and made like a page the
+    // first time a route asks for it: most routes, the first one among them,
+    // ask for none, and the window is not held back reading them.
+    readonly property var frameFiles: ({
+        "route": "qrc:/Quorvel/Widgets/frames/RouteView.qml",
+        "group": "qrc:/Quorvel/GroupFrame.qml",
+        "centred": "qrc:/Quorvel/CentredFrame.qml"
+    })
+
     // Shows a page the router resolved, in the frame its route asks for.
     function show(pageUrl: string, params: var, mode: int, frame: string) {
         const page = mode === 3 ? null : window.pageComponent(pageUrl)
         let item = page
         let props = { "params": params || {} }
         if (frame === "route" || frame === "group" || frame === "centred") {
-            item = frame === "group" ? groupFrame : frame === "centred" ? centredFrame : routeFrame
+            item = window.pageComponent(window.frameFiles[frame])
             props = frame === "centred" ? { "inner": page, "params": params || {} }
                                         : { "page": page, "params": params || {} }
         }
@@ -65,32 +74,6 @@ ApplicationWindow {
             break
         default:
             stack.push(item, props)
-        }
-    }
-
-    Component {
-        id: routeFrame
-        RouteView {
-            page: null
-        }
-    }
-    Component {
-        id: groupFrame
-        GroupRouteView {
-            page: null
-            property var params: ({})
-        }
-    }
-    Component {
-        id: centredFrame
-        RouteView {
-            id: centredRoute
-            property Component inner: null
-            page: Component {
-                CentredView {
-                    page: centredRoute.inner
-                }
-            }
         }
     }
 
