@@ -273,15 +273,16 @@ QCoro::Task<bool> StartUp::run()
         qCWarning(lcApp) << "start-up: no application object";
         co_return false;
     }
+    // The window's QML and all it imports are read by the engine's loader
+    // thread while the steps below run, the data folder's lock and the
+    // entries' check first; making the window waits only for what is left
+    // of that. A start that ends at the lock has only read.
+    if (m_options.showWindow)
+        startReadingWindow();
     // Two programs on one data folder would each write the other's settings
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
-    // The window's QML and all it imports are read by the engine's loader
-    // thread while the steps below run, the entries' check first; making the
-    // window waits only for what is left of that.
-    if (m_options.showWindow)
-        startReadingWindow();
     // The features' entries keep to their rules (no two routes match one
     // path, no container or endpoint row is declared twice), or nothing
     // starts.
