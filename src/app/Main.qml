@@ -130,6 +130,7 @@ ApplicationWindow {
         interval: 0
         onTriggered: {
             sessionDialogs.active = true
+            messageOverlay.active = true
             bluetoothPrompt.active = true
         }
     }
@@ -141,10 +142,22 @@ ApplicationWindow {
         }
     }
 
-    // Above the pages and above any open sheet or dialog.
-    MessageOverlay {
+    // Above the pages and above any open sheet or dialog. Made with the
+    // session's dialogs once the first frame is on screen: what the message
+    // service holds by then shows from the next frame on. Like the overlay
+    // itself, its loader takes no pointer of its own, so that a turn of the
+    // wheel over an open drawer or sheet reaches it and does not close it.
+    Loader {
+        id: messageOverlay
         parent: Overlay.overlay
         anchors.fill: parent
         z: 1000
+        active: false
+        source: "qrc:/Quorvel/Widgets/MessageOverlay.qml"
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                return false
+            }
+        }
     }
 }
