@@ -324,6 +324,14 @@ TEST_F(StartUpTest, AContainerOfTheWrongKindIsSetAsideAndTheStartGoesOn)
         shown += messages->data(messages->index(row), MessageService::MessageRole).toString() == told;
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(QFileInfo(dir().filePath(QStringLiteral("config.json"))).isDir());
+    // Said before the window's first frame, it shows in the window's bars
+    // once the first frame is up.
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst());
+    ASSERT_NE(window, nullptr);
+    QQuickItem *top = window->contentItem();
+    while (top->parentItem())
+        top = top->parentItem();
+    WAIT_FOR(shownTextsUnder(top, QStringLiteral("messageBarText")).contains(told));
 }
 
 // One program per data folder: a second start on the folder of a running one
