@@ -197,6 +197,35 @@ TEST(BoundLoader, MakesTheComponentsOfABoundFileAsALoaderDoes)
     EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
 }
 
+TEST(ViewPart, MakesABoundFilesHeaderFooterAndHighlightInAView)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("ViewPartProbe.qml"))) << h.errors().toStdString();
+    QQuickItem *list = h.item(u"list"_s);
+    ASSERT_NE(list, nullptr);
+    const auto at = [&](const QString &name) {
+        QQuickItem *item = h.item(name);
+        return item ? item->mapToItem(list, QPointF()) : QPointF(-1, -1);
+    };
+    WAIT_FOR(h.item(u"head"_s) && h.item(u"foot"_s) && h.item(u"mark"_s) && h.item(u"row2"_s));
+    // The view lays its rows out under the part's own height.
+    EXPECT_EQ(h.item(u"head"_s)->property("text").toString(), u"bound head"_s);
+    EXPECT_EQ(h.item(u"head"_s)->width(), list->width());
+    EXPECT_EQ(at(u"row0"_s), QPointF(0, 35));
+    EXPECT_EQ(at(u"foot"_s), QPointF(0, 95));
+    EXPECT_EQ(h.item(u"foot"_s)->width(), list->width() / 2);
+    // The highlight takes the current row's place and height from the view.
+    WAIT_EQ(at(u"mark"_s), at(u"row1"_s));
+    EXPECT_EQ(h.item(u"mark"_s)->height(), 20);
+    EXPECT_EQ(h.item(u"mark"_s)->size(), h.item(u"mark"_s)->parentItem()->size());
+
+    h.root()->setProperty("word", u"bounded"_s);
+    EXPECT_EQ(h.item(u"head"_s)->property("text").toString(), u"bounded head"_s);
+    WAIT_EQ(at(u"row0"_s), QPointF(0, 37));
+    EXPECT_EQ(h.item(u"mark"_s)->property("color").value<QColor>(), QColor(Qt::blue));
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
+}
+
 TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
 {
     PictureHarness p;
