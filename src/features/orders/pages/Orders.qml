@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -39,38 +40,32 @@ Page {
         objectName: "ordersDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrdersDesktop {
-            id: sourceComponentRoot
-            readonly property Orders host: page as Orders // qmllint disable unqualified
-            params: sourceComponentRoot.host.routeParams
-            shopId: sourceComponentRoot.host.shopId
+            params: page.routeParams
+            shopId: page.shopId
             showTitleBar: true
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phoneList
 
         Item {
-            id: phone
-            readonly property Orders host: page as Orders // qmllint disable unqualified
 
             OrderListModel {
                 id: orders
                 objectName: "ordersModel"
-                params: phone.host.routeParams
-                givenShopId: phone.host.shopId
-                isChild: phone.host.isChild
+                params: page.routeParams
+                givenShopId: page.shopId
+                isChild: page.isChild
             }
 
             // After the first frame: the page does not wait for its loads.
+            // A list taken away as the page widens lingers until the
+            // event is over and asks nothing.
             Timer {
                 interval: 0
-                running: true
+                running: !page.wide
                 onTriggered: orders.setUp()
             }
 
@@ -79,7 +74,7 @@ Page {
                 spacing: 0
 
                 ToolBar {
-                    visible: !phone.host.isChild
+                    visible: !page.isChild
                     Layout.fillWidth: true
                     Material.background: Themes.look(Material.theme === Material.Dark).background
                     // The style's shadow (4) is a layer under the bar. The software
@@ -126,7 +121,7 @@ Page {
                         objectName: "ordersSearch"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search...")
-                        color: phone.host.dark ? "white" : Material.foreground
+                        color: page.dark ? "white" : Material.foreground
                         text: orders.searchText
                         onTextEdited: orders.searchText = search.text
                         onAccepted: orders.submitSearch(search.text)
@@ -162,97 +157,99 @@ Page {
                     reuseItems: true
                     boundsBehavior: Flickable.DragOverBounds
 
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
-                    header: ColumnLayout {
-                        width: list.width // qmllint disable unqualified
-                        spacing: 8
+                    header: listHead.view
+                    ViewPart {
+                        id: listHead
+                        part: ColumnLayout {
+                            width: list.width
+                            spacing: 8
 
-                        Loader {
-                            objectName: "ordersFigures"
-                            Layout.fillWidth: true
-                            Layout.margins: 12
-                            readonly property string cards: "qrc:/Quorvel/Orders/widgets/ShopOrderDashboardCards.qml"
-                            active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0 // qmllint disable unqualified
-                            visible: active
-                            source: active ? cards : ""
-                        }
-
-                        OrderStatistics {
-                            objectName: "ordersStatistics"
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 250
-                            listModel: orders // qmllint disable unqualified
-                            visible: orders.charts.length > 0 && orders.currentShopId >= 1 && !page.isChild // qmllint disable unqualified
-                                     && orders.searchText.length === 0
-                        }
-
-                        OrderFilterChips {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
-                            listModel: orders // qmllint disable unqualified
-                        }
-
-                        RowLayout {
-                            objectName: "ordersCountLine"
-                            visible: orders.total > 0 // qmllint disable unqualified
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 12
-                            Layout.rightMargin: 12
-                            Label {
-                                objectName: "ordersCount"
+                            Loader {
+                                objectName: "ordersFigures"
                                 Layout.fillWidth: true
-                                text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                          { "count": orders.shownCount, "total": orders.total }) // qmllint disable unqualified
+                                Layout.margins: 12
+                                readonly property string cards: "qrc:/Quorvel/Orders/widgets/ShopOrderDashboardCards.qml"
+                                active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0
+                                visible: active
+                                source: active ? cards : ""
                             }
-                            ToolButton {
-                                objectName: "ordersExport"
-                                text: "\u21C5 " + qsTr("Export")
-                                Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                                onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl()) // qmllint disable unqualified
-                            }
-                            Label {
-                                objectName: "ordersTotalAmount"
-                                text: orders.ordersTotalText // qmllint disable unqualified
-                                font.pixelSize: 16
-                                font.bold: true
-                            }
-                        }
 
-                        RowLayout {
-                            Layout.leftMargin: 12
-                            Button {
-                                objectName: "ordersModeOrders"
-                                flat: true
-                                text: qsTr("Orders")
-                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : Material.secondaryTextColor // qmllint disable unqualified
-                                onClicked: orders.viewMode = "orders" // qmllint disable unqualified
+                            OrderStatistics {
+                                objectName: "ordersStatistics"
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 250
+                                listModel: orders
+                                visible: orders.charts.length > 0 && orders.currentShopId >= 1 && !page.isChild
+                                         && orders.searchText.length === 0
                             }
-                            Button {
-                                objectName: "ordersModeProducts"
-                                flat: true
-                                text: qsTr("Products")
-                                Material.foreground: orders.viewMode === "orders" ? Material.secondaryTextColor : Material.primaryTextColor // qmllint disable unqualified
-                                onClicked: orders.viewMode = "products" // qmllint disable unqualified
+
+                            OrderFilterChips {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                listModel: orders
+                            }
+
+                            RowLayout {
+                                objectName: "ordersCountLine"
+                                visible: orders.total > 0
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 12
+                                Label {
+                                    objectName: "ordersCount"
+                                    Layout.fillWidth: true
+                                    text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                              { "count": orders.shownCount, "total": orders.total })
+                                }
+                                ToolButton {
+                                    objectName: "ordersExport"
+                                    text: "\u21C5 " + qsTr("Export")
+                                    Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                                    onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl())
+                                }
+                                Label {
+                                    objectName: "ordersTotalAmount"
+                                    text: orders.ordersTotalText
+                                    font.pixelSize: 16
+                                    font.bold: true
+                                }
+                            }
+
+                            RowLayout {
+                                Layout.leftMargin: 12
+                                Button {
+                                    objectName: "ordersModeOrders"
+                                    flat: true
+                                    text: qsTr("Orders")
+                                    Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : Material.secondaryTextColor
+                                    onClicked: orders.viewMode = "orders"
+                                }
+                                Button {
+                                    objectName: "ordersModeProducts"
+                                    flat: true
+                                    text: qsTr("Products")
+                                    Material.foreground: orders.viewMode === "orders" ? Material.secondaryTextColor : Material.primaryTextColor
+                                    onClicked: orders.viewMode = "products"
+                                }
                             }
                         }
                     }
 
                     // Each row draws its own height and the line below it.
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: OrderListTile {
-                        width: list.width // qmllint disable unqualified
-                        dark: page.dark // qmllint disable unqualified
-                        listModel: orders // qmllint disable unqualified
+                        width: list.width
+                        dark: page.dark
+                        listModel: orders
                     }
 
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
-                    footer: Item {
-                        width: list.width // qmllint disable unqualified
-                        height: 70
+                    footer: listFoot.view
+                    ViewPart {
+                        id: listFoot
+                        part: Item {
+                            width: list.width
+                            height: 70
+                        }
                     }
 
                     // Scrolling to the end asks for the next page; nothing is
