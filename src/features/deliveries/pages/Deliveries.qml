@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -111,13 +112,10 @@ Page {
         objectName: "deliveriesDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         sourceComponent: DeliveriesDesktop {
-            shopId: page.shopId // qmllint disable unqualified
-            onFilterAsked: filterSheet.openWithPlaces() // qmllint disable unqualified
-            onExportAsked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId), // qmllint disable unqualified
+            shopId: page.shopId
+            onFilterAsked: filterSheet.openWithPlaces()
+            onExportAsked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
                                                 DeliveryController.getDeliveriesProductsUrl(page.shopId))
         }
     }
@@ -164,105 +162,104 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Deliveries host: page as Deliveries // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
 
-                ShopDeliveryDashboardCards {
-                    objectName: "deliveriesFigures"
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    visible: headerRoot.host.shopId >= 1 && DeliveryController.search.length === 0
-                    onTapped: value => DeliveryController.showTab(value, page.shopId)
-                }
-                WorkflowStatistics {
-                    objectName: "deliveriesStatistics"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 250
-                    visible: headerRoot.host.shopId >= 1 && DeliveryController.search.length === 0
-                    charts: DeliveryController.charts
-                    shopId: headerRoot.host.shopId
-                    source: DeliveryController
-                }
-                DeliveryPlacesCard {
-                    objectName: "deliveriesCities"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.preferredHeight: 86
-                    kind: "cities"
-                    shopId: headerRoot.host.shopId
-                    onToggled: headerRoot.host.reload()
-                }
-                DeliveryPlacesCard {
-                    objectName: "deliveriesQuarters"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.preferredHeight: 86
-                    kind: "quarters"
-                    shopId: headerRoot.host.shopId
-                    onToggled: headerRoot.host.reload()
-                }
-                ChipRow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: "deliveryChip"
-                    values: DeliveryController.chips
-                    onRemoved: (kind, index) => {
-                        DeliveryController.removeChip(kind, index)
-                        page.reload()
-                    }
-                }
-                RowLayout {
-                    objectName: "deliveriesCountLine"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        objectName: "deliveriesCount"
+                    ShopDeliveryDashboardCards {
+                        objectName: "deliveriesFigures"
                         Layout.fillWidth: true
-                        // Never fewer than the rows shown: while the count is
-                        // on its way, the rows are what is known.
-                        text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, DeliveryController.shownTotal) }) // qmllint disable unqualified
+                        Layout.margins: 12
+                        visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                        onTapped: value => DeliveryController.showTab(value, page.shopId)
                     }
-                    ToolButton {
-                        objectName: "deliveriesExport"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId), // qmllint disable unqualified
-                                                        DeliveryController.getDeliveriesProductsUrl(page.shopId))
+                    WorkflowStatistics {
+                        objectName: "deliveriesStatistics"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 250
+                        visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                        charts: DeliveryController.charts
+                        shopId: page.shopId
+                        source: DeliveryController
                     }
-                    Label {
-                        objectName: "deliveriesTotal"
-                        text: Helpers.formatPrice(ShopController.currentShop.currencyCode, DeliveryController.total)
-                        font.pixelSize: 16
-                        font.bold: true
+                    DeliveryPlacesCard {
+                        objectName: "deliveriesCities"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Layout.preferredHeight: 86
+                        kind: "cities"
+                        shopId: page.shopId
+                        onToggled: page.reload()
+                    }
+                    DeliveryPlacesCard {
+                        objectName: "deliveriesQuarters"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Layout.preferredHeight: 86
+                        kind: "quarters"
+                        shopId: page.shopId
+                        onToggled: page.reload()
+                    }
+                    ChipRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: "deliveryChip"
+                        values: DeliveryController.chips
+                        onRemoved: (kind, index) => {
+                            DeliveryController.removeChip(kind, index)
+                            page.reload()
+                        }
+                    }
+                    RowLayout {
+                        objectName: "deliveriesCountLine"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            objectName: "deliveriesCount"
+                            Layout.fillWidth: true
+                            // Never fewer than the rows shown: while the count is
+                            // on its way, the rows are what is known.
+                            text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                      { "count": list.count, "total": Math.max(list.count, DeliveryController.shownTotal) })
+                        }
+                        ToolButton {
+                            objectName: "deliveriesExport"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
+                                                            DeliveryController.getDeliveriesProductsUrl(page.shopId))
+                        }
+                        Label {
+                            objectName: "deliveriesTotal"
+                            text: Helpers.formatPrice(ShopController.currentShop.currencyCode, DeliveryController.total)
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
                     }
                 }
             }
 
-            // Unbound like the list's header and footer (Qt 6.4's views cannot build
-            // bound ones), the linter cannot follow the file's ids into these rows:
-            // those lines switch it off.
             delegate: DeliveryListTile {
                 x: 8
-                width: list.width - 16 // qmllint disable unqualified
+                width: list.width - 16
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -118,28 +119,22 @@ Page {
         sourceComponent: page.narrow ? phone : wide
     }
 
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wide
         ExpensesDesktop {
-            shopId: page.shopId // qmllint disable unqualified
+            shopId: page.shopId
         }
     }
 
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phone
         ColumnLayout {
-            id: bodyRoot
-            readonly property Expenses host: page as Expenses // qmllint disable unqualified
             spacing: 0
             // The phone list asks for its first page as it comes up, on
             // opening or when the window narrows.
             Component.onCompleted: {
-                bodyRoot.host.readRoute()
-                bodyRoot.host.reload()
+                page.readRoute()
+                page.reload()
             }
 
             RowLayout {
@@ -152,7 +147,7 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: ExpenseController.searchTerm
                     onTextEdited: ExpenseController.searchTerm = search.text
-                    onAccepted: bodyRoot.host.reload()
+                    onAccepted: page.reload()
                 }
                 ScanButton {
                     objectName: "expensesScan"
@@ -162,7 +157,7 @@ Page {
                     text: "\u2637"
                     Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
-                    onClicked: filterSheet.open() // qmllint disable unqualified
+                    onClicked: filterSheet.open()
                 }
             }
 
@@ -176,97 +171,96 @@ Page {
                 model: ExpenseController.expenses
                 spacing: 8
 
-                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                header: ColumnLayout {
-                    id: headerRoot
-                    readonly property Expenses host: page as Expenses // qmllint disable unqualified
-                    width: list.width // qmllint disable unqualified
-                    spacing: 8
+                header: listHead.view
+                ViewPart {
+                    id: listHead
+                    part: ColumnLayout {
+                        width: list.width
+                        spacing: 8
 
-                    ShopExpenseDashboardCards {
-                        objectName: "expensesFigures"
-                        Layout.fillWidth: true
-                        Layout.margins: 12
-                        visible: headerRoot.host.shopId >= 1 && ExpenseController.searchTerm.length === 0
-                    }
-                    WorkflowStatistics {
-                        objectName: "expensesStatistics"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 250
-                        visible: headerRoot.host.shopId >= 1 && ExpenseController.searchTerm.length === 0
-                        charts: {
-                            ExpenseController.chips
-                            return ExpenseController.tabs()
-                        }
-                        shopId: headerRoot.host.shopId
-                        source: ExpenseController
-                    }
-                    // A chip for each choice and the date range while it
-                    // is on; none, no row.
-                    ChipRow {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        namePrefix: "expenseChip"
-                        values: ExpenseController.chips
-                        onRemoved: (kind, index) => {
-                            ExpenseController.removeChip(kind, index)
-                            page.reload()
-                        }
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        Label {
-                            objectName: "expensesCount"
+                        ShopExpenseDashboardCards {
+                            objectName: "expensesFigures"
                             Layout.fillWidth: true
-                            text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                      { "count": list.count, "total": ExpenseController.shownTotal }) // qmllint disable unqualified
+                            Layout.margins: 12
+                            visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0
                         }
-                        ToolButton {
-                            objectName: "expensesExport"
-                            text: "\u21C5 " + qsTr("Export")
-                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                            onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "") // qmllint disable unqualified
+                        WorkflowStatistics {
+                            objectName: "expensesStatistics"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 250
+                            visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0
+                            charts: {
+                                ExpenseController.chips
+                                return ExpenseController.tabs()
+                            }
+                            shopId: page.shopId
+                            source: ExpenseController
                         }
-                        Label {
-                            objectName: "expensesTotal"
-                            text: Translator.fillText(qsTr("Total: @total"), {
-                                "total": Helpers.formatPrice(ShopController.currentShop.currencyCode,
-                                                             ExpenseController.expensesTotal) })
-                            font.pixelSize: 16
-                            font.bold: true
+                        // A chip for each choice and the date range while it
+                        // is on; none, no row.
+                        ChipRow {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 12
+                            namePrefix: "expenseChip"
+                            values: ExpenseController.chips
+                            onRemoved: (kind, index) => {
+                                ExpenseController.removeChip(kind, index)
+                                page.reload()
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 12
+                            Layout.rightMargin: 12
+                            Label {
+                                objectName: "expensesCount"
+                                Layout.fillWidth: true
+                                text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                          { "count": list.count, "total": ExpenseController.shownTotal })
+                            }
+                            ToolButton {
+                                objectName: "expensesExport"
+                                text: "\u21C5 " + qsTr("Export")
+                                Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                                onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "")
+                            }
+                            Label {
+                                objectName: "expensesTotal"
+                                text: Translator.fillText(qsTr("Total: @total"), {
+                                    "total": Helpers.formatPrice(ShopController.currentShop.currencyCode,
+                                                                 ExpenseController.expensesTotal) })
+                                font.pixelSize: 16
+                                font.bold: true
+                            }
                         }
                     }
                 }
 
-                // Unbound like the list's header (Qt 6.4's views cannot build it
-                // bound), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 delegate: ExpenseShopWidget {
                     x: 8
-                    width: list.width - 16 // qmllint disable unqualified
+                    width: list.width - 16
                     onStepAsked: r => page.ask("step", r)
                     onCancelAsked: r => page.ask("cancel", r)
                     onEditAsked: r => page.edit(r)
                 }
 
-                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                footer: Item {
-                    width: list.width // qmllint disable unqualified
-                    height: 70
+                footer: listFoot.view
+                ViewPart {
+                    id: listFoot
+                    part: Item {
+                        width: list.width
+                        height: 70
+                    }
                 }
 
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !ExpenseController.loading)
-                        ExpenseController.more(bodyRoot.host.shopId)
+                        ExpenseController.more(page.shopId)
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        bodyRoot.host.reloadWithFigures()
+                        page.reloadWithFigures()
                 }
             }
         }
@@ -297,12 +291,9 @@ Page {
         content: Component {
             ColumnLayout {
                 spacing: 0
-                // Unbound like the list's header (Qt 6.4's views cannot build it
-                // bound), the linter cannot follow the file's ids into
-                // these rows: those lines switch it off.
                 Repeater {
                     model: [
-                        { "name": "exportExpensesCsv", "text": qsTr("Export Expenses as CSV"), "url": exportSheet.url }, // qmllint disable unqualified
+                        { "name": "exportExpensesCsv", "text": qsTr("Export Expenses as CSV"), "url": exportSheet.url },
                         { "name": "exportExpensesPdf", "text": qsTr("Export Expenses as PDF"), "url": exportSheet.url + "&pdf=1" }
                     ]
                     delegate: DownloadWidget {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,9 +16,6 @@ import Quorvel.Widgets
 // Above 720 px the cards stand beside the printer settings of promotions.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property ExportSheet exportSheetObject: exportSheet
-    readonly property PromotionFilters filterSheetObject: filterSheet
     objectName: "promotionsPage"
 
     property var params: ({})
@@ -105,29 +103,19 @@ Page {
         sourceComponent: page.wide ? wideList : phoneList
     }
 
-    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-    // the linter cannot follow the file's ids in here: those lines switch it
-    // off.
     Component {
         id: wideList
         PromotionsDesktop {
-            id: bodyRoot1
-            readonly property Promotions host: page as Promotions // qmllint disable unqualified
-            shopId: bodyRoot1.host.shopId
-            onFilterAsked: bodyRoot1.host.filterSheetObject.open()
-            onExportAsked: bodyRoot1.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot1.host.shopId),
-                                                PromotionController.getPromotionsProductsUrl(bodyRoot1.host.shopId))
+            shopId: page.shopId
+            onFilterAsked: filterSheet.open()
+            onExportAsked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+                                                PromotionController.getPromotionsProductsUrl(page.shopId))
         }
     }
 
-    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-    // the linter cannot follow the file's ids in here: those lines switch it
-    // off.
     Component {
         id: phoneList
         ColumnLayout {
-            id: bodyRoot
-            readonly property Promotions host: page as Promotions // qmllint disable unqualified
             spacing: 0
 
             RowLayout {
@@ -140,14 +128,14 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: PromotionController.searchTerm
                     onTextEdited: PromotionController.searchTerm = search.text
-                    onAccepted: bodyRoot.host.reload()
+                    onAccepted: page.reload()
                 }
                 ToolButton {
                     objectName: "promotionsFilterButton"
                     text: "\u2637"
                     Accessible.name: qsTr("Filter")
                     font.pixelSize: 20
-                    onClicked: bodyRoot.host.filterSheetObject.open()
+                    onClicked: filterSheet.open()
                 }
             }
             // The chosen statuses in their colours, then the date range
@@ -178,8 +166,8 @@ Page {
                     objectName: "promotionsExport"
                     text: "\u21C5 " + qsTr("Export")
                     Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                    onClicked: bodyRoot.host.exportSheetObject.openWith(PromotionController.getPromotionsUrl(bodyRoot.host.shopId),
-                                                    PromotionController.getPromotionsProductsUrl(bodyRoot.host.shopId))
+                    onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+                                                    PromotionController.getPromotionsProductsUrl(page.shopId))
                 }
             }
 
@@ -191,31 +179,30 @@ Page {
                 clip: true
                 model: PromotionController.promotions
                 spacing: 8
-                // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-                // the linter cannot follow the file's ids into these rows: those lines
-                // switch it off.
                 delegate: PromotionShopWidget {
                     x: 8
-                    width: list.width - 16 // qmllint disable unqualified
+                    width: list.width - 16
                     onEditAsked: r => page.edit(r)
                     onDeleteAsked: r => {
                         confirm.promotionId = r.id
                         confirm.open()
                     }
                 }
-                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                footer: Item {
-                    width: list.width // qmllint disable unqualified
-                    height: 70
+                footer: listFoot.view
+                ViewPart {
+                    id: listFoot
+                    part: Item {
+                        width: list.width
+                        height: 70
+                    }
                 }
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !PromotionController.loading)
-                        PromotionController.more(bodyRoot.host.shopId)
+                        PromotionController.more(page.shopId)
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        bodyRoot.host.reload()
+                        page.reload()
                 }
             }
         }

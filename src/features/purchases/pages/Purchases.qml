@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -113,13 +114,10 @@ Page {
         objectName: "purchasesDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         sourceComponent: PurchasesDesktop {
-            shopId: page.shopId // qmllint disable unqualified
-            onFilterAsked: filterSheet.open() // qmllint disable unqualified
-            onExportAsked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId), // qmllint disable unqualified
+            shopId: page.shopId
+            onFilterAsked: filterSheet.open()
+            onExportAsked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId),
                                                 PurchaseController.getPurchasesProductsUrl(page.shopId))
         }
     }
@@ -165,82 +163,81 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Purchases host: page as Purchases // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
 
-                ShopPurchaseDashboardCards {
-                    objectName: "purchasesFigures"
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    visible: headerRoot.host.shopId >= 1 && PurchaseController.search.length === 0
-                }
-                WorkflowStatistics {
-                    objectName: "purchasesStatistics"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 250
-                    visible: headerRoot.host.shopId >= 1 && PurchaseController.search.length === 0
-                    charts: PurchaseController.tabs()
-                    shopId: headerRoot.host.shopId
-                    source: PurchaseController
-                }
-                ChipRow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: "purchaseChip"
-                    values: PurchaseController.chips
-                    onRemoved: (kind, index) => {
-                        PurchaseController.removeChip(kind, index)
-                        page.reload()
-                    }
-                }
-                RowLayout {
-                    objectName: "purchasesCountLine"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        objectName: "purchasesCount"
+                    ShopPurchaseDashboardCards {
+                        objectName: "purchasesFigures"
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, PurchaseController.shownTotal) }) // qmllint disable unqualified
+                        Layout.margins: 12
+                        visible: page.shopId >= 1 && PurchaseController.search.length === 0
                     }
-                    ToolButton {
-                        objectName: "purchasesExport"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId), // qmllint disable unqualified
-                                                        PurchaseController.getPurchasesProductsUrl(page.shopId))
+                    WorkflowStatistics {
+                        objectName: "purchasesStatistics"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 250
+                        visible: page.shopId >= 1 && PurchaseController.search.length === 0
+                        charts: PurchaseController.tabs()
+                        shopId: page.shopId
+                        source: PurchaseController
                     }
-                    Label {
-                        objectName: "purchasesTotal"
-                        text: Helpers.formatPrice(ShopController.currentShop.currencyCode, PurchaseController.purchasesTotal)
-                        font.pixelSize: 16
-                        font.bold: true
+                    ChipRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: "purchaseChip"
+                        values: PurchaseController.chips
+                        onRemoved: (kind, index) => {
+                            PurchaseController.removeChip(kind, index)
+                            page.reload()
+                        }
+                    }
+                    RowLayout {
+                        objectName: "purchasesCountLine"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            objectName: "purchasesCount"
+                            Layout.fillWidth: true
+                            text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                      { "count": list.count, "total": Math.max(list.count, PurchaseController.shownTotal) })
+                        }
+                        ToolButton {
+                            objectName: "purchasesExport"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId),
+                                                            PurchaseController.getPurchasesProductsUrl(page.shopId))
+                        }
+                        Label {
+                            objectName: "purchasesTotal"
+                            text: Helpers.formatPrice(ShopController.currentShop.currencyCode, PurchaseController.purchasesTotal)
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
                     }
                 }
             }
 
-            // Unbound like the list's header and footer (Qt 6.4's views cannot build
-            // bound ones), the linter cannot follow the file's ids into these rows:
-            // those lines switch it off.
             delegate: PurchaseListTile {
                 x: 8
-                width: list.width - 16 // qmllint disable unqualified
+                width: list.width - 16
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -134,84 +135,83 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Returns host: page as Returns // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
 
-                ShopReturnDashboardCards {
-                    objectName: "returnsFigures"
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    visible: headerRoot.host.shopId >= 1 && ReturnController.search.length === 0
-                }
-                WorkflowStatistics {
-                    objectName: "returnsStatistics"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 250
-                    visible: headerRoot.host.shopId >= 1 && ReturnController.search.length === 0
-                    charts: ReturnController.charts
-                    shopId: headerRoot.host.shopId
-                    source: ReturnController
-                }
-                ChipRow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: "returnChip"
-                    values: ReturnController.chips
-                    onRemoved: (kind, index) => {
-                        ReturnController.removeChip(kind, index)
-                        page.reload()
-                    }
-                }
-                RowLayout {
-                    objectName: "returnsCountLine"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        objectName: "returnsCount"
+                    ShopReturnDashboardCards {
+                        objectName: "returnsFigures"
                         Layout.fillWidth: true
-                        // Never fewer than the rows shown: while the count is
-                        // on its way, the rows are what is known.
-                        text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, ReturnController.shownTotal) }) // qmllint disable unqualified
+                        Layout.margins: 12
+                        visible: page.shopId >= 1 && ReturnController.search.length === 0
                     }
-                    ToolButton {
-                        objectName: "returnsExport"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.openWith(ReturnController.getReturnsUrl(page.shopId), // qmllint disable unqualified
-                                                        ReturnController.getReturnsProductsUrl(page.shopId))
+                    WorkflowStatistics {
+                        objectName: "returnsStatistics"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 250
+                        visible: page.shopId >= 1 && ReturnController.search.length === 0
+                        charts: ReturnController.charts
+                        shopId: page.shopId
+                        source: ReturnController
                     }
-                    Label {
-                        objectName: "returnsTotal"
-                        text: Helpers.formatPrice(ShopController.currentShop.currencyCode, ReturnController.total)
-                        font.pixelSize: 16
-                        font.bold: true
+                    ChipRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: "returnChip"
+                        values: ReturnController.chips
+                        onRemoved: (kind, index) => {
+                            ReturnController.removeChip(kind, index)
+                            page.reload()
+                        }
+                    }
+                    RowLayout {
+                        objectName: "returnsCountLine"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            objectName: "returnsCount"
+                            Layout.fillWidth: true
+                            // Never fewer than the rows shown: while the count is
+                            // on its way, the rows are what is known.
+                            text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                      { "count": list.count, "total": Math.max(list.count, ReturnController.shownTotal) })
+                        }
+                        ToolButton {
+                            objectName: "returnsExport"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.openWith(ReturnController.getReturnsUrl(page.shopId),
+                                                            ReturnController.getReturnsProductsUrl(page.shopId))
+                        }
+                        Label {
+                            objectName: "returnsTotal"
+                            text: Helpers.formatPrice(ShopController.currentShop.currencyCode, ReturnController.total)
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
                     }
                 }
             }
 
-            // Unbound like the list's header (Qt 6.4's views cannot build bound ones),
-            // the linter cannot follow the file's ids into these rows: those lines
-            // switch it off.
             delegate: ReturnListTile {
                 x: 8
-                width: list.width - 16 // qmllint disable unqualified
+                width: list.width - 16
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -100,13 +101,10 @@ Page {
         objectName: "batchesDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         sourceComponent: BatchesDesktop {
-            shopId: page.shopId // qmllint disable unqualified
-            onFilterAsked: filterSheet.open() // qmllint disable unqualified
-            onExportAsked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId), // qmllint disable unqualified
+            shopId: page.shopId
+            onFilterAsked: filterSheet.open()
+            onExportAsked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId),
                                                 BatchController.getBatchesProductsUrl(page.shopId))
         }
     }
@@ -152,82 +150,81 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Batches host: page as Batches // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
 
-                ShopBatchDashboardCards {
-                    objectName: "batchesFigures"
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    visible: headerRoot.host.shopId >= 1 && BatchController.searchText.length === 0
-                }
-                WorkflowStatistics {
-                    objectName: "batchesStatistics"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 250
-                    visible: headerRoot.host.shopId >= 1 && BatchController.searchText.length === 0
-                    charts: BatchController.tabs()
-                    shopId: headerRoot.host.shopId
-                    source: BatchController
-                }
-                ChipRow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: "batchChip"
-                    values: BatchController.chips
-                    onRemoved: (kind, index) => {
-                        BatchController.removeChip(kind, index)
-                        page.reload()
-                    }
-                }
-                RowLayout {
-                    objectName: "batchesCountLine"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        objectName: "batchesCount"
+                    ShopBatchDashboardCards {
+                        objectName: "batchesFigures"
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, BatchController.shownTotal) }) // qmllint disable unqualified
+                        Layout.margins: 12
+                        visible: page.shopId >= 1 && BatchController.searchText.length === 0
                     }
-                    ToolButton {
-                        objectName: "batchesExport"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId), // qmllint disable unqualified
-                                                        BatchController.getBatchesProductsUrl(page.shopId))
+                    WorkflowStatistics {
+                        objectName: "batchesStatistics"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 250
+                        visible: page.shopId >= 1 && BatchController.searchText.length === 0
+                        charts: BatchController.tabs()
+                        shopId: page.shopId
+                        source: BatchController
                     }
-                    Label {
-                        objectName: "batchesTotal"
-                        text: Helpers.formatPrice(ShopController.currentShop.currencyCode, BatchController.total)
-                        font.pixelSize: 16
-                        font.bold: true
+                    ChipRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: "batchChip"
+                        values: BatchController.chips
+                        onRemoved: (kind, index) => {
+                            BatchController.removeChip(kind, index)
+                            page.reload()
+                        }
+                    }
+                    RowLayout {
+                        objectName: "batchesCountLine"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            objectName: "batchesCount"
+                            Layout.fillWidth: true
+                            text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                      { "count": list.count, "total": Math.max(list.count, BatchController.shownTotal) })
+                        }
+                        ToolButton {
+                            objectName: "batchesExport"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId),
+                                                            BatchController.getBatchesProductsUrl(page.shopId))
+                        }
+                        Label {
+                            objectName: "batchesTotal"
+                            text: Helpers.formatPrice(ShopController.currentShop.currencyCode, BatchController.total)
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
                     }
                 }
             }
 
-            // Unbound like the list's header and footer (Qt 6.4's views cannot build
-            // bound ones), the linter cannot follow the file's ids into these rows:
-            // those lines switch it off.
             delegate: BatchListTile {
                 x: 8
-                width: list.width - 16 // qmllint disable unqualified
+                width: list.width - 16
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {
