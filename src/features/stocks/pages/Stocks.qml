@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -180,19 +181,14 @@ Page {
         objectName: "stocksDesktopSlot"
         anchors.fill: parent
         active: page.wide
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         sourceComponent: StocksDesktop {
-            id: sourceComponentRoot
-            readonly property Stocks host: page as Stocks // qmllint disable unqualified
-            shopId: sourceComponentRoot.host.routeShopId > 0 ? sourceComponentRoot.host.routeShopId : sourceComponentRoot.host.pageShopId
-            type: String(sourceComponentRoot.host.routeParams["type"] || "")
-            typeId: String(sourceComponentRoot.host.routeParams["typeId"] || "")
-            shop: sourceComponentRoot.host.shownShop
-            chips: sourceComponentRoot.host.chips()
-            onFilterAsked: filterSheet.open() // qmllint disable unqualified
-            onScanAsked: scanner.open() // qmllint disable unqualified
+            shopId: page.routeShopId > 0 ? page.routeShopId : page.pageShopId
+            type: String(page.routeParams["type"] || "")
+            typeId: String(page.routeParams["typeId"] || "")
+            shop: page.shownShop
+            chips: page.chips()
+            onFilterAsked: filterSheet.open()
+            onScanAsked: scanner.open()
             onChipRemoved: (kind, index) => page.removeChip(kind, index)
         }
     }
@@ -247,63 +243,63 @@ Page {
             spacing: 4
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Stocks host: page as Stocks // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
-                ShopStockDashboardCards {
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    visible: !headerRoot.host.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0
-                }
-                ChipRow {
-                    objectName: "stocksChips"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: "stockChip"
-                    values: headerRoot.host.chips()
-                    onRemoved: (kind, index) => page.removeChip(kind, index)
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Label {
-                        objectName: "stocksCount"
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
+                    ShopStockDashboardCards {
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": headerRoot.host.stocks.length, "total": StockController.stockPagination.total })
+                        Layout.margins: 12
+                        visible: !page.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0
                     }
-                    ToolButton {
-                        objectName: "stocksExport"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.open() // qmllint disable unqualified
+                    ChipRow {
+                        objectName: "stocksChips"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: "stockChip"
+                        values: page.chips()
+                        onRemoved: (kind, index) => page.removeChip(kind, index)
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        Label {
+                            objectName: "stocksCount"
+                            Layout.fillWidth: true
+                            text: Translator.fillText(qsTr("Total: @count/@total"),
+                                                      { "count": page.stocks.length, "total": StockController.stockPagination.total })
+                        }
+                        ToolButton {
+                            objectName: "stocksExport"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.open()
+                        }
                     }
                 }
             }
 
-            // Unbound like the list's header and footer (Qt 6.4's views cannot build
-            // bound ones), the linter cannot follow the file's ids in here: those
-            // lines switch it off.
             delegate: StockTile {
+                id: stockRow
                 required property var modelData
-                stock: modelData
-                shop: page.shownShop // qmllint disable unqualified
+                stock: stockRow.modelData
+                shop: page.shownShop
                 showHistory: true
                 onEditAsked: record => page.openEditor(record)
                 onAssetsAsked: record => page.openAssets(record)
             }
 
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {
@@ -347,15 +343,12 @@ Page {
         objectName: "stockExportSheet"
         showTop: false
         initialChildSize: 0.5
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
                     model: [
-                        { "name": "exportStocksCsv", "text": qsTr("Export Stocks as CSV"), "url": StockController.getStocksUrl(page.listShopId) }, // qmllint disable unqualified
+                        { "name": "exportStocksCsv", "text": qsTr("Export Stocks as CSV"), "url": StockController.getStocksUrl(page.listShopId) },
                         { "name": "exportTransfersCsv", "text": qsTr("Export Stocks transfer as CSV"), "url": StockController.getStocksTransferUrl(page.listShopId) },
                         { "name": "exportHistoriesCsv", "text": qsTr("Export Stocks Histories as CSV"), "url": StockController.getHistoriesUrl(page.listShopId, 0) },
                         { "name": "exportStocksPdf", "text": qsTr("Export Stocks as PDF"), "url": StockController.getStocksUrl(page.listShopId) + "&pdf=1" },
@@ -391,17 +384,11 @@ Page {
         minChildSize: 0.65
         // A fresh editor each time the sheet opens, made only then: it
         // starts from the stock it is given.
-        // Unbound like the list's header and footer (Qt 6.4's views cannot build
-        // bound ones), the linter cannot follow the file's ids in here: those
-        // lines switch it off.
         content: Component {
             BoundLoader {
-                active: editorSheet.visible // qmllint disable unqualified
-                // Unbound like the list's header and footer (Qt 6.4's views cannot build
-                // bound ones), the linter cannot follow the file's ids in here: those
-                // lines switch it off.
+                active: editorSheet.visible
                 sourceComponent: StockFormWidget {
-                    stock: editorSheet.record // qmllint disable unqualified
+                    stock: editorSheet.record
                     onChanged: saved => {
                         StockController.addStock(saved)
                         page.refreshList()
