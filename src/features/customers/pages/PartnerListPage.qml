@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -167,70 +168,75 @@ Page {
             property bool scrolled: false
             onMovementStarted: list.scrolled = true
 
-            // Unbound (Qt 6.4's views cannot build the list's header bound), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property PartnerListPage host: page as PartnerListPage // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
-                onHeightChanged: {
-                    if (!list.scrolled) // qmllint disable unqualified
-                        list.positionViewAtBeginning()
-                }
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
+                    onHeightChanged: {
+                        if (!list.scrolled)
+                            list.positionViewAtBeginning()
+                    }
 
-                BoundLoader {
-                    objectName: headerRoot.host.namePrefix + "Counters"
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    active: headerRoot.host.currentShopId >= 1 && !headerRoot.host.isChild && headerRoot.host.counters !== null
-                    visible: active
-                    sourceComponent: headerRoot.host.counters
-                }
-                ChipRow {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    namePrefix: headerRoot.host.namePrefix + "Chip"
-                    visible: headerRoot.host.partners.filterByStatus || headerRoot.host.partners.filterByDate
-                    values: headerRoot.host.partners.chips.concat(headerRoot.host.partners.filterByDate
-                        ? [{ "kind": "date", "index": 0, "label": page.partners.dateRangeText(), "color": "#FF81D4FA", "image": "" }] // qmllint disable unqualified
-                        : [])
-                    onRemoved: (kind, index) => {
-                        if (kind === "date")
-                            page.partners.filterByDate = false
-                        else
-                            page.partners.statusFilter = -100
-                        page.reload()
-                    }
-                }
-                RowLayout {
-                    objectName: headerRoot.host.namePrefix + "TotalLine"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    visible: headerRoot.host.partners.pagination.total > 0
-                    Label {
-                        objectName: headerRoot.host.namePrefix + "Total"
+                    BoundLoader {
+                        objectName: page.namePrefix + "Counters"
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @total"), { "total": headerRoot.host.partners.pagination.total })
+                        Layout.margins: 12
+                        active: page.currentShopId >= 1 && !page.isChild && page.counters !== null
+                        visible: active
+                        sourceComponent: page.counters
                     }
-                    ToolButton {
-                        objectName: headerRoot.host.namePrefix + "Export"
-                        text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
-                        onClicked: exportSheet.open() // qmllint disable unqualified
+                    ChipRow {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        namePrefix: page.namePrefix + "Chip"
+                        visible: page.partners.filterByStatus || page.partners.filterByDate
+                        values: {
+                            const chips = page.partners.chips
+                            return page.partners.filterByDate
+                                ? chips.concat([{ "kind": "date", "index": 0, "label": page.partners.dateRangeText(), "color": "#FF81D4FA", "image": "" }])
+                                : chips
+                        }
+                        onRemoved: (kind, index) => {
+                            if (kind === "date")
+                                page.partners.filterByDate = false
+                            else
+                                page.partners.statusFilter = -100
+                            page.reload()
+                        }
+                    }
+                    RowLayout {
+                        objectName: page.namePrefix + "TotalLine"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 12
+                        visible: page.partners.pagination.total > 0
+                        Label {
+                            objectName: page.namePrefix + "Total"
+                            Layout.fillWidth: true
+                            text: Translator.fillText(qsTr("Total: @total"), { "total": page.partners.pagination.total })
+                        }
+                        ToolButton {
+                            objectName: page.namePrefix + "Export"
+                            text: "\u21C5 " + qsTr("Export")
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
+                            onClicked: exportSheet.open()
+                        }
                     }
                 }
             }
 
             delegate: page.card
 
-            // Unbound (Qt 6.4's views cannot build the list's header bound), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: Item {
-                width: list.width // qmllint disable unqualified
-                height: 70
+            footer: listFoot.view
+            ViewPart {
+                id: listFoot
+                part: Item {
+                    width: list.width
+                    height: 70
+                }
             }
 
             onMovementEnded: {
@@ -271,22 +277,19 @@ Page {
                 spacing: 0
                 Repeater {
                     model: [false, true]
-                    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: entry
-                        readonly property PartnerListPage host: page as PartnerListPage // qmllint disable unqualified
                         required property var modelData
                         required property int index
-                        objectName: entry.host.namePrefix + "Export_" + entry.index
+                        objectName: page.namePrefix + "Export_" + entry.index
                         Layout.fillWidth: true
                         Layout.preferredHeight: 52
-                        url: entry.host.partners.exportUrl(entry.host.pagingShop, Boolean(entry.modelData))
+                        url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData))
                         Label {
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter
-                            text: String(entry.host.exportTexts[entry.index])
+                            text: String(page.exportTexts[entry.index])
                         }
                     }
                 }
