@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -114,36 +115,35 @@ Page {
         anchors.fill: parent
         clip: true
         model: DataController.warehouses
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         // The count takes no room while there is none; its height is the
         // holder's, not the label's own, which follows its height.
-        header: Item {
-            width: list.width // qmllint disable unqualified
-            height: total.visible ? total.implicitHeight : 0
-            Label {
-                id: total
-                objectName: "warehousesTotal"
-                width: parent.width
-                padding: 12
-                visible: WarehouseController.total > 0
-                text: qsTr("Total: @total").replace("@total", String(WarehouseController.total))
-                font.bold: true
-                font.pixelSize: 16
+        header: listHead.view
+        ViewPart {
+            id: listHead
+            part: Item {
+                width: list.width
+                height: total.visible ? total.implicitHeight : 0
+                Label {
+                    id: total
+                    objectName: "warehousesTotal"
+                    width: parent.width
+                    padding: 12
+                    visible: WarehouseController.total > 0
+                    text: qsTr("Total: @total").replace("@total", String(WarehouseController.total))
+                    font.bold: true
+                    font.pixelSize: 16
+                }
             }
         }
         // Pulled past its top: the list again from the first page.
         onDragEnded: if (list.contentY < list.originY - 80) WarehouseController.refresh(page.shopId)
         onMovementEnded: if (list.atYEnd) WarehouseController.loadMore(page.shopId)
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
-            readonly property Warehouses host: page as Warehouses // qmllint disable unqualified
             required property warehouse record
             required property int index
             objectName: "warehouseRow_" + row.index
-            width: list.width // qmllint disable unqualified
+            width: list.width
             contentItem: ColumnLayout {
                 spacing: 6
                 RowLayout {
@@ -162,7 +162,7 @@ Page {
                 ItemDelegate {
                     objectName: "warehouseOrders"
                     // Read, not drawn: the content item draws the name and the figure.
-                    text: qsTr("Orders") + ", " + Helpers.formatPrice(row.host.currency, row.record.ordersSum)
+                    text: qsTr("Orders") + ", " + Helpers.formatPrice(page.currency, row.record.ordersSum)
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {
@@ -171,14 +171,14 @@ Page {
                             Layout.fillWidth: true
                         }
                         Label {
-                            text: Helpers.formatPrice(row.host.currency, row.record.ordersSum)
+                            text: Helpers.formatPrice(page.currency, row.record.ordersSum)
                             font.bold: true
                         }
                         Label {
                             text: "›"
                         }
                     }
-                    onClicked: row.host.openOrders(row.record)
+                    onClicked: page.openOrders(row.record)
                 }
                 ItemDelegate {
                     objectName: "warehouseStocks"
@@ -199,13 +199,13 @@ Page {
                             text: "›"
                         }
                     }
-                    onClicked: row.host.openStocks(row.record)
+                    onClicked: page.openStocks(row.record)
                 }
                 Button {
                     objectName: "warehouseEdit"
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: row.host.edit(row.record.id)
+                    onClicked: page.edit(row.record.id)
                 }
                 Rectangle {
                     Layout.fillWidth: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -106,43 +107,43 @@ Page {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: ChatController.chatsModel
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ItemDelegate {
-                objectName: "chatsNotifications"
-                // Read, not drawn: the content item draws it.
-                text: qsTr("Notifications")
-                width: list.width // qmllint disable unqualified
-                contentItem: RowLayout {
-                    spacing: 12
-                    Label {
-                        text: "\u{1F514}"
-                        font.pixelSize: 30
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ItemDelegate {
+                    objectName: "chatsNotifications"
+                    // Read, not drawn: the content item draws it.
+                    text: qsTr("Notifications")
+                    width: list.width
+                    contentItem: RowLayout {
+                        spacing: 12
+                        Label {
+                            text: "\u{1F514}"
+                            font.pixelSize: 30
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Notifications")
+                            font.weight: Font.Medium
+                        }
+                        BadgeWidget {
+                            visible: NotificationController.unreadCount > 0
+                            count: NotificationController.unreadCount
+                        }
+                        Label {
+                            visible: NotificationController.unreadCount === 0
+                            text: "\u203A"
+                            font.pixelSize: 22
+                        }
                     }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Notifications")
-                        font.weight: Font.Medium
-                    }
-                    BadgeWidget {
-                        visible: NotificationController.unreadCount > 0
-                        count: NotificationController.unreadCount
-                    }
-                    Label {
-                        visible: NotificationController.unreadCount === 0
-                        text: "\u203A"
-                        font.pixelSize: 22
-                    }
+                    onClicked: Shell.to("/notifications")
                 }
-                onClicked: Shell.to("/notifications")
             }
-            // Unbound like the list's header (Qt 6.4's views cannot build it
-            // bound), the linter cannot follow the file's ids into
-            // these rows: those lines switch it off.
             delegate: ChatTile {
+                id: chatLine
                 required property chatRow record
-                width: list.width // qmllint disable unqualified
-                row: record
+                width: list.width
+                row: chatLine.record
             }
             onMovementEnded: {
                 if (list.atYEnd && !ChatController.loading)
@@ -187,14 +188,12 @@ Page {
                 items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // Unbound (Qt 6.4's views cannot build the list's header bound), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: friendRow
                         required property var modelData
                         required property int index
-                        objectName: "chatsFriend_" + Number(modelData.friendId)
+                        objectName: "chatsFriend_" + Number(friendRow.modelData.friendId)
                         width: parent ? parent.width : 0
                         contentItem: RowLayout {
                             spacing: 10
@@ -219,8 +218,8 @@ Page {
                             }
                         }
                         onClicked: {
-                            friendsSheet.close() // qmllint disable unqualified
-                            ChatViews.openFriend(String(modelData.name), String(modelData.avatar), Number(modelData.friendId))
+                            friendsSheet.close()
+                            ChatViews.openFriend(String(friendRow.modelData.name), String(friendRow.modelData.avatar), Number(friendRow.modelData.friendId))
                         }
                     }
                 }
