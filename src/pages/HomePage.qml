@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Collections
 import Quorvel.Controllers
@@ -70,40 +71,42 @@ Page {
                 WishController.refreshWishes()
         }
 
-        header: Column {
-            // Unbound: Qt 6.4's list and grid views make their header and footer in a
-            // context of their own, which a bound file's components refuse; the linter
-            // cannot follow this file's ids into its components, so these lines switch it off.
-            width: feed.width // qmllint disable unqualified
-            spacing: 8
-            // Room for the app bar, which lies over the list: drawn inside
-            // it, the bar's height followed the list's position, which
-            // followed the bar's height again, and the window never settled.
-            Item {
-                width: parent.width
-                height: 150
-            }
-            // Entries to wish a product or start a wish list.
-            ToolsWidget {
-                width: parent.width
-            }
-            // The user's wish lists, and a new one in one step.
-            SuggestedCollectionsWidget {
-                width: parent.width
-                height: implicitHeight
-                visible: Shell.signedIn
+        header: feedHead.view
+        ViewPart {
+            id: feedHead
+            part: Column {
+                width: feed.width
+                spacing: 8
+                // Room for the app bar, which lies over the list: drawn inside
+                // it, the bar's height followed the list's position, which
+                // followed the bar's height again, and the window never settled.
+                Item {
+                    width: parent.width
+                    height: 150
+                }
+                // Entries to wish a product or start a wish list.
+                ToolsWidget {
+                    width: parent.width
+                }
+                // The user's wish lists, and a new one in one step.
+                SuggestedCollectionsWidget {
+                    width: parent.width
+                    height: implicitHeight
+                    visible: Shell.signedIn
+                }
             }
         }
 
-        footer: Item {
-            // Unbound: Qt 6.4's list and grid views make their header and footer in a
-            // context of their own, which a bound file's components refuse; the linter
-            // cannot follow this file's ids into its components, so these lines switch it off.
-            width: feed.width // qmllint disable unqualified
-            height: page.loading ? 200 : 0 // qmllint disable unqualified
-            visible: page.loading // qmllint disable unqualified
-            LoadingWidget {
-                anchors.centerIn: parent
+        footer: feedFoot.view
+        ViewPart {
+            id: feedFoot
+            part: Item {
+                width: feed.width
+                height: page.loading ? 200 : 0
+                visible: page.loading
+                LoadingWidget {
+                    anchors.centerIn: parent
+                }
             }
         }
     }

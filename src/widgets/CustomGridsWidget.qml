@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
@@ -174,16 +175,15 @@ Item {
             model: paging
             cellWidth: width / Math.max(1, grid.crossAxisCount)
             cellHeight: (cellWidth - grid.crossAxisSpacing) / Math.max(0.01, grid.aspectRatio) + grid.mainAxisSpacing
-            header: BoundLoader {
-                id: headerRoot
-                // Unbound: Qt 6.4's list and grid views make their header and footer in a
-                // context of their own, which a bound file's components refuse; the linter
-                // cannot follow this file's ids into its components, so these lines switch it off.
-                readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
-                width: GridView.view ? GridView.view.width : 0
-                active: headerRoot.host.topSlivers !== null && !headerRoot.host.searching
-                visible: active
-                sourceComponent: headerRoot.host.topSlivers
+            header: viewHead.view
+            ViewPart {
+                id: viewHead
+                part: BoundLoader {
+                    width: view.width
+                    active: grid.topSlivers !== null && !grid.searching
+                    visible: active
+                    sourceComponent: grid.topSlivers
+                }
             }
             // The end of the grid asks for the next page.
             onAtYEndChanged: if (atYEnd && contentHeight > height && !paging.loading) paging.loadMore(searchBox.text)
@@ -191,19 +191,15 @@ Item {
             onDragEnded: if (contentY - originY < -60) paging.loadMore(searchBox.text)
             delegate: Item {
                 id: cell
-                // Unbound: Qt 6.4's list and grid views make their header and footer in a
-                // context of their own, which a bound file's components refuse; the linter
-                // cannot follow this file's ids into its components, so these lines switch it off.
-                readonly property CustomGridsWidget host: grid as CustomGridsWidget // qmllint disable unqualified
                 required property var record
                 required property int index
                 width: (cell.GridView.view as GridView).cellWidth
                 height: (cell.GridView.view as GridView).cellHeight
                 Item {
                     id: holder
-                    x: cell.host.crossAxisSpacing / 2
-                    width: parent.width - cell.host.crossAxisSpacing
-                    height: parent.height - cell.host.mainAxisSpacing
+                    x: grid.crossAxisSpacing / 2
+                    width: parent.width - grid.crossAxisSpacing
+                    height: parent.height - grid.mainAxisSpacing
                     Component.onCompleted: {
                         if (!grid.itemBuilder)
                             return

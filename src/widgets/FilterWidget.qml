@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -45,22 +46,21 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: filterWidget.visibleItems
         headerPositioning: ListView.PullBackHeader
-        header: Column {
-            id: headerRoot
-            // Unbound: Qt 6.4's list and grid views make their header and footer in a
-            // context of their own, which a bound file's components refuse; the linter
-            // cannot follow this file's ids into its components, so these lines switch it off.
-            readonly property FilterWidget host: filterWidget as FilterWidget // qmllint disable unqualified
-            width: ListView.view ? ListView.view.width : 0
-            BoundLoader {
-                width: parent.width
-                active: headerRoot.host.header !== null
-                sourceComponent: headerRoot.host.header
-            }
-            // Room for the pinned search bar.
-            Item {
-                width: parent.width
-                height: 60
+        header: rowsHead.view
+        ViewPart {
+            id: rowsHead
+            part: Column {
+                width: rows.width
+                BoundLoader {
+                    width: parent.width
+                    active: filterWidget.header !== null
+                    sourceComponent: filterWidget.header
+                }
+                // Room for the pinned search bar.
+                Item {
+                    width: parent.width
+                    height: 60
+                }
             }
         }
         delegate: Column {
