@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -176,43 +177,43 @@ Page {
                 page.load()
         }
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        header: ColumnLayout {
-            width: rows.width // qmllint disable unqualified
-            spacing: 8
-            RowLayout {
-                Layout.fillWidth: true
-                Label {
+        header: rowsHead.view
+        ViewPart {
+            id: rowsHead
+            part: ColumnLayout {
+                width: rows.width
+                spacing: 8
+                RowLayout {
                     Layout.fillWidth: true
-                    text: qsTr("Period:")
-                    font.bold: true
-                    font.pixelSize: 16
-                }
-                Label {
-                    objectName: "incomeStatementPeriod"
-                    text: {
-                        page.statement // qmllint disable unqualified
-                        return ShopController.incomePeriodText()
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Period:")
+                        font.bold: true
+                        font.pixelSize: 16
                     }
-                    font.weight: Font.Medium
-                    font.pixelSize: 16
+                    Label {
+                        objectName: "incomeStatementPeriod"
+                        text: {
+                            page.statement
+                            return ShopController.incomePeriodText()
+                        }
+                        font.weight: Font.Medium
+                        font.pixelSize: 16
+                    }
                 }
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.topMargin: 16
-                height: 1
-                color: "#E0E0E0"
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    height: 1
+                    color: "#E0E0E0"
+                }
             }
         }
 
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: BoundLoader {
             id: entry
             required property incomeStatementRecord modelData
-            width: rows.width // qmllint disable unqualified
+            width: rows.width
             sourceComponent: {
                 const type = String(entry.modelData.type)
                 return type === "divider" ? divider : type === "text" ? textRow : type === "header" ? headerRow
@@ -226,48 +227,40 @@ Page {
                     color: "#E0E0E0"
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: textRow
                 Label {
                     objectName: "incomeText"
                     bottomPadding: 10
-                    text: String(entry.modelData.value) // qmllint disable unqualified
+                    text: String(entry.modelData.value)
                     font.pixelSize: 16
                     wrapMode: Text.Wrap
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: headerRow
                 RowLayout {
-                    id: bodyRoot
-                    readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                     objectName: "incomeHeader"
                     Label {
                         Layout.fillWidth: true
-                        text: String(entry.modelData.title) // qmllint disable unqualified
+                        text: String(entry.modelData.title)
                         font.bold: true
                         font.pixelSize: 18
-                        color: bodyRoot.host.colourOf(String(entry.modelData.titleColor)) // qmllint disable unqualified
+                        color: page.colourOf(String(entry.modelData.titleColor))
                     }
                     Label {
                         objectName: "incomeHeaderValue"
-                        text: entry.modelData.amountText(page.statement.currencyCode) // qmllint disable unqualified
+                        text: entry.modelData.amountText(page.statement.currencyCode)
                         font.bold: true
                         font.pixelSize: 18
-                        color: bodyRoot.host.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
+                        color: page.colourOf(String(entry.modelData.valueColor))
                         TapHandler {
-                            enabled: String(entry.modelData.to).length > 0 // qmllint disable unqualified
-                            onTapped: Router.to(String(entry.modelData.to)) // qmllint disable unqualified
+                            enabled: String(entry.modelData.to).length > 0
+                            onTapped: Router.to(String(entry.modelData.to))
                         }
                     }
                 }
             }
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: itemRow
                 RowLayout {
@@ -275,16 +268,16 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         Layout.leftMargin: 16
-                        text: String(entry.modelData.title) // qmllint disable unqualified
+                        text: String(entry.modelData.title)
                         font.pixelSize: 14
                         elide: Text.ElideRight
                     }
                     Label {
                         objectName: "incomeItemValue"
-                        text: entry.modelData.amountText(page.statement.currencyCode) // qmllint disable unqualified
+                        text: entry.modelData.amountText(page.statement.currencyCode)
                         font.pixelSize: 14
                         horizontalAlignment: Text.AlignRight
-                        color: page.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
+                        color: page.colourOf(String(entry.modelData.valueColor))
                     }
                 }
             }
@@ -332,8 +325,6 @@ Page {
         id: filterSheet
         objectName: "incomeStatementFilterSheet"
         initialChildSize: 0.9
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 10
@@ -374,22 +365,18 @@ Page {
                         ShopController.categories
                         return ShopController.incomeCategorySubtitle()
                     }
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         SelectTilesWidget {
-                            id: bodyRoot1
-                            readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                             objectName: "incomeCategoryPicker"
                             width: parent ? parent.width : 0
                             kind: "expense_category"
-                            items: ShopController.incomeCategoryRows(bodyRoot1.host.shopId)
+                            items: ShopController.incomeCategoryRows(page.shopId)
                             // Offline, the store's categories of the shop and those every shop shares.
-                            pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
+                            pageSource: DataController.mode === 2 ? storedCategories : null
                             searchPath: "/expense_categories"
-                            query: ({ "shop": bodyRoot1.host.shopId, "shop_id": bodyRoot1.host.shopId, "with_count": "1", "available": "1" })
+                            query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" })
                             showLoadMore: true
-                            listHeight: bodyRoot1.host.height * 0.65
+                            listHeight: page.height * 0.65
                             onDecoded: rows => ShopController.keepIncomeCategoryRows(rows)
                             itemBuilder: Component {
                                 PickedRow {
@@ -412,12 +399,8 @@ Page {
                         ShopController.warehouses
                         return ShopController.incomeWarehouseSubtitle()
                     }
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         ColumnLayout {
-                            id: bodyRoot2
-                            readonly property IncomeStatementPage host: page as IncomeStatementPage // qmllint disable unqualified
                             width: parent ? parent.width : 0
                             TabBar {
                                 Layout.fillWidth: true
@@ -431,11 +414,11 @@ Page {
                                 kind: "warehouse"
                                 items: ShopController.incomeWarehouseRows()
                                 // Offline, the store's branches of the shop.
-                                pageSource: DataController.mode === 2 ? storedBranches : null // qmllint disable unqualified
+                                pageSource: DataController.mode === 2 ? storedBranches : null
                                 searchPath: "/warehouses"
-                                query: ({ "shop": bodyRoot2.host.shopId, "shop_id": bodyRoot2.host.shopId, "available": "1" })
+                                query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" })
                                 showLoadMore: true
-                                listHeight: bodyRoot2.host.height * 0.65
+                                listHeight: page.height * 0.65
                                 onDecoded: rows => ShopController.keepIncomeWarehouseRows(rows)
                                 itemBuilder: Component {
                                     PickedRow {
@@ -461,7 +444,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             ShopController.resetIncomeFilters()
                             page.load()
                         }
@@ -472,7 +455,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             page.load()
                         }
                     }
@@ -482,8 +465,6 @@ Page {
                         { "name": "incomeExportCsv", "text": qsTr("Export Income statement as CSV"), "pdf": "" },
                         { "name": "incomeExportPdf", "text": qsTr("Export Income statement as PDF"), "pdf": "&pdf=1" }
                     ]
-                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: exportEntry
                         required property var modelData
@@ -492,7 +473,7 @@ Page {
                         Layout.preferredHeight: 52
                         url: {
                             ShopController.categories
-                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf) // qmllint disable unqualified
+                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
                         }
                         Label {
                             x: 16

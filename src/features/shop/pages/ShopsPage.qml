@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -54,8 +55,6 @@ Page {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     ShopsGrid {
         id: grid
         objectName: "shopsGrid"
@@ -64,9 +63,13 @@ Page {
         clip: true
         crossAxisCount: page.columns
         shops: ShopController.knownShops
-        footer: Item {
-            width: grid.width // qmllint disable unqualified
-            height: 70
+        footer: gridFoot.view
+        ViewPart {
+            id: gridFoot
+            part: Item {
+                width: grid.width
+                height: 70
+            }
         }
         onMovementEnded: {
             if (grid.atYEnd && !ShopController.shopSearchLoading)

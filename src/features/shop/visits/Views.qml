@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -78,67 +79,65 @@ Page {
             model: ViewController.views
             boundsBehavior: Flickable.DragOverBounds
 
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            header: ColumnLayout {
-                id: headerRoot
-                readonly property Views host: page as Views // qmllint disable unqualified
-                width: list.width // qmllint disable unqualified
-                spacing: 8
+            header: listHead.view
+            ViewPart {
+                id: listHead
+                part: ColumnLayout {
+                    width: list.width
+                    spacing: 8
 
-                Pane {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 300
-                    Layout.margins: 8
-                    padding: 4
-                    Material.elevation: 2
-                    background: Rectangle {
-                        radius: 12
-                        color: headerRoot.host.dark ? "#424242" : "white"
-                    }
-                    VisitsDashboard {
-                        anchors.fill: parent
-                        shopId: headerRoot.host.shopId
-                    }
-                }
-
-                RowLayout {
-                    objectName: "visitsFilters"
-                    visible: ViewController.filterByDate
-                    Layout.leftMargin: 12
-                    Label {
-                        text: qsTr("Filters: ")
-                        font.pixelSize: 16
-                        font.bold: true
-                    }
-                    RoundButton {
-                        objectName: "visitsDateChip"
-                        radius: 16
-                        text: headerRoot.host.dateText(ViewController.dateStart) + " - " + headerRoot.host.dateText(ViewController.dateEnd) + "  ✕"
-                        onClicked: {
-                            ViewController.filterByDate = false
-                            headerRoot.host.loadData()
+                    Pane {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 300
+                        Layout.margins: 8
+                        padding: 4
+                        Material.elevation: 2
+                        background: Rectangle {
+                            radius: 12
+                            color: page.dark ? "#424242" : "white"
+                        }
+                        VisitsDashboard {
+                            anchors.fill: parent
+                            shopId: page.shopId
                         }
                     }
-                }
 
-                Label {
-                    objectName: "visitsTotal"
-                    visible: ViewController.total >= 1 && !ViewController.offline()
-                    Layout.leftMargin: 12
-                    font.pixelSize: 16
-                    font.bold: true
-                    text: Translator.fillText(qsTr("Total: @total"), { "total": ViewController.total })
+                    RowLayout {
+                        objectName: "visitsFilters"
+                        visible: ViewController.filterByDate
+                        Layout.leftMargin: 12
+                        Label {
+                            text: qsTr("Filters: ")
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+                        RoundButton {
+                            objectName: "visitsDateChip"
+                            radius: 16
+                            text: page.dateText(ViewController.dateStart) + " - " + page.dateText(ViewController.dateEnd) + "  ✕"
+                            onClicked: {
+                                ViewController.filterByDate = false
+                                page.loadData()
+                            }
+                        }
+                    }
+
+                    Label {
+                        objectName: "visitsTotal"
+                        visible: ViewController.total >= 1 && !ViewController.offline()
+                        Layout.leftMargin: 12
+                        font.pixelSize: 16
+                        font.bold: true
+                        text: Translator.fillText(qsTr("Total: @total"), { "total": ViewController.total })
+                    }
                 }
             }
 
             // A visit is read, not opened.
-            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Control {
                 id: row
                 required property visit record
-                width: list.width // qmllint disable unqualified
+                width: list.width
                 leftPadding: 16
                 rightPadding: 16
                 topPadding: 12
@@ -158,7 +157,7 @@ Page {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: page.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
+                    color: page.dark ? "#707070" : "#E0E0E0"
                 }
             }
 
@@ -192,8 +191,6 @@ Page {
         objectName: "visitsFilterSheet"
         initialChildSize: 0.9
         showTop: false
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 12
@@ -205,7 +202,7 @@ Page {
                 Rectangle {
                     Layout.fillWidth: true
                     height: 1
-                    color: page.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
+                    color: page.dark ? "#707070" : "#E0E0E0"
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -241,7 +238,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             ViewController.isLoading = false
                             ViewController.filterByDate = false
                             ViewController.statuses = []
@@ -254,7 +251,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close() // qmllint disable unqualified
+                            filterSheet.close()
                             page.loadData()
                         }
                     }
