@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -59,16 +60,17 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80) GroupController.refreshHistory()
         model: GroupController.groups
-        footer: Item { width: 1; height: 70 }
-        // Unbound like the list's footer (Qt 6.4's views cannot build bound ones),
-        // the linter cannot follow the file's ids into these rows: those lines
-        // switch it off.
+        footer: listFoot.view
+        ViewPart {
+            id: listFoot
+            part: Item { width: 1; height: 70 }
+        }
         delegate: ItemDelegate {
             id: row
             required property var modelData
-            readonly property group record: modelData
+            readonly property group record: row.modelData
             objectName: "groupRow"
-            width: list.width // qmllint disable unqualified
+            width: list.width
             // Its own face replaces the delegate's text: a screen reader reads
             // which order it opens.
             Accessible.name: qsTr("Order #@ref").replace("@ref", row.record.groupId)
@@ -96,7 +98,7 @@ Page {
                         objectName: "groupStatus"
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
-                        color: page.statusColor(CartActions.groupStatus(row.record)) // qmllint disable unqualified
+                        color: page.statusColor(CartActions.groupStatus(row.record))
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

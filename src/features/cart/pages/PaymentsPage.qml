@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -52,29 +53,28 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80) PaymentController.refreshHistory()
         model: PaymentController.payments
-        // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        header: Label {
-            objectName: "creditLine"
-            visible: PaymentController.signedIn
-            width: list.width // qmllint disable unqualified
-            height: visible ? 30 : 0
-            leftPadding: 12
-            verticalAlignment: Text.AlignVCenter
-            color: Themes.ink(Qt.color("blue"), Shell.darkMode)
-            font.weight: Font.Bold
-            text: qsTr("Total credit | @count").replace("@count",
-                      Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit))
+        header: listHead.view
+        ViewPart {
+            id: listHead
+            part: Label {
+                objectName: "creditLine"
+                visible: PaymentController.signedIn
+                width: list.width
+                height: visible ? 30 : 0
+                leftPadding: 12
+                verticalAlignment: Text.AlignVCenter
+                color: Themes.ink(Qt.color("blue"), Shell.darkMode)
+                font.weight: Font.Bold
+                text: qsTr("Total credit | @count").replace("@count",
+                          Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit))
+            }
         }
-        // Unbound like the list's header (Qt 6.4's views cannot build bound ones),
-        // the linter cannot follow the file's ids into these rows: those lines
-        // switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
-            readonly property payment record: modelData
+            readonly property payment record: row.modelData
             objectName: "paymentRow"
-            width: list.width // qmllint disable unqualified
+            width: list.width
             onClicked: {
                 const route = PaymentController.routeOf(row.record)
                 if (route !== "")
@@ -95,7 +95,7 @@ Page {
                     Label {
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
-                        color: page.statusColor(CartActions.paymentStatus(row.record)) // qmllint disable unqualified
+                        color: page.statusColor(CartActions.paymentStatus(row.record))
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

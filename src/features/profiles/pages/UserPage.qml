@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -15,10 +16,6 @@ import Quorvel.Widgets
 // reason.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property Popup collectionsObject: collections
-    readonly property WishesList listObject: list
-    readonly property UserPageState personObject: person
     objectName: "userPage"
 
     property var params: ({})
@@ -48,19 +45,13 @@ Page {
     BoundLoader {
         anchors.fill: parent
         active: person.status === "failed"
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ErrorScreen {
-            id: sourceComponentRoot
-            readonly property UserPage host: page as UserPage // qmllint disable unqualified
             objectName: "userNotFound"
-            title: sourceComponentRoot.host.personObject.title
-            message: sourceComponentRoot.host.personObject.message
+            title: person.title
+            message: person.message
         }
     }
 
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list
         objectName: "userPageList"
@@ -73,50 +64,56 @@ Page {
         onChanged: updated => CollectionController.addCollection(updated)
         onDragEnded: if (contentY < -80) person.refresh()
         onMovementEnded: if (atYEnd && !WishController.loadingUserWishes) person.moreWishes()
-        header: Column {
-            id: headerRoot
-            readonly property UserPage host: page as UserPage // qmllint disable unqualified
-            width: headerRoot.host.listObject.width
-            ToolBar {
-                width: parent.width
-                height: 56
-                Material.background: headerRoot.host.Material.backgroundColor
-                Material.foreground: headerRoot.host.Material.foreground
-                Material.elevation: 0
-                RowLayout {
-                    anchors.fill: parent
-                    ToolButton {
-                        objectName: "userPageBack"
-                        Accessible.name: qsTr("Back")
-                        contentItem: Icon { name: "back"; color: headerRoot.host.Material.foreground }
-                        onClicked: headerRoot.host.leave()
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Profile")
-                        font.pixelSize: 20
-                        font.bold: true
-                    }
-                    ToolButton {
-                        objectName: "userPageWishlists"
-                        Accessible.name: qsTr("Wishlists")
-                        contentItem: Icon { name: "category"; color: headerRoot.host.Material.foreground }
-                        onClicked: headerRoot.host.collectionsObject.open()
+        header: listHead.view
+        ViewPart {
+            id: listHead
+            part: Column {
+                width: list.width
+                ToolBar {
+                    width: parent.width
+                    height: 56
+                    Material.background: page.Material.backgroundColor
+                    Material.foreground: page.Material.foreground
+                    Material.elevation: 0
+                    RowLayout {
+                        anchors.fill: parent
+                        ToolButton {
+                            objectName: "userPageBack"
+                            Accessible.name: qsTr("Back")
+                            contentItem: Icon { name: "back"; color: page.Material.foreground }
+                            onClicked: page.leave()
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Profile")
+                            font.pixelSize: 20
+                            font.bold: true
+                        }
+                        ToolButton {
+                            objectName: "userPageWishlists"
+                            Accessible.name: qsTr("Wishlists")
+                            contentItem: Icon { name: "category"; color: page.Material.foreground }
+                            onClicked: collections.open()
+                        }
                     }
                 }
-            }
-            UserDetailsPage {
-                width: parent.width
-                user: headerRoot.host.personObject.user
+                UserDetailsPage {
+                    width: parent.width
+                    user: person.user
+                }
             }
         }
-        footer: Item {
-            width: list.width // qmllint disable unqualified
-            height: 200
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: WishController.loadingUserWishes
-                visible: running
+        footer: listFoot.view
+        ViewPart {
+            id: listFoot
+            part: Item {
+                width: list.width
+                height: 200
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: WishController.loadingUserWishes
+                    visible: running
+                }
             }
         }
     }
@@ -134,14 +131,10 @@ Page {
         BoundLoader {
             anchors.fill: parent
             active: collections.visible
-            // Unbound (Qt 6.4's views cannot build the list's header bound), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
-                id: sourceComponentRoot1
-                readonly property UserPage host: page as UserPage // qmllint disable unqualified
-                user: sourceComponentRoot1.host.personObject.user
+                user: person.user
                 // On the popup's own box, not over a dimmed window.
-                ink: sourceComponentRoot1.host.collectionsObject.Material.foreground
+                ink: collections.Material.foreground
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -89,44 +90,41 @@ Page {
                 ProfileActions.reloadUser()
             }
         }
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        header: Column {
-            id: headerRoot
-            readonly property WithdrawsPage host: page as WithdrawsPage // qmllint disable unqualified
-            width: list.width // qmllint disable unqualified
-            ReferralStatsWidget {
-                objectName: "referralStats"
-                width: parent.width
-                currency: headerRoot.host.currency
-            }
-            Pane {
-                width: parent.width
-                contentItem: RowLayout {
-                    Label { text: qsTr("Sales balance"); opacity: 0.7 }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignRight
-                        text: Helpers.formatPrice(headerRoot.host.currency, headerRoot.host.user.salesBalance)
-                        font.bold: true
+        header: listHead.view
+        ViewPart {
+            id: listHead
+            part: Column {
+                width: list.width
+                ReferralStatsWidget {
+                    objectName: "referralStats"
+                    width: parent.width
+                    currency: page.currency
+                }
+                Pane {
+                    width: parent.width
+                    contentItem: RowLayout {
+                        Label { text: qsTr("Sales balance"); opacity: 0.7 }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            text: Helpers.formatPrice(page.currency, page.user.salesBalance)
+                            font.bold: true
+                        }
                     }
                 }
             }
         }
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
-            readonly property WithdrawsPage host: page as WithdrawsPage // qmllint disable unqualified
             required property withdraw record
             objectName: "withdrawRow"
-            width: list.width // qmllint disable unqualified
+            width: list.width
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
-                        text: Helpers.formatPrice(row.host.currency, row.record.amount)
+                        text: Helpers.formatPrice(page.currency, row.record.amount)
                         font.bold: true
                     }
                     Label { text: row.record.tel + " "; opacity: 0.7 }
@@ -137,8 +135,8 @@ Page {
                         objectName: "withdrawStatus"
                         Layout.alignment: Qt.AlignRight
                         visible: text !== ""
-                        text: row.host.statusLabel(row.record.status)
-                        color: Themes.ink(row.host.statusColor(row.record.status), row.host.Material.theme === Material.Dark)
+                        text: page.statusLabel(row.record.status)
+                        color: Themes.ink(page.statusColor(row.record.status), page.Material.theme === Material.Dark)
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

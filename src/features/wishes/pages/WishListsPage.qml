@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -12,8 +13,6 @@ import Quorvel.Widgets
 // start a wish list and to list the user's products.
 Page {
     id: page
-    // The parts the component bodies below reach through their host.
-    readonly property WishesList listObject: list
     objectName: "wishListsPage"
 
     property var params: ({})
@@ -34,8 +33,6 @@ Page {
         onTriggered: WishController.loadMyWishes(page.shopValue)
     }
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list
         objectName: "myWishesList"
@@ -53,80 +50,86 @@ Page {
                 WishController.refreshMyWishes(page.shopValue)
         }
 
-        header: Column {
-            id: headerRoot
-            readonly property WishListsPage host: page as WishListsPage // qmllint disable unqualified
-            width: headerRoot.host.listObject.width
-            Item {
-                width: headerRoot.host.listObject.width
-                height: 150
-                // The title sits under the actions, the whole width.
-                PageTitle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    title: headerRoot.host.hasShop ? headerRoot.host.shop.title : qsTr("Your wishes")
-                    indent: 12
-                    t: (150 - parent.height) / (150 - 56)
+        header: listHead.view
+        ViewPart {
+            id: listHead
+            part: Column {
+                width: list.width
+                Item {
+                    width: list.width
+                    height: 150
+                    // The title sits under the actions, the whole width.
+                    PageTitle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        title: page.hasShop ? page.shop.title : qsTr("Your wishes")
+                        indent: 12
+                        t: (150 - parent.height) / (150 - 56)
+                    }
+                    Row {
+                        id: actions
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 8
+                        spacing: 4
+                        // New products of the page's shop, from pictures or an
+                        // empty form.
+                        NewProductFromImageWidget {
+                            anchors.verticalCenter: parent.verticalCenter
+                            shop: page.hasShop ? page.shop : null
+                            color: Themes.primary
+                        }
+                        NewProductWidget {
+                            shop: page.hasShop ? page.shop : null
+                            color: Themes.primary
+                        }
+                        ToolButton {
+                            objectName: "wishListsSearch"
+                            Accessible.name: qsTr("Search")
+                            contentItem: Icon {
+                                name: "search"
+                                color: Themes.primary
+                            }
+                            onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : ""))
+                        }
+                        ToolButton {
+                            objectName: "wishListsNewCollection"
+                            Accessible.name: qsTr("New collection")
+                            contentItem: Icon {
+                                name: "category"
+                                color: Themes.primary
+                            }
+                            onClicked: page.openSignedIn("/collection")
+                        }
+                        ToolButton {
+                            objectName: "wishListsProducts"
+                            Accessible.name: qsTr("My products")
+                            contentItem: Icon {
+                                name: "list"
+                                color: Themes.primary
+                            }
+                            onClicked: page.openSignedIn("/myproducts")
+                        }
+                    }
                 }
-                Row {
-                    id: actions
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    spacing: 4
-                    // New products of the page's shop, from pictures or an
-                    // empty form.
-                    NewProductFromImageWidget {
-                        anchors.verticalCenter: parent.verticalCenter
-                        shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
-                        color: Themes.primary
-                    }
-                    NewProductWidget {
-                        shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
-                        color: Themes.primary
-                    }
-                    ToolButton {
-                        objectName: "wishListsSearch"
-                        Accessible.name: qsTr("Search")
-                        contentItem: Icon {
-                            name: "search"
-                            color: Themes.primary
-                        }
-                        onClicked: Shell.to("/search/wishes?my=1" + (headerRoot.host.hasShop ? "&" + headerRoot.host.shopQuery : ""))
-                    }
-                    ToolButton {
-                        objectName: "wishListsNewCollection"
-                        Accessible.name: qsTr("New collection")
-                        contentItem: Icon {
-                            name: "category"
-                            color: Themes.primary
-                        }
-                        onClicked: headerRoot.host.openSignedIn("/collection")
-                    }
-                    ToolButton {
-                        objectName: "wishListsProducts"
-                        Accessible.name: qsTr("My products")
-                        contentItem: Icon {
-                            name: "list"
-                            color: Themes.primary
-                        }
-                        onClicked: headerRoot.host.openSignedIn("/myproducts")
-                    }
+                ToolsWidget {
+                    width: list.width
+                    shop: page.hasShop ? page.shop : null
                 }
-            }
-            ToolsWidget {
-                width: headerRoot.host.listObject.width
-                shop: headerRoot.host.hasShop ? headerRoot.host.shop : null
             }
         }
 
-        footer: Item {
-            width: list.width // qmllint disable unqualified
-            height: 50
-            LoadingWidget {
-                anchors.centerIn: parent
-                visible: WishController.loadingMyWishes
+        footer: listFoot.view
+        ViewPart {
+            id: listFoot
+            part: Item {
+                width: list.width
+                height: 50
+                LoadingWidget {
+                    anchors.centerIn: parent
+                    visible: WishController.loadingMyWishes
+                }
             }
         }
     }
