@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // The printer templates of the page's group: a search box over their names,
 // one tile per template, and "Load more" while the server has further pages.
@@ -30,25 +32,26 @@ ColumnLayout {
         implicitHeight: picker.listHeight
         Layout.fillWidth: true
         Layout.preferredHeight: picker.listHeight
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
+            id: templateRow
             required property var modelData
             required property int index
-            objectName: "template_" + index
-            width: ListView.view.width
-            text: modelData.name
-            onClicked: picker.picked(modelData.code) // qmllint disable unqualified
+            objectName: "template_" + templateRow.index
+            width: list.width
+            text: templateRow.modelData.name
+            onClicked: picker.picked(templateRow.modelData.code)
         }
-        // Unbound (Qt 6.4's views cannot build the list's header bound), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        footer: Button {
-            objectName: "templatesLoadMore"
-            visible: picker.model.canLoadMore // qmllint disable unqualified
-            height: visible ? implicitHeight : 0
-            text: qsTr("Load more")
-            flat: true
-            onClicked: picker.model.loadMore() // qmllint disable unqualified
+        footer: listFoot.view
+        ViewPart {
+            id: listFoot
+            part: Button {
+                objectName: "templatesLoadMore"
+                visible: picker.model.canLoadMore
+                height: visible ? implicitHeight : 0
+                text: qsTr("Load more")
+                flat: true
+                onClicked: picker.model.loadMore()
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,9 +14,6 @@ import Quorvel.Widgets
 // filters or drafts shows here.
 ColumnLayout {
     id: publicList
-    // The parts the component bodies below reach through their host.
-    readonly property ListView listObject: list
-    readonly property PublicPromotions runningObject: running
     objectName: "promotionsPublic"
 
     required property int shopId
@@ -111,20 +109,20 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         model: running.promotions
-        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-        // the linter cannot follow the file's ids into these rows: those lines
-        // switch it off.
         delegate: PromotionSellsPreviewWidget {
+            id: strip
             required property promotion record
-            width: list.width // qmllint disable unqualified
-            promotion: record
+            width: list.width
+            promotion: strip.record
             type: ""
         }
-        // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        footer: Item {
-            width: list.width // qmllint disable unqualified
-            height: 70
+        footer: listFoot.view
+        ViewPart {
+            id: listFoot
+            part: Item {
+                width: list.width
+                height: 70
+            }
         }
         onMovementEnded: {
             if (list.atYEnd && list.count > 0 && !running.loading)
@@ -150,19 +148,14 @@ ColumnLayout {
         initialChildSize: 0.9
         onResetClicked: running.reset()
         onApplyClicked: running.load()
-        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-        // the linter cannot follow the file's ids in here: those lines switch it
-        // off.
         body: RowLayout {
-            id: bodyRoot
-            readonly property PromotionsPublic host: publicList as PromotionsPublic // qmllint disable unqualified
             spacing: 10
             DateFieldWidget {
                 objectName: "promotionsPublicStart"
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date start")
-                date: bodyRoot.host.runningObject.dateStart
+                date: running.dateStart
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateStart = value
@@ -173,7 +166,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date end")
-                date: bodyRoot.host.runningObject.dateEnd
+                date: running.dateEnd
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateEnd = value

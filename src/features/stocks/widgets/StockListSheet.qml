@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -13,9 +14,6 @@ import Quorvel.Widgets
 // whose editor saves the stock and tells the count it came from.
 BottomSheet {
     id: sheet
-    // The parts the component bodies below reach through their host.
-    readonly property BottomSheet editorObject: editor
-    readonly property SellableStocks lookupObject: lookup
     objectName: "stockListSheet"
 
     property string stockableType: ""
@@ -39,13 +37,8 @@ BottomSheet {
         shopId: sheet.shopId
     }
 
-    // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-    // the linter cannot follow the file's ids in here: those lines switch it
-    // off.
     content: Component {
         ColumnLayout {
-            id: bodyRoot
-            readonly property StockListSheet host: sheet as StockListSheet // qmllint disable unqualified
             width: parent ? parent.width : 0
             spacing: 0
             RowLayout {
@@ -55,8 +48,8 @@ BottomSheet {
                     objectName: "stockListSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search...")
-                    text: bodyRoot.host.lookupObject.search
-                    onTextEdited: bodyRoot.host.lookupObject.search = text
+                    text: lookup.search
+                    onTextEdited: lookup.search = text
                 }
                 PrintStock {
                     objectName: "stockListPrint"
@@ -65,31 +58,34 @@ BottomSheet {
             }
             LoadingWidget {
                 Layout.alignment: Qt.AlignHCenter
-                visible: bodyRoot.host.lookupObject.loading
+                visible: lookup.loading
             }
             ListView {
                 objectName: "stockListRows"
                 Layout.fillWidth: true
-                Layout.preferredHeight: bodyRoot.host.screenHeight * 0.65
+                Layout.preferredHeight: sheet.screenHeight * 0.65
                 clip: true
-                model: bodyRoot.host.lookupObject.shown
+                model: lookup.shown
                 delegate: StockTile {
+                    id: stockRow
                     required property stock modelData
-                    objectName: "stockListTile_" + modelData.id
-                    stock: modelData
+                    objectName: "stockListTile_" + stockRow.modelData.id
+                    stock: stockRow.modelData
                     shop: ShopController.currentShop
                     showHistory: true
                     onEditAsked: record => editor.openFor(record)
                     onAssetsAsked: record => assets.openFor(record)
                 }
-                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                footer: Button {
-                    objectName: "stockListMore"
-                    visible: bodyRoot.host.lookupObject.hasMore && !bodyRoot.host.lookupObject.loading // qmllint disable unqualified
-                    flat: true
-                    text: qsTr("Load more")
-                    onClicked: bodyRoot.host.lookupObject.loadMore() // qmllint disable unqualified
+                footer: rowsFoot.view
+                ViewPart {
+                    id: rowsFoot
+                    part: Button {
+                        objectName: "stockListMore"
+                        visible: lookup.hasMore && !lookup.loading
+                        flat: true
+                        text: qsTr("Load more")
+                        onClicked: lookup.loadMore()
+                    }
                 }
             }
         }
@@ -112,17 +108,11 @@ BottomSheet {
             editor.record = record
             editor.open()
         }
-        // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-        // the linter cannot follow the file's ids in here: those lines switch it
-        // off.
         content: Component {
             BoundLoader {
-                active: editor.visible // qmllint disable unqualified
-                // Unbound like the list's footer (Qt 6.4's views cannot build a bound one),
-                // the linter cannot follow the file's ids in here: those lines switch it
-                // off.
+                active: editor.visible
                 sourceComponent: StockFormWidget {
-                    stock: editor.record // qmllint disable unqualified
+                    stock: editor.record
                     onChanged: saved => sheet.keep(saved)
                 }
             }
