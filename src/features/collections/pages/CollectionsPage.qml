@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -41,23 +42,24 @@ Page {
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
             model: CollectionController.collections
-            // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
-            // footer), the linter cannot follow the file's ids in here: those lines switch it off.
             delegate: CollectionTile {
+                id: tile
                 required property collection record
                 // As the page goes, the view's id is let go before its rows:
                 // then there is nothing to size them by.
-                width: pages ? pages.width : 0 // qmllint disable unqualified
-                height: pages ? pages.height : 0 // qmllint disable unqualified
-                collection: record
-                hasShop: TileRules.collectionHasShop(record)
-                shop: TileRules.collectionShop(record)
+                width: pages ? pages.width : 0
+                height: pages ? pages.height : 0
+                collection: tile.record
+                hasShop: TileRules.collectionHasShop(tile.record)
+                shop: TileRules.collectionShop(tile.record)
             }
-            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
-            // linter cannot follow the file's ids in here: those lines switch it off.
-            footer: LoadingPage {
-                width: pages.width // qmllint disable unqualified
-                height: pages.height // qmllint disable unqualified
+            footer: pagesFoot.view
+            ViewPart {
+                id: pagesFoot
+                part: LoadingPage {
+                    width: pages.width
+                    height: pages.height
+                }
             }
             onAtYEndChanged: {
                 if (atYEnd && !CollectionController.loading)
@@ -71,12 +73,10 @@ Page {
         }
     }
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wideLayout
         CollectionsPageBig {
-            section: page.section // qmllint disable unqualified
+            section: page.section
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Feeds
@@ -47,29 +48,23 @@ Item {
             : grid
     }
 
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: grid
         FeedsGrid {
-            id: bodyRoot
-            readonly property SearchFeeds host: results as SearchFeeds // qmllint disable unqualified
             objectName: "feedResultsGrid"
             model: FeedController.feeds
-            columns: bodyRoot.host.windowClass === "phone" ? 2 : bodyRoot.host.windowClass === "tablet" ? 3 : 4
-            imageHeight: bodyRoot.host.windowClass === "tablet" ? 350 : 100
+            columns: results.windowClass === "phone" ? 2 : results.windowClass === "tablet" ? 3 : 4
+            imageHeight: results.windowClass === "tablet" ? 350 : 100
             onChanged: updated => {
                 if (results.windowClass !== "phone")
                     CollectionController.addCollection(updated)
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    bodyRoot.host.nextPage()
+                    results.nextPage()
             }
         }
     }
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: list
         FeedsList {
@@ -80,39 +75,40 @@ Item {
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage() // qmllint disable unqualified
+                    results.nextPage()
             }
         }
     }
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tiles
         FeedsListTiles {
             model: FeedController.feeds
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage() // qmllint disable unqualified
+                    results.nextPage()
             }
         }
     }
-    // Unbound (Qt 6.4's views cannot build the list's header bound), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipePages
         FeedPager {
+            id: pager
             objectName: "feedResultsPages"
             clip: true
             model: FeedController.feeds
             leading: 1
-            footer: LoadingPage {
-                width: ListView.view.width
-                height: FeedController.isLoading ? ListView.view.height : 0
-                visible: FeedController.isLoading
+            footer: pagerFoot.view
+            ViewPart {
+                id: pagerFoot
+                part: LoadingPage {
+                    width: pager.width
+                    height: FeedController.isLoading ? pager.height : 0
+                    visible: FeedController.isLoading
+                }
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage() // qmllint disable unqualified
+                    results.nextPage()
             }
         }
     }

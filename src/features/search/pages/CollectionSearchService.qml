@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -34,11 +35,9 @@ SearchScreen {
     onQueryChanged: CollectionController.term = screen.query
     onCleared: CollectionController.searchCollections("", screen.section, false)
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query // qmllint disable unqualified
+            query: screen.query
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -65,21 +64,18 @@ SearchScreen {
         onFired: screen.reload(screen.section)
     }
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
-            readonly property CollectionSearchService host: screen as CollectionSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(found.host.query)
-                found.host.reload(found.host.section)
+                FilterController.remember(screen.query)
+                screen.reload(screen.section)
             }
             CollectionsList {
                 id: list
                 objectName: "collectionSearchList"
                 x: (found.width - width) / 2
-                width: found.host.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
+                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
                 height: found.height
                 clip: true
                 collections: CollectionController.collections
@@ -87,75 +83,81 @@ SearchScreen {
                 onCollectionChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !CollectionController.loading)
-                        CollectionController.moreCollections(found.host.query, found.host.section)
+                        CollectionController.moreCollections(screen.query, screen.section)
                 }
-                header: ColumnLayout {
-                    id: headerRoot
-                    readonly property CollectionSearchService host: screen as CollectionSearchService // qmllint disable unqualified
-                    width: list.width // qmllint disable unqualified
-                    spacing: 8
-                    Label {
-                        visible: headerRoot.host.section !== ""
-                        Layout.margins: 12
-                        text: headerRoot.host.sectionTitle
-                        font.pixelSize: 30
-                        font.bold: true
-                    }
-                    CategoryStrip {
-                        objectName: "collectionSearchCategories"
-                        Layout.fillWidth: true
-                        categories: SellController.categories.length >= 0 ? SellController.categoryList() : []
-                        loading: SellController.loadingCategories
-                        withCounts: true
-                        revision: CollectionController.categories.length
-                        chosen: category => CollectionController.hasCategory(TileRules.categoryId(category))
-                        onToggled: category => {
-                            CollectionController.toggleCategory(category)
-                            delayedReload.start(2000)
-                        }
-                        onFilterRequested: {
-                            categoryDialog.selection = CollectionController.categories // qmllint disable unqualified
-                            categoryDialog.open()
-                        }
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.margins: 12
+                header: listHead.view
+                ViewPart {
+                    id: listHead
+                    part: ColumnLayout {
+                        width: list.width
+                        spacing: 8
                         Label {
-                            objectName: "collectionSearchTotal"
+                            visible: screen.section !== ""
+                            Layout.margins: 12
+                            text: screen.sectionTitle
+                            font.pixelSize: 30
+                            font.bold: true
+                        }
+                        CategoryStrip {
+                            objectName: "collectionSearchCategories"
                             Layout.fillWidth: true
-                            text: Translator.fillText(qsTr("Total: @count"), { count: CollectionController.pagination.total })
-                        }
-                        Label {
-                            text: qsTr("Display style:")
-                        }
-                        ToolButton {
-                            Accessible.name: qsTr("Show as a grid")
-                            contentItem: Icon {
-                                name: "category"
-                                size: 25
-                                color: SellController.gridView ? headerRoot.host.Material.foreground : "#707070"
+                            categories: SellController.categories.length >= 0 ? SellController.categoryList() : []
+                            loading: SellController.loadingCategories
+                            withCounts: true
+                            revision: CollectionController.categories.length
+                            chosen: category => CollectionController.hasCategory(TileRules.categoryId(category))
+                            onToggled: category => {
+                                CollectionController.toggleCategory(category)
+                                delayedReload.start(2000)
                             }
-                            onClicked: SellController.gridView = true
-                        }
-                        ToolButton {
-                            Accessible.name: qsTr("Show as a list")
-                            contentItem: Icon {
-                                name: "list"
-                                size: 32
-                                color: SellController.gridView ? "#707070" : headerRoot.host.Material.foreground
+                            onFilterRequested: {
+                                categoryDialog.selection = CollectionController.categories
+                                categoryDialog.open()
                             }
-                            onClicked: SellController.gridView = false
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+                            Label {
+                                objectName: "collectionSearchTotal"
+                                Layout.fillWidth: true
+                                text: Translator.fillText(qsTr("Total: @count"), { count: CollectionController.pagination.total })
+                            }
+                            Label {
+                                text: qsTr("Display style:")
+                            }
+                            ToolButton {
+                                Accessible.name: qsTr("Show as a grid")
+                                contentItem: Icon {
+                                    name: "category"
+                                    size: 25
+                                    color: SellController.gridView ? screen.Material.foreground : "#707070"
+                                }
+                                onClicked: SellController.gridView = true
+                            }
+                            ToolButton {
+                                Accessible.name: qsTr("Show as a list")
+                                contentItem: Icon {
+                                    name: "list"
+                                    size: 32
+                                    color: SellController.gridView ? "#707070" : screen.Material.foreground
+                                }
+                                onClicked: SellController.gridView = false
+                            }
                         }
                     }
                 }
-                footer: Item {
-                    width: list.width // qmllint disable unqualified
-                    height: 50
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        running: CollectionController.loading
-                        visible: running
+                footer: listFoot.view
+                ViewPart {
+                    id: listFoot
+                    part: Item {
+                        width: list.width
+                        height: 50
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            running: CollectionController.loading
+                            visible: running
+                        }
                     }
                 }
             }
@@ -164,7 +166,7 @@ SearchScreen {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: !CollectionController.loading && CollectionController.collections.count === 0
-                onReload: found.host.reload("")
+                onReload: screen.reload("")
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -43,11 +44,9 @@ SearchScreen {
         }
     ]
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query // qmllint disable unqualified
+            query: screen.query
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -57,22 +56,19 @@ SearchScreen {
         }
     }
 
-    // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or footer), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
-            readonly property HomeSearchService host: screen as HomeSearchService // qmllint disable unqualified
             Component.onCompleted: {
-                FilterController.remember(found.host.query)
-                FilterController.searchWishes(found.host.query, found.host.my)
+                FilterController.remember(screen.query)
+                FilterController.searchWishes(screen.query, screen.my)
             }
             WishesList {
                 id: list
                 objectName: "homeSearchWishes"
-                visible: !(found.host.phone && SellController.swipeView)
+                visible: !(screen.phone && SellController.swipeView)
                 x: (found.width - width) / 2
-                width: found.host.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
+                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
                 height: found.height
                 clip: true
                 wishList: visible ? FilterController.wishes : null
@@ -80,41 +76,39 @@ SearchScreen {
                 onChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(found.host.query)
+                        FilterController.moreWishes(screen.query)
                 }
-                footer: Item {
-                    width: list.width // qmllint disable unqualified
-                    height: 50
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        running: FilterController.isLoadingWishes
-                        visible: running
+                footer: listFoot.view
+                ViewPart {
+                    id: listFoot
+                    part: Item {
+                        width: list.width
+                        height: 50
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            running: FilterController.isLoadingWishes
+                            visible: running
+                        }
                     }
                 }
             }
             ListView {
                 id: pages
                 objectName: "homeSearchPages"
-                visible: found.host.phone && SellController.swipeView
+                visible: screen.phone && SellController.swipeView
                 anchors.fill: parent
                 clip: true
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 model: visible ? FilterController.wishes : null
-                // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
-                // footer), the linter cannot follow the file's ids in here: those lines switch it
-                // off.
                 delegate: WishFullPage {
-                    width: pages.width // qmllint disable unqualified
-                    height: pages.height // qmllint disable unqualified
+                    width: pages.width
+                    height: pages.height
                     adSlot: "page"
                 }
-                // Unbound, as the file is (Qt 6.4's views cannot make its list's bound header or
-                // footer), the linter cannot follow the file's ids in here: those lines switch it
-                // off.
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(found.host.query)
+                        FilterController.moreWishes(screen.query)
                 }
             }
             NoResultsBlock {
@@ -146,7 +140,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
-                                color: SellController.gridView ? "#707070" : found.host.Material.foreground
+                                color: SellController.gridView ? "#707070" : screen.Material.foreground
                             }
                             onClicked: {
                                 SellController.gridView = false
@@ -158,7 +152,7 @@ SearchScreen {
                             text: "\u21c5"
                             Accessible.name: qsTr("Swipe view")
                             font.pixelSize: 26
-                            palette.buttonText: SellController.swipeView ? found.host.Material.foreground : "#707070"
+                            palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070"
                             onClicked: SellController.swipeView = true
                         }
                     }
