@@ -503,4 +503,39 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
 INSTANTIATE_TEST_SUITE_P(Widths, BuyerDayRoad, ::testing::Values(1440, 390),
     [](const ::testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
+// The buyer's payments on a machine she signs in on for the first time:
+// "Payments" of her profile lists what she paid, as the service holds it.
+class BuyerPaymentsRoad : public BuyerDayRoad
+{
+};
+
+TEST_P(BuyerPaymentsRoad, thePaymentsPageListsWhatTheBuyerPaidAsItOpens)
+{
+    sandbox->forgetRefusals();
+    ASSERT_NO_FATAL_FAILURE(startAt());
+    WAIT_FOR(find(u"usernameField"_s) != nullptr);
+    ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
+    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
+    ASSERT_TRUE(press(u"LOGIN"_s));
+    WAIT_FOR(startUp->router()->location() == u"/"_s);
+    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    const qint64 buyer = sandbox->record(u"users"_s, u"username"_s, u"buyer"_s)->value(u"id"_s).toInteger();
+    QStringList paid;
+    for (const QJsonValue &p : sandbox->records(u"payments"_s))
+        if (p[u"user_id"_s].toInteger() == buyer)
+            paid.append(
+                formatPrice(p[u"currency_code"_s].toString(), SandboxService::decimal(p[u"amount"_s])));
+    ASSERT_FALSE(paid.isEmpty());
+
+    ASSERT_TRUE(press(u"Profile"_s));
+    ASSERT_TRUE(press(u"Payments"_s));
+    WAIT_EQ(startUp->router()->location(), u"/payments"_s);
+    for (const QString &amount : std::as_const(paid))
+        WAIT_FOR(shows(amount));
+    expectNothingRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, BuyerPaymentsRoad, ::testing::Values(390),
+    [](const ::testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
+
 } // namespace
