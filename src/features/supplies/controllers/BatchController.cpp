@@ -549,6 +549,11 @@ QVariantList BatchController::photosOf(const Batch &record) const
 
 QString BatchController::priceText(const Batch &record, double amount) const
 {
+    // The service sends a supply without its shop record: one of the shop
+    // open here is priced in that shop's currency, as its card is.
+    const ShopController *shops = m_list->uses().shops;
+    if (!record.shop && shops && record.shopId > 0 && record.shopId == shops->currentShop().id)
+        return formatPrice(shops->currentShop().currencyCode, amount);
     return formatPrice(record.shop ? record.shop->currencyCode : QString(), amount);
 }
 

@@ -796,6 +796,36 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
     }
 }
 
+// A supply the server sends without its shop record is priced in the
+// currency of the shop it belongs to, the open one: its lines and its
+// total as its card in the list is.
+TEST_F(PurchaseProgramTest, aSupplysPagePricesItsLinesAndTotalInTheShopsCurrency)
+{
+    server.on("GET", u"/api/batches/B3-61"_s,
+        FakeReply::json(R"({"id":61,"reference":"B3-61","status":1,"shop_id":3,"total_amount":6720,
+            "products":[{"id":1,"quantity":24,"quantity_left":24,"total_amount":6720,"status":1,
+                "type":"product","type_id":12,"product":{"id":12,"title":"Rice"},
+                "purchase_item_id":90,"purchase_item":{"id":90,"quantity":24,"unit_price":280,
+                    "total_amount":6720}}]})"));
+    startUp->router()->offAll(u"/businesses/3/batches/B3-61?&shop_id=3&refresh=1"_s);
+    WAIT_FOR(find(u"batchPageTotal"_s) && find(u"batchPageCard"_s));
+    WAIT_EQ(find(u"batchPageTotal"_s)->property("text").toString().toStdString(),
+        formatPrice(u"XAF"_s, 6720).toStdString());
+    QStringList shown;
+    std::function<void(QQuickItem *)> read = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText"))
+            shown.append(item->property("text").toString());
+        for (QQuickItem *child : item->childItems())
+            read(child);
+    };
+    read(find(u"batchPageCard"_s));
+    EXPECT_TRUE(shown.contains(u"24 x "_s + formatPrice(u"XAF"_s, 280)))
+        << shown.join(u" | "_s).toStdString();
+    EXPECT_TRUE(shown.contains(formatPrice(u"XAF"_s, 6720))) << shown.join(u" | "_s).toStdString();
+}
+
 // The chat buttons of the two pages open the conversation about the record
 // shown, on the chat's own page.
 TEST_F(PurchaseProgramTest, thePageChatButtonsOpenTheConversationAboutTheRecord)
