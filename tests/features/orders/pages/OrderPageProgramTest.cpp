@@ -73,6 +73,18 @@ protected:
         return true;
     }
 
+    // The program's window, started, at a phone's width; null when it did
+    // not start.
+    static QQuickWindow *phoneWindow(StartUp &startUp)
+    {
+        if (!QCoro::waitFor(startUp.run()))
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+        if (window)
+            window->resize(390, 844);
+        return window;
+    }
+
     FakeServer server;
 };
 
@@ -167,6 +179,35 @@ TEST_F(OrderPageProgramTest, theChatButtonRecordsTheViewAndTheProgramsChatHoldsT
     WAIT_FOR((views = std::count_if(server.requests().cbegin(), server.requests().cend(),
                   [](const FakeRequest &r) { return r.path == u"/api/views"; }))
         == 1);
+}
+
+// The card's folding panels count what they hold in words that agree with
+// the count: one line, one return and one payment read in the singular, two
+// deliveries in the plural.
+TEST_F(OrderPageProgramTest, thePanelTitlesSayOneInTheSingular)
+{
+    server.on("GET", u"/api/orders/31"_s,
+        FakeReply::json(R"({"id":31,"reference":"O31","status":3,"shop_id":3,"currency_code":"XAF",
+            "order_total":4200,"total":4200,"advanced":1,"created_at":"2024-03-05T09:00:00",
+            "products":[{"id":1,"quantity":2,"price":2100,"total_price":4200,"reduction":0,
+                "reduction_price":0,"total_without_reduction_price":4200,"type":"product","type_id":4}],
+            "deliveries":[{"id":7,"reference":"DL7","status":0,"shop_id":3},
+                {"id":8,"reference":"DL8","status":0,"shop_id":3}],
+            "returns":[{"id":9,"status":0,"shop_id":3,"total_amount":2100}],
+            "payments":[{"id":5,"amount":4200,"currency_code":"XAF","status":2}]})"));
+    StartUp startUp(options());
+    QQuickWindow *window = phoneWindow(startUp);
+    ASSERT_NE(window, nullptr);
+    startUp.router()->offAll(u"/businesses/3/orders/31"_s);
+    WAIT_FOR(find(window, u"orderBody"_s));
+    const auto title = [&](const QString &panel) {
+        QQuickItem *head = find(window, panel + u"Head"_s);
+        return head ? head->property("text").toString().toStdString() : std::string("(not shown)");
+    };
+    WAIT_EQ(title(u"linesPanel"_s), "1 product");
+    EXPECT_EQ(title(u"deliveriesPanel"_s), "2 deliveries");
+    EXPECT_EQ(title(u"returnsPanel"_s), "1 return");
+    EXPECT_EQ(title(u"paymentsPanel"_s), "1 payment");
 }
 
 } // namespace

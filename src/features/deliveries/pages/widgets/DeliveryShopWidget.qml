@@ -119,7 +119,8 @@ ExpandableCard {
                 objectName: "deliveryPayments"
                 visible: card.record.advanced
                 Layout.fillWidth: true
-                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length })
+                title: Translator.fillText(cardModel.payments.length === 1 ? qsTr("@count payment") : qsTr("@count payments"),
+                                            { count: cardModel.payments.length })
                 trailing: cardModel.paidText
                 open: card.unfolded
                 Repeater {

@@ -17,7 +17,8 @@ OrderCardPanel {
     required property OrderCardModel cardModel
     property order order
 
-    title: Translator.fillText(qsTr("@count payments"), { count: panel.cardModel.payments.length })
+    title: Translator.fillText(panel.cardModel.payments.length === 1 ? qsTr("@count payment") : qsTr("@count payments"),
+                                { count: panel.cardModel.payments.length })
     trailing: Helpers.formatPrice(panel.order.currencyCode, panel.order.getTotalPayments())
 
     ColumnLayout {

@@ -201,7 +201,8 @@ ColumnLayout {
                 OrderCardPanel {
                     objectName: "linesPanel"
                     Layout.fillWidth: true
-                    title: Translator.fillText(qsTr("@count products"), { count: cardModel.lineCount })
+                    title: Translator.fillText(cardModel.lineCount === 1 ? qsTr("@count product") : qsTr("@count products"),
+                                                { count: cardModel.lineCount })
                     trailing: Helpers.formatPrice(card.order.currencyCode, card.order.total)
                     open: card.expanded
                     OrderCardLines {
@@ -214,7 +215,8 @@ ColumnLayout {
                     objectName: "deliveriesPanel"
                     visible: cardModel.deliveries.length > 0
                     Layout.fillWidth: true
-                    title: Translator.fillText(qsTr("@count deliveries"), { count: cardModel.deliveries.length })
+                    title: Translator.fillText(cardModel.deliveries.length === 1 ? qsTr("@count delivery") : qsTr("@count deliveries"),
+                                                { count: cardModel.deliveries.length })
                     open: card.expanded
                     // The deliveries' own cards, by their module's address: that
                     // module shows orders too. No page answers a step or a cancel
@@ -234,7 +236,8 @@ ColumnLayout {
                     objectName: "returnsPanel"
                     visible: cardModel.returns.length > 0
                     Layout.fillWidth: true
-                    title: Translator.fillText(qsTr("@count returns"), { count: cardModel.returns.length })
+                    title: Translator.fillText(cardModel.returns.length === 1 ? qsTr("@count return") : qsTr("@count returns"),
+                                                { count: cardModel.returns.length })
                     open: card.expanded
                     Repeater {
                         model: cardModel.returnRecords
