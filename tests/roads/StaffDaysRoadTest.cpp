@@ -332,6 +332,25 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheStockListAndIsRefusedTheOrders)
     ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
     ASSERT_NO_FATAL_FAILURE(openMenu());
     EXPECT_EQ(menuShown(), stockKeeperMenu);
+    // The phone's dashboard under the menu names her role as the staff list
+    // does: its display name, not the end of its key ("keeper"). The wide
+    // dashboard has no staff header.
+    const QString role
+        = sandbox->record(u"roles"_s, u"name"_s, u"stock_keeper"_s)->value(u"display_name"_s).toString();
+    ASSERT_FALSE(role.isEmpty());
+    const auto shown = [this](const QString &text) {
+        std::function<bool(QQuickItem *)> in = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return false;
+            if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), in);
+        };
+        return in(window->contentItem());
+    };
+    if (width() < 600)
+        WAIT_FOR(shown(role));
     ASSERT_TRUE(press(u"Stocks"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Stocks"_s);
     settle();

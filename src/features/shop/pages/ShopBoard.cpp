@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/SettingController.h"
 #include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -17,6 +18,7 @@
 #include "models/procurement/Warehouse.h"
 #include "models/shop/Shop.h"
 #include "models/staff/Role.h"
+#include "models/staff/RoleNames.h"
 #include "models/support/RecordContext.h"
 #include "platform/ProgramServices.h"
 #include "providers/UserProvider.h"
@@ -284,6 +286,27 @@ void ShopBoard::classBegin()
     m_deliveries = set.find<DeliveryController>();
     m_purchases = set.find<PurchaseController>();
     m_users = set.find<UserProvider>();
+    // The staff header names a member sent with role names only by the
+    // roles, which a sign-in made after start-up has not asked for yet.
+    if (SettingController *settings = set.find<SettingController>()) {
+        const auto namesOnly = [this] {
+            const ShopController *s = shops();
+            return showStaffHeader() && s->currentAdministrator().roles.isEmpty()
+                && !s->currentAdministrator().userRolesNames.isEmpty();
+        };
+        connect(settings, &SettingController::listsChanged, this, [this, namesOnly] {
+            if (namesOnly())
+                Q_EMIT changed();
+        });
+        const auto askRoles = [namesOnly, settings = QPointer(settings), this] {
+            if (settings && namesOnly()
+                && !rolesNamed(settings->roles(), shops()->currentAdministrator().userRolesNames))
+                settings->searchRolesFromServer();
+        };
+        if (m_shops)
+            connect(m_shops, &ShopController::changed, this, askRoles);
+        askRoles();
+    }
     follow();
 }
 
@@ -689,9 +712,15 @@ QString ShopBoard::staffRoles() const
     if (!s)
         return {};
     const Administrator &member = s->currentAdministrator();
+    // A record sent with its role names only is named by the roles known
+    // here, as the staff list names it.
+    QList<Role> roles = member.roles;
+    if (const SettingController *settings = ProgramServices::of(this).find<SettingController>();
+        roles.isEmpty() && settings)
+        roles = rolesNamed(settings->roles(), member.userRolesNames).value_or(QList<Role>());
     QStringList names;
-    if (!member.roles.isEmpty()) {
-        for (const Role &role : member.roles)
+    if (!roles.isEmpty()) {
+        for (const Role &role : std::as_const(roles))
             names.append(role.displayName);
     } else {
         for (const QString &name : member.userRolesNames)

@@ -19,6 +19,7 @@
 #include "models/people/Friend.h"
 #include "models/people/User.h"
 #include "models/procurement/Warehouse.h"
+#include "models/staff/RoleNames.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
@@ -145,16 +146,10 @@ bool AdministratorController::fillRoles(Administrator &member) const
     // else keeps the member's roles.
     if (!m_uses.settings || !member.roles.isEmpty() || member.userRolesNames.isEmpty())
         return false;
-    QList<Role> found;
-    for (const QString &name : std::as_const(member.userRolesNames)) {
-        const QList<Role> &known = m_uses.settings->roles();
-        const auto role
-            = std::find_if(known.begin(), known.end(), [&](const Role &r) { return r.name == name; });
-        if (role == known.end())
-            return false; // the names stand until every role is known
-        found.append(*role);
-    }
-    member.roles = found;
+    std::optional<QList<Role>> found = rolesNamed(m_uses.settings->roles(), member.userRolesNames);
+    if (!found)
+        return false; // the names stand until every role is known
+    member.roles = std::move(*found);
     return true;
 }
 
