@@ -532,6 +532,13 @@ TEST_P(BuyerPaymentsRoad, thePaymentsPageListsWhatTheBuyerPaidAsItOpens)
     WAIT_EQ(startUp->router()->location(), u"/payments"_s);
     for (const QString &amount : std::as_const(paid))
         WAIT_FOR(shows(amount));
+    // A row's status stands at the row's right end, as on the orders list.
+    QQuickItem *row = find(u"paymentRow"_s);
+    QQuickItem *status = row ? shownItemUnder(row, u"paymentStatus"_s) : nullptr;
+    ASSERT_TRUE(row && status);
+    const qreal rowEnd
+        = row->mapToScene(QPointF(row->width() - row->property("rightPadding").toReal(), 0)).x();
+    EXPECT_NEAR(status->mapToScene(QPointF(status->width(), 0)).x(), rowEnd, 1.0);
     expectNothingRefused();
 }
 

@@ -100,8 +100,12 @@ Page {
                     Label { text: row.record.operator + " "; opacity: 0.7 }
                     Label { text: row.record.phone + " "; opacity: 0.7 }
                 }
+                // Held to its labels, at the row's right end.
                 ColumnLayout {
+                    Layout.fillWidth: false
+                    Layout.alignment: Qt.AlignRight
                     Label {
+                        objectName: "paymentStatus"
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
                         color: page.statusColor(CartActions.paymentStatus(row.record))
