@@ -28,6 +28,7 @@ BottomSheet {
             }
             WishWays {
                 x: 16
+                width: parent.width - 32
                 wishListRoute: sheet.wishListRoute
                 onLeaving: sheet.close()
             }

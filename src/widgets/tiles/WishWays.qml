@@ -7,8 +7,9 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The ways to wish for something: a new product, a product from a link, a
-// new wish list, each a grey pill after its icon. A guest who picks one is
-// sent to the onboarding instead (and `leaving` tells what holds the ways).
+// new wish list, each a grey pill after its icon, within the width it is
+// given. A guest who picks one is sent to the onboarding instead (and
+// `leaving` tells what holds the ways).
 Column {
     id: ways
 
@@ -59,14 +60,23 @@ Column {
             required property int index
             // The pill's grey, one that reads in either look.
             readonly property color grey: Themes.look(line.Material.theme === Material.Dark).hint
+            width: ways.width
             spacing: 16
             Icon {
+                id: wayIcon
                 anchors.verticalCenter: parent.verticalCenter
                 name: line.modelData.icon
                 color: line.grey
             }
+            // On one line where it fits; else the pill takes the room left
+            // beside its icon and the photo entry, its text on two lines
+            // (a longer language's texts ran off a phone's edge).
             Button {
+                id: pill
                 objectName: line.modelData.name
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(pill.implicitWidth, line.width - wayIcon.width - fromPhoto.width
+                                - line.spacing * (fromPhoto.width > 0 ? 2 : 1))
                 flat: true
                 text: Helpers.asLabel(line.modelData.text)
                 leftPadding: 16
@@ -74,6 +84,17 @@ Column {
                 topPadding: 5
                 bottomPadding: 5
                 Material.foreground: line.grey
+                contentItem: Label {
+                    text: pill.text
+                    // As the style writes a button's text.
+                    font.pixelSize: pill.font.pixelSize
+                    font.weight: pill.font.weight
+                    font.capitalization: Font.AllUppercase
+                    color: pill.Material.foreground
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 background: Rectangle {
                     radius: 20
                     color: "transparent"
@@ -83,6 +104,7 @@ Column {
             }
             // A new product from pictures, beside the first way.
             BoundLoader {
+                id: fromPhoto
                 anchors.verticalCenter: parent.verticalCenter
                 active: line.index === 0
                 sourceComponent: NewProductFromImageWidget {

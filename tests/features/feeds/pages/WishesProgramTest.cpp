@@ -360,6 +360,38 @@ TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
     EXPECT_TRUE(text.contains(link)) << text.toStdString();
 }
 
+// The ways to wish on the wish-list page stand whole within a phone's width
+// in French, whose texts are longer: each pill and the photo entry beside
+// the first (the pills ran off the window's edge, the photo entry with
+// them).
+TEST_F(WishesProgramTest, TheWishListToolsStayWithinAPhonesWidthInFrench)
+{
+    {
+        KvStore store(path());
+        store.open(u"language"_s)->write(u"language"_s, "\"fr\"");
+        ASSERT_TRUE(store.flush());
+    }
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 0)));
+    start(390);
+    signIn();
+    wishes()->refreshMyWishes();
+    WAIT_EQ(wishes()->myWishes().size(), 1);
+    router()->offAll(u"/wishes"_s);
+    WAIT_FOR(find(u"toolsPanel"_s));
+    for (const QString &name :
+        { u"wishNewProduct"_s, u"wishFromLink"_s, u"wishNewCollection"_s, u"newProductFromImage"_s }) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem *item = nullptr;
+        WAIT_FOR((item = find(name)) != nullptr && item->width() > 0);
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(at.left(), 0);
+        EXPECT_LE(at.right(), window->width()) << "from " << at.left();
+    }
+    // In French indeed.
+    EXPECT_TRUE(
+        find(u"wishNewProduct"_s)->property("text").toString().contains(u"Ajouter"_s, Qt::CaseInsensitive));
+}
+
 // The gift page counts each opening, offers the conversation about the gift
 // request once the server knows it, and a link naming a section goes on to
 // the listing search for it with the category filter emptied.

@@ -35,6 +35,7 @@ Column {
             shop: tools.shop
             x: 12
             y: 12
+            width: tools.width - 24
         }
     }
 
