@@ -349,8 +349,13 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheStockListAndIsRefusedTheOrders)
         };
         return in(window->contentItem());
     };
-    if (width() < 600)
+    if (width() < 600) {
         WAIT_FOR(shown(role));
+        // Its cards open what she may see: the suppliers, not the
+        // customers (a press said only that she is not allowed).
+        EXPECT_NE(find(u"card_suppliers"_s), nullptr);
+        EXPECT_EQ(find(u"card_customers"_s), nullptr);
+    }
     ASSERT_TRUE(press(u"Stocks"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Stocks"_s);
     settle();

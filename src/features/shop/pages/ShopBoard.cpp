@@ -489,6 +489,11 @@ bool ShopBoard::cardShown(const QString &key, bool narrow) const
     const Card *c = cardOf(key);
     if (!c)
         return false;
+    // A card whose list the person may not open would only say so when
+    // pressed (the stock keeper's "Customers"): it is not shown to them.
+    const QString suffix = QString::fromUtf16(c->suffix);
+    if (!mayOpenShopPage(u"/businesses/:shop_id/"_s + suffix.mid(1, suffix.indexOf(u'?') - 1), shopId()))
+        return false;
     if (!narrow)
         return holds(c->strip);
     return holds(c->narrow) || (QString::fromUtf16(c->narrowOr.action).size() > 0 && holds(c->narrowOr));

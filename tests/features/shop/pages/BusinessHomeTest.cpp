@@ -221,10 +221,12 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true,
             everyTab, true },
         // The catalogue, the visits and the reviews are open to all the staff.
+        // No card opens a list the member may not open: the pending
+        // deliveries wait for "view Delivery".
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"products"_s, u"reviews"_s, u"returns"_s,
                 u"language"_s },
-            { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s },
+            { u"todayOrders"_s, u"visits"_s, u"products"_s },
             { u"todayOrders"_s, u"visits"_s, u"products"_s }, true, false, false, false,
             { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s, u"Details"_s },
             false },
