@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
@@ -17,8 +18,10 @@ Page {
 
     property var params: ({})
 
+    // The status's colour, made to read on the look's background.
     function statusColor(status) {
-        return status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : "black"
+        const named = status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : ""
+        return named === "" ? page.Material.foreground : Themes.ink(named, page.Material.theme === Material.Dark)
     }
 
     // After the first frame, as on every pull: the copy kept on this machine
@@ -84,6 +87,10 @@ Page {
             readonly property payment record: row.modelData
             objectName: "paymentRow"
             width: list.width
+            // Its own face replaces the delegate's text: a screen reader reads
+            // the payment's amount and status.
+            Accessible.name: Helpers.formatPrice(row.record.currencyCode, row.record.amount) + " "
+                             + row.record.getStatusText()
             onClicked: {
                 const route = PaymentController.routeOf(row.record)
                 if (route !== "")
