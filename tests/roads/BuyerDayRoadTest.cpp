@@ -504,12 +504,13 @@ INSTANTIATE_TEST_SUITE_P(Widths, BuyerDayRoad, ::testing::Values(1440, 390),
     [](const ::testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
 // The buyer's payments on a machine she signs in on for the first time:
-// "Payments" of her profile lists what she paid, as the service holds it.
+// "Payments" of her profile shows the payments kept here (none yet), and a
+// pull down lists what she paid, as the service holds it.
 class BuyerPaymentsRoad : public BuyerDayRoad
 {
 };
 
-TEST_P(BuyerPaymentsRoad, thePaymentsPageListsWhatTheBuyerPaidAsItOpens)
+TEST_P(BuyerPaymentsRoad, aPullOnThePaymentsPageListsWhatTheBuyerPaid)
 {
     sandbox->forgetRefusals();
     ASSERT_NO_FATAL_FAILURE(startAt());
@@ -530,6 +531,20 @@ TEST_P(BuyerPaymentsRoad, thePaymentsPageListsWhatTheBuyerPaidAsItOpens)
     ASSERT_TRUE(press(u"Profile"_s));
     ASSERT_TRUE(press(u"Payments"_s));
     WAIT_EQ(startUp->router()->location(), u"/payments"_s);
+    QQuickItem *list = find(u"paymentsList"_s);
+    ASSERT_TRUE(list);
+    // The page has slid in: on a phone its list spans the window.
+    WAIT_FOR(qFuzzyIsNull(list->mapToScene(QPointF(0, 0)).x()));
+    EXPECT_EQ(find(u"paymentRow"_s), nullptr);
+    // A finger's pull from the list's top, well past where it asks again.
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+    QTest::touchEvent(window, finger).press(0, from);
+    for (int dy = 10; dy <= 400; dy += 10) {
+        QTest::qWait(5);
+        QTest::touchEvent(window, finger).move(0, from + QPoint(0, dy));
+    }
+    QTest::touchEvent(window, finger).release(0, from + QPoint(0, 400));
     for (const QString &amount : std::as_const(paid))
         WAIT_FOR(shows(amount));
     // A row's status stands at the row's right end, as on the orders list.

@@ -10,8 +10,7 @@ import Quorvel.Reviews
 import Quorvel.Widgets
 
 // "Payments": the wallet's credit and "Recharge my account" for a signed-in
-// user, and the user's payments: the newest 20, asked as the page opens and
-// at each pull.
+// user, and the payments kept; a pull asks the server for the newest 20.
 Page {
     id: page
     objectName: "paymentsPage"
@@ -22,14 +21,6 @@ Page {
     function statusColor(status) {
         const named = status === -1 ? "red" : status === 0 ? "#FFC107" : status === 1 ? "orange" : status === 2 ? "green" : ""
         return named === "" ? page.Material.foreground : Themes.ink(named, page.Material.theme === Material.Dark)
-    }
-
-    // After the first frame, as on every pull: the copy kept on this machine
-    // is empty until the list was once asked for here.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: PaymentController.refreshHistory()
     }
 
     header: ToolBar {
