@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -168,11 +169,21 @@ static QString savingPrefix(const QString &path)
 
 static void removeUnfinishedSaves(const QString &path)
 {
+    // Read as the folder lists its names, unsorted and matched by their
+    // start: every container reads the folder as it loads, before the
+    // first frame, and a wildcard filter made a pattern and sorted the
+    // listing each time.
     const QFileInfo target(path);
     QDir dir = target.absoluteDir();
-    const QStringList leftovers
-        = dir.entryList({ savingPrefix(path) + QLatin1Char('*') }, QDir::Files | QDir::Hidden);
-    for (const QString &name : leftovers)
+    const QString prefix = savingPrefix(path);
+    QStringList leftovers;
+    QDirIterator names(dir.path(), QDir::Files | QDir::Hidden);
+    while (names.hasNext()) {
+        names.next();
+        if (const QString name = names.fileName(); name.startsWith(prefix))
+            leftovers.append(name);
+    }
+    for (const QString &name : std::as_const(leftovers))
         dir.remove(name);
 }
 
