@@ -11,12 +11,17 @@
 #include "roads/Looks.h"
 #include "roads/RoadFixture.h"
 
+#include "features/orders/controllers/OrderController.h"
+
 #include "support/WindowHands.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -377,6 +382,81 @@ TEST_P(OwnerDayRoadAtWidths, everyDrawerEntryLeadsBackAndTheShopSaves)
 
 INSTANTIATE_TEST_SUITE_P(Widths, OwnerDayRoadAtWidths, testing::Values(1440, 390),
     [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
+
+// A branch's orders, opened from the branches page, are that page's: the
+// order list opened afterwards from the shop's menu shows every order of
+// the shop, with no branch chosen on it.
+TEST_F(OwnerDayRoad, aBranchsOrdersLeaveTheMenusOrderListWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner(390));
+    const auto openFromMenu = [&](const QString &entry) {
+        ASSERT_TRUE(press(u"Menu"_s));
+        QQuickItem *menu = nullptr;
+        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+        ASSERT_TRUE(press(entry, menu));
+        WAIT_FOR(find(u"shopMenu"_s) == nullptr);
+    };
+    // The count the list shows: "Total: 10/67" reads 67.
+    const auto shownTotal = [&] {
+        static const QRegularExpression total(u"^Total ?: (?:\\d+/)?(\\d+)$"_s);
+        qint64 out = -1;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            const QRegularExpressionMatch m = total.match(item->property("text").toString().trimmed());
+            if (item->inherits("QQuickText") && m.hasMatch())
+                out = m.captured(1).toLongLong();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return out;
+    };
+    const auto heldOrders = [](qint64 branch) {
+        qint64 n = 0;
+        for (const QJsonValue &v : sandbox->records(u"orders"_s))
+            n += v[u"shop_id"_s].toInteger() == 1 && (!branch || v[u"warehouse_id"_s].toInteger() == branch);
+        return n;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Branches"_s));
+    // The first branch's "Orders, <its sum>".
+    const auto branchOrders = [&]() -> QQuickItem * {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (found || !item->isVisible())
+                return;
+            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item)
+                && looks::spokenName(item).startsWith(u"Orders, "_s))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return found;
+    };
+    WAIT_FOR(branchOrders() != nullptr) << qPrintable(onScreenNow());
+    ASSERT_TRUE(pressAtCentre(standingStill(branchOrders)));
+    WAIT_FOR(startUp->router()->location().contains(u"warehouse="_s));
+    const qint64 branch
+        = QUrlQuery(QUrl(startUp->router()->location()).query()).queryItemValue(u"warehouse"_s).toLongLong();
+    const qint64 ofBranch = heldOrders(branch);
+    const qint64 ofShop = heldOrders(0);
+    ASSERT_LT(ofBranch, ofShop) << "the demo's branch " << branch << " holds every order";
+    WAIT_EQ(shownTotal(), ofBranch);
+
+    // Back to the dashboard as a person goes, and the menu's "Orders".
+    while (!atDashboard(390)) {
+        ASSERT_TRUE(press(u"Back"_s)) << qPrintable(onScreenNow());
+        WAIT_FOR(!popupMoving());
+        settle();
+    }
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Orders"_s));
+    WAIT_FOR(startUp->router()->location().contains(u"/orders"_s));
+    WAIT_EQ(shownTotal(), ofShop);
+    EXPECT_TRUE(startUp->registry().find<OrderController>()->warehouses.isEmpty());
+    EXPECT_TRUE(errorsShown().isEmpty());
+}
 
 // On a phone the market opens under its floating bar (search, photo
 // search, gifts, the cart): the first row of sections and their names

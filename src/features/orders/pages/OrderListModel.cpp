@@ -16,6 +16,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,7 +60,19 @@ OrderListModel::OrderListModel(
     rebuildCards();
 }
 
-OrderListModel::~OrderListModel() = default;
+OrderListModel::~OrderListModel()
+{
+    if (!m_routeBranch || !m_orders)
+        return;
+    // The lists that stay hear the branch go; this one, half gone, must not.
+    disconnect(m_orders, nullptr, this, nullptr);
+    const qint64 branch = *m_routeBranch;
+    if (m_orders->warehouses.removeIf([branch](const Warehouse &w) { return w.id.value_or(0) == branch; })
+        > 0) {
+        Q_EMIT m_orders->filtersChanged();
+        Q_EMIT m_orders->changed();
+    }
+}
 
 void OrderListModel::setSettings(SettingController *settings)
 {
@@ -310,9 +324,14 @@ void OrderListModel::setUp()
         m_orders->status = status.toLongLong();
     if (m_params.contains(u"warehouse"_s) && m_data) {
         const qint64 wanted = routeText("warehouse").toLongLong();
+        QList<Warehouse> &chosen = m_orders->warehouses;
+        // A branch the person chose on the list already stays theirs.
+        const bool already = std::any_of(
+            chosen.cbegin(), chosen.cend(), [wanted](const Warehouse &w) { return w.id == wanted; });
         for (const Warehouse &w : m_data->warehouses())
-            if (w.id.value_or(0) == wanted) {
-                m_orders->warehouses.append(w);
+            if (!already && w.id.value_or(0) == wanted) {
+                chosen.append(w);
+                m_routeBranch = wanted;
                 break;
             }
     }

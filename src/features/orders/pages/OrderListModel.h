@@ -16,6 +16,8 @@
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <optional>
+
 class DataController;
 class OrderController;
 class SettingController;
@@ -230,6 +232,11 @@ private:
     QPointer<SettingController> m_settings;
     QPointer<StockController> m_stocks;
     QVariantMap m_params;
+    // The branch this list's own location narrowed the shop's order lists
+    // to (a branch's orders, opened from the branches page): that narrowing
+    // is this list's, taken off again when it goes, so that the order list
+    // opened next (from the shop's menu) shows the shop's orders.
+    std::optional<qint64> m_routeBranch;
     qint64 m_givenShopId = 0;
     bool m_isChild = false;
     bool m_desktop = false;
