@@ -12,6 +12,7 @@
 #include "roads/RoadFixture.h"
 
 #include "features/orders/controllers/OrderController.h"
+#include "features/stocks/controllers/StockController.h"
 
 #include "support/WindowHands.h"
 
@@ -383,10 +384,10 @@ TEST_P(OwnerDayRoadAtWidths, everyDrawerEntryLeadsBackAndTheShopSaves)
 INSTANTIATE_TEST_SUITE_P(Widths, OwnerDayRoadAtWidths, testing::Values(1440, 390),
     [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
-// A branch's orders, opened from the branches page, are that page's: the
-// order list opened afterwards from the shop's menu shows every order of
-// the shop, with no branch chosen on it.
-TEST_F(OwnerDayRoad, aBranchsOrdersLeaveTheMenusOrderListWhole)
+// A branch's orders and a branch's stocks, opened from the branches page,
+// are that page's: the order list and the stock list opened afterwards from
+// the shop's menu show the whole shop's, with no branch chosen on them.
+TEST_F(OwnerDayRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(signInAsOwner(390));
     const auto openFromMenu = [&](const QString &entry) {
@@ -395,6 +396,41 @@ TEST_F(OwnerDayRoad, aBranchsOrdersLeaveTheMenusOrderListWhole)
         WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
         ASSERT_TRUE(press(entry, menu));
         WAIT_FOR(find(u"shopMenu"_s) == nullptr);
+    };
+    // Back to the dashboard as a person goes.
+    const auto backToDashboard = [&] {
+        while (!atDashboard(390)) {
+            ASSERT_TRUE(press(u"Back"_s)) << qPrintable(onScreenNow());
+            WAIT_FOR(!popupMoving());
+            settle();
+        }
+    };
+    // The first branch's "Orders, <its sum>" or "Stocks, <its count>",
+    // pressed from the branches page.
+    const auto openTheBranchs = [&](const QString &what) {
+        ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Branches"_s));
+        const auto control = [&]() -> QQuickItem * {
+            QQuickItem *found = nullptr;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (found || !item->isVisible())
+                    return;
+                if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item)
+                    && looks::spokenName(item).startsWith(what + u", "_s))
+                    found = item;
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(window->contentItem());
+            return found;
+        };
+        WAIT_FOR(control() != nullptr) << qPrintable(onScreenNow());
+        ASSERT_TRUE(pressAtCentre(standingStill(control)));
+        WAIT_FOR(startUp->router()->location().contains(u"warehouse="_s));
+    };
+    const auto routeBranch = [&] {
+        return QUrlQuery(QUrl(startUp->router()->location()).query())
+            .queryItemValue(u"warehouse"_s)
+            .toLongLong();
     };
     // The count the list shows: "Total: 10/67" reads 67.
     const auto shownTotal = [&] {
@@ -419,42 +455,37 @@ TEST_F(OwnerDayRoad, aBranchsOrdersLeaveTheMenusOrderListWhole)
         return n;
     };
 
-    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Branches"_s));
-    // The first branch's "Orders, <its sum>".
-    const auto branchOrders = [&]() -> QQuickItem * {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (found || !item->isVisible())
-                return;
-            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item)
-                && looks::spokenName(item).startsWith(u"Orders, "_s))
-                found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(window->contentItem());
-        return found;
-    };
-    WAIT_FOR(branchOrders() != nullptr) << qPrintable(onScreenNow());
-    ASSERT_TRUE(pressAtCentre(standingStill(branchOrders)));
-    WAIT_FOR(startUp->router()->location().contains(u"warehouse="_s));
-    const qint64 branch
-        = QUrlQuery(QUrl(startUp->router()->location()).query()).queryItemValue(u"warehouse"_s).toLongLong();
-    const qint64 ofBranch = heldOrders(branch);
+    ASSERT_NO_FATAL_FAILURE(openTheBranchs(u"Orders"_s));
+    const qint64 ofBranch = heldOrders(routeBranch());
     const qint64 ofShop = heldOrders(0);
-    ASSERT_LT(ofBranch, ofShop) << "the demo's branch " << branch << " holds every order";
+    ASSERT_LT(ofBranch, ofShop) << "the demo's branch " << routeBranch() << " holds every order";
     WAIT_EQ(shownTotal(), ofBranch);
-
-    // Back to the dashboard as a person goes, and the menu's "Orders".
-    while (!atDashboard(390)) {
-        ASSERT_TRUE(press(u"Back"_s)) << qPrintable(onScreenNow());
-        WAIT_FOR(!popupMoving());
-        settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(backToDashboard());
     ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Orders"_s));
     WAIT_FOR(startUp->router()->location().contains(u"/orders"_s));
     WAIT_EQ(shownTotal(), ofShop);
     EXPECT_TRUE(startUp->registry().find<OrderController>()->warehouses.isEmpty());
+
+    // The stock list opens on the member's own branch: that choice stays,
+    // the other branch's goes.
+    StockController *stocks = startUp->registry().find<StockController>();
+    const auto chosenIds = [&] {
+        QList<qint64> ids;
+        for (const Warehouse &w : stocks->chosenBranches())
+            ids.append(w.id.value_or(0));
+        return ids;
+    };
+    ASSERT_NO_FATAL_FAILURE(backToDashboard());
+    const QList<qint64> own = chosenIds();
+    ASSERT_NO_FATAL_FAILURE(openTheBranchs(u"Stocks"_s));
+    WAIT_FOR(chosenIds().contains(routeBranch()));
+    const qint64 stocksBranch = routeBranch();
+    ASSERT_FALSE(own.contains(stocksBranch)) << "the demo's first branch is the owner's own";
+    ASSERT_NO_FATAL_FAILURE(backToDashboard());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Stocks"_s));
+    WAIT_FOR(startUp->router()->location().contains(u"/stocks"_s));
+    settle();
+    EXPECT_EQ(chosenIds(), own);
     EXPECT_TRUE(errorsShown().isEmpty());
 }
 

@@ -621,10 +621,21 @@ QCoro::Task<bool> StockController::deleteTrackable(Trackable asset)
 void StockController::openStocks(double shopId, double warehouseId)
 {
     const qint64 shop = qint64(shopId);
+    const qint64 wanted = qint64(warehouseId);
+    // The list opened from the shop's menu shows every branch's stocks,
+    // whichever branch's stocks were opened before it.
+    if (m_routeBranch && *m_routeBranch != wanted) {
+        if (isChosen(double(*m_routeBranch)))
+            toggleBranch(double(*m_routeBranch));
+        m_routeBranch.reset();
+    }
     load(shopId);
     if (DataController *hub = data()) {
-        if (warehouseId > 0 && !isChosen(warehouseId))
+        if (wanted > 0 && !isChosen(warehouseId)) {
             toggleBranch(warehouseId);
+            if (isChosen(warehouseId))
+                m_routeBranch = wanted;
+        }
         startDetached(hub->loadWarehouses(shop), QStringLiteral("Stock page: branches"));
         startDetached(hub->getWarehousesFromServer(shop), QStringLiteral("Stock page: branches"));
     }

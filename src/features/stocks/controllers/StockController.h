@@ -336,6 +336,9 @@ private:
     QPointer<MessageService> m_messages;
     StockProvider *m_stocks;
     QList<Warehouse> m_chosen;
+    // The branch an opening's location chose (a branch's stocks, opened
+    // from the branches page): that opening's, not the list's after it.
+    std::optional<qint64> m_routeBranch;
     QString m_searchText;
     QString m_levelChoice;
     Pagination m_paging;
