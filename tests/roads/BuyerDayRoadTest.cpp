@@ -282,21 +282,26 @@ protected:
         EXPECT_TRUE(sandbox->refusals().isEmpty()) << sandbox->refusals().join(u"\n"_s).toStdString();
     }
 
+    // The sign-in screen a program signed out opens on: the name, the
+    // password, "LOGIN"; then the home page, the contacts prompt declined.
+    void signInAsTheBuyer()
+    {
+        sandbox->forgetRefusals();
+        ASSERT_NO_FATAL_FAILURE(startAt());
+        WAIT_FOR(find(u"usernameField"_s) != nullptr);
+        ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
+        ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
+        ASSERT_TRUE(press(u"LOGIN"_s));
+        WAIT_FOR(startUp->router()->location() == u"/"_s);
+        ASSERT_NO_FATAL_FAILURE(denyContacts());
+    }
+
     QStringList errorBars;
 };
 
 TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrder)
 {
-    sandbox->forgetRefusals();
-    ASSERT_NO_FATAL_FAILURE(startAt());
-    // The sign-in screen a program signed out opens on: the name, the
-    // password, "LOGIN".
-    WAIT_FOR(find(u"usernameField"_s) != nullptr);
-    ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
-    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
-    ASSERT_TRUE(press(u"LOGIN"_s));
-    WAIT_FOR(startUp->router()->location() == u"/"_s);
-    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    ASSERT_NO_FATAL_FAILURE(signInAsTheBuyer());
     GroupController *groups = GroupController::instance();
 
     // A product of the market's landing: its sheet, "Buy", and "Buy now"
@@ -512,14 +517,7 @@ class BuyerPaymentsRoad : public BuyerDayRoad
 
 TEST_P(BuyerPaymentsRoad, aPullOnThePaymentsPageListsWhatTheBuyerPaid)
 {
-    sandbox->forgetRefusals();
-    ASSERT_NO_FATAL_FAILURE(startAt());
-    WAIT_FOR(find(u"usernameField"_s) != nullptr);
-    ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
-    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
-    ASSERT_TRUE(press(u"LOGIN"_s));
-    WAIT_FOR(startUp->router()->location() == u"/"_s);
-    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    ASSERT_NO_FATAL_FAILURE(signInAsTheBuyer());
     const qint64 buyer = sandbox->record(u"users"_s, u"username"_s, u"buyer"_s)->value(u"id"_s).toInteger();
     QStringList paid;
     for (const QJsonValue &p : sandbox->records(u"payments"_s))
