@@ -309,7 +309,9 @@ TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
                 p.indexId = IdUid {};
                 ++taken;
             }
-    ASSERT_EQ(taken, 4);
+    // Indexes 76 to 79, and any a later kind adds: a store made before
+    // them all.
+    ASSERT_GE(taken, 4);
     before.model.entities = entities;
     for (const auto &e : *entities)
         for (const auto &p : e.properties)
