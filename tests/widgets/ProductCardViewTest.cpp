@@ -200,6 +200,22 @@ TEST(ProductTileWidget, ShowsTheProductItIsGivenNext)
     }
 }
 
+// A full tile counts its product's orders, one in the singular.
+TEST(ProductTileWidget, CountsOneOrderInTheSingular)
+{
+    Product p = cardProduct(14, u"Pagne wax"_s, 1000);
+    p.orderProductsCount = 1;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
+        { { u"product"_s, QVariant::fromValue(p) }, { u"small"_s, false } }, QSize(390, 900)))
+        << qPrintable(h.errors());
+    auto *tile = qobject_cast<QQuickItem *>(h.root());
+    EXPECT_EQ(cardText(tile, u"ordersCount"_s), u"1 order");
+    p.orderProductsCount = 3;
+    tile->setProperty("product", QVariant::fromValue(p));
+    EXPECT_EQ(cardText(tile, u"ordersCount"_s), u"3 orders");
+}
+
 // The buy button is handed the tile's records as it is pressed: the shop
 // given to the tile, else the product's own.
 TEST(ProductTileWidget, TheBuyButtonGetsTheTilesRecordsWhenPressed)

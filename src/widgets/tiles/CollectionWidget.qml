@@ -261,7 +261,7 @@ Rectangle {
                 objectName: "collectionOrders"
                 visible: tile.card.orders > 0
                 width: texts.width - 8
-                text: qsTr("@count orders").replace("@count", tile.card.orders)
+                text: (tile.card.orders === 1 ? qsTr("@count order") : qsTr("@count orders")).replace("@count", tile.card.orders)
                 font.pixelSize: 12
                 font.weight: Font.Light
                 maximumLineCount: 2

@@ -219,8 +219,9 @@ Column {
                     }
                 }
                 Text {
+                    objectName: "ordersCount"
                     visible: layout.card.orders > 0 || Helpers.can("view", "Order")
-                    text: qsTr("@count orders").replace("@count", layout.card.orders)
+                    text: (layout.card.orders === 1 ? qsTr("@count order") : qsTr("@count orders")).replace("@count", layout.card.orders)
                     font.pixelSize: 12
                     font.weight: Font.Light
                 }

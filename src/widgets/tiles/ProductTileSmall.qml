@@ -120,7 +120,7 @@ Item {
                 anchors.right: parent.right
                 visible: layout.card.variantsShown
                 // Not laid out where it is not shown.
-                text: visible ? qsTr("@count variants").replace("@count", layout.card.variants) : " "
+                text: visible ? (layout.card.variants === 1 ? qsTr("@count variant") : qsTr("@count variants")).replace("@count", layout.card.variants) : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
                 // The product's variants page, not the product.

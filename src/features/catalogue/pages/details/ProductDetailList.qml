@@ -61,7 +61,7 @@ ColumnLayout {
             objectName: "ordersCount"
             visible: list.details.orderProductsCount > 0
             Layout.fillWidth: true
-            text: qsTr("@count orders").replace("@count", list.details.orderProductsCount)
+            text: (list.details.orderProductsCount === 1 ? qsTr("@count order") : qsTr("@count orders")).replace("@count", list.details.orderProductsCount)
             font.weight: Font.Light
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -67,7 +67,7 @@ ScrollView {
                 objectName: "collectionOrders"
                 visible: form.orderCount > 0
                 Layout.fillWidth: true
-                text: Translator.fillText(qsTr("@count orders"), { count: form.orderCount })
+                text: Translator.fillText(form.orderCount === 1 ? qsTr("@count order") : qsTr("@count orders"), { count: form.orderCount })
                 font.weight: Font.Light
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
