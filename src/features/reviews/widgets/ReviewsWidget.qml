@@ -137,6 +137,7 @@ ColumnLayout {
                         url: row.record.thumb
                         minHeight: 100
                         errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
+                        name: qsTr("Play the video")
                         onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open()
                     }
                     Button {

@@ -64,6 +64,8 @@ ColumnLayout {
                         Layout.preferredHeight: 40
                         url: row.modelData.getPhoto()
                         borderRadius: 5
+                        // A tap on the picture unfolds the row, as one beside it.
+                        tappable: false
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
