@@ -538,10 +538,8 @@ TEST_P(BuyerPaymentsRoad, aPullOnThePaymentsPageListsWhatTheBuyerPaid)
     static QPointingDevice *finger = QTest::createTouchDevice();
     const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
     QTest::touchEvent(window, finger).press(0, from);
-    for (int dy = 10; dy <= 400; dy += 10) {
-        QTest::qWait(5);
+    for (int dy = 10; dy <= 400; dy += 10)
         QTest::touchEvent(window, finger).move(0, from + QPoint(0, dy));
-    }
     QTest::touchEvent(window, finger).release(0, from + QPoint(0, 400));
     for (const QString &amount : std::as_const(paid))
         WAIT_FOR(shows(amount));
