@@ -64,13 +64,14 @@ Item {
                 && picture.implicitHeight === readSize.height))
 
     signal tapped(string url)
-    // Whether the picture takes presses: one inside a control that is
-    // pressed (a chip, a row) leaves them to that control.
-    property bool tappable: true
-
     // A button to a screen reader when it opens the picture; its users name
     // one that does something else on a tap.
     property string name: zoomable ? qsTr("Show the picture") : ""
+    // Whether the picture takes presses: only when a tap on it does
+    // something a person is told of, opening the picture or what its user
+    // names. An unnamed one inside a control that is pressed (a chip, a
+    // row) leaves them to that control, where it used to swallow the tap.
+    property bool tappable: zoomable || name !== ""
     Accessible.role: zoomable || name !== "" ? Accessible.Button : Accessible.Graphic
     Accessible.name: name
     // A screen reader's press does what a tap does.

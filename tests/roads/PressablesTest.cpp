@@ -187,8 +187,11 @@ TEST_F(PressablesCheck, TellsWidgetsThatWorkOnTheirOwnAndPicturesThatTakeNoTap)
             "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40; tappable: false "
             "}\n",
             0, 0 },
+        { "a picture that names no tap",
+            "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40 }\n", 0, 0 },
         { "a picture whose tap nobody hears",
-            "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40 }\n", 2, 1 },
+            "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40; name: \"Pick\" }\n",
+            2, 1 },
     };
     QString failures;
     for (const auto &c : cases) {

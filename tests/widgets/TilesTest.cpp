@@ -416,7 +416,8 @@ TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
         const bool missing = address.isEmpty();
         SCOPED_TRACE(missing ? "no address" : "a picture file");
         QmlHarness h;
-        ASSERT_TRUE(h.load(url, { { u"url"_s, address }, { u"borderRadius"_s, 7 } }, QSize(200, 200)))
+        ASSERT_TRUE(h.load(url, { { u"url"_s, address }, { u"borderRadius"_s, 7 }, { u"zoomable"_s, true } },
+            QSize(200, 200)))
             << qPrintable(h.errors());
         WAIT_FOR(h.root()->property(missing ? "failed" : "ready").toBool());
         EXPECT_EQ(h.find(u"imageSpinner"_s), nullptr);
@@ -465,23 +466,37 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
     }
 }
 
-// A picture inside a control: tappable, it takes the tap itself; not, the
-// tap is the control's (a chip's picture toggled nothing).
+// A picture inside a control takes the tap itself only when a tap on it
+// does something it names; else, or when told not to, the tap is the
+// control's (a chip's picture toggled nothing, a vendor row's picture
+// selected nothing).
 TEST(ImageWidget, APictureThatIsNotTappableLeavesTheTapToItsControl)
 {
     QTemporaryDir dir;
     const QUrl page = writeQmlPage(QDir(dir.path()),
         "import QtQuick\nimport QtQuick.Controls\nimport Quorvel.Widgets\n"
         "Button { property int clicks: 0; property int taps: 0; property alias tappable: pic.tappable\n"
+        "  property alias name: pic.name\n"
         "  onClicked: clicks++\n"
         "  contentItem: ImageWidget { id: pic; objectName: \"pic\"; url: \"\"; onTapped: taps++ } }\n");
-    for (const bool tappable : { true, false }) {
-        SCOPED_TRACE(tappable);
+    struct Row
+    {
+        const char *why;
+        QVariantMap properties;
+        bool picturesTap;
+    };
+    const Row table[] = {
+        { "named", { { u"name"_s, u"Pick the picture"_s } }, true },
+        { "unnamed", {}, false },
+        { "named, told not to", { { u"name"_s, u"Pick the picture"_s }, { u"tappable"_s, false } }, false },
+    };
+    for (const Row &row : table) {
+        SCOPED_TRACE(row.why);
         QmlHarness h;
-        ASSERT_TRUE(h.load(page, { { u"tappable"_s, tappable } }, QSize(200, 100))) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(page, row.properties, QSize(200, 100))) << qPrintable(h.errors());
         ASSERT_TRUE(h.click(u"pic"_s));
-        EXPECT_EQ(h.root()->property("taps").toInt(), tappable ? 1 : 0);
-        EXPECT_EQ(h.root()->property("clicks").toInt(), tappable ? 0 : 1);
+        EXPECT_EQ(h.root()->property("taps").toInt(), row.picturesTap ? 1 : 0);
+        EXPECT_EQ(h.root()->property("clicks").toInt(), row.picturesTap ? 0 : 1);
     }
 }
 

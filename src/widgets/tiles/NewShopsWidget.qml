@@ -48,6 +48,7 @@ HomeSection {
                             url: shopCell.record.image
                             borderRadius: 20
                             zoomable: false
+                            name: shopCell.record.title
                             onTapped: ListingClicks.shopClick(shopCell, shopCell.record, true)
                         }
                     }

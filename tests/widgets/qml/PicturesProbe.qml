@@ -23,6 +23,7 @@ Rectangle {
         width: 100
         height: 100
         url: "https://pictures.test/red.png"
+        name: "Pick the picture"
         onTapped: (url) => probe.plainTap = url
     }
     ImageWidget {

@@ -162,6 +162,7 @@ Popup {
                             url: parent.picture
                             borderRadius: 8
                             zoomable: !view.editor
+                            name: view.editor ? qsTr("Photos") : qsTr("Show the picture")
                             onTapped: if (view.editor) photosSheet.open()
                         }
                         RoundIcon {
@@ -173,6 +174,8 @@ Popup {
                         MouseArea {
                             anchors.fill: parent
                             visible: view.editor && parent.picture === ""
+                            Accessible.role: Accessible.Button
+                            Accessible.name: qsTr("Photos")
                             onClicked: photosSheet.open()
                         }
                     }

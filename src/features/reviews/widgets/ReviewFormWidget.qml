@@ -121,6 +121,7 @@ Item {
                     Layout.preferredHeight: 74
                     url: editor.review.thumb
                     minHeight: 74
+                    name: qsTr("Play the video")
                     errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
                     onTapped: (videoView.createObject(root, { "photo": editor.videoPhoto() }) as Popup).open()
                 }

@@ -39,7 +39,7 @@ ItemDelegate {
                 objectName: "historyTilePicture"
                 anchors.fill: parent
                 url: tile.movement.stockRecord().getPhoto()
-                Accessible.name: qsTr("Show @name").replace("@name", tile.movement.stockRecord().getTitle())
+                name: qsTr("Show @name").replace("@name", tile.movement.stockRecord().getTitle())
                 // The stocked item; a tap elsewhere on the tile does nothing.
                 onTapped: ListingClicks.stockClick(tile, tile.movement.stockRecord())
             }

@@ -98,6 +98,7 @@ ExpandableCard {
                     height: 100
                     borderRadius: 5
                     url: modelData
+                    name: qsTr("Show the picture")
                     errorWidget: Component {
                         NotFoundWidget {}
                     }
