@@ -62,6 +62,7 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -867,6 +868,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // QUORVEL_BENCH_PROFILE=1: the run takes qmlprofiler's -qmljsdebugger
+    // argument, to see which bindings a scan evaluates.
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_PROFILE"))
+        QQmlDebuggingEnabler::enableDebugging(true);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The program's console lines (the offline post's warning) would be timed too.
