@@ -64,7 +64,7 @@ ColumnLayout {
                     ImageWidgetNoEvent {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        url: block.form.order.getPhoto()
+                        url: block.form.customerPhoto
                         loadImage: DataController.showImages
                         errorWidget: Component { Label { text: "\u{1F464}"; font.pixelSize: 32 } }
                     }
@@ -108,7 +108,7 @@ ColumnLayout {
                     objectName: "customerNameField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Customer name")
-                    text: block.form.order.customerName
+                    text: block.form.customerName
                     onTextEdited: block.form.setCustomerName(text)
                 }
                 TextField {
@@ -123,7 +123,7 @@ ColumnLayout {
                     visible: block.phone
                     Layout.fillWidth: true
                     placeholderText: qsTr("Customer Address")
-                    text: block.form.order.address
+                    text: block.form.address
                     onTextEdited: block.form.setCustomerAddress(text)
                 }
             }

@@ -22,7 +22,7 @@ Pane {
     required property OrderFormModel form
     property bool readOnly: false
     readonly property bool canEdit: !block.readOnly && block.form.status < OrderStatus.Validated
-    readonly property string deliveryType: block.form.order.deliveryType
+    readonly property string deliveryType: block.form.deliveryType
     // The address sheet has stepped aside for a pick on the map: its content
     // stays made, to take the place the map hands back, until it opens again.
     property bool picking: false
@@ -89,7 +89,7 @@ Pane {
             objectName: "addressRow"
             visible: block.deliveryType === "home"
             title: qsTr("Address")
-            value: block.form.order.address
+            value: block.form.address
             prompt: qsTr("Tap to add your delivery address")
             onClicked: if (block.canEdit) addressSheet.open()
         }
@@ -110,7 +110,7 @@ Pane {
         SettingRow {
             objectName: "descriptionRow"
             title: qsTr("Description")
-            value: block.form.order.description
+            value: block.form.description
             prompt: qsTr("Do you have additional information? Please tap to add")
             onClicked: if (block.canEdit) descriptionSheet.open()
         }
@@ -187,7 +187,7 @@ Pane {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: block.form.order.address !== ""
+                        hasAddress: block.form.address !== ""
                         onPosition: point => block.form.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             block.form.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -205,7 +205,7 @@ Pane {
                         objectName: "addressField"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Description")
-                        text: block.form.order.address
+                        text: block.form.address
                         onTextEdited: block.form.setCustomerAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
@@ -295,7 +295,7 @@ Pane {
                 // Filled once as it opens, not bound: each key sets the order's
                 // description, which would set this text again inside its own
                 // change (a binding loop).
-                Component.onCompleted: text = block.form.order.description
+                Component.onCompleted: text = block.form.description
                 onTextChanged: block.form.setDescription(text)
             }
         }

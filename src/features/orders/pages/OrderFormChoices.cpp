@@ -42,6 +42,15 @@ QString OrderFormModel::marketingName(const QString &kind) const
     return orderMarketing::chosenName(order(), kind);
 }
 
+QVariantMap OrderFormModel::marketingNames() const
+{
+    QVariantMap names;
+    for (const QString &kind : { QStringLiteral("campaign"), QStringLiteral("medium"),
+             QStringLiteral("source"), QStringLiteral("promotion") })
+        names.insert(kind, marketingName(kind));
+    return names;
+}
+
 double OrderFormModel::marketingId(const QString &kind) const
 {
     return double(orderMarketing::chosenId(order(), kind));

@@ -79,7 +79,11 @@ OrderFormModel::OrderFormModel(QObject *parent)
 {
     connect(this, &OrderFormModel::changed, this, &OrderFormModel::linesChanged);
     connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::linesChanged);
-    connect(this, &OrderFormModel::linesChanged, this, &OrderFormModel::placeLines);
+    // The lines' rows follow the order; a key typed changes only which of
+    // them are shown, and where.
+    connect(this, &OrderFormModel::changed, this, &OrderFormModel::placeLines);
+    connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::showLines);
+    connect(this, &OrderFormModel::changed, this, &OrderFormModel::tellFigures);
 }
 
 void OrderFormModel::classBegin()
@@ -222,7 +226,90 @@ void OrderFormModel::placeLines()
 {
     const OrderController *controller = orders();
     m_shown = controller ? controller->getOrderProductIndexes() : QList<qsizetype>();
-    m_lineSlots->take(order().products.value_or(QList<OrderProduct>()), m_shown);
+    m_lineSlots->take(order().products.value_or(QList<OrderProduct>()), m_shown, order().currencyCode);
+    tellShownCount();
+}
+
+void OrderFormModel::showLines()
+{
+    m_lineSlots->show(m_shown);
+    tellShownCount();
+}
+
+void OrderFormModel::tellShownCount()
+{
+    if (m_toldShown != int(m_shown.size())) {
+        m_toldShown = int(m_shown.size());
+        Q_EMIT shownCountChanged();
+    }
+}
+
+void OrderFormModel::tellFigures()
+{
+    // Each group as the views read it; a group whose figures are all as
+    // last told tells nothing, so a scan sets off only the bindings of the
+    // count and the totals.
+    const std::array<QVariantList, 10> now = {
+        QVariantList { itemCount() },
+        QVariantList { subTotalText() },
+        QVariantList { totalText() },
+        QVariantList { cashReturned(), cashReturnedText() },
+        QVariantList { deliveryFee(), deliveryFeeText(), discount(), cashReceived(), cashReceivedText() },
+        // An order not yet dated reads as made now: it tells once it has a
+        // date, not at every edit as the clock moves.
+        QVariantList { editable(), countTrackables(), advanced(), status(), statusText(), statusColor(),
+            reference(), showWorkflow(), actionText(), actionDescription(),
+            order().createdAt.isNone() ? QVariant() : QVariant(createdDate()), currentShopId() },
+        QVariantList { paymentMethod(), paymentPhone(), showPaymentNumber() },
+        QVariantList { hasCustomer(), customerId(), userId(), customerTitle(), customerSubTitle(),
+            customerPhoto(), customerName(), contactPhone(), address() },
+        QVariantList { cityId(), cityName(), deliveryType(), description(), offersHome(), offersRelay(),
+            relayName(), relays() },
+        QVariantList { marketingNames() },
+    };
+    using Signal = void (OrderFormModel::*)();
+    static constexpr std::array<Signal, 10> tell = { &OrderFormModel::countChanged,
+        &OrderFormModel::subTotalChanged, &OrderFormModel::totalChanged, &OrderFormModel::cashReturnedChanged,
+        &OrderFormModel::amountsChanged, &OrderFormModel::statusChanged, &OrderFormModel::paymentChanged,
+        &OrderFormModel::customerChanged, &OrderFormModel::deliveryChanged,
+        &OrderFormModel::marketingChanged };
+    for (size_t group = 0; group < now.size(); ++group) {
+        if (now[group] == m_told[group])
+            continue;
+        m_told[group] = now[group];
+        Q_EMIT(this->*tell[group])();
+    }
+}
+
+int OrderFormModel::shownCount() const
+{
+    const OrderController *controller = orders();
+    return controller ? int(controller->getOrderProductIndexes().size()) : 0;
+}
+
+QString OrderFormModel::subTotalText() const
+{
+    return formatPrice(order().currencyCode, order().getTotal());
+}
+
+QString OrderFormModel::totalText() const
+{
+    return formatPrice(order().currencyCode, order().orderTotal);
+}
+
+QString OrderFormModel::cashReturnedText() const
+{
+    return formatPrice(order().currencyCode, cashReturned());
+}
+
+QString OrderFormModel::deliveryFeeText() const
+{
+    return formatPrice(order().currencyCode, order().transport);
+}
+
+QString OrderFormModel::cashReceivedText() const
+{
+    return formatPrice(order().currencyCode, order().cashReceived);
 }
 
 QVariantList OrderFormModel::lines() const

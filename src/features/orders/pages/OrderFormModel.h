@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <array>
 #include <optional>
 
 class DataController;
@@ -43,51 +44,91 @@ class OrderFormModel : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // The whole order, for the views that take it whole (the print sheet);
+    // every edit of the order tells it.
     Q_PROPERTY(Order order READ order NOTIFY changed)
     Q_PROPERTY(PagingFilter *customerFilter READ customerFilter CONSTANT)
     Q_PROPERTY(PagingFilter *userFilter READ userFilter CONSTANT)
     // The lines that pass the search text, as the order holds them; the
     // search text changes them only when it shows other lines.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
+    // How many lines pass the search text.
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY shownCountChanged)
     // The order's lines as rows of a model, each with its place among the
     // lines shown, for the views that draw a row each.
     Q_PROPERTY(OrderLineSlots *lineSlots READ lineSlots CONSTANT)
-    Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
-    Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
-    Q_PROPERTY(bool editable READ editable NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    // The current order is being posted: "Save" and "Proceed" are off.
-    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+
+    // What the views show of the order, in groups that each tell only when
+    // one of their own figures has changed: a scanned line changes the
+    // count and the totals, and the bindings reading the customer, the
+    // payment, the delivery or the status are not evaluated again.
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY countChanged)
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY countChanged)
+    // The totals in the order's currency, and the change to give back.
+    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY subTotalChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalChanged)
+    Q_PROPERTY(double cashReturned READ cashReturned NOTIFY cashReturnedChanged)
+    Q_PROPERTY(QString cashReturnedText READ cashReturnedText NOTIFY cashReturnedChanged)
+    Q_PROPERTY(bool showCashReturned READ showCashReturned NOTIFY cashReturnedChanged)
+    // The amounts the details fields edit, and their texts in the currency.
+    Q_PROPERTY(double deliveryFee READ deliveryFee NOTIFY amountsChanged)
+    Q_PROPERTY(QString deliveryFeeText READ deliveryFeeText NOTIFY amountsChanged)
+    Q_PROPERTY(double discount READ discount NOTIFY amountsChanged)
+    Q_PROPERTY(double cashReceived READ cashReceived NOTIFY amountsChanged)
+    Q_PROPERTY(QString cashReceivedText READ cashReceivedText NOTIFY amountsChanged)
+    Q_PROPERTY(bool editable READ editable NOTIFY statusChanged)
+    Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY statusChanged)
+    Q_PROPERTY(bool advanced READ advanced NOTIFY statusChanged)
+    // The order's workflow status, its text and colour, and its reference.
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString statusColor READ statusColor NOTIFY statusChanged)
+    Q_PROPERTY(QString reference READ reference NOTIFY statusChanged)
+    // The next workflow step: shown only when it has a step to take.
+    Q_PROPERTY(bool showWorkflow READ showWorkflow NOTIFY statusChanged)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY statusChanged)
+    Q_PROPERTY(QString actionDescription READ actionDescription NOTIFY statusChanged)
+    // The order's creation time, and the first day the date field offers.
+    Q_PROPERTY(QDateTime createdDate READ createdDate NOTIFY statusChanged)
+    Q_PROPERTY(QDateTime firstDate READ firstDate CONSTANT)
+    // The shop dashboard's current shop, whose orders the side panel lists.
+    Q_PROPERTY(int currentShopId READ currentShopId NOTIFY statusChanged)
+    // The payment methods the form offers (never the wallet), as records.
+    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY paymentMethodsChanged)
+    Q_PROPERTY(QString paymentMethod READ paymentMethod NOTIFY paymentChanged)
+    Q_PROPERTY(QString paymentPhone READ paymentPhone NOTIFY paymentChanged)
+    Q_PROPERTY(bool showPaymentNumber READ showPaymentNumber NOTIFY paymentChanged)
+    // The customer and the user the order is for, which the pickers mark.
+    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY customerChanged)
+    Q_PROPERTY(double customerId READ customerId NOTIFY customerChanged)
+    Q_PROPERTY(double userId READ userId NOTIFY customerChanged)
+    Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY customerChanged)
+    Q_PROPERTY(QString customerSubTitle READ customerSubTitle NOTIFY customerChanged)
+    Q_PROPERTY(QString customerPhoto READ customerPhoto NOTIFY customerChanged)
+    Q_PROPERTY(QString customerName READ customerName NOTIFY customerChanged)
+    Q_PROPERTY(QString contactPhone READ contactPhone NOTIFY customerChanged)
+    // The customer's address, which home deliveries go to.
+    Q_PROPERTY(QString address READ address NOTIFY customerChanged)
+    // The order's city, its delivery type ("home", "relay" or none) and
+    // the note the delivery carries.
+    Q_PROPERTY(double cityId READ cityId NOTIFY deliveryChanged)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY deliveryChanged)
+    Q_PROPERTY(QString deliveryType READ deliveryType NOTIFY deliveryChanged)
+    Q_PROPERTY(QString description READ description NOTIFY deliveryChanged)
+    Q_PROPERTY(bool offersHome READ offersHome NOTIFY deliveryChanged)
+    Q_PROPERTY(bool offersRelay READ offersRelay NOTIFY deliveryChanged)
+    Q_PROPERTY(QString relayName READ relayName NOTIFY deliveryChanged)
+    // The pickup points of the order's city, as { name, code }.
+    Q_PROPERTY(QVariantList relays READ relays NOTIFY deliveryChanged)
+    // The name of the order's choice of each marketing kind, by kind; empty
+    // when none is chosen.
+    Q_PROPERTY(QVariantMap marketingNames READ marketingNames NOTIFY marketingChanged)
     // Each key typed or scanned changes it: only the search field and the
     // lines it shows follow.
     Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY itemNameChanged)
-    Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY changed)
-    Q_PROPERTY(bool advanced READ advanced NOTIFY changed)
-    // The order's workflow status and city, for the views.
-    Q_PROPERTY(int status READ status NOTIFY changed)
-    Q_PROPERTY(double cityId READ cityId NOTIFY changed)
-    // The next workflow step: shown only when it has a step to take.
-    Q_PROPERTY(bool showWorkflow READ showWorkflow NOTIFY changed)
-    Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
-    Q_PROPERTY(QString actionDescription READ actionDescription NOTIFY changed)
-    // The payment methods the form offers (never the wallet), as records.
-    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY paymentMethodsChanged)
-    Q_PROPERTY(bool showPaymentNumber READ showPaymentNumber NOTIFY changed)
-    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
-    // The customer and the user the order is for, which the pickers mark.
-    Q_PROPERTY(double customerId READ customerId NOTIFY changed)
-    Q_PROPERTY(double userId READ userId NOTIFY changed)
-    Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY changed)
-    Q_PROPERTY(QString customerSubTitle READ customerSubTitle NOTIFY changed)
-    Q_PROPERTY(QString contactPhone READ contactPhone NOTIFY changed)
-    Q_PROPERTY(double cashReturned READ cashReturned NOTIFY changed)
-    Q_PROPERTY(bool showCashReturned READ showCashReturned NOTIFY changed)
-    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
-    Q_PROPERTY(bool offersHome READ offersHome NOTIFY changed)
-    Q_PROPERTY(bool offersRelay READ offersRelay NOTIFY changed)
-    Q_PROPERTY(QString relayName READ relayName NOTIFY changed)
-    // The pickup points of the order's city, as { name, code }.
-    Q_PROPERTY(QVariantList relays READ relays NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The current order is being posted: "Save" and "Proceed" are off.
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
     // The wide header's entry row and the side panel's page, as the order
     // controller holds them.
     Q_PROPERTY(QString codeController READ codeController WRITE setCodeController NOTIFY entryChanged)
@@ -95,11 +136,6 @@ class OrderFormModel : public QObject, public QQmlParserStatus
         QString quantityController READ quantityController WRITE setQuantityController NOTIFY entryChanged)
     Q_PROPERTY(QString priceController READ priceController WRITE setPriceController NOTIFY entryChanged)
     Q_PROPERTY(int pageController READ pageController WRITE setPageController NOTIFY entryChanged)
-    // The order's creation time, and the first day the date field offers.
-    Q_PROPERTY(QDateTime createdDate READ createdDate NOTIFY changed)
-    Q_PROPERTY(QDateTime firstDate READ firstDate CONSTANT)
-    // The shop dashboard's current shop, whose orders the side panel lists.
-    Q_PROPERTY(int currentShopId READ currentShopId NOTIFY changed)
 
 public:
     struct Services
@@ -129,8 +165,28 @@ public:
     const Order &order() const;
     QVariantList lines() const;
     OrderLineSlots *lineSlots() const { return m_lineSlots; }
+    int shownCount() const;
     int itemCount() const;
     bool hasLines() const;
+    QString subTotalText() const;
+    QString totalText() const;
+    QString cashReturnedText() const;
+    double deliveryFee() const { return order().transport; }
+    QString deliveryFeeText() const;
+    double discount() const { return order().reduction; }
+    double cashReceived() const { return order().cashReceived; }
+    QString cashReceivedText() const;
+    QString statusText() const { return order().getStatusText(); }
+    QString statusColor() const { return order().getStatusColor(); }
+    QString reference() const { return order().reference; }
+    QString paymentMethod() const { return order().paymentMethod; }
+    QString paymentPhone() const { return order().paymentPhone; }
+    QString customerPhoto() const { return order().getPhoto(); }
+    QString customerName() const { return order().customerName; }
+    QString address() const { return order().address; }
+    QString deliveryType() const { return order().deliveryType; }
+    QString description() const { return order().description; }
+    QVariantMap marketingNames() const;
     bool editable() const;
     bool busy() const;
     bool saving() const;
@@ -316,7 +372,20 @@ public:
     Q_INVOKABLE void denied() const;
 
 Q_SIGNALS:
+    // The order changed in any way.
     void changed();
+    // Each group of what the views show, when one of its figures changed.
+    void countChanged();
+    void subTotalChanged();
+    void totalChanged();
+    void cashReturnedChanged();
+    void amountsChanged();
+    void statusChanged();
+    void paymentChanged();
+    void customerChanged();
+    void deliveryChanged();
+    void marketingChanged();
+    void shownCountChanged();
     void itemNameChanged();
     // With every change, and when the search text shows other lines.
     void linesChanged();
@@ -345,8 +414,14 @@ private:
     QList<OrderProduct> shownLines() const;
     // The line model takes the order's lines and the places of those shown.
     void placeLines();
+    // The search text shows other lines: the line model takes their places.
+    void showLines();
+    void tellShownCount();
     // The current order was edited in place: every view rebuilds.
     void refresh();
+    // The order changed: each group of figures that is not what the views
+    // last read tells them.
+    void tellFigures();
     // The current order, whose rules every edit of the form goes through.
     CounterOrder *counter() const;
     const OrderProduct *lineAt(int index) const;
@@ -366,4 +441,8 @@ private:
     PagingFilter *m_customerFilter = nullptr;
     PagingFilter *m_userFilter = nullptr;
     OrderLineSlots *m_lineSlots = nullptr;
+    // Each group's figures as last told, in the order of tellFigures()'s
+    // groups, and the count of lines shown.
+    std::array<QVariantList, 10> m_told;
+    int m_toldShown = -1;
 };

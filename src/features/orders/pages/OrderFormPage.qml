@@ -55,28 +55,37 @@ Page {
     }
     Component.onCompleted: firstFrame.start()
 
-    function price(amount: real): string {
-        return Helpers.formatPrice(form.order.currencyCode, amount)
-    }
-
-    // A figure of the phone's bottom bar: its text and whether it is shown.
-    function figureOf(key: string) {
-        const o = form.order
+    // A figure of the phone's bottom bar: its text, and whether it is
+    // shown. Each reads only its own figure, so that a scanned line sets off
+    // only the rows of the count and the totals.
+    function figureText(key: string): string {
         switch (key) {
         case "reference":
-            return { "value": o.reference, "shown": true }
+            return form.reference
         case "deliveryFee":
-            return { "value": page.price(o.transport), "shown": o.transport > 0 }
+            return form.deliveryFeeText
         case "subTotal":
-            return { "value": page.price(o.getTotal()), "shown": o.transport > 0 }
+            return form.subTotalText
         case "items":
-            return { "value": String(form.itemCount), "shown": true }
+            return String(form.itemCount)
         case "total":
-            return { "value": page.price(o.orderTotal), "shown": true }
+            return form.totalText
         case "cashReceived":
-            return { "value": page.price(o.cashReceived), "shown": o.cashReceived > 0 }
+            return form.cashReceivedText
         }
-        return { "value": page.price(form.cashReturned), "shown": form.showCashReturned }
+        return form.cashReturnedText
+    }
+    function figureShown(key: string): bool {
+        switch (key) {
+        case "deliveryFee":
+        case "subTotal":
+            return form.deliveryFee > 0
+        case "cashReceived":
+            return form.cashReceived > 0
+        case "cashReturned":
+            return form.showCashReturned
+        }
+        return true
     }
 
     function save(desktop: bool) {
@@ -258,15 +267,15 @@ Page {
             id: figures
             width: totals.width
             Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(totals.host.model.itemCount) }
-            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: totals.host.price(totals.host.model.order.getTotal()) }
-            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: totals.host.price(totals.host.model.order.orderTotal); valueColor: "red" }
+            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: totals.host.model.subTotalText }
+            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: totals.host.model.totalText; valueColor: "red" }
             Figure {
                 width: totals.column
                 size: totals.size
                 key: "status"
                 label: qsTr("Status")
-                value: totals.host.model.order.getStatusText()
-                valueColor: totals.host.model.order.getStatusColor()
+                value: totals.host.model.statusText
+                valueColor: totals.host.model.statusColor
                 valueSize: totals.size - 5
             }
             Figure {
@@ -275,7 +284,7 @@ Page {
                 size: totals.size
                 key: "cashReturned"
                 label: qsTr("Cash returned")
-                value: totals.host.price(totals.host.model.cashReturned)
+                value: totals.host.model.cashReturnedText
             }
         }
     }
@@ -321,7 +330,7 @@ Page {
                         Label {
                             objectName: "orderReference"
                             Layout.fillWidth: true
-                            text: page.widthClass === 2 ? qsTr("Ref: ") + form.order.reference : ""
+                            text: page.widthClass === 2 ? qsTr("Ref: ") + form.reference : ""
                             font.bold: true
                             elide: Text.ElideRight
                         }
@@ -512,7 +521,7 @@ Page {
                     }
                     Button {
                         objectName: "addNewItem"
-                        visible: page.canCreateProduct && form.lines.length > 0 && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
+                        visible: page.canCreateProduct && form.shownCount > 0 && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 20
                         text: qsTr("Add new item")
@@ -667,15 +676,14 @@ Page {
                 delegate: RowLayout {
                     id: figureRow
                     required property var modelData
-                    readonly property var figure: page.figureOf(figureRow.modelData.key) // qmllint disable unqualified
                     objectName: "row_" + figureRow.modelData.key
-                    visible: figureRow.figure.shown
+                    visible: page.figureShown(figureRow.modelData.key) // qmllint disable unqualified
                     Layout.fillWidth: true
                     Label { text: figureRow.modelData.label; font.bold: true; font.pixelSize: 16 }
                     Item { Layout.fillWidth: true }
                     Label {
                         objectName: "value_" + figureRow.modelData.key
-                        text: figureRow.figure.value
+                        text: page.figureText(figureRow.modelData.key) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 16
                     }
@@ -687,8 +695,8 @@ Page {
                 Item { Layout.fillWidth: true }
                 Label {
                     objectName: "orderStatus"
-                    text: form.order.getStatusText()
-                    color: form.order.getStatusColor()
+                    text: form.statusText
+                    color: form.statusColor
                     font.bold: true
                     font.pixelSize: 16
                 }
@@ -715,7 +723,7 @@ Page {
             visible: actions.host.model.showWorkflow
             Layout.fillWidth: true
             text: actions.host.model.actionText
-            Material.foreground: actions.host.model.order.getStatusColor()
+            Material.foreground: actions.host.model.statusColor
             onClicked: confirmStep.open() // qmllint disable unqualified
         }
         ToolButton {
@@ -855,7 +863,7 @@ Page {
                 key: "deliveryField"
                 name: "delivery"
                 label: qsTr("Delivery fee")
-                amount: details.host.model.order.transport
+                amount: details.host.model.deliveryFee
                 readOnly: details.closed
                 onEdited: text => details.host.model.setTransportText(text)
             }
@@ -863,7 +871,7 @@ Page {
                 key: "discountField"
                 name: "discount"
                 label: qsTr("Discount")
-                amount: details.host.model.order.reduction
+                amount: details.host.model.discount
                 readOnly: details.closed
                 onEdited: text => details.host.model.setDiscountText(text)
             }
@@ -871,7 +879,7 @@ Page {
                 key: "receivedField"
                 name: "received"
                 label: qsTr("Cash received")
-                amount: details.host.model.order.cashReceived
+                amount: details.host.model.cashReceived
                 readOnly: details.closed
                 onEdited: text => details.host.model.setCashReceivedText(text)
             }

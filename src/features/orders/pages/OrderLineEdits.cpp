@@ -115,8 +115,9 @@ QVariantList OrderLineEdits::rows() const
     OrderController *controller = orders();
     if (!controller)
         return out;
+    const QString &currency = controller->order().currencyCode;
     for (const OrderProduct &line : controller->getOrderProducts())
-        out.append(QVariant::fromValue(orderLineInfoOf(line)));
+        out.append(QVariant::fromValue(orderLineInfoOf(line, currency)));
     return out;
 }
 

@@ -29,7 +29,6 @@ Item {
     readonly property bool editable: status >= OrderStatus.Cancelled && status <= OrderStatus.Paid
     readonly property bool branchChoice: status === OrderStatus.Placed || (status >= OrderStatus.Unpaid && status <= OrderStatus.Paid)
     readonly property bool closed: status < OrderStatus.Cancelled || status > OrderStatus.Paid
-    readonly property string currency: row.form.order.currencyCode
     readonly property int assetCount: info.assetCount
 
     // The colour and font of the row's texts, as its labels draw them.
@@ -41,10 +40,6 @@ Item {
     readonly property real rightPadding: row.closed || row.canEditPrice ? 12 : 0
     implicitWidth: 2 * drawn.pictureX + drawn.pictureSize + drawn.controlsWidth
     implicitHeight: drawn.rowHeight
-
-    function price(amount: real): string {
-        return Helpers.formatPrice(row.currency, amount)
-    }
 
     // The quantity of the line, as the form's stepper rules have it.
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
@@ -138,10 +133,10 @@ Item {
         objectName: "lineFace"
         anchors.fill: parent
         title: row.info.title
-        total: row.price(row.line.totalPrice)
-        quantityPrice: row.closed ? row.line.quantity + " x " + row.price(row.line.price) : ""
+        total: row.info.totalText
+        quantityPrice: row.closed ? row.info.quantityPriceText : ""
         branchCode: row.info.branchCode
-        quantity: row.line.quantity
+        quantity: row.info.quantity
         font: row.face
         controls: !row.canEditPrice && row.editable
         resting: !resting.live
@@ -352,7 +347,7 @@ Item {
         y: drawn.lineTop
         width: drawn.totalX - drawn.columnX
         height: drawn.lineHeight
-        readonly property string text: row.closed ? row.line.quantity + " x " + row.price(row.line.price) : ""
+        readonly property string text: row.closed ? row.info.quantityPriceText : ""
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -444,7 +439,7 @@ Item {
                 width: 48
                 height: 48
                 Accessible.name: qsTr("Decrease")
-                onClicked: row.form.decrement(row.lineIndex, Math.max(1, row.line.quantity - 1))
+                onClicked: row.form.decrement(row.lineIndex, Math.max(1, row.info.quantity - 1))
             }
             Part {
                 id: numberPart
@@ -454,7 +449,7 @@ Item {
                 width: 28
                 height: 48
                 Accessible.role: Accessible.EditableText
-                Accessible.name: String(row.line.quantity)
+                Accessible.name: String(row.info.quantity)
                 onClicked: quantity.edit()
             }
             Part {
@@ -465,7 +460,7 @@ Item {
                 width: 48
                 height: 48
                 Accessible.name: qsTr("Increase")
-                onClicked: row.form.increment(row.lineIndex, row.line.quantity + 1)
+                onClicked: row.form.increment(row.lineIndex, row.info.quantity + 1)
             }
             BoundLoader {
                 id: liveStepper

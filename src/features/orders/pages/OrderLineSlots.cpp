@@ -1,9 +1,13 @@
 #include "features/orders/pages/OrderLineSlots.h"
 
+#include "core/format/Format.h"
 #include "models/procurement/Warehouse.h"
 #include "models/stocks/Stock.h"
 
-OrderLineInfo orderLineInfoOf(const OrderProduct &line)
+namespace {
+
+// The line's info, its figures' texts aside.
+OrderLineInfo orderLineFiguresOf(const OrderProduct &line)
 {
     const Stock *stock = line.stock ? &*line.stock : nullptr;
     return OrderLineInfo {
@@ -20,6 +24,22 @@ OrderLineInfo orderLineInfoOf(const OrderProduct &line)
         .price = line.price,
         .totalPrice = line.totalPrice,
     };
+}
+
+void orderLineSpell(OrderLineInfo &info, const QString &currency)
+{
+    info.totalText = formatPrice(currency, info.totalPrice);
+    info.quantityPriceText
+        = QString::number(qint64(info.quantity)) + QStringLiteral(" x ") + formatPrice(currency, info.price);
+}
+
+} // namespace
+
+OrderLineInfo orderLineInfoOf(const OrderProduct &line, const QString &currency)
+{
+    OrderLineInfo info = orderLineFiguresOf(line);
+    orderLineSpell(info, currency);
+    return info;
 }
 
 OrderLineSlots::OrderLineSlots(QObject *parent)
@@ -63,7 +83,12 @@ OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line)
         key = u'u' + line.uid;
     else
         key = u'i' + QString::number(line.id);
-    return { .key = key, .line = line, .info = orderLineInfoOf(line) };
+    return { .key = key, .line = line, .info = orderLineFiguresOf(line) };
+}
+
+void OrderLineSlots::spell(Held &row) const
+{
+    orderLineSpell(row.info, m_currency);
 }
 
 bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
@@ -74,21 +99,43 @@ bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
         return line.stock ? std::pair { line.stock->code, line.stock->level }
                           : std::pair { QString(), qint64(0) };
     };
-    return was.info == now.info && a.productName == b.productName && a.productSku == b.productSku
+    OrderLineInfo figures = now.info;
+    figures.totalText = was.info.totalText;
+    figures.quantityPriceText = was.info.quantityPriceText;
+    return was.info == figures && a.productName == b.productName && a.productSku == b.productSku
         && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId && a.reduction == b.reduction
         && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id && stockOf(a) == stockOf(b);
 }
 
-void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown)
+QList<int> OrderLineSlots::placesOf(qsizetype lines, const QList<qsizetype> &shown)
 {
-    QList<int> places(lines.size(), -1);
+    QList<int> places(lines, -1);
     for (qsizetype at = 0; at < shown.size(); ++at)
         if (shown.at(at) < places.size())
             places[shown.at(at)] = int(at);
+    return places;
+}
+
+void OrderLineSlots::show(const QList<qsizetype> &shown)
+{
+    const QList<int> places = placesOf(m_rows.size(), shown);
+    if (places == m_places)
+        return;
+    m_places = places;
+    Q_EMIT placesChanged();
+}
+
+void OrderLineSlots::take(
+    const QList<OrderProduct> &lines, const QList<qsizetype> &shown, const QString &currency)
+{
+    const QList<int> places = placesOf(lines.size(), shown);
     QList<Held> next;
     next.reserve(lines.size());
     for (const OrderProduct &line : lines)
         next.append(held(line));
+    // Another currency spells every row anew.
+    const bool respell = currency != m_currency;
+    m_currency = currency;
     // The places are the new ones before any row moves: a slot whose row
     // moves reads its place at its new row, and every slot reads them again
     // once the rows are in place.
@@ -114,15 +161,24 @@ void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetyp
     }
     if (now - tail > head) {
         beginInsertRows({}, int(head), int(now - tail - 1));
-        for (qsizetype i = head; i < now - tail; ++i)
+        for (qsizetype i = head; i < now - tail; ++i) {
+            spell(next[i]);
             m_rows.insert(i, next.at(i));
+        }
         endInsertRows();
     }
     for (qsizetype i = 0; i < now; ++i) {
         if (i >= head && i < now - tail)
             continue;
-        const bool alike = drawsAlike(m_rows.at(i), next.at(i));
-        m_rows[i] = next.at(i);
+        const bool alike = !respell && drawsAlike(m_rows.at(i), next.at(i));
+        Held &row = next[i];
+        if (alike) {
+            row.info.totalText = m_rows.at(i).info.totalText;
+            row.info.quantityPriceText = m_rows.at(i).info.quantityPriceText;
+        } else {
+            spell(row);
+        }
+        m_rows[i] = row;
         if (alike)
             continue;
         const QModelIndex at = index(int(i));

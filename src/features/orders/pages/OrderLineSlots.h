@@ -8,8 +8,9 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-// What the phone row of a line shows of it, from the line alone.
-OrderLineInfo orderLineInfoOf(const OrderProduct &line);
+// What the phone row of a line shows of it, from the line and the order's
+// currency.
+OrderLineInfo orderLineInfoOf(const OrderProduct &line, const QString &currency);
 
 // The order form's lines as rows, one a line of the order: a line scanned on
 // top is one row inserted, a line taken out one row removed, and a line
@@ -37,9 +38,12 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     QList<int> places() const { return m_places; }
 
-    // The order's lines now, in their order, and the places of those shown:
-    // the rows follow with the fewest inserts, removals and changes.
-    void take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown);
+    // The order's lines now, in their order, the places of those shown and
+    // the order's currency: the rows follow with the fewest inserts,
+    // removals and changes.
+    void take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown, const QString &currency);
+    // The same lines, other places shown: only the places change.
+    void show(const QList<qsizetype> &shown);
 
 Q_SIGNALS:
     void placesChanged();
@@ -52,9 +56,17 @@ private:
         OrderLineInfo info;
     };
     static Held held(const OrderProduct &line);
-    // Whether a row drawing `was` would draw `now` differently.
+    // The row's figures as texts in the currency: made only for a row that
+    // is new or drawn anew, as formatting a price costs more than the rest
+    // of a row's info.
+    void spell(Held &row) const;
+    // Whether a row drawing `was` would draw `now` differently, their texts
+    // aside.
     static bool drawsAlike(const Held &was, const Held &now);
+    // Each line's place among those `shown`, -1 for those hidden.
+    static QList<int> placesOf(qsizetype lines, const QList<qsizetype> &shown);
 
     QList<Held> m_rows;
     QList<int> m_places;
+    QString m_currency;
 };

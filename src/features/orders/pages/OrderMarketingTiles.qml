@@ -39,9 +39,8 @@ ColumnLayout {
             // Read, not drawn: the content item draws the title.
             text: modelData.title
             Layout.fillWidth: true
-            // Follows every change of the order.
-            readonly property string chosen: tiles.form.order.reference !== null
-                                             ? tiles.form.marketingName(modelData.kind) : ""
+            // Follows the order's choices alone.
+            readonly property string chosen: tiles.form.marketingNames[tile.modelData.kind]
             onClicked: tiles.openPicker(index)
             contentItem: RowLayout {
                 ColumnLayout {

@@ -36,7 +36,7 @@ Pane {
             visible: paymentNumberRoot.host.status <= OrderStatus.PaymentConfirmation
             placeholderText: qsTr("Payment number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            text: paymentNumberRoot.host.form.order.paymentPhone
+            text: paymentNumberRoot.host.form.paymentPhone
             onTextEdited: paymentNumberRoot.host.form.setPaymentPhone(text)
         }
         RowLayout {
@@ -50,12 +50,12 @@ Pane {
                 Label {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: paymentNumberRoot.host.form.order.paymentPhone !== "" ? paymentNumberRoot.host.form.order.paymentPhone : qsTr("Add payment number")
+                    text: paymentNumberRoot.host.form.paymentPhone !== "" ? paymentNumberRoot.host.form.paymentPhone : qsTr("Add payment number")
                 }
             }
             Label {
-                text: paymentNumberRoot.host.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0"
-                color: paymentNumberRoot.host.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+                text: paymentNumberRoot.host.form.paymentPhone !== "" ? "\u2714" : "\u26A0"
+                color: paymentNumberRoot.host.form.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
             }
         }
     }
@@ -79,7 +79,7 @@ Pane {
                     delegate: ItemDelegate {
                         id: card
                         required property paymentMethod modelData
-                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code
+                        readonly property bool chosen: block.form.paymentMethod === modelData.code
                         objectName: "method_" + modelData.code
                         // Read, not drawn: the card draws its logo and code.
                         text: modelData.code

@@ -229,7 +229,8 @@ Q_DECLARE_METATYPE(OrderFollowUpLine)
 
 // What the phone row of an order form's line shows: its stock, title and
 // photo, its branch ("branchName" is empty without a branch record), its
-// assets and its figures.
+// assets and its figures, the total ("1 500 XAF") and a closed order's
+// quantity and unit price ("3 x 500 XAF") in the order's currency.
 struct OrderLineInfo
 {
     Q_GADGET
@@ -245,6 +246,8 @@ struct OrderLineInfo
     Q_PROPERTY(double quantity MEMBER quantity)
     Q_PROPERTY(double price MEMBER price)
     Q_PROPERTY(double totalPrice MEMBER totalPrice)
+    Q_PROPERTY(QString totalText MEMBER totalText)
+    Q_PROPERTY(QString quantityPriceText MEMBER quantityPriceText)
 
 public:
     bool operator==(const OrderLineInfo &) const = default;
@@ -261,6 +264,8 @@ public:
     double quantity = 0;
     double price = 0;
     double totalPrice = 0;
+    QString totalText = {};
+    QString quantityPriceText = {};
 };
 Q_DECLARE_METATYPE(OrderLineInfo)
 

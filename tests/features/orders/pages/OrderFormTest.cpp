@@ -41,6 +41,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -1561,6 +1564,55 @@ TEST_F(OrderFormTest, aPhoneRowsDrawnStepperAndBinActWhereTheyAreTapped)
     }
     ASSERT_TRUE(tap(part(u"deleteLine"_s)));
     WAIT_FOR(order().products.value_or(QList<OrderProduct>()).isEmpty());
+}
+
+// A scan at the counter changes the count and the totals, and the phone
+// page is told of those alone: the customer, payment, delivery, status and
+// marketing blocks are not evaluated again (each evaluation is script
+// garbage the cashier waits for when it is collected). An edit of one of
+// them tells that block, which shows it.
+TEST_F(OrderFormTest, aScanTellsThePageOfTheCountAndTotalsAlone)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
+    data->addStock(stockOf(stockJson(12, u"B2"_s, 5, 1500)));
+    QmlHarness h;
+    OrderFormModel *page = phoneFormWith(h, { u"A1"_s });
+    ASSERT_NE(page, nullptr);
+    const QString currency = order().currencyCode;
+    const auto textOf = [&h](const QString &name) { return h.item(name)->property("text").toString(); };
+
+    const char *const groups[] = { "countChanged()", "subTotalChanged()", "totalChanged()",
+        "cashReturnedChanged()", "amountsChanged()", "statusChanged()", "paymentChanged()",
+        "customerChanged()", "deliveryChanged()", "marketingChanged()" };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char *group : groups)
+        spies.push_back(std::make_unique<QSignalSpy>(page, QByteArray("2") + group));
+    const auto told = [&] {
+        QStringList out;
+        for (size_t i = 0; i < spies.size(); ++i)
+            if (!spies[i]->isEmpty())
+                out << QString::fromLatin1(groups[i]).section(u'(', 0, 0) + u'='
+                        + QString::number(spies[i]->size());
+        for (const auto &spy : spies)
+            spy->clear();
+        return out.join(u' ').toStdString();
+    };
+
+    QCoro::waitFor(page->scannedNow(u"B2"_s));
+    WAIT_FOR(h.item(u"line_1"_s) != nullptr);
+    EXPECT_EQ(told(), "countChanged=1 subTotalChanged=1 totalChanged=1");
+    EXPECT_EQ(textOf(u"value_items"_s), u"2"_s);
+    EXPECT_EQ(textOf(u"value_total"_s), formatPrice(currency, 3600));
+    EXPECT_EQ(textOf(u"value_subTotal"_s), formatPrice(currency, 3600));
+
+    page->setCustomerName(u"Awa"_s);
+    EXPECT_EQ(told(), "customerChanged=1");
+    WAIT_EQ(textOf(u"customerNameField"_s), u"Awa"_s);
+    page->setDescription(u"Gate 2"_s);
+    EXPECT_EQ(told(), "deliveryChanged=1");
+    page->setCashReceivedText(u"5000"_s);
+    EXPECT_EQ(told(), "cashReturnedChanged=1 amountsChanged=1");
+    WAIT_EQ(textOf(u"value_cashReturned"_s), formatPrice(currency, 1400));
 }
 
 // A title too long for its row takes two lines, the second cut with an
