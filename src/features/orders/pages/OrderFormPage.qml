@@ -382,12 +382,19 @@ Page {
                                     onClicked: scanner.open()
                                 }
                             }
-                            DesktopAppBar {
-                                host: page as OrderFormPage
+                            // Made only where it shows: a phone's scan would
+                            // otherwise lay out its totals too.
+                            BoundLoader {
                                 objectName: "desktopAppBar"
-                                visible: page.wideHeader
+                                active: page.wideHeader
+                                visible: active
                                 Layout.fillWidth: true
-                                size: 20
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
+                                sourceComponent: DesktopAppBar {
+                                    host: page as OrderFormPage // qmllint disable unqualified
+                                    size: 20
+                                }
                             }
                         }
                     }

@@ -429,7 +429,7 @@ Item {
             // The line's field, made and focused.
             function edit() {
                 resting.editing = true
-                const stepper = liveStepper.item as NumberStepper
+                const stepper = (live.item as LiveControls).stepper
                 stepper.edit()
             }
             Part {
@@ -462,14 +462,6 @@ Item {
                 Accessible.name: qsTr("Increase")
                 onClicked: row.form.increment(row.lineIndex, row.info.quantity + 1)
             }
-            BoundLoader {
-                id: liveStepper
-                anchors.fill: parent
-                active: resting.live
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: QuantityStepper { host: row as OrderLineRow } // qmllint disable unqualified
-            }
         }
         Part {
             id: binPart
@@ -481,19 +473,39 @@ Item {
             Accessible.name: "\u{1F5D1}"
             onClicked: row.form.removeLine(row.lineIndex)
         }
+        // The live stepper and bin, made together over their resting
+        // pictures: one loader a row rather than one a control.
         BoundLoader {
-            x: 136
-            width: 48
-            height: 48
+            id: live
+            anchors.fill: parent
             active: resting.live
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            sourceComponent: RestingToolButton {
-                objectName: "deleteLine"
-                text: "\u{1F5D1}"
-                Material.foreground: Material.Red
-                onClicked: row.form.removeLine(row.lineIndex) // qmllint disable unqualified
-            }
+            sourceComponent: LiveControls { host: row as OrderLineRow } // qmllint disable unqualified
+        }
+    }
+
+    // The stepper and the bin a pointer over the row makes.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
+    component LiveControls: Item {
+        id: liveRoot
+        required property OrderLineRow host
+        readonly property NumberStepper stepper: liveStepper
+        QuantityStepper {
+            id: liveStepper
+            host: liveRoot.host
+            width: 132
+            height: 48
+        }
+        RestingToolButton {
+            objectName: "deleteLine"
+            x: 136
+            width: 48
+            height: 48
+            text: "\u{1F5D1}"
+            Material.foreground: Material.Red
+            onClicked: liveRoot.host.form.removeLine(liveRoot.host.lineIndex)
         }
     }
 }

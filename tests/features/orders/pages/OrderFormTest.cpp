@@ -629,11 +629,11 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
             << qPrintable(h.errors());
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
+        // The wide header's figures are made only where the header shows.
         QQuickItem *figures = h.item(u"totals_items"_s);
         ASSERT_NE(panel, nullptr);
-        ASSERT_NE(figures, nullptr);
         EXPECT_EQ(panel->isVisible(), c.sidePanel) << c.size.width();
-        EXPECT_EQ(figures->isVisible(), c.wideHeader) << c.size.width();
+        EXPECT_EQ(figures && figures->isVisible(), c.wideHeader) << c.size.width();
         EXPECT_TRUE(h.item(u"orderHints"_s)->isVisible());
     }
 }
