@@ -538,6 +538,17 @@ QString titleOfScan(int n)
     return QStringLiteral("Article %1").arg(stockOfScan(n));
 }
 
+// The rows a view took away are deleted later, as an event loop deletes
+// them once the event that removed them has ended; the bench runs events
+// by hand and never returns to a loop, so without this every basket's rows
+// stayed alive, each window's script heap grew with them (a tenth more
+// objects to mark at each collection every 30 scans) and the order form's
+// old rows went on following the form's signals. Between scans, untimed.
+void dropRemovedRows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void startOrder(Counter &counter)
 {
     QCoro::waitFor(counter.orders->newOrder());
@@ -644,6 +655,7 @@ void scansInTurns(
             lines.clear();
         if (rows.rowCount() >= kBasket)
             rows.setStringList({});
+        dropRemovedRows();
         // Each side first, second and last in turn.
         const std::function<void()> sides[] = {
             [&] { g_scans.measured.push_back(scanIntoPage(counter, page, n)); },
@@ -707,6 +719,7 @@ double saleOnPage(
     Counter &counter, Window &page, LoopbackPrinter &printer, int n, Order &order, QByteArray &receipt)
 {
     startOrder(counter);
+    dropRemovedRows();
     for (int i = 0; i < 3; ++i)
         scanIntoPage(counter, page, kScans + n * 3 + i);
     QQuickItem *printButton = page.find(QStringLiteral("printButton"));
