@@ -84,8 +84,9 @@
 
 namespace {
 
-// How long after the window's load the containers read later wait at most
-// for its first frame.
+// How long after the window's load what waits for its first frame (the
+// containers read later, the legacy database, a session's secrets no page
+// needs yet) waits at most.
 constexpr std::chrono::seconds laterLoadsAtTheLatest { 3 };
 
 // The containers of the session and the shell, which no feature's entry
@@ -158,6 +159,7 @@ StartUp::StartUp(Options options, QObject *parent)
     // Pictures kept for a later upload live here; no other stored path is
     // ever read into one.
     LocalFiles::setFolder(QDir(m_folder).filePath(QStringLiteral("files")));
+    m_firstFrameShown.start();
 }
 
 StartUp::~StartUp()
@@ -296,13 +298,12 @@ QCoro::Task<bool> StartUp::run()
     // language is set, so a text looked up meanwhile is its own key either way.
     if (Translator *translator = Translator::instance(); translator->tableNames().isEmpty())
         m_tables = QtConcurrent::run(workerPool(), [translator] { translator->loadTables(); });
-    // The session's tokens are read from the system's credential service on
-    // its own thread while the steps below run; the session waits for them.
+    // The session's tokens live in the system's credential service; they are
+    // read once the containers tell whether a session is kept (step 6).
     if (m_options.osCredentialStore) {
         auto keychain = std::make_unique<KeychainCredentialStore>(
             QStringLiteral("Quorvel"), m_options.credentialService);
-        m_secretsLoading.emplace(keychain->load(
-            { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") }));
+        m_keychain = keychain.get();
         m_secrets = std::move(keychain);
     } else {
         m_secrets = std::make_unique<MemoryCredentialStore>();
@@ -319,7 +320,9 @@ QCoro::Task<bool> StartUp::run()
     // the legacy database, started and not awaited.
     m_notifier = LocalNotifier::createDefault();
     step(QStringLiteral("localNotifications"));
-    m_idb = IdbService::create(m_folder);
+    // Nothing reads or writes the legacy database after its creation: it is
+    // opened once the first frame is on screen (startAfterFirstFrame), and
+    // its library is not paged in before.
     step(QStringLiteral("legacyDatabase"));
 
     // 4. The object store.
@@ -382,6 +385,7 @@ QCoro::Task<bool> StartUp::run()
         qCWarning(lcApp) << "start-up: a key-value container cannot be opened";
         co_return false;
     }
+    startReadingSecrets();
     step(QStringLiteral("containers"));
 
     // 7. The locale.
@@ -416,7 +420,7 @@ QCoro::Task<bool> StartUp::run()
     CredentialStore::setInstance(m_secrets.get());
     // The identity service's REST sign-in where one is configured; without
     // it sessions come from the password sign-in alone.
-    if (!m_settings.signInUrl.isEmpty() && !m_settings.firebaseWebApiKey.isEmpty())
+    if (signInConfigured())
         m_signIn = std::make_unique<RestSignInProvider>(m_network.get(), m_settings.signInUrl,
             m_settings.firebaseWebApiKey, m_secrets.get(), m_settings.signInRefreshUrl);
     else
@@ -605,9 +609,44 @@ QCoro::Task<bool> StartUp::run()
         co_return false;
     m_router->offAll(m_initialRoute);
     if (!m_options.showWindow)
-        m_store->startLaterLoads();
+        startAfterFirstFrame();
     step(QStringLiteral("rootApp"));
     co_return true;
+}
+
+bool StartUp::signInConfigured() const
+{
+    return !m_settings.signInUrl.isEmpty() && !m_settings.firebaseWebApiKey.isEmpty();
+}
+
+void StartUp::startReadingSecrets()
+{
+    if (!m_keychain)
+        return;
+    const QStringList keys { QStringLiteral("token"), QStringLiteral("guest_token"),
+        QStringLiteral("sign_in") };
+    // A kept user or guest is signed in only with its token, and a sign-in
+    // service's kept identity decides the session's first state: the
+    // session's step waits for the read. Without either, nothing before the
+    // first frame reads a secret, and the service (with the libraries it
+    // loads) is asked once the frame is on screen; what a sign-in writes
+    // meanwhile wins over what the read brings.
+    KvContainer *box = m_store->container();
+    const bool sessionKept
+        = box && (box->hasData(ContainerKeys::user) || box->hasData(ContainerKeys::guestUser));
+    if (sessionKept || signInConfigured())
+        m_secretsLoading.emplace(m_keychain->load(keys));
+    else
+        m_laterSecrets.emplace(m_keychain->load(keys, m_firstFrameShown.future()));
+}
+
+void StartUp::startAfterFirstFrame()
+{
+    if (std::exchange(m_pastFirstFrame, true))
+        return;
+    m_store->startLaterLoads();
+    m_idb = IdbService::create(m_folder);
+    m_firstFrameShown.finish();
 }
 
 void StartUp::settleLocale()
@@ -723,17 +762,16 @@ bool StartUp::loadWindow()
         qCWarning(lcApp) << "start-up: the main window cannot be loaded";
         return false;
     }
-    // The containers read later are read after the first frame; a window
-    // that shows nothing for a while (started minimised) does not hold them
-    // back past a few seconds.
-    KvStore *store = m_store.get();
-    connect(this, &StartUp::firstFrame, store, &KvStore::startLaterLoads, Qt::SingleShotConnection);
-    QTimer::singleShot(laterLoadsAtTheLatest, store, &KvStore::startLaterLoads);
+    // What waits for the first frame starts with it; a window that shows
+    // nothing for a while (started minimised) does not hold it back past a
+    // few seconds.
+    connect(this, &StartUp::firstFrame, this, &StartUp::startAfterFirstFrame, Qt::SingleShotConnection);
+    QTimer::singleShot(laterLoadsAtTheLatest, this, &StartUp::startAfterFirstFrame);
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
         connect(window, &QQuickWindow::frameSwapped, this, &StartUp::firstFrame, Qt::SingleShotConnection);
         window->requestUpdate();
     } else {
-        store->startLaterLoads();
+        startAfterFirstFrame();
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QStringList>
 
 #include <chrono>
@@ -25,6 +26,7 @@ class Analytics;
 class AppRecordContext;
 class CredentialService;
 class CredentialStore;
+class KeychainCredentialStore;
 class LocalNotifier;
 class MapPlacePicker;
 class QtGeolocation;
@@ -133,7 +135,8 @@ public:
     std::shared_ptr<objectstore::Store> objectStore() const { return m_objectStore; }
     // The store service over that store.
     std::shared_ptr<objectbox::ObjectBox> objectBox() const { return m_objectBox; }
-    // The legacy database's opening (started, not awaited).
+    // The legacy database's opening, started with the first frame (or at the
+    // end of run() without a window), not awaited; none before.
     QFuture<bool> legacyDatabase() const { return m_idb; }
     // Remote configuration's set-up (started, not awaited).
     bool remoteConfigDone() const;
@@ -170,6 +173,13 @@ private:
     // another running program holds it, which is asked to come forward.
     bool lockDataFolder();
     void bringForward();
+    bool signInConfigured() const;
+    // Reads the session's secrets now when the session's step needs them,
+    // else once the first frame is on screen.
+    void startReadingSecrets();
+    // What waits for the first frame: the containers read later, the legacy
+    // database, the secrets no page needs yet. Once.
+    void startAfterFirstFrame();
     void settleLocale();
     void applyLocale(const QString &localeName);
     static std::unique_ptr<QQmlApplicationEngine> makeEngine();
@@ -207,6 +217,8 @@ private:
     std::shared_ptr<objectbox::ObjectBox> m_objectBox;
     std::shared_ptr<objectstore::Store> m_objectStore;
     std::unique_ptr<CredentialStore> m_secrets;
+    // m_secrets when it is the system's credential service.
+    KeychainCredentialStore *m_keychain = nullptr;
     std::unique_ptr<SignInProvider> m_signIn;
     std::unique_ptr<LocalNotifier> m_notifier;
     std::unique_ptr<Messaging> m_messaging;
@@ -233,9 +245,14 @@ private:
     // known, while the window is made; the engine owns it.
     QPointer<QQmlComponent> m_firstPage;
     std::optional<QCoro::Task<>> m_remoteTask;
-    // The session's secrets, read on the keychain thread from the first step
-    // on; the session's step waits for them.
+    // The session's secrets, read on the keychain thread from the
+    // containers' step on when the session's step waits for them; else read
+    // once the first frame is on screen (m_laterSecrets).
     std::optional<QCoro::Task<>> m_secretsLoading;
+    std::optional<QCoro::Task<>> m_laterSecrets;
+    // Finished once the first frame is on screen; cancelled when this goes first.
+    QPromise<void> m_firstFrameShown;
+    bool m_pastFirstFrame = false;
     QFuture<bool> m_idb;
     // The translation tables' and the TLS library's loading on the workers.
     QFuture<void> m_tables;

@@ -468,9 +468,9 @@ TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
 // Start-up wires the language switch to the session: a signed-in user's
 // profile is asked for again, in the new language; nobody signed in, nothing
 // is asked.
-// The credential service is read on its own thread from the first step on:
-// the steps up to the session's do not wait for it, and the session starts
-// signed in with the stored token.
+// With a user kept, the credential service is read on its own thread from
+// the containers' step on: the steps up to the session's do not wait for
+// it, and the session starts signed in with the stored token.
 TEST_F(StartUpTest, TheSessionsTokensAreReadOffTheUiThreadAndTheSignedInSessionArrives)
 {
     User user;
@@ -504,6 +504,35 @@ TEST_F(StartUpTest, TheSessionsTokensAreReadOffTheUiThreadAndTheSignedInSessionA
     EXPECT_TRUE(session->isLogged());
     EXPECT_EQ(session->token().accessToken, u"acc-1");
     EXPECT_EQ(session->user().id, 5);
+}
+
+// Nobody signed in: no page needs a secret or the legacy database before
+// the window's first frame, so neither the credential service nor the
+// database is touched until the frame is on screen.
+TEST_F(StartUpTest, SignedOutTheSecretsAndTheLegacyDatabaseWaitForTheFirstFrame)
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    auto service = std::make_shared<HeldCredentials>(
+        QHash<QString, QByteArray> { { QStringLiteral("sign_in"), "kept" } });
+    StartUp::Options o = options(true);
+    o.credentialService = service;
+    StartUp startUp(o);
+    bool framed = false;
+    bool readBeforeTheFrame = true;
+    bool databaseBeforeTheFrame = true;
+    QObject::connect(&startUp, &StartUp::firstFrame, &startUp, [&] {
+        framed = true;
+        readBeforeTheFrame = service->readOn() != nullptr;
+        databaseBeforeTheFrame = QFile::exists(filePath(IdbService::databaseName()));
+    });
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    EXPECT_EQ(startUp.router()->pageName(), u"LoginScreen");
+    WAIT_FOR(framed);
+    EXPECT_FALSE(readBeforeTheFrame);
+    EXPECT_FALSE(databaseBeforeTheFrame);
+    WAIT_FOR(service->readOn() != nullptr);
+    WAIT_EQ(CredentialStore::instance()->read(QStringLiteral("sign_in")), QByteArray("kept"));
+    EXPECT_TRUE(startUp.legacyDatabase().result());
 }
 
 TEST_F(StartUpTest, LanguageSwitchReloadsTheSignedInProfile)

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QDirIterator>
 #include <QFile>
+#include <QPromise>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,10 @@ TEST(CredentialStoreTest, MemoryStoreReadsWritesAndSignalsRealChanges)
     EXPECT_EQ(changed.count(), 2);
 }
 
-QCoro::Task<> loadInto(KeychainCredentialStore *store, QStringList keys, bool *loaded)
+QCoro::Task<> loadInto(
+    KeychainCredentialStore *store, QStringList keys, bool *loaded, QFuture<void> after = {})
 {
-    QCoro::Task<> reading = store->load(std::move(keys));
+    QCoro::Task<> reading = store->load(std::move(keys), std::move(after));
     co_await std::move(reading);
     *loaded = true;
 }
@@ -63,6 +65,45 @@ TEST(CredentialStoreTest, WritesMadeWhileTheServiceIsReadWinOverTheReadValues)
     // After the read, writes go on reaching the service.
     store.write(QStringLiteral("sign_in"), "renewed");
     WAIT_EQ(service->held().value(QStringLiteral("sign_in")), QByteArray("renewed"));
+}
+
+// A load held back (until the window's first frame) asks the service only
+// once let go, and what the program wrote or removed before still wins; a
+// hold given up asks nothing.
+TEST(CredentialStoreTest, AHeldLoadAsksTheServiceOnlyOnceLetGo)
+{
+    for (const bool letGo : { true, false }) {
+        SCOPED_TRACE(letGo ? "let go" : "given up");
+        auto service = std::make_shared<HeldCredentials>(QHash<QString, QByteArray> {
+            { QStringLiteral("token"), "stored" },
+            { QStringLiteral("guest_token"), "guest" },
+            { QStringLiteral("sign_in"), "provider" },
+        });
+        KeychainCredentialStore store(QStringLiteral("quorvel-test"), service);
+        QPromise<void> hold;
+        hold.start();
+        bool loaded = false;
+        QCoro::Task<> loading = loadInto(&store,
+            { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") }, &loaded,
+            hold.future());
+        store.write(QStringLiteral("token"), "fresh");
+        store.remove(QStringLiteral("guest_token"));
+        // The keychain thread takes its calls in turn: once both changes
+        // reached the service, a read asked for at the load would have run.
+        WAIT_EQ(service->writes(), 2);
+        EXPECT_EQ(service->readOn(), nullptr);
+        if (!letGo)
+            hold.future().cancel();
+        hold.finish();
+        WAIT_FOR(loaded);
+        store.write(QStringLiteral("token"), "later");
+        WAIT_EQ(service->writes(), 3);
+        EXPECT_EQ(service->readOn() != nullptr, letGo);
+        EXPECT_EQ(store.read(QStringLiteral("token")), "later");
+        EXPECT_FALSE(store.contains(QStringLiteral("guest_token")));
+        EXPECT_EQ(store.read(QStringLiteral("sign_in")), letGo ? QByteArray("provider") : QByteArray());
+        EXPECT_FALSE(service->held().contains(QStringLiteral("guest_token")));
+    }
 }
 
 class KeychainFallbackTest : public TempDir

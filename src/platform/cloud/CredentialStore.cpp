@@ -157,10 +157,19 @@ KeychainCredentialStore::KeychainCredentialStore(
 {
 }
 
-QCoro::Task<> KeychainCredentialStore::load(QStringList keys)
+QCoro::Task<> KeychainCredentialStore::load(QStringList keys, QFuture<void> after)
 {
     QPointer<KeychainCredentialStore> self(this);
     beginLoad();
+    if (after.isValid()) {
+        co_await after;
+        if (!self)
+            co_return;
+        if (after.isCanceled()) {
+            endLoad();
+            co_return;
+        }
+    }
     auto promise = std::make_shared<QPromise<CredentialService::Read>>();
     QFuture<CredentialService::Read> reading = promise->future();
     promise->start();

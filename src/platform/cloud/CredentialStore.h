@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -92,8 +93,10 @@ public:
     // Reads `keys` from the service into memory on the keychain thread.
     // Completes when every read has answered; a key the service does not
     // hold stays absent, and a key written or removed meanwhile keeps what
-    // was written.
-    QCoro::Task<> load(QStringList keys);
+    // was written. With `after`, the service is asked only once that has
+    // finished (nothing is read when it is cancelled), and what is written
+    // or removed from this call on still wins over what the read brings.
+    QCoro::Task<> load(QStringList keys, QFuture<void> after = {});
     bool available() const { return m_available->load(); }
 
 protected:
