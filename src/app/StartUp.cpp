@@ -86,8 +86,33 @@ namespace {
 
 // How long after the window's load what waits for its first frame (the
 // containers read later, the legacy database, a session's secrets no page
-// needs yet) waits at most.
+// needs yet, the time-zone database, the desktop's notification service)
+// waits at most.
 constexpr std::chrono::seconds laterLoadsAtTheLatest { 3 };
+
+// The desktop's notification service, found once the first frame is on
+// screen or at the first notification, whichever comes first: finding it
+// is a call on the session bus from the UI thread, and pages in the bus's
+// libraries, which nothing before the first frame needs.
+class NotifierFoundLater final : public LocalNotifier
+{
+public:
+    using LocalNotifier::LocalNotifier;
+
+    bool show(const LocalNotification &notification) override { return found()->show(notification); }
+
+    LocalNotifier *found()
+    {
+        if (!m_found) {
+            m_found = LocalNotifier::createDefault();
+            connect(m_found.get(), &LocalNotifier::tapped, this, &LocalNotifier::tapped);
+        }
+        return m_found.get();
+    }
+
+private:
+    std::unique_ptr<LocalNotifier> m_found;
+};
 
 // The containers of the session and the shell, which no feature's entry
 // declares: the features' are in their entries (utils/FeatureEntry.h).
@@ -217,6 +242,7 @@ StartUp::~StartUp()
         MapView::setDefaults({});
     }
     m_idb.waitForFinished();
+    m_timeZones.waitForFinished();
     m_tables.waitForFinished();
     m_tls.waitForFinished();
     if (m_store)
@@ -310,15 +336,15 @@ QCoro::Task<bool> StartUp::run()
     }
     step(QStringLiteral("binding"));
 
-    // 2. The time-zone database, loaded off the UI thread.
-    co_await QtConcurrent::run([] { return QTimeZone::availableTimeZoneIds().size(); });
-    if (!self)
-        co_return false;
+    // 2. The time-zone database: nothing before the first frame needs more
+    // than the system's zone, so the whole database is read on a worker
+    // once the frame is on screen (startAfterFirstFrame).
     step(QStringLiteral("timeZones"));
 
-    // 3. Local notifications: the desktop's service (or the console). Then
-    // the legacy database, started and not awaited.
-    m_notifier = LocalNotifier::createDefault();
+    // 3. Local notifications: the desktop's service (or the console), found
+    // once the first frame is on screen or at the first notification. Then
+    // the legacy database.
+    m_notifier = std::make_unique<NotifierFoundLater>();
     step(QStringLiteral("localNotifications"));
     // Nothing reads or writes the legacy database after its creation: it is
     // opened once the first frame is on screen (startAfterFirstFrame), and
@@ -646,6 +672,9 @@ void StartUp::startAfterFirstFrame()
         return;
     m_store->startLaterLoads();
     m_idb = IdbService::create(m_folder);
+    m_timeZones = QtConcurrent::run(workerPool(), [] { QTimeZone::availableTimeZoneIds(); });
+    // Made only by run(), always of this kind.
+    static_cast<NotifierFoundLater *>(m_notifier.get())->found();
     m_firstFrameShown.finish();
 }
 

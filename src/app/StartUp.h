@@ -178,7 +178,8 @@ private:
     // else once the first frame is on screen.
     void startReadingSecrets();
     // What waits for the first frame: the containers read later, the legacy
-    // database, the secrets no page needs yet. Once.
+    // database, the secrets no page needs yet, the time-zone database, the
+    // desktop's notification service. Once.
     void startAfterFirstFrame();
     void settleLocale();
     void applyLocale(const QString &localeName);
@@ -254,6 +255,7 @@ private:
     QPromise<void> m_firstFrameShown;
     bool m_pastFirstFrame = false;
     QFuture<bool> m_idb;
+    QFuture<void> m_timeZones;
     // The translation tables' and the TLS library's loading on the workers.
     QFuture<void> m_tables;
     QFuture<void> m_tls;
