@@ -319,11 +319,6 @@ QCoro::Task<bool> StartUp::run()
             qCWarning(lcApp).noquote() << "start-up: the features' entries:" << p;
         co_return false;
     }
-    // The translation tables are read and parsed on a worker while the
-    // steps below run; the locale's step waits for them. Until then no
-    // language is set, so a text looked up meanwhile is its own key either way.
-    if (Translator *translator = Translator::instance(); translator->tableNames().isEmpty())
-        m_tables = QtConcurrent::run(workerPool(), [translator] { translator->loadTables(); });
     // The session's tokens live in the system's credential service; they are
     // read once the containers tell whether a session is kept (step 6).
     if (m_options.osCredentialStore) {
@@ -414,8 +409,15 @@ QCoro::Task<bool> StartUp::run()
     startReadingSecrets();
     step(QStringLiteral("containers"));
 
-    // 7. The locale.
+    // 7. The locale. The translation tables it reads are read and parsed on
+    // a worker while the steps below run (another language's are read when
+    // a switch reaches them); the window's step waits for them. Until then no
+    // language is set, so a text looked up meanwhile is its own key either way.
     settleLocale();
+    if (Translator *translator = Translator::instance(); translator->tableNames().isEmpty())
+        m_tables = QtConcurrent::run(workerPool(), [translator, locale = m_localeName] {
+            translator->loadTables(Translator::defaultTablesPath(), locale);
+        });
     step(QStringLiteral("locale"));
 
     // 8. Push handling (nothing runs in the background on the desktop; no
@@ -703,7 +705,7 @@ void StartUp::applyLocale(const QString &localeName)
         m_tables.waitForFinished();
         m_tables = {};
     } else if (translator->tableNames().isEmpty()) {
-        translator->loadTables();
+        translator->loadTables(Translator::defaultTablesPath(), localeName);
     }
     translator->setLanguage(localeName);
 }

@@ -30,6 +30,37 @@ QString normalisedLanguage(const QString &code)
     return QLocale::languageToCode(locale.language());
 }
 
+// A locale name as the lookups read it: language "_" country (or the
+// language alone), the language's code in its current form; "-" reads as
+// "_". Both empty for an empty name.
+struct LocaleParts
+{
+    QString name;
+    QString language;
+};
+
+LocaleParts localeParts(const QString &localeName)
+{
+    const QString given = localeName.trimmed();
+    if (given.isEmpty())
+        return {};
+    qsizetype at = given.indexOf(u'_');
+    if (at < 0)
+        at = given.indexOf(u'-');
+    const QString language = normalisedLanguage(at < 0 ? given : given.left(at));
+    const QString country = at < 0 ? QString() : given.mid(at + 1).toUpper();
+    return { country.isEmpty() ? language : language + u'_' + country, language };
+}
+
+// Whether a lookup in `locale` with `fallback` can read the table `name`
+// (as findLocked() looks them up).
+bool reaches(const LocaleParts &locale, const QString &fallback, const QString &name)
+{
+    if (!locale.name.isEmpty() && (name == locale.name || languagePart(name) == locale.language))
+        return true;
+    return !fallback.isEmpty() && (name == fallback || name == languagePart(fallback));
+}
+
 } // namespace
 
 Translator::Translator(QObject *parent)
@@ -44,7 +75,17 @@ QString Translator::defaultTablesPath()
     return QStringLiteral(":/i18n/translations.json");
 }
 
-bool Translator::loadTables(const QString &path)
+bool Translator::loadTables(const QString &path, const QString &forLocale)
+{
+    if (forLocale.isEmpty())
+        return readTables(path, {});
+    return readTables(
+        path, [locale = localeParts(forLocale), fallback = fallbackLocale()](const QString &name) {
+            return reaches(locale, fallback, name);
+        });
+}
+
+bool Translator::readTables(const QString &path, const std::function<bool(const QString &table)> &keep)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -65,8 +106,15 @@ bool Translator::loadTables(const QString &path)
     }
 
     QList<std::pair<QString, Table>> tables;
+    QStringList unread;
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
+        // The rows of a table no lookup reaches yet are not kept: the
+        // French table alone holds nine in ten of them.
+        if (keep && !keep(it.key())) {
+            unread.append(it.key());
+            continue;
+        }
         if (!it.value().isObject()) {
             qCWarning(lcCore, "Translations: table %s in %s is not an object", qPrintable(it.key()),
                 qPrintable(path));
@@ -86,7 +134,29 @@ bool Translator::loadTables(const QString &path)
         tables.append({ it.key(), std::move(table) });
     }
     setTables(tables);
+    QWriteLocker locker(&m_lock);
+    if (!unread.isEmpty() || m_unreadPath == path) {
+        m_unreadPath = unread.isEmpty() ? QString() : path;
+        m_unread = unread;
+    }
     return true;
+}
+
+void Translator::readReachedTables()
+{
+    QString path;
+    std::function<bool(const QString &)> reached;
+    {
+        QReadLocker locker(&m_lock);
+        reached = [locale = LocaleParts { m_localeName, m_language }, fallback = m_fallback](
+                      const QString &name) { return reaches(locale, fallback, name); };
+        if (std::none_of(m_unread.cbegin(), m_unread.cend(), reached))
+            return;
+        path = m_unreadPath;
+    }
+    // Read again for the locale now set: what it reaches joins the tables,
+    // and what is still out of reach stays unread.
+    readTables(path, reached);
 }
 
 void Translator::setTables(const QList<std::pair<QString, Table>> &tables)
@@ -106,6 +176,8 @@ void Translator::clearTables()
 {
     QWriteLocker locker(&m_lock);
     m_tables.clear();
+    m_unreadPath.clear();
+    m_unread.clear();
 }
 
 QStringList Translator::tableNames() const
@@ -129,8 +201,11 @@ Translator::Table Translator::table(const QString &localeName) const
 
 void Translator::setFallbackLocale(const QString &localeName)
 {
-    QWriteLocker locker(&m_lock);
-    m_fallback = localeName;
+    {
+        QWriteLocker locker(&m_lock);
+        m_fallback = localeName;
+    }
+    readReachedTables();
 }
 
 QString Translator::fallbackLocale() const
@@ -141,20 +216,7 @@ QString Translator::fallbackLocale() const
 
 void Translator::setLanguage(const QString &localeName)
 {
-    QString name;
-    QString language;
-    const QString given = localeName.trimmed();
-    if (!given.isEmpty()) {
-        QString country;
-        qsizetype at = given.indexOf(u'_');
-        if (at < 0)
-            at = given.indexOf(u'-');
-        language = normalisedLanguage(at < 0 ? given : given.left(at));
-        if (at >= 0)
-            country = given.mid(at + 1).toUpper();
-        name = country.isEmpty() ? language : language + u'_' + country;
-    }
-
+    const auto [name, language] = localeParts(localeName);
     {
         QWriteLocker locker(&m_lock);
         if (m_hasLocale == !name.isEmpty() && m_localeName == name)
@@ -163,6 +225,7 @@ void Translator::setLanguage(const QString &localeName)
         m_localeName = name;
         m_language = language;
     }
+    readReachedTables();
     Q_EMIT languageChanged();
 }
 

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QVariantMap>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -52,7 +53,11 @@ public:
     // Reads a data file and merges its tables by locale name (a table whose
     // name is already held replaces it whole). On a missing or broken file
     // nothing changes, a console line says why, and false is returned.
-    bool loadTables(const QString &path = defaultTablesPath());
+    // With `forLocale`, only the tables a lookup in that locale reaches (its
+    // language's and the fallback's) are kept; each other table of the file
+    // is read again by the setLanguage() or setFallbackLocale() that first
+    // reaches it.
+    bool loadTables(const QString &path = defaultTablesPath(), const QString &forLocale = {});
     // Merges tables given in code, in order.
     void setTables(const QList<std::pair<QString, Table>> &tables);
     // Drops every table: lookups return their key again.
@@ -103,6 +108,11 @@ Q_SIGNALS:
 
 private:
     std::optional<QString> findLocked(const QString &key) const;
+    // loadTables(), keeping the tables `keep` says yes to (all without it).
+    bool readTables(const QString &path, const std::function<bool(const QString &table)> &keep);
+    // Reads the tables of the file left unread that the current language or
+    // the fallback reaches. Called without the lock held.
+    void readReachedTables();
 
     mutable QReadWriteLock m_lock;
     QList<std::pair<QString, Table>> m_tables; // in registration order
@@ -110,6 +120,10 @@ private:
     QString m_language; // language part of m_localeName
     bool m_hasLocale = false;
     QString m_fallback = QStringLiteral("en_US");
+    // The file a loadTables() for one locale read, and the names of its
+    // tables left unread.
+    QString m_unreadPath;
+    QStringList m_unread;
 };
 
 // Lookups through Translator::instance(). Keys are literal English texts:

@@ -200,6 +200,25 @@ TEST_F(TranslationTable, DeliveryPeriodUsesThePluralLookup)
     EXPECT_EQ(translator.plural(one, many, 2, days), u"Entre 2 et 4 jours de livraison"_s);
 }
 
+// A start in English keeps only the table English reaches; the French
+// one is read by the switch that first reaches it, and answers from then on.
+TEST(TranslationFile, AStartReadsOnlyTheTablesItsLanguageReaches)
+{
+    Translator t;
+    ASSERT_TRUE(t.loadTables(Translator::defaultTablesPath(), u"en_GB"_s));
+    EXPECT_EQ(t.tableNames(), QStringList { u"en_US"_s });
+    t.setLanguage(u"en_GB"_s);
+    EXPECT_EQ(t.text(u"logged_in"_s), u"logged in as @name with email @email"_s);
+    EXPECT_EQ(t.text(u"Login"_s), u"Login"_s);
+    t.setLanguage(u"fr_CM"_s);
+    EXPECT_EQ(t.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
+    EXPECT_EQ(t.text(u"Login"_s), u"Connexion"_s);
+    // Back in English, nothing is read again and French stays at hand.
+    t.setLanguage(u"en_US"_s);
+    EXPECT_EQ(t.text(u"Login"_s), u"Login"_s);
+    EXPECT_EQ(t.tableNames(), (QStringList { u"en_US"_s, u"fr_FR"_s }));
+}
+
 TEST(TranslationFile, ABrokenFileChangesNothing)
 {
     Translator t;
