@@ -180,7 +180,12 @@ template<> struct Kind<objectbox::Batch> : NoMarker
         return objectbox::Batch_::reference.oneOf(keys);
     }
     static QString key(const Row &e) { return e.get<&E::reference>(); }
-    static bool marked(const Row &e) { return e.get<&E::userId>() == 0; }
+    // A supply without its user waits, unless the server gave it its id: a
+    // supply the server holds and sends without a user would otherwise go
+    // back at every import, refused for goods already received or taken
+    // over the server's newer copy. A change made here since is in the
+    // outbox.
+    static bool marked(const Row &e) { return e.get<&E::userId>() == 0 && !known(e); }
     static bool known(const Row &e) { return !noId(e.get<&E::serverId>()); }
     static QString keyOf(const Batch &r) { return r.reference; }
 };
