@@ -150,6 +150,134 @@ protected:
     }
 };
 
+// Online, then the program started again over its store.
+TEST_F(RecordsWholeRoad, anExpenseKeepsEveryFieldTypedOnThePageTheServiceAndTheStore)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    const QString reference = u"Réf-É😀-7"_s;
+    const QString description = u"Café & thé ☕ pour l'équipe — reçu n°7 🧾"_s;
+    const QDate day = QDate::currentDate().addDays(-3);
+    MessageService::instance()->clear();
+    startUp->router()->to(u"/businesses/1/expenses"_s);
+    ASSERT_NO_FATAL_FAILURE(fillAndSaveExpense(reference, description, 12750, day));
+    WAIT_EQ(lastMessage(), u"Expense placed"_s);
+
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"expenses"_s, u"reference_number"_s, reference)).has_value());
+    qsizetype copies = 0;
+    for (const QJsonValue &e : sandbox->records(u"expenses"_s))
+        copies += e[u"reference_number"_s].toString() == reference;
+    EXPECT_EQ(copies, 1);
+    std::optional<Expense> stored;
+    WAIT_FOR((stored = storedExpense(reference)).has_value() && stored->id.has_value());
+    QStringList wrong = expenseDifferences(*held, *stored, reference, description, 12750, day, 2);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+
+    // The list's card shows what was typed.
+    startUp->router()->to(u"/businesses/1/expenses"_s);
+    ExpenseController *expenses = startUp->registry().find<ExpenseController>();
+    WAIT_FOR(heldBy(expenses, reference));
+    for (const Expense &e : expenses->getExpenses(1))
+        if (e.reference_number == reference) {
+            EXPECT_EQ(e.description, description);
+            EXPECT_EQ(expenses->amountText(e), formatPrice(u"XAF"_s, 12750));
+            EXPECT_EQ(e.datePassed().date(), day);
+        }
+
+    // Started again: the store still holds it whole.
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    stored = storedExpense(reference);
+    ASSERT_TRUE(stored.has_value());
+    wrong = expenseDifferences(*held, *stored, reference, description, 12750, day, 2);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// Made with no connection, then imported: the service holds it once, whole.
+TEST_F(RecordsWholeRoad, anExpenseMadeOfflineReachesTheServiceWholeOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    ASSERT_NO_FATAL_FAILURE(importData());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    const QString reference = u"Hors-ligne-Ü🚚"_s;
+    const QString description = u"Livraison à Bonabéri 🚚, pourboire compris"_s;
+    const QDate day = QDate::currentDate().addDays(-1);
+    MessageService::instance()->clear();
+    startUp->router()->to(u"/businesses/1/expenses"_s);
+    ASSERT_NO_FATAL_FAILURE(fillAndSaveExpense(reference, description, 4250, day));
+    WAIT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
+    EXPECT_FALSE(sandbox->record(u"expenses"_s, u"reference_number"_s, reference).has_value());
+
+    ASSERT_TRUE(sandbox->clearFaults());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
+    ASSERT_NO_FATAL_FAILURE(importData());
+    const std::optional<QJsonObject> held = sandbox->record(u"expenses"_s, u"reference_number"_s, reference);
+    ASSERT_TRUE(held.has_value());
+    qsizetype copies = 0;
+    for (const QJsonValue &e : sandbox->records(u"expenses"_s))
+        copies += e[u"reference_number"_s].toString() == reference;
+    EXPECT_EQ(copies, 1);
+    const std::optional<Expense> stored = storedExpense(reference);
+    ASSERT_TRUE(stored.has_value());
+    const QStringList wrong = expenseDifferences(*held, *stored, reference, description, 4250, day, 2);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// An expense the service has, its description changed on its card's
+// "Edit": the service keeps its other fields.
+TEST_F(RecordsWholeRoad, anExpenseEditedKeepsTheFieldsNotChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    const std::optional<QJsonObject> before
+        = sandbox->record(u"expenses"_s, u"reference_number"_s, u"EXP-001"_s);
+    ASSERT_TRUE(before.has_value());
+    startUp->router()->to(u"/businesses/1/expenses"_s);
+    ExpenseController *expenses = startUp->registry().find<ExpenseController>();
+    WAIT_FOR(heldBy(expenses, u"EXP-001"_s));
+    // Its card unfolded with a press, then its "Edit".
+    const auto card = [&]() -> QQuickItem * {
+        for (QQuickItem *c : QmlHarness::itemsNamed(window->contentItem(), u"expenseCard"_s))
+            if (c->isVisible() && c->property("subtitle").toString().contains(u"EXP-001"_s))
+                return c;
+        return nullptr;
+    };
+    QQuickItem *top = standingStill([&] { return card() ? shownItemUnder(card(), u"cardTop"_s) : nullptr; });
+    ASSERT_TRUE(pressAtCentre(top));
+    QQuickItem *edit
+        = standingStill([&] { return card() ? shownItemUnder(card(), u"expenseEdit"_s) : nullptr; });
+    ASSERT_TRUE(edit != nullptr);
+    // Below the fold: the list turned down with the wheel until it shows.
+    for (int turn = 0; turn < 6 && !onScreen(edit); ++turn) {
+        ASSERT_TRUE(turnDown(edit));
+        edit = standingStill([&] { return card() ? shownItemUnder(card(), u"expenseEdit"_s) : nullptr; });
+    }
+    ASSERT_TRUE(pressAtCentre(edit));
+    WAIT_FOR(find(u"expenseFormPage"_s) != nullptr);
+    const QString description = u"Taxi pour Deido, aller-retour 🚕"_s;
+    ASSERT_TRUE(typeText(u"expenseFormDescription"_s, description));
+    WAIT_EQ(expenses->expense().description, description);
+    MessageService::instance()->clear();
+    ASSERT_TRUE(click(u"expenseFormSave"_s));
+    WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
+    ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+    WAIT_EQ(lastMessage(), u"Expense placed"_s);
+
+    const std::optional<QJsonObject> after
+        = sandbox->record(u"expenses"_s, u"reference_number"_s, u"EXP-001"_s);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ((*after)[u"description"_s].toString(), description);
+    QStringList changed;
+    for (const QString &key : before->keys())
+        if (key != u"description"_s && key != u"updated_at"_s && (*after)[key] != (*before)[key])
+            changed.append(u"%1: %2 -> %3"_s.arg(key,
+                QString::fromUtf8(
+                    QJsonDocument(QJsonArray { (*before)[key] }).toJson(QJsonDocument::Compact)),
+                QString::fromUtf8(
+                    QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
+    EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
+}
+
 // Supplies the service holds, brought onto the machine by an import, are
 // not sent back by the next: nothing of the shop waits, so nothing is
 // written (they went again, refused for goods already received, or taken
