@@ -240,6 +240,7 @@ const QList<Table> &tables()
             { { "id", K::Whole }, { "reference", K::Text }, { "status", K::Whole }, { "shop_id", K::Whole },
                 { "supplier_id", K::Whole }, { "warehouse_id", K::Whole }, { "currency_code", K::Text },
                 { "total_amount", K::Decimal }, { "description", K::Text }, { "created_at", K::Text },
+                { "purchase_date", K::Text }, { "delivery_date", K::Text },
                 { "products", K::List, "purchase_product" }, { "supplier", K::Object, "supplier" } },
             { "shop_id", "reference" } },
         { "batch_product",
