@@ -11,7 +11,9 @@
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/expenses/controllers/ExpenseController.h"
+#include "features/purchases/controllers/PurchaseController.h"
 #include "models/procurement/Expense.h"
+#include "models/procurement/Purchase.h"
 #include "support/QmlHarness.h"
 
 #include <QJsonArray>
@@ -276,6 +278,70 @@ TEST_F(RecordsWholeRoad, anExpenseEditedKeepsTheFieldsNotChanged)
                 QString::fromUtf8(
                     QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
     EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
+}
+
+// A purchase at the back office's desk, its details given but its
+// delivery date (not known yet), saved with the mouse straight after the
+// description is typed: the store holds the service's copy, the date left
+// open as none.
+TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    window->resize(1440, 900);
+    PurchaseController *purchases = PurchaseController::instance();
+    startUp->router()->to(u"/businesses/1/purchases"_s);
+    ASSERT_TRUE(tapWhenShown(u"purchasesAdd"_s));
+    WAIT_FOR(find(u"purchaseFormPage"_s) != nullptr);
+    ASSERT_TRUE(tapWhenShown(u"purchaseFormSupplier"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseSupplier_0"_s));
+    WAIT_FOR(purchases->purchase().supplierId > 0);
+    const qint64 supplierId = purchases->purchase().supplierId;
+    ASSERT_TRUE(tapWhenShown(u"purchaseFormAddItem"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseOfferRow_0"_s));
+    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), qsizetype(1));
+    QTest::keyClick(window, Qt::Key_Escape);
+    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
+        if (sheet->inherits("QQuickPopup"))
+            WAIT_FOR(!sheet->property("visible").toBool());
+    QQuickItem *price = find(u"purchaseLinePrice_0"_s);
+    ASSERT_TRUE(price && hands().typeInto(shownItemUnder(price, u"stepperField"_s), u"700"_s, true));
+    QQuickItem *quantity = find(u"purchaseLineQuantity_0"_s);
+    ASSERT_TRUE(quantity && hands().typeInto(shownItemUnder(quantity, u"stepperField"_s), u"3"_s, true));
+    WAIT_EQ(purchases->purchase().totalAmount, 2100.0);
+
+    const QDate bought = QDate::currentDate().addDays(-5);
+    ASSERT_TRUE(pickDate(u"purchaseFormPurchaseDate"_s, bought));
+    const QString reference = u"ACH-Ç😀-9"_s;
+    const QString description = u"Sacs de café d'Éséka ☕, livrés à Akwa"_s;
+    ASSERT_TRUE(typeText(u"purchaseFormReference"_s, reference));
+    ASSERT_TRUE(typeText(u"purchaseFormDescription"_s, description));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"purchaseFormSave"_s); })));
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"purchaseSaveProceed"_s); })));
+    WAIT_EQ(lastMessage(), u"Purchase saved"_s);
+
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"purchases"_s, u"reference"_s, reference)).has_value());
+    const std::optional<objectbox::Purchase> entity = startUp->objectBox()->getPurchase(reference);
+    ASSERT_TRUE(entity.has_value());
+    const Purchase stored = Purchase::fromObjectBox(*startUp->objectBox()->store, *entity);
+    QStringList wrong;
+    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
+        if (got != want)
+            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
+    };
+    check("service description", (*held)[u"description"_s].toString(), description);
+    check("service purchase date", (*held)[u"purchase_date"_s].toString().left(10),
+        bought.toString(Qt::ISODate));
+    check("service supplier", (*held)[u"supplier_id"_s].toInteger(), supplierId);
+    check("service total", SandboxService::decimal((*held)[u"total_amount"_s]), 2100.0);
+    check("store description", stored.description, description);
+    check("store purchase date", stored.createdDate().date(), bought);
+    check("store id", stored.id.value_or(0), (*held)[u"id"_s].toInteger());
+    check("store delivery date", stored.deliveryDate.isNull(), true);
+    check("store supplier", stored.supplierId, supplierId);
+    check("page description", purchases->purchase().description, description);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
 // Supplies the service holds, brought onto the machine by an import, are

@@ -9,6 +9,11 @@ std::optional<QDateTime> storedTimeOf(const Json &held, QStringView key)
     if (held.isNull())
         return std::nullopt;
     const QString text = held.textForm();
+    // An empty text and the text "null" are how forms write a date left
+    // open, and how a server may send one back: no date, not a damaged one,
+    // else the whole record would stay out of the store.
+    if (text.trimmed().isEmpty() || text == QLatin1String("null"))
+        return std::nullopt;
     const std::optional<MicroDateTime> parsed = parseDateTime(text);
     if (!parsed)
         throw JsonFormatError(key.toString(), QStringLiteral("not a date-time: ") + text);

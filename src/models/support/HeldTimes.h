@@ -14,8 +14,8 @@
 // when none) and keep in the store as date-times. A time restored from the store is held as its
 // local date-time text ("2024-05-01 10:00:00.000"), which every reader of times takes back.
 
-// The held time as a date-time for the store: none for null; a text form that is no date-time
-// fails as a JsonFormatError of `key`.
+// The held time as a date-time for the store: none for null, an empty text or the text "null"; a
+// text form that is no date-time fails as a JsonFormatError of `key`.
 std::optional<QDateTime> storedTimeOf(const Json &held, QStringView key);
 
 // A stored date-time as a record holds it; null for none.

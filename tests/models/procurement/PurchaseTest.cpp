@@ -274,6 +274,20 @@ TEST_F(PurchaseStore, StoredUnderItsReferenceWithItsLinesAndReadBack)
     bad.deliveryDate = Json(u"demain"_s);
     EXPECT_THROW(bad.toObjectBox(*store), JsonFormatError);
     EXPECT_EQ(all<objectbox::Purchase>().size(), 2u);
+
+    // A date left open, as a form writes it and a server may send it back,
+    // is no date: the purchase is stored all the same.
+    for (const QString &open : { u""_s, u"null"_s }) {
+        Purchase undated = blank;
+        undated.reference = u"PO-open-"_s + open;
+        undated.createdAt = Json(open);
+        undated.purchaseDate = Json(open);
+        undated.deliveryDate = Json(open);
+        const objectbox::Purchase e = undated.toObjectBox(*store);
+        EXPECT_FALSE(e.createdAt || e.purchaseDate || e.deliveryDate) << qPrintable(open);
+        EXPECT_TRUE(Purchase::fromObjectBox(*store, e).deliveryDate.isNull()) << qPrintable(open);
+    }
+    EXPECT_EQ(all<objectbox::Purchase>().size(), 4u);
 }
 
 // A line taken off a stored purchase or supply (offline, before the import sends it) is no longer
