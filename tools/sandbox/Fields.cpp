@@ -256,6 +256,7 @@ const QList<Table> &tables()
             { { "id", K::Whole }, { "reference", K::Text }, { "status", K::Whole }, { "shop_id", K::Whole },
                 { "purchase_id", K::Whole }, { "supplier_id", K::Whole }, { "warehouse_id", K::Whole },
                 { "currency_code", K::Text }, { "total_amount", K::Decimal }, { "created_at", K::Text },
+                { "description", K::Text }, { "arrival_date", K::Text },
                 { "products", K::List, "batch_product" }, { "purchase", K::Object, "purchase" },
                 { "supplier", K::Object, "supplier" } },
             { "shop_id", "reference" } },
