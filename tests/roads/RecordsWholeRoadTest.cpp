@@ -12,6 +12,9 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/purchases/controllers/PurchaseController.h"
+#include "features/supplies/controllers/BatchController.h"
+#include "models/procurement/Batch.h"
+#include "models/procurement/BatchProduct.h"
 #include "models/procurement/Expense.h"
 #include "models/procurement/Purchase.h"
 #include "support/QmlHarness.h"
@@ -341,6 +344,86 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
     check("store delivery date", stored.deliveryDate.isNull(), true);
     check("store supplier", stored.supplierId, supplierId);
     check("page description", purchases->purchase().description, description);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A supply of a validated purchase, every detail given: its arrival date,
+// reference and description, its line's branch, expiry date and quantity.
+TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    window->resize(1440, 900);
+    BatchController *batches = BatchController::instance();
+    startUp->router()->to(u"/businesses/1/batches"_s);
+    ASSERT_TRUE(tapWhenShown(u"batchesAdd"_s));
+    WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchFormPurchase"_s); })));
+    // The validated purchase, by its reference.
+    const auto validated = [&]() -> QQuickItem * {
+        for (int i = 0; find(u"batchPurchase_"_s + QString::number(i)); ++i)
+            if (textOf(u"batchPurchase_"_s + QString::number(i)).contains(u"#PU00002"_s))
+                return find(u"batchPurchase_"_s + QString::number(i));
+        return nullptr;
+    };
+    ASSERT_TRUE(pressAtCentre(standingStill(validated)));
+    WAIT_EQ(batches->batch().purchaseId, 2);
+    if (batches->linesOf(batches->batch()).isEmpty()) {
+        ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchFormAddItem"_s); })));
+        ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchPurchaseLine_0"_s); })));
+    }
+    WAIT_FOR(batches->linesOf(batches->batch()).size() >= 1);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchLineBranch_0"_s); })));
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchBranch_1"_s); })));
+    const BatchProduct chosen = batches->lineAt(batches->batch(), 0);
+    const qint64 branch = chosen.warehouseId;
+    ASSERT_GT(branch, 0);
+    const QDate expiry = QDate::currentDate().addDays(200);
+    ASSERT_TRUE(pickDate(u"batchLineExpiry_0"_s, expiry));
+    QQuickItem *quantity = find(u"batchLineQuantity_0"_s);
+    ASSERT_TRUE(quantity && hands().typeInto(shownItemUnder(quantity, u"stepperField"_s), u"7"_s, true));
+    WAIT_EQ(batches->lineAt(batches->batch(), 0).quantity, 7);
+    const QDate arrived = QDate::currentDate().addDays(-1);
+    ASSERT_TRUE(pickDate(u"batchFormArrival"_s, arrived));
+    const QString reference = u"LIV-Ñ📦-3"_s;
+    const QString description = u"Arrivé abîmé 📦, carton n°3 ouvert"_s;
+    ASSERT_TRUE(typeText(u"batchFormReference"_s, reference));
+    ASSERT_TRUE(typeText(u"batchFormDescription"_s, description));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchFormSave"_s); })));
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchSaveProceed"_s); })));
+
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"batches"_s, u"reference"_s, reference)).has_value());
+    WAIT_FOR(batches->batch().id.has_value());
+    const std::optional<objectbox::Batch> entity = startUp->objectBox()->getBatch(reference);
+    ASSERT_TRUE(entity.has_value());
+    const Batch stored = Batch::fromObjectBox(*startUp->objectBox()->store, *entity);
+    const QJsonObject line = (*held)[u"products"_s].toArray().first().toObject();
+    QStringList wrong;
+    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
+        if (got != want)
+            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
+    };
+    check("service description", (*held)[u"description"_s].toString(), description);
+    check("service arrival", (*held)[u"arrival_date"_s].toString().left(10), arrived.toString(Qt::ISODate));
+    check("service line branch", line[u"warehouse_id"_s].toInteger(), branch);
+    check(
+        "service line expiry", line[u"expiration_date"_s].toString().left(10), expiry.toString(Qt::ISODate));
+    check("service line quantity", line[u"quantity"_s].toInteger(), 7);
+    check("store id", stored.id.value_or(0), (*held)[u"id"_s].toInteger());
+    check("store description", stored.description, description);
+    check("store arrival", stored.arrivalAtDate().date(), arrived);
+    if (stored.products && !stored.products->isEmpty()) {
+        const BatchProduct &kept = stored.products->first();
+        check("store line branch", kept.warehouseId, branch);
+        check("store line expiry", kept.expiration().date(), expiry);
+        check("store line quantity", kept.quantity, 7);
+    } else {
+        wrong.append(u"the store holds no line"_s);
+    }
+    check("page description", batches->batch().description, description);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
