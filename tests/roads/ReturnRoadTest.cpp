@@ -1,8 +1,8 @@
 // A return, walked through the running program over the sandbox service: a
 // counter sale handed over, then a return of one of its lines written from
 // the shop's returns and validated from its page; the service holds the return's
-// amount and the branch's stock is back up by what came back; a line lowered
-// to nothing on the form is not sent.
+// amount, reason, action and description, and the branch's stock is back up
+// by what came back; a line lowered to nothing on the form is not sent.
 
 #include "roads/RoadFixture.h"
 
@@ -78,6 +78,19 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_TRUE(messageShown(
         u"Nothing of %1 comes back: it leaves the return"_s.arg(sold.products->at(1).getTitle())))
         << qPrintable(lastMessage());
+    // Its reason and action chosen, a description given.
+    for (const QString &combo : { u"returnFormReason"_s, u"returnFormAction"_s }) {
+        QQuickItem *box = find(combo);
+        ASSERT_NE(box, nullptr);
+        box->setProperty("currentIndex", 1);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
+    }
+    WAIT_FOR(returns->orderReturn().reasonId > 0 && returns->orderReturn().actionId > 0);
+    const qint64 reason = returns->orderReturn().reasonId;
+    const qint64 action = returns->orderReturn().actionId;
+    const QString description = u"Écran fêlé à l'arrivée 📱"_s;
+    find(u"returnFormDescription"_s)->setProperty("text", description);
+    WAIT_EQ(returns->orderReturn().description, description);
     const OrderProduct back = sold.products->first();
     ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
@@ -94,6 +107,9 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_EQ(lines.first()[u"order_item_id"_s].toInteger(), back.id);
     EXPECT_EQ(lines.first()[u"quantity"_s].toInteger(), 1);
     EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"total"_s]), back.totalPrice);
+    EXPECT_EQ((*held)[u"reason_id"_s].toInteger(), reason);
+    EXPECT_EQ((*held)[u"action_id"_s].toInteger(), action);
+    EXPECT_EQ((*held)[u"description"_s].toString(), description);
     const QString stockCode = back.stock ? back.stock->code : QString();
     const qint64 sold_level = levelOf(stockCode);
 
@@ -112,7 +128,11 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_EQ(levelOf(stockCode), sold_level + 1);
     // The store holds the return as validated.
     WAIT_FOR(startUp->objectBox()->getReturn(QString::number(returnId)).has_value());
-    EXPECT_EQ(startUp->objectBox()->getReturn(QString::number(returnId))->status, 1);
+    const objectbox::Return kept = *startUp->objectBox()->getReturn(QString::number(returnId));
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.reasonId, reason);
+    EXPECT_EQ(kept.actionId, action);
+    EXPECT_EQ(kept.description, description);
 }
 
 } // namespace
