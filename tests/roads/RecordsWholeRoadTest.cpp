@@ -17,6 +17,7 @@
 #include "models/procurement/BatchProduct.h"
 #include "models/procurement/Expense.h"
 #include "models/procurement/Purchase.h"
+#include "models/sales/Order.h"
 #include "support/QmlHarness.h"
 
 #include <QJsonArray>
@@ -424,6 +425,69 @@ TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
         wrong.append(u"the store holds no line"_s);
     }
     check("page description", batches->batch().description, description);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A counter sale dated back to yesterday afternoon, with a delivery fee, a
+// discount and the cash received: the service and the store hold the day
+// and the minute picked, and each amount typed.
+TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    OrderController *orders = OrderController::instance();
+    startUp->router()->to(u"/businesses/1/orders"_s);
+    ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
+    WAIT_FOR(find(u"searchField"_s) != nullptr);
+    const QString reference = orders->order().reference;
+    ASSERT_TRUE(typeInto(u"searchField"_s, u"20000101"_s, true));
+    WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), 1);
+    ASSERT_TRUE(tap(u"detailsButton"_s));
+    WAIT_FOR(find(u"receivedField"_s) != nullptr && find(u"dateField"_s) != nullptr);
+
+    // The date's day, then its time on the wheels that follow.
+    const QDateTime sold(QDate::currentDate().addDays(-1), QTime(14, 35));
+    ASSERT_TRUE(pickDate(u"dateField"_s, sold.date()));
+    QObject *clock = find(u"dateField"_s)->property("timePicker").value<QObject *>();
+    WAIT_FOR(clock->property("opened").toBool());
+    find(u"hourWheel"_s)->setProperty("currentIndex", sold.time().hour());
+    find(u"minuteWheel"_s)->setProperty("currentIndex", sold.time().minute());
+    QMetaObject::invokeMethod(clock, "accept");
+    WAIT_FOR(!clock->property("visible").toBool());
+    ASSERT_TRUE(typeInto(u"deliveryField"_s, u"1500"_s, false));
+    ASSERT_TRUE(typeInto(u"discountField"_s, u"500"_s, false));
+    ASSERT_TRUE(typeInto(u"receivedField"_s, u"50000"_s, false));
+    WAIT_EQ(orders->order().cashReceived, 50000.0);
+    const double total = orders->order().orderTotal;
+    MessageService::instance()->clear();
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
+    WAIT_EQ(lastMessage(), u"Order placed"_s);
+
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"orders"_s, u"reference"_s, reference)).has_value());
+    WAIT_FOR(startUp->objectBox()->getOrder(reference).has_value()
+        && startUp->objectBox()->getOrder(reference)->uid == (*held)[u"id"_s].toInteger());
+    const Order stored
+        = Order::fromObjectBox(*startUp->objectBox()->store, *startUp->objectBox()->getOrder(reference));
+    QStringList wrong;
+    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
+        if (got != want)
+            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
+    };
+    check("service made", (*held)[u"created_at"_s].toString().left(16).replace(u'T', u' '),
+        sold.toString(u"yyyy-MM-dd HH:mm"_s));
+    check("service fee", SandboxService::decimal((*held)[u"transport"_s]), 1500.0);
+    check("service discount", SandboxService::decimal((*held)[u"reduction"_s]), 500.0);
+    check("service cash", SandboxService::decimal((*held)[u"cash_received"_s]), 50000.0);
+    check("service total", SandboxService::decimal((*held)[u"order_total"_s]), total);
+    check("store made", stored.createdDate().dateTime.toString(u"yyyy-MM-dd HH:mm"_s),
+        sold.toString(u"yyyy-MM-dd HH:mm"_s));
+    check("store fee", stored.transport, 1500.0);
+    check("store discount", stored.reduction, 500.0);
+    check("store cash", stored.cashReceived, 50000.0);
+    check("store total", stored.orderTotal, total);
+    check("page made", orders->order().createdDate().dateTime.toString(u"yyyy-MM-dd HH:mm"_s),
+        sold.toString(u"yyyy-MM-dd HH:mm"_s));
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
