@@ -259,22 +259,22 @@ std::optional<double> parseDecimal(std::string_view text)
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (s == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (s == "Infinity")
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    // from_chars would also take "inf" and "nan" and a second sign.
+    // "NaN", "Infinity" and a number past the largest double are no amount:
+    // read, they would show as "nan" and carry into every total. from_chars
+    // would also take "inf" and "nan" and a second sign.
     if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.'))
         return std::nullopt;
     double value = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: read like any other number
-        // reader would, to infinity or zero.
+        // reader would, to infinity (refused below) or zero.
         value = std::strtod(std::string(s).c_str(), nullptr);
     } else if (res.ec != std::errc() || res.ptr != s.data() + s.size()) {
         return std::nullopt;
     }
+    if (!std::isfinite(value))
+        return std::nullopt;
     return negative ? -value : value;
 }
 

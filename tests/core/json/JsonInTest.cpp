@@ -51,7 +51,10 @@ TEST(JsonInDecimal, ReadFromTheTextForm)
             { "\"-0.5\"", -0.5 }, { "\"1e3\"", 1000 }, { "-7", -7 }, { kAbsent, 0 }, { "null", 0 },
             { "\"abc\"", 0, Fails::Format }, { "\"\"", 0, Fails::Format }, { "\"12abc\"", 0, Fails::Format },
             { "\"null\"", 0, Fails::Format }, { "\"inf\"", 0, Fails::Format }, { "true", 0, Fails::Format },
-            { "[1]", 0, Fails::Format }, { "{}", 0, Fails::Format } },
+            { "[1]", 0, Fails::Format }, { "{}", 0, Fails::Format },
+            // No amount: shown, they read "nan" and carry into every total.
+            { "\"NaN\"", 0, Fails::Format }, { "\"Infinity\"", 0, Fails::Format },
+            { "\"-Infinity\"", 0, Fails::Format }, { "\"1e400\"", 0, Fails::Format } },
         [](const JsonIn &in) { return in.decimal("k"); });
 }
 
