@@ -491,6 +491,47 @@ TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
+// A customer's and a supplier's phone changed on their forms, opened from
+// their links: the service keeps every other field as it held it.
+TEST_F(RecordsWholeRoad, aPartnerEditedKeepsTheFieldsNotChanged)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    const struct
+    {
+        const char *kind, *prefix, *route;
+        qint64 id;
+        const char *phone;
+    } partners[] = {
+        { "customers", "customer", "/businesses/1/edit_customer/%1", 5, "699100200" },
+        { "suppliers", "supplier", "/businesses/1/edit_supplier/%1", 1, "699300400" },
+    };
+    for (const auto &p : partners) {
+        SCOPED_TRACE(p.kind);
+        const QString kind = QString::fromLatin1(p.kind);
+        const QString prefix = QString::fromLatin1(p.prefix);
+        const std::optional<QJsonObject> before = sandbox->record(kind, u"id"_s, p.id);
+        ASSERT_TRUE(before.has_value());
+        startUp->router()->to(QString::fromLatin1(p.route).arg(p.id));
+        const QString phoneField = prefix + u"Field_phone"_s;
+        WAIT_FOR(find(phoneField) != nullptr && !textOf(prefix + u"Field_name"_s).isEmpty());
+        ASSERT_TRUE(typeInto(phoneField, QString::fromLatin1(p.phone), false));
+        MessageService::instance()->clear();
+        ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(prefix + u"FormSave"_s); })));
+        std::optional<QJsonObject> after;
+        WAIT_FOR((after = sandbox->record(kind, u"id"_s, p.id)).has_value()
+            && (*after)[u"phone"_s].toString() == QString::fromLatin1(p.phone));
+        QStringList changed;
+        for (const QString &key : before->keys())
+            if (key != u"phone"_s && key != u"updated_at"_s && (*after)[key] != (*before)[key])
+                changed.append(u"%1: %2 -> %3"_s.arg(key,
+                    QString::fromUtf8(
+                        QJsonDocument(QJsonArray { (*before)[key] }).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(
+                        QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
+        EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
+    }
+}
+
 // Supplies the service holds, brought onto the machine by an import, are
 // not sent back by the next: nothing of the shop waits, so nothing is
 // written (they went again, refused for goods already received, or taken
