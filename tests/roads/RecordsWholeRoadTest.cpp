@@ -9,6 +9,7 @@
 
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
+#include "core/json/JsonDate.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/purchases/controllers/PurchaseController.h"
@@ -113,6 +114,71 @@ protected:
         wheel.setTimestamp(stamp);
         QCoreApplication::sendEvent(window, &wheel);
         return waits::until([list] { return !list->property("moving").toBool(); }, 3000) && hands().settle();
+    }
+    // An expense's description changed from its card's "Edit" on the list,
+    // and saved.
+    void editExpenseDescription(const QString &reference, const QString &description)
+    {
+        startUp->router()->to(u"/businesses/1/expenses"_s);
+        ExpenseController *expenses = startUp->registry().find<ExpenseController>();
+        WAIT_FOR(heldBy(expenses, reference));
+        // Its card unfolded with a press, then its "Edit".
+        const auto card = [&]() -> QQuickItem * {
+            for (QQuickItem *c : QmlHarness::itemsNamed(window->contentItem(), u"expenseCard"_s))
+                if (c->isVisible() && c->property("subtitle").toString().contains(u"#"_s + reference))
+                    return c;
+            return nullptr;
+        };
+        const auto edit = [&] { return card() ? shownItemUnder(card(), u"expenseEdit"_s) : nullptr; };
+        // Below the fold: the list turned down with the wheel until it shows.
+        const auto cardTop = [&] { return card() ? shownItemUnder(card(), u"cardTop"_s) : nullptr; };
+        QQuickItem *top = standingStill(cardTop, 2000);
+        for (int turn = 0; turn < 12 && !(top && onScreen(top)); ++turn) {
+            QQuickItem *any = find(u"expenseCard"_s);
+            ASSERT_TRUE(any && turnDown(any));
+            top = standingStill(cardTop, 2000);
+        }
+        ASSERT_TRUE(pressAtCentre(top));
+        QQuickItem *button = standingStill(edit);
+        ASSERT_TRUE(button != nullptr);
+        for (int turn = 0; turn < 6 && !onScreen(button); ++turn) {
+            ASSERT_TRUE(turnDown(button));
+            button = standingStill(edit);
+        }
+        ASSERT_TRUE(pressAtCentre(button));
+        WAIT_FOR(find(u"expenseFormPage"_s) != nullptr);
+        ASSERT_TRUE(typeText(u"expenseFormDescription"_s, description));
+        WAIT_EQ(expenses->expense().description, description);
+        MessageService::instance()->clear();
+        ASSERT_TRUE(click(u"expenseFormSave"_s));
+        WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
+        ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+    }
+    // The service holds the expense with the new description and every other
+    // field as `before` held it.
+    static void expectKeptBut(const QJsonObject &before, const QString &reference, const QString &description)
+    {
+        const std::optional<QJsonObject> after
+            = sandbox->record(u"expenses"_s, u"reference_number"_s, reference);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ((*after)[u"description"_s].toString(), description);
+        // A time written back in another form of the same instant is kept.
+        const auto same = [](const QJsonValue &a, const QJsonValue &b) {
+            if (a == b)
+                return true;
+            const std::optional<MicroDateTime> x = parseDateTime(a.toString());
+            const std::optional<MicroDateTime> y = parseDateTime(b.toString());
+            return a.isString() && b.isString() && x && y && *x == *y;
+        };
+        QStringList changed;
+        for (const QString &key : before.keys())
+            if (key != u"description"_s && key != u"updated_at"_s && !same((*after)[key], before[key]))
+                changed.append(u"%1: %2 -> %3"_s.arg(key,
+                    QString::fromUtf8(
+                        QJsonDocument(QJsonArray { before[key] }).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(
+                        QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
+        EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
     }
     // Whether the shop's expense list holds this reference.
     static bool heldBy(ExpenseController *expenses, const QString &reference)
@@ -238,50 +304,30 @@ TEST_F(RecordsWholeRoad, anExpenseEditedKeepsTheFieldsNotChanged)
     const std::optional<QJsonObject> before
         = sandbox->record(u"expenses"_s, u"reference_number"_s, u"EXP-001"_s);
     ASSERT_TRUE(before.has_value());
-    startUp->router()->to(u"/businesses/1/expenses"_s);
-    ExpenseController *expenses = startUp->registry().find<ExpenseController>();
-    WAIT_FOR(heldBy(expenses, u"EXP-001"_s));
-    // Its card unfolded with a press, then its "Edit".
-    const auto card = [&]() -> QQuickItem * {
-        for (QQuickItem *c : QmlHarness::itemsNamed(window->contentItem(), u"expenseCard"_s))
-            if (c->isVisible() && c->property("subtitle").toString().contains(u"EXP-001"_s))
-                return c;
-        return nullptr;
-    };
-    QQuickItem *top = standingStill([&] { return card() ? shownItemUnder(card(), u"cardTop"_s) : nullptr; });
-    ASSERT_TRUE(pressAtCentre(top));
-    QQuickItem *edit
-        = standingStill([&] { return card() ? shownItemUnder(card(), u"expenseEdit"_s) : nullptr; });
-    ASSERT_TRUE(edit != nullptr);
-    // Below the fold: the list turned down with the wheel until it shows.
-    for (int turn = 0; turn < 6 && !onScreen(edit); ++turn) {
-        ASSERT_TRUE(turnDown(edit));
-        edit = standingStill([&] { return card() ? shownItemUnder(card(), u"expenseEdit"_s) : nullptr; });
-    }
-    ASSERT_TRUE(pressAtCentre(edit));
-    WAIT_FOR(find(u"expenseFormPage"_s) != nullptr);
     const QString description = u"Taxi pour Deido, aller-retour 🚕"_s;
-    ASSERT_TRUE(typeText(u"expenseFormDescription"_s, description));
-    WAIT_EQ(expenses->expense().description, description);
-    MessageService::instance()->clear();
-    ASSERT_TRUE(click(u"expenseFormSave"_s));
-    WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-    ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+    ASSERT_NO_FATAL_FAILURE(editExpenseDescription(u"EXP-001"_s, description));
     WAIT_EQ(lastMessage(), u"Expense placed"_s);
+    ASSERT_NO_FATAL_FAILURE(expectKeptBut(*before, u"EXP-001"_s, description));
+}
 
-    const std::optional<QJsonObject> after
+// The same edit with no connection, then imported: the service gets the
+// change, and keeps the rest.
+TEST_F(RecordsWholeRoad, anExpenseEditedOfflineReachesTheServiceWithItsChangeOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(openAsOwner());
+    ASSERT_NO_FATAL_FAILURE(importData());
+    const std::optional<QJsonObject> before
         = sandbox->record(u"expenses"_s, u"reference_number"_s, u"EXP-001"_s);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ((*after)[u"description"_s].toString(), description);
-    QStringList changed;
-    for (const QString &key : before->keys())
-        if (key != u"description"_s && key != u"updated_at"_s && (*after)[key] != (*before)[key])
-            changed.append(u"%1: %2 -> %3"_s.arg(key,
-                QString::fromUtf8(
-                    QJsonDocument(QJsonArray { (*before)[key] }).toJson(QJsonDocument::Compact)),
-                QString::fromUtf8(
-                    QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
-    EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
+    ASSERT_TRUE(before.has_value());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    const QString description = u"Transport annulé, remboursé à Ngozi 💸"_s;
+    ASSERT_NO_FATAL_FAILURE(editExpenseDescription(u"EXP-001"_s, description));
+    WAIT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
+    ASSERT_TRUE(sandbox->clearFaults());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
+    ASSERT_NO_FATAL_FAILURE(importData());
+    ASSERT_NO_FATAL_FAILURE(expectKeptBut(*before, u"EXP-001"_s, description));
 }
 
 // A purchase at the back office's desk, its details given but its
