@@ -1,9 +1,10 @@
 // The buyer's checkout, walked through the running program over the
 // sandbox service: the buyer signs in, opens products of two shops and buys
-// them, checks out with home delivery (the fee from "/transport") and pays by
-// mobile money; the payment is confirmed. Then the owner finds that order
-// with the same total, fee and payment, validates it (the branch's stock
-// goes down by the quantities), makes its delivery and marks it delivered.
+// them, checks out with home delivery to an address typed with accents (the
+// fee from "/transport") and pays by mobile money; the payment is
+// confirmed. Then the owner finds that order with the same total, fee and
+// payment, validates it (the branch's stock goes down by the quantities),
+// makes its delivery and marks it delivered.
 
 #include "roads/RoadFixture.h"
 
@@ -95,10 +96,11 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     ASSERT_NO_FATAL_FAILURE(pick(u"deliveryTypeLine"_s, u"typeHome"_s));
     ASSERT_TRUE(tapWhenShown(u"addressLine"_s));
     WAIT_FOR(find(u"input_address"_s) != nullptr && popupEntered(find(u"input_address"_s)));
-    ASSERT_TRUE(typeInto(u"input_address"_s, u"Rue 12"_s, false));
+    const QString address = u"Rue de l'Église 12, près du café ☕"_s;
+    ASSERT_TRUE(typeText(u"input_address"_s, address));
     QTest::keyClick(window, Qt::Key_Escape);
     settle();
-    WAIT_EQ(groups->checkoutGroup().address, u"Rue 12"_s);
+    WAIT_EQ(groups->checkoutGroup().address, address);
     ASSERT_NO_FATAL_FAILURE(pick(u"speedLine"_s, u"speedNORMAL"_s));
     WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
 
@@ -142,6 +144,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
         EXPECT_GT(SandboxService::decimal((*order)[u"transport"_s]), 0)
             << "each order carries its delivery fee";
         EXPECT_EQ((*order)[u"status"_s].toInteger(), 2);
+        // Each order goes where the buyer asked, as typed.
+        EXPECT_EQ((*order)[u"address"_s].toString(), address);
         products += SandboxService::decimal((*order)[u"total"_s]);
         fees += SandboxService::decimal((*order)[u"transport"_s]);
         placed.append(*order);

@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -42,22 +41,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
         if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 3000))
             ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
-    }
-    // Types `text` into a shown field as a keyboard with an input method
-    // does: whole characters, accents and emoji among them.
-    bool typeText(const QString &name, const QString &text)
-    {
-        QQuickItem *field = find(name);
-        if (!field)
-            return false;
-        window->requestActivate();
-        field->forceActiveFocus();
-        QMetaObject::invokeMethod(field, "selectAll");
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-        return hands().settle();
     }
     // A day picked on a date field's wheels and its OK.
     bool pickDate(const QString &field, const QDate &day)

@@ -24,6 +24,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -286,6 +287,22 @@ protected:
     bool typeInto(const QString &name, const QString &text, bool enter) const
     {
         return hands().typeInto(name, text, enter);
+    }
+    // Types `text` into a shown field as a keyboard with an input method
+    // does: whole characters, accents and emoji among them.
+    bool typeText(const QString &name, const QString &text) const
+    {
+        QQuickItem *field = find(name);
+        if (!field)
+            return false;
+        window->requestActivate();
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        return hands().settle();
     }
     QString textOf(const QString &name) const { return hands().textOf(name); }
     void settle() const { ASSERT_TRUE(hands().settle()); }
