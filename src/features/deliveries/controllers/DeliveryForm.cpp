@@ -4,6 +4,7 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/RecordRows.h"
 #include "core/format/Format.h"
+#include "core/json/JsonIn.h"
 #include "models/delivery/City.h"
 #include "models/delivery/Country.h"
 #include "models/delivery/DeliveryProduct.h"
@@ -411,9 +412,9 @@ QVariantMap DeliveryController::placeQuery(const Delivery &record, bool quarters
 
 void DeliveryController::setAmount(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    m_list->editCurrent().totalAmount = ok && value > 0 ? value : 0;
+    // Read as every amount is: "inf" and "nan" are no amount.
+    const double value = decimalFromText(text).value_or(0);
+    m_list->editCurrent().totalAmount = value > 0 ? value : 0;
     Q_EMIT deliveryChanged();
 }
 

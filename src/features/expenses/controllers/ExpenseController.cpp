@@ -7,6 +7,7 @@
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/format/Format.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "models/catalogue/Photo.h"
 #include "models/people/User.h"
@@ -270,11 +271,11 @@ void ExpenseController::setDate(const QDate &date)
 
 void ExpenseController::setAmountText(const QString &text)
 {
-    bool ok = false;
-    const double amount = text.trimmed().toDouble(&ok);
-    if (!ok)
+    // Read as every amount is: "inf" and "nan" are no amount.
+    const std::optional<double> amount = decimalFromText(text);
+    if (!amount)
         return;
-    m_list->editCurrent().amount = amount;
+    m_list->editCurrent().amount = *amount;
     Q_EMIT expenseChanged();
 }
 

@@ -484,6 +484,11 @@ TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
     DeliveryController *deliveries = DeliveryController::instance();
     WAIT_FOR(find(u"deliveryFormAmount"_s));
     EXPECT_EQ(find(u"deliveryFormAmount"_s)->property("text").toString(), u"0.0"_s);
+    // A text that is no amount is none, even where a number reader takes it.
+    for (const QString &typed : { u"inf"_s, u"nan"_s }) {
+        deliveries->setAmount(typed);
+        EXPECT_EQ(deliveries->delivery().totalAmount, 0) << qPrintable(typed);
+    }
     WAIT_FOR(find(u"deliveryFormNewItem"_s));
     ASSERT_TRUE(click(u"deliveryFormNewItem"_s));
     WAIT_FOR(find(u"deliveryFreeName"_s));

@@ -95,6 +95,14 @@ TEST_F(ExpenseProgramTest, theFormChecksThenAsksThenPostsAndKeepsAnUnsentOneHere
     rent.id = 4;
     rent.name = u"Rent"_s;
     expenses->setCategory(rent);
+    // A text that is no amount is none, even where a number reader takes it.
+    for (const QString &typed : { u"inf"_s, u"nan"_s, u"1e400"_s }) {
+        SCOPED_TRACE(typed.toStdString());
+        expenses->setAmountText(typed);
+        MessageService::instance()->clear();
+        ASSERT_TRUE(click(u"expenseFormSave"_s));
+        WAIT_EQ(lastMessage(), u"Please enter the expense amount"_s);
+    }
     expenses->setAmountText(u"2500"_s);
     ASSERT_TRUE(click(u"expenseFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please enter the expense date"_s);
