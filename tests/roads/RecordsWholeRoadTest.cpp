@@ -42,6 +42,26 @@ protected:
         if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 3000))
             ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
     }
+    // A check that writes a line into `out` for each value that differs.
+    static auto differences(QStringList &out)
+    {
+        return [&out](const char *what, const QVariant &got, const QVariant &want) {
+            if (got != want)
+                out.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
+        };
+    }
+    // A number typed into a stepper's field, then Enter.
+    bool typeIntoStepper(const QString &stepper, const QString &text) const
+    {
+        QQuickItem *s = find(stepper);
+        return s && hands().typeInto(shownItemUnder(s, u"stepperField"_s), text, true);
+    }
+    // A record form's "Save", then "Proceed", pressed with the mouse.
+    bool saveWithMouse(const QString &prefix)
+    {
+        return pressAtCentre(standingStill([&] { return find(prefix + u"FormSave"_s); }))
+            && pressAtCentre(standingStill([&] { return find(prefix + u"SaveProceed"_s); }));
+    }
     // A day picked on a date field's wheels and its OK.
     bool pickDate(const QString &field, const QDate &day)
     {
@@ -137,14 +157,10 @@ protected:
         WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
         ASSERT_TRUE(click(u"workflowConfirmOk"_s));
     }
-    // The service holds the expense with the new description and every other
-    // field as `before` held it.
-    static void expectKeptBut(const QJsonObject &before, const QString &reference, const QString &description)
+    // The fields of `after` that differ from `before`, but `edited` and the
+    // time of the change: a line for each.
+    static QStringList changedBut(const QJsonObject &before, const QJsonObject &after, const QString &edited)
     {
-        const std::optional<QJsonObject> after
-            = sandbox->record(u"expenses"_s, u"reference_number"_s, reference);
-        ASSERT_TRUE(after.has_value());
-        EXPECT_EQ((*after)[u"description"_s].toString(), description);
         // A time written back in another form of the same instant is kept.
         const auto same = [](const QJsonValue &a, const QJsonValue &b) {
             if (a == b)
@@ -153,14 +169,24 @@ protected:
             const std::optional<MicroDateTime> y = parseDateTime(b.toString());
             return a.isString() && b.isString() && x && y && *x == *y;
         };
+        const auto shown = [](const QJsonValue &v) {
+            return QString::fromUtf8(QJsonDocument(QJsonArray { v }).toJson(QJsonDocument::Compact));
+        };
         QStringList changed;
         for (const QString &key : before.keys())
-            if (key != u"description"_s && key != u"updated_at"_s && !same((*after)[key], before[key]))
-                changed.append(u"%1: %2 -> %3"_s.arg(key,
-                    QString::fromUtf8(
-                        QJsonDocument(QJsonArray { before[key] }).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(
-                        QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
+            if (key != edited && key != u"updated_at"_s && !same(after[key], before[key]))
+                changed.append(u"%1: %2 -> %3"_s.arg(key, shown(before[key]), shown(after[key])));
+        return changed;
+    }
+    // The service holds the expense with the new description and every other
+    // field as `before` held it.
+    static void expectKeptBut(const QJsonObject &before, const QString &reference, const QString &description)
+    {
+        const std::optional<QJsonObject> after
+            = sandbox->record(u"expenses"_s, u"reference_number"_s, reference);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ((*after)[u"description"_s].toString(), description);
+        const QStringList changed = changedBut(before, *after, u"description"_s);
         EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
     }
     // Whether the shop's expense list holds this reference.
@@ -185,10 +211,7 @@ protected:
         qint64 category)
     {
         QStringList out;
-        const auto check = [&out](const char *what, const QVariant &got, const QVariant &want) {
-            if (got != want)
-                out.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
-        };
+        const auto check = differences(out);
         check("service reference", held[u"reference_number"_s].toString(), reference);
         check("service description", held[u"description"_s].toString(), description);
         check("service amount", SandboxService::decimal(held[u"amount"_s]), double(amount));
@@ -336,10 +359,8 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
     for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
         if (sheet->inherits("QQuickPopup"))
             WAIT_FOR(!sheet->property("visible").toBool());
-    QQuickItem *price = find(u"purchaseLinePrice_0"_s);
-    ASSERT_TRUE(price && hands().typeInto(shownItemUnder(price, u"stepperField"_s), u"700"_s, true));
-    QQuickItem *quantity = find(u"purchaseLineQuantity_0"_s);
-    ASSERT_TRUE(quantity && hands().typeInto(shownItemUnder(quantity, u"stepperField"_s), u"3"_s, true));
+    ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
+    ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"3"_s));
     WAIT_EQ(purchases->purchase().totalAmount, 2100.0);
 
     const QDate bought = QDate::currentDate().addDays(-5);
@@ -349,8 +370,7 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
     ASSERT_TRUE(typeText(u"purchaseFormReference"_s, reference));
     ASSERT_TRUE(typeText(u"purchaseFormDescription"_s, description));
     MessageService::instance()->clear();
-    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"purchaseFormSave"_s); })));
-    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"purchaseSaveProceed"_s); })));
+    ASSERT_TRUE(saveWithMouse(u"purchase"_s));
     WAIT_EQ(lastMessage(), u"Purchase saved"_s);
 
     std::optional<QJsonObject> held;
@@ -359,10 +379,7 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
     ASSERT_TRUE(entity.has_value());
     const Purchase stored = Purchase::fromObjectBox(*startUp->objectBox()->store, *entity);
     QStringList wrong;
-    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
-        if (got != want)
-            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
-    };
+    const auto check = differences(wrong);
     check("service description", (*held)[u"description"_s].toString(), description);
     check("service purchase date", (*held)[u"purchase_date"_s].toString().left(10),
         bought.toString(Qt::ISODate));
@@ -411,8 +428,7 @@ TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
     ASSERT_GT(branch, 0);
     const QDate expiry = QDate::currentDate().addDays(200);
     ASSERT_TRUE(pickDate(u"batchLineExpiry_0"_s, expiry));
-    QQuickItem *quantity = find(u"batchLineQuantity_0"_s);
-    ASSERT_TRUE(quantity && hands().typeInto(shownItemUnder(quantity, u"stepperField"_s), u"7"_s, true));
+    ASSERT_TRUE(typeIntoStepper(u"batchLineQuantity_0"_s, u"7"_s));
     WAIT_EQ(batches->lineAt(batches->batch(), 0).quantity, 7);
     const QDate arrived = QDate::currentDate().addDays(-1);
     ASSERT_TRUE(pickDate(u"batchFormArrival"_s, arrived));
@@ -421,8 +437,7 @@ TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
     ASSERT_TRUE(typeText(u"batchFormReference"_s, reference));
     ASSERT_TRUE(typeText(u"batchFormDescription"_s, description));
     MessageService::instance()->clear();
-    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchFormSave"_s); })));
-    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchSaveProceed"_s); })));
+    ASSERT_TRUE(saveWithMouse(u"batch"_s));
 
     std::optional<QJsonObject> held;
     WAIT_FOR((held = sandbox->record(u"batches"_s, u"reference"_s, reference)).has_value());
@@ -432,10 +447,7 @@ TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
     const Batch stored = Batch::fromObjectBox(*startUp->objectBox()->store, *entity);
     const QJsonObject line = (*held)[u"products"_s].toArray().first().toObject();
     QStringList wrong;
-    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
-        if (got != want)
-            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
-    };
+    const auto check = differences(wrong);
     check("service description", (*held)[u"description"_s].toString(), description);
     check("service arrival", (*held)[u"arrival_date"_s].toString().left(10), arrived.toString(Qt::ISODate));
     check("service line branch", line[u"warehouse_id"_s].toInteger(), branch);
@@ -499,10 +511,7 @@ TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
     const Order stored
         = Order::fromObjectBox(*startUp->objectBox()->store, *startUp->objectBox()->getOrder(reference));
     QStringList wrong;
-    const auto check = [&wrong](const char *what, const QVariant &got, const QVariant &want) {
-        if (got != want)
-            wrong.append(u"%1: %2, not %3"_s.arg(QLatin1String(what), got.toString(), want.toString()));
-    };
+    const auto check = differences(wrong);
     check("service made", (*held)[u"created_at"_s].toString().left(16).replace(u'T', u' '),
         sold.toString(u"yyyy-MM-dd HH:mm"_s));
     check("service fee", SandboxService::decimal((*held)[u"transport"_s]), 1500.0);
@@ -549,14 +558,7 @@ TEST_F(RecordsWholeRoad, aPartnerEditedKeepsTheFieldsNotChanged)
         std::optional<QJsonObject> after;
         WAIT_FOR((after = sandbox->record(kind, u"id"_s, p.id)).has_value()
             && (*after)[u"phone"_s].toString() == QString::fromLatin1(p.phone));
-        QStringList changed;
-        for (const QString &key : before->keys())
-            if (key != u"phone"_s && key != u"updated_at"_s && (*after)[key] != (*before)[key])
-                changed.append(u"%1: %2 -> %3"_s.arg(key,
-                    QString::fromUtf8(
-                        QJsonDocument(QJsonArray { (*before)[key] }).toJson(QJsonDocument::Compact)),
-                    QString::fromUtf8(
-                        QJsonDocument(QJsonArray { (*after)[key] }).toJson(QJsonDocument::Compact))));
+        const QStringList changed = changedBut(*before, *after, u"phone"_s);
         EXPECT_TRUE(changed.isEmpty()) << qPrintable(changed.join(u'\n'));
     }
 }
