@@ -350,39 +350,29 @@ bool withinDepth(QByteArrayView utf8)
 class RepeatedKeys
 {
 public:
-    bool operator()(int, nlohmann::detail::parse_event_t event, OrderedJson &parsed)
+    void open(bool object) { m_frames.push_back({ object, {}, 0 }); }
+
+    void key(const std::string &key)
     {
-        using Event = nlohmann::detail::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            m_frames.push_back({ event == Event::object_start, {}, 0 });
-            break;
-        case Event::key:
-            if (m_frames.empty())
-                break;
-            if (Frame &top = m_frames.back(); top.object) {
-                const std::string &key = parsed.get_ref<const std::string &>();
-                if (m_error.isEmpty()
-                    && std::find(top.keys.cbegin(), top.keys.cend(), key) != top.keys.cend()) {
-                    m_error = QStringLiteral("the key \"%1\" is given more than once").arg(fromUtf8(key));
-                    m_path = pathToTop();
-                }
-                top.keys.push_back(key);
+        if (m_frames.empty())
+            return;
+        if (Frame &top = m_frames.back(); top.object) {
+            if (m_error.isEmpty() && std::find(top.keys.cbegin(), top.keys.cend(), key) != top.keys.cend()) {
+                m_error = QStringLiteral("the key \"%1\" is given more than once").arg(fromUtf8(key));
+                m_path = pathToTop();
             }
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            if (!m_frames.empty())
-                m_frames.pop_back();
-            elementDone();
-            break;
-        case Event::value:
-            elementDone();
-            break;
+            top.keys.push_back(key);
         }
-        return true;
     }
+
+    void close()
+    {
+        if (!m_frames.empty())
+            m_frames.pop_back();
+        elementDone();
+    }
+
+    void value() { elementDone(); }
 
     // Throws when an object named a key twice.
     void check() const
@@ -427,6 +417,50 @@ private:
     QString m_path;
 };
 
+// Builds the value as the plain parser does and tells RepeatedKeys what it
+// reads. nlohmann's parser with a callback looks through the whole enclosing
+// array for a discarded element at the end of each object in it: a list of n
+// objects took n * n steps (a stored list of 60,000 took minutes).
+class CheckedDom
+{
+public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<OrderedJson>;
+
+    CheckedDom(OrderedJson &into, RepeatedKeys &keys)
+        : m_dom(into, false)
+        , m_keys(keys)
+    {
+    }
+
+    bool null() { return m_keys.value(), m_dom.null(); }
+    bool boolean(bool v) { return m_keys.value(), m_dom.boolean(v); }
+    bool number_integer(OrderedJson::number_integer_t v) { return m_keys.value(), m_dom.number_integer(v); }
+    bool number_unsigned(OrderedJson::number_unsigned_t v)
+    {
+        return m_keys.value(), m_dom.number_unsigned(v);
+    }
+    bool number_float(OrderedJson::number_float_t v, const OrderedJson::string_t &text)
+    {
+        return m_keys.value(), m_dom.number_float(v, text);
+    }
+    bool string(OrderedJson::string_t &v) { return m_keys.value(), m_dom.string(v); }
+    bool binary(OrderedJson::binary_t &v) { return m_keys.value(), m_dom.binary(v); }
+    bool start_object(std::size_t n) { return m_keys.open(true), m_dom.start_object(n); }
+    bool key(OrderedJson::string_t &k) { return m_keys.key(k), m_dom.key(k); }
+    bool end_object() { return m_keys.close(), m_dom.end_object(); }
+    bool start_array(std::size_t n) { return m_keys.open(false), m_dom.start_array(n); }
+    bool end_array() { return m_keys.close(), m_dom.end_array(); }
+    template<class Exception> bool parse_error(std::size_t at, const std::string &token, const Exception &e)
+    {
+        return m_dom.parse_error(at, token, e);
+    }
+    bool is_errored() const { return m_dom.is_errored(); }
+
+private:
+    Dom m_dom;
+    RepeatedKeys &m_keys;
+};
+
 } // namespace
 
 Json Json::parse(QByteArrayView utf8)
@@ -438,8 +472,9 @@ Json Json::parse(QByteArrayView utf8)
     if (!withinDepth(utf8))
         throw JsonLimitError(QString(), QStringLiteral("nested deeper than %1 levels").arg(jsonMaxDepth));
     RepeatedKeys repeated;
-    OrderedJson value = OrderedJson::parse(utf8.begin(), utf8.end(), std::ref(repeated), false);
-    if (value.is_discarded())
+    OrderedJson value;
+    CheckedDom dom(value, repeated);
+    if (!OrderedJson::sax_parse(utf8.begin(), utf8.end(), &dom) || dom.is_errored())
         throw JsonFormatError(QString(), QStringLiteral("not a JSON text"));
     repeated.check();
     return JsonAccess::wrap(std::move(value));
