@@ -366,7 +366,8 @@ TEST_F(ChatControllerTest, TheDiscountPanelProposesAndRefusesOutOfRangeReduction
     EXPECT_TRUE(form.error().isEmpty());
     for (const auto &[type, text] :
         QList<std::pair<QString, QString>> { { u"percentage"_s, u"100"_s }, { u"percentage"_s, u"-5"_s },
-            { u"amount"_s, QString::number(amount + 1) }, { u"amount"_s, u"ten"_s } }) {
+            { u"amount"_s, QString::number(amount + 1) }, { u"amount"_s, u"ten"_s },
+            { u"amount"_s, u"nan"_s }, { u"percentage"_s, u"nan"_s }, { u"amount"_s, u"inf"_s } }) {
         form.setReductionType(type);
         form.setReductionText(text);
         EXPECT_FALSE(form.error().isEmpty()) << type.toStdString() << " " << text.toStdString();

@@ -73,6 +73,10 @@ TEST_F(StockFormTest, TheChecksRunInOrderAndSendNothingUntilTheyPass)
     // A letter after the number leaves the quantity as it was.
     form.setField(u"amount"_s, u"2x"_s);
     EXPECT_EQ(form.stock().amount, 2);
+    // Nor does a cost a number reader takes for no number.
+    form.setField(u"unitCost"_s, u"150"_s);
+    form.setField(u"unitCost"_s, u"nan"_s);
+    EXPECT_EQ(form.stock().unitCost, 150);
 
     form.toggleAsset(u"A3"_s);
     server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(4, 1, 3)));

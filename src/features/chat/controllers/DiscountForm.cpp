@@ -1,4 +1,5 @@
 #include "features/chat/controllers/DiscountForm.h"
+#include "core/json/JsonIn.h"
 
 #include "core/i18n/Translator.h"
 #include "features/chat/controllers/ChatComposer.h"
@@ -74,9 +75,11 @@ void DiscountForm::calculate()
 {
     m_error.clear();
     const QString typed = m_text.trimmed();
-    bool ok = true;
-    m_reduction = typed.isEmpty() ? 0 : typed.toDouble(&ok);
-    if (!ok) {
+    // Read as every amount is: "inf" and "nan" are no number.
+    const std::optional<double> typedNumber
+        = typed.isEmpty() ? std::optional<double>(0) : decimalFromText(typed);
+    m_reduction = typedNumber.value_or(0);
+    if (!typedNumber) {
         m_reduction = 0;
         m_error = tr_("Please enter a number.");
     } else if (m_reduction < 0) {

@@ -1,4 +1,5 @@
 #include "features/orders/pages/OrderFormModel.h"
+#include "core/json/JsonIn.h"
 
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
@@ -27,9 +28,8 @@ namespace {
 // The whole text as a number; anything else counts as 0, so the order keeps a number.
 double orderFormNumber(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    // Read as every amount is: "inf" and "nan" are no number.
+    return decimalFromText(text).value_or(0);
 }
 
 const QString kWallet = QStringLiteral("QUORMONEY");

@@ -1,4 +1,5 @@
 #include "features/orders/pages/PaymentFormModel.h"
+#include "core/json/JsonIn.h"
 
 #include "core/Numbers.h"
 #include "core/i18n/Translator.h"
@@ -67,10 +68,9 @@ void PaymentFormModel::setAmountToPay(double amount)
 
 void PaymentFormModel::setAmountText(const QString &text)
 {
-    bool ok = false;
-    const double amount = text.trimmed().toDouble(&ok);
-    if (ok)
-        setAmountToPay(amount);
+    // Read as every amount is: "inf" and "nan" are no amount.
+    if (const std::optional<double> amount = decimalFromText(text))
+        setAmountToPay(*amount);
 }
 
 QString PaymentFormModel::amountText() const

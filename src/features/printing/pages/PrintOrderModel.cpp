@@ -1,4 +1,5 @@
 #include "features/printing/pages/PrintOrderModel.h"
+#include "core/json/JsonIn.h"
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -29,9 +30,7 @@ double pageHeightOfLines(qsizetype lines)
 
 std::optional<double> printSizeOf(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return decimalFromText(text);
 }
 
 QString printLanguage(const QObject *context)

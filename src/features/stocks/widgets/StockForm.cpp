@@ -1,4 +1,5 @@
 #include "features/stocks/widgets/StockForm.h"
+#include "core/json/JsonIn.h"
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -114,8 +115,10 @@ void StockForm::setField(const QString &field, const QString &text)
     bool ok = false;
     const qint64 whole = text.trimmed().toLongLong(&ok);
     const bool wholeOk = ok;
-    const double decimal = text.trimmed().toDouble(&ok);
-    const bool decimalOk = ok;
+    // Read as every amount is: "inf" and "nan" are no cost.
+    const std::optional<double> typedDecimal = decimalFromText(text);
+    const double decimal = typedDecimal.value_or(0);
+    const bool decimalOk = typedDecimal.has_value();
     struct Whole
     {
         const char *name;

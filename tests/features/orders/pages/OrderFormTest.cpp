@@ -484,8 +484,14 @@ TEST_F(OrderFormTest, cashReceivedGivesTheChangeAndTheDiscountBecomesAnAmount)
     EXPECT_DOUBLE_EQ(form.cashReturned(), 800);
     form.setCashReceivedText(u"4200"_s);
     EXPECT_FALSE(form.showCashReturned());
-    form.setCashReceivedText(u"abc"_s);
-    EXPECT_DOUBLE_EQ(order().cashReceived, 0);
+    // Nor is a text a number reader takes for an infinity or no number.
+    for (const QString &typed : { u"abc"_s, u"inf"_s, u"nan"_s }) {
+        form.setCashReceivedText(u"5000"_s);
+        form.setCashReceivedText(typed);
+        EXPECT_DOUBLE_EQ(order().cashReceived, 0) << qPrintable(typed);
+        form.setDiscountText(typed);
+        EXPECT_DOUBLE_EQ(order().getTotal(), 4200) << qPrintable(typed);
+    }
 
     controller->editOrder().reductionType = u"percentage"_s;
     form.setDiscountText(u"200"_s);

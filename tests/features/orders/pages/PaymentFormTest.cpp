@@ -77,8 +77,10 @@ TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
     EXPECT_DOUBLE_EQ(form.advancedPayments(), 4000);
     EXPECT_DOUBLE_EQ(form.amountLeft(), 6000);
     EXPECT_DOUBLE_EQ(form.amountToPay(), 6000);
-    form.setAmountText(u"abc"_s);
-    EXPECT_DOUBLE_EQ(form.amountToPay(), 6000);
+    for (const QString &typed : { u"abc"_s, u"inf"_s, u"nan"_s }) {
+        form.setAmountText(typed);
+        EXPECT_DOUBLE_EQ(form.amountToPay(), 6000) << qPrintable(typed);
+    }
 
     const struct
     {
