@@ -45,12 +45,15 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -233,6 +236,60 @@ double cpuSeconds()
 {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
+
+// Where the walk is, said when the process crashes: a crash ends the case
+// before it prints anything, and its page and step are where to look. The
+// signal then goes on to the handler there was before (the sanitizers'
+// report, or the default's core).
+class CrashNote
+{
+public:
+    static void at(const QString &where)
+    {
+        const QByteArray text = where.toUtf8();
+        const std::size_t n = std::min(std::size_t(text.size()), sizeof(s_text) - 1);
+        std::memcpy(s_text, text.constData(), n);
+        s_text[n] = 0;
+    }
+    static void install()
+    {
+        if (s_installed)
+            return;
+        s_installed = true;
+        for (std::size_t i = 0; i < std::size(signals); ++i) {
+            struct sigaction own = {};
+            own.sa_sigaction = &CrashNote::said;
+            own.sa_flags = SA_SIGINFO;
+            sigemptyset(&own.sa_mask);
+            sigaction(signals[i], &own, &s_previous[i]);
+        }
+    }
+
+private:
+    static void said(int signal, siginfo_t *info, void *)
+    {
+        // Said once: the sanitizers' report of a fault ends in an abort.
+        if (!s_said) {
+            s_said = 1;
+            static const char lead[] = "\nthe walk crashed while ";
+            std::ignore = ::write(STDERR_FILENO, lead, sizeof(lead) - 1);
+            std::ignore = ::write(STDERR_FILENO, s_text, std::strlen(s_text));
+            std::ignore = ::write(STDERR_FILENO, "\n", 1);
+        }
+        // Back to the handler before: a fault is met again on return, with
+        // its address; a signal sent (an abort) is sent again.
+        for (std::size_t i = 0; i < std::size(signals); ++i)
+            if (signals[i] == signal)
+                sigaction(signal, &s_previous[i], nullptr);
+        if (info->si_code <= 0)
+            raise(signal);
+    }
+    static constexpr int signals[] = { SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL };
+    static inline struct sigaction s_previous[std::size(signals)] = {};
+    static inline char s_text[1024] = "starting the case";
+    static inline bool s_installed = false;
+    static inline volatile std::sig_atomic_t s_said = 0;
+};
 
 class DemoShop : public RoadTest
 {
@@ -538,6 +595,7 @@ class DemoWalk : public DemoShop, public ::testing::WithParamInterface<Walk>
 TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
 {
     const Walk &w = GetParam();
+    CrashNote::install();
     const double cpuAtStart = cpuSeconds();
     const QmlWarnings printedWarnings(true);
     QString where;
@@ -576,9 +634,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         const DemoAccount &account = accountOf(run.account);
         const QString as
             = u" as "_s + QString::fromStdString(run.account) + (w.french ? u" in French"_s : QString());
+        CrashNote::at(u"closing the program before signing in as "_s + QString::fromStdString(run.account));
         startUp.reset();
         window = nullptr;
         const Pass &firstPass = run.passes.front();
+        CrashNote::at(u"starting the program and signing in as "_s + QString::fromStdString(run.account));
         ASSERT_NO_FATAL_FAILURE(
             startAs(account, firstPass.width, w.french, firstPass.dark, QString::fromStdString(run.account)));
         where = u" at "_s + QString::number(firstPass.width) + u" px"_s + as;
@@ -631,6 +691,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
                     continue;
                 const QString location = sampleLocation(e.pattern);
                 const auto open = [&](bool toLook) {
+                    CrashNote::at(u"opening "_s + location + where);
                     // A page that signs the person out (a press of "Sign
                     // out") is followed by a sign-in again.
                     if (!auth->isLogged() || auth->user().id != signedInAs)
@@ -650,6 +711,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
                 ++pages;
                 const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
                     || e.pattern.contains(u":purchaseId"_s) || e.pattern.contains(u":batchId"_s);
+                CrashNote::at(u"reading "_s + location + u" through"_s + where);
                 // The page's list totals, read as it opened.
                 for (const QString &f : totalsAgainstTheSandbox(location))
                     report(f, location);
@@ -687,6 +749,9 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
                 page.openedAlready = startUp->router()->location() == location;
                 page.reuseChangedCopy = true;
                 page.oneRowGoesForAll = true;
+                page.pressing = [&](const QString &site) {
+                    CrashNote::at(u"pressing "_s + site + u" on "_s + location + where);
+                };
                 if (laterWidth)
                     page.proven = [&](const QString &site) { return pressedFirst.contains(site); };
                 // A popup is judged once open: while it fades in, its texts
@@ -734,6 +799,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             }
         }
     }
+    CrashNote::at(u"closing the program at the end of the walk"_s);
     std::printf("%s, shard %d of %d: %d pages, %d list steps over %d lists, %d tabs, %d cards unfolded, %d "
                 "controls pressed (%d proven already), %d opened a "
                 "popup, %d copies opened again, %lld known "

@@ -324,6 +324,8 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         const qsizetype writesBefore = page.writes ? page.writes() : 0;
         // Read before the press, which may take the control away.
         const QString controlFile = sourceOf(control);
+        if (page.pressing)
+            page.pressing(site);
         if (!press(control, page.window))
             continue;
         fresh = false;

@@ -36,6 +36,8 @@ struct Page
     // Optional: looks at the page once a press changed it in place (no
     // popup opened, no other page), with the press's site.
     std::function<QStringList(const QString &pressed)> inspectInPlace = {};
+    // Optional: told of each control's site just before it is pressed.
+    std::function<void(const QString &site)> pressing = {};
     // Whether a dialog's confirming button is pressed too (not over a
     // service whose records a confirmation would change for the pages after).
     bool pressConfirms = true;
