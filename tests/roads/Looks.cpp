@@ -639,14 +639,26 @@ private:
     static constexpr int maxStepsAList = 40;
     static constexpr int maxDepth = 4;
 
-    void reveal(QQuickItem *under, int depth = 0)
+    // Each step lets the page settle, and what it did may take away the
+    // item read through, or another found beside it (a list shown only
+    // while another stands at its top, a row moved out of sight): what is
+    // gone is not read.
+    void reveal(QQuickItem *item, int depth = 0)
     {
-        if (depth > maxDepth)
+        const QPointer<QQuickItem> under(item);
+        if (!under || depth > maxDepth)
             return;
         unfold(under);
-        for (QQuickItem *list : outermost(under, "QQuickFlickable"))
-            scrollThrough(list, depth);
-        for (QQuickItem *bar : outermost(under, "QQuickTabBar")) {
+        if (!under)
+            return;
+        for (const QPointer<QQuickItem> &list : held(outermost(under, "QQuickFlickable")))
+            if (list)
+                scrollThrough(list, depth);
+        if (!under)
+            return;
+        for (const QPointer<QQuickItem> &bar : held(outermost(under, "QQuickTabBar"))) {
+            if (!bar)
+                continue;
             // A bar inside a tab of another is pressed through once, not
             // again for each tab around it.
             if (m_barsPressed.contains(pressables::declaredAt(bar)))
@@ -654,6 +666,10 @@ private:
             m_barsPressed.insert(pressables::declaredAt(bar));
             pressTabs(bar, depth);
         }
+    }
+    static QList<QPointer<QQuickItem>> held(const QList<QQuickItem *> &items)
+    {
+        return { items.cbegin(), items.cend() };
     }
 
     // The shown items of a kind under `under` (itself aside) not inside
@@ -749,7 +765,7 @@ private:
         if (count > 1 && bar)
             pressTab(bar, first);
     }
-    void pressTab(QQuickItem *bar, int index)
+    void pressTab(const QPointer<QQuickItem> &bar, int index)
     {
         QQuickItem *button = nullptr;
         QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, index));
@@ -759,9 +775,9 @@ private:
         if (onScreen)
             openings::press(button, button->window());
         // A tab scrolled out of the bar's sight is chosen as its bar would.
-        if (bar->property("currentIndex").toInt() != index) {
+        if (bar && bar->property("currentIndex").toInt() != index) {
             m_settle();
-            if (bar->property("currentIndex").toInt() != index)
+            if (bar && bar->property("currentIndex").toInt() != index)
                 bar->setProperty("currentIndex", index);
         }
         m_settle();
@@ -795,6 +811,9 @@ private:
         if (folded.isEmpty())
             return;
         for (const auto &[card, name] : std::as_const(folded)) {
+            // Unfolding one may have taken another away.
+            if (!card)
+                continue;
             m_unfolded.insert(card);
             card->setProperty(name, true);
             ++m_through.unfolded;

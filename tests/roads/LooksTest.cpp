@@ -274,6 +274,31 @@ Rectangle {
 }
 )";
 
+// A list shown only while the one above it stands at its top: moving the
+// first through takes the second away (and makes a new one once it is back).
+const char vanishingPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Column {
+        ListView {
+            id: first
+            objectName: "firstList"; width: 390; height: 200; clip: true
+            model: 40
+            delegate: Label { required property int index; height: 40; text: "Rice " + index }
+        }
+        Loader {
+            active: first.contentY <= first.originY
+            sourceComponent: ListView {
+                objectName: "secondList"; width: 390; height: 200; clip: true
+                model: 40
+                delegate: Label { required property int index; height: 40; text: "Beans " + index }
+            }
+        }
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -500,6 +525,24 @@ TEST_F(Looks, ReadsThroughEachListToItsEndEachTabAndEachFoldedCard)
     // The page is left as it opened: its lists at their start, its first tab.
     EXPECT_EQ(harness.find(u"longList"_s)->property("contentY").toDouble(), 0);
     EXPECT_EQ(harness.find(u"card"_s)->property("unfolded").toBool(), false);
+}
+
+// A list that moving another took away is not read: the read went on
+// into the list's freed memory, and the walk crashed now and then.
+TEST_F(Looks, ReadsThroughAPageWhoseListAnotherListsMoveTakesAway)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), vanishingPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    ASSERT_TRUE(nextFrame(harness.window()));
+    looks::Through through;
+    const QStringList found = looks::lookThrough(
+        harness.window()->contentItem(), {}, [&] { ASSERT_TRUE(nextFrame(harness.window())); }, &through);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u"\n"_s).toStdString();
+    EXPECT_EQ(through.lists, 1);
+    EXPECT_EQ(harness.find(u"firstList"_s)->property("contentY").toDouble(), 0);
+    EXPECT_NE(harness.find(u"secondList"_s), nullptr);
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
