@@ -162,22 +162,17 @@ Page {
             model: page.partners.rows
             spacing: 10
             boundsBehavior: Flickable.DragOverBounds
-            // The header grows as the counters and the total arrive: until
-            // the person scrolls, the list stays at its top rather than
-            // opening part-way down its header.
-            property bool scrolled: false
-            onMovementStarted: list.scrolled = true
 
+            // It grows as the counters and the total arrive; the list's
+            // ListTopKeeper holds the list at its top meanwhile. Moving the
+            // view from here while the header is made has Qt make the header
+            // again inside its own making.
             header: listHead.view
             ViewPart {
                 id: listHead
                 part: ColumnLayout {
                     width: list.width
                     spacing: 8
-                    onHeightChanged: {
-                        if (!list.scrolled)
-                            list.positionViewAtBeginning()
-                    }
 
                     BoundLoader {
                         objectName: page.namePrefix + "Counters"

@@ -37,6 +37,15 @@ QByteArray customerJson(qint64 id, const QString &name, qint64 status = 0)
         .toUtf8();
 }
 
+// Customers 1 to `n`, named by their id.
+QList<QByteArray> someCustomers(qint64 n)
+{
+    QList<QByteArray> rows;
+    for (qint64 id = 1; id <= n; ++id)
+        rows.append(customerJson(id, u"Customer %1"_s.arg(id)));
+    return rows;
+}
+
 QByteArray page(const QList<QByteArray> &rows, qint64 to, qint64 currentPage = 1)
 {
     QByteArray joined;
@@ -76,10 +85,7 @@ protected:
 TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNextOnceAtTheEnd)
 {
     ASSERT_NO_FATAL_FAILURE(start(390, 844));
-    QList<QByteArray> first;
-    for (qint64 id = 1; id <= 12; ++id)
-        first.append(customerJson(id, u"Customer %1"_s.arg(id)));
-    server.on("GET", u"/api/customers"_s, FakeReply::json(page(first, 2)));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page(someCustomers(12), 2)));
     startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
     WAIT_FOR(server.requestsTo("GET", u"/api/customers"_s).size() == 1);
     const FakeRequest request = server.requestsTo("GET", u"/api/customers"_s).first();
@@ -111,6 +117,56 @@ TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNe
     EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).size(), 1);
     EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).first().queryValue(u"page"_s), u"2"_s);
     EXPECT_EQ(DataController::instance()->customerList().records().at(11).name, u"Renamed"_s);
+}
+
+namespace {
+
+// What Qt itself prints while a case runs (it names no QML file).
+class QtWarnings
+{
+public:
+    QtWarnings() { s_before = qInstallMessageHandler(&QtWarnings::handler); }
+    ~QtWarnings() { qInstallMessageHandler(s_before); }
+    QtWarnings(const QtWarnings &) = delete;
+    QtWarnings &operator=(const QtWarnings &) = delete;
+    static QStringList seen() { return s_lines; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            s_lines.append(text);
+        s_before(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_before = nullptr;
+};
+
+} // namespace
+
+// The list opened again over the rows it holds: its header is made with
+// rows in the view. A move of the view while the header was being made had
+// Qt make the header again inside its own making, which finished that
+// making twice, from inside itself (Qt's count of the creations going on
+// fell below none).
+TEST_F(PartnerProgramTest, theListOpenedAgainOverItsRowsMakesItsHeaderOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390, 844));
+    server.on("GET", u"/api/customers"_s, FakeReply::json(page(someCustomers(12), 12)));
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(find(u"customersList"_s) && find(u"customersList"_s)->property("count").toInt() == 12);
+    startUp->router()->offAll(u"/businesses/3/suppliers?&shop_id=3"_s);
+    WAIT_FOR(find(u"suppliersList"_s) != nullptr);
+
+    const QtWarnings warnings;
+    startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
+    WAIT_FOR(find(u"customersList"_s) && find(u"customersList"_s)->property("count").toInt() == 12);
+    ASSERT_TRUE(nextFrame(window));
+    const QStringList twice = QtWarnings::seen().filter(u"Cannot create new component instance"_s);
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(u"\n"_s).toStdString();
+    // The list still stands at its top, its header over the first row.
+    QQuickItem *list = find(u"customersList"_s);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble());
 }
 
 TEST_F(PartnerProgramTest, offlineTheRowsAndTheCountComeFromTheStoreAndABranchNarrowsBothLists)
