@@ -386,8 +386,12 @@ private:
             job->finish({}, QStringLiteral("Not a picture"));
             return;
         }
-        if (job->cancelled)
+        // Said done all the same: the engine lets an answer go only once
+        // it is done, cancelled or not.
+        if (job->cancelled) {
+            job->finish({}, QStringLiteral("Cancelled"));
             return;
+        }
         QImage composed = compose(picture, ask, size);
         if (!ask.boxes.isEmpty()) {
             QPainter painter(&composed);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +218,27 @@ TEST(PageBackdrops, DrawsACardsBoxesOverItsPicture)
     EXPECT_TRUE(both == laid({ panel, bar }));
     EXPECT_EQ(backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image.cacheKey(),
         boxed.cacheKey());
+}
+
+// A picture the view no longer needs still says it is done, once what it
+// started ends: only then does the engine let the answer go (a page left
+// while its backdrop downloaded kept its answer, and what it held, to the end).
+TEST(PageBackdrops, ACancelledPictureStillSaysItIsDone)
+{
+    Backdrops backdrops;
+    const QUrl url(u"https://pictures.example/c.png"_s);
+    backdrops.fixtures.serve(url, encoded(bands({ Qt::red }, 40, 40), "PNG"));
+    const QUrl address(PageBackdrops::card(url.toString(), u"#000000"_s));
+    auto *provider = static_cast<QQuickAsyncImageProvider *>(backdrops.engine.imageProvider(address.host()));
+    std::unique_ptr<QQuickImageResponse> response(
+        provider->requestImageResponse(address.path().mid(1), { 60, 120 }));
+    // Said on the thread that composes the picture.
+    std::atomic_bool done = false;
+    QObject::connect(response.get(), &QQuickImageResponse::finished, [&done] { done = true; });
+    response->cancel();
+    EXPECT_TRUE(waits::until([&] { return done.load(); }, 5000));
+    std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+    EXPECT_EQ(texture, nullptr);
 }
 
 } // namespace
