@@ -259,7 +259,7 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     server.handle("GET", u"/api/v1/sells"_s, [](const FakeRequest &r) {
         const QString promotion = r.queryValue(u"promotion_id"_s);
         if (promotion == u"7"_s)
-            return FakeReply::json(page({ sellRow(8, "Tart", 1200, 3) }, 1, 0, 1));
+            return FakeReply::json(page({ sellRow(8, "Tart", 1200, 3) }, 1, 0, 1)).delayed(500);
         if (promotion == u"8"_s)
             return FakeReply::json(page({}, 1, 0, 0));
         return FakeReply::json(page({ sellRow(3, "Shoe", 1000, 3) }, 1, 0, 1));
@@ -268,6 +268,14 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     signIn();
     market->chooseStyle(u"grid"_s);
     router()->to(u"/shops/3/products"_s);
+    // While the offers come, tiles stand in for them, which take no press
+    // (a press did nothing, and a screen reader read out "....").
+    WAIT_FOR(find(u"promotionSellsPlaceholder"_s) != nullptr);
+    const QList<QQuickItem *> standIns
+        = shownItemsUnder(find(u"promotionSellsPlaceholder"_s), u"tileWidget"_s);
+    EXPECT_FALSE(standIns.isEmpty());
+    for (const QQuickItem *tile : standIns)
+        EXPECT_FALSE(tile->isEnabled());
     WAIT_FOR(find(u"promotionSellsStrip"_s) != nullptr);
 
     const FakeRequest promotions = [&] {

@@ -102,6 +102,8 @@ Item {
                 width: 140
                 height: 100
                 elevation: 0
+                // Placeholders take no taps.
+                enabled: false
                 caption: "...."
             }
         }
