@@ -616,7 +616,11 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         if (seen.contains(site))
             return;
         seen.insert(site);
-        (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where);
+        // A row still being made shows neither name nor text yet.
+        const QQmlIncubationController *making = startUp->engine()->incubationController();
+        const int unmade = making ? making->incubatingObjectCount() : 0;
+        const QString still = unmade > 0 ? u" (%1 objects still being made)"_s.arg(unmade) : QString();
+        (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where + still);
     };
     int pages = 0;
     int pressed = 0;

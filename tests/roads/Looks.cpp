@@ -405,6 +405,28 @@ QString describe(QQuickItem *item, const QString &text)
     return out;
 }
 
+// Where a shared widget's control is used: the places above it declared
+// in other files, up to the first outside the shared widgets, where its
+// name is to be given.
+QString usedIn(const pressables::Control &c)
+{
+    if (!c.where.startsWith(u"src/widgets/"))
+        return {};
+    QString out;
+    QString file = c.where.left(c.where.lastIndexOf(u':'));
+    QQuickItem *item = qobject_cast<QQuickItem *>(c.object);
+    for (QQuickItem *above = item ? item->parentItem() : nullptr; above; above = above->parentItem()) {
+        const QString where = pressables::declaredAt(above);
+        if (!declaredByUs(where) || where.startsWith(file + u':'))
+            continue;
+        out += u" in "_s + where;
+        if (!where.startsWith(u"src/widgets/"))
+            break;
+        file = where.left(where.lastIndexOf(u':'));
+    }
+    return out;
+}
+
 class Looker
 {
 public:
@@ -434,7 +456,7 @@ public:
                 continue;
             // A symbol ("✕", "⚙") is read out as its Unicode name, if at all.
             if (!hasWords(spokenName(c.object)))
-                found.append(u"no name to read: "_s + c.describe());
+                found.append(u"no name to read: "_s + c.describe() + usedIn(c));
         }
     }
 
