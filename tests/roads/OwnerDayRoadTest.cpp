@@ -385,11 +385,17 @@ INSTANTIATE_TEST_SUITE_P(Widths, OwnerDayRoadAtWidths, testing::Values(1440, 390
     [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
 // A branch's orders and a branch's stocks, opened from the branches page,
-// are that page's: the order list and the stock list opened afterwards from
-// the shop's menu show the whole shop's, with no branch chosen on them.
-TEST_F(OwnerDayRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
+// are that branch's, on the phone list and in the wide table alike; the
+// order list and the stock list opened afterwards from the shop's menu show
+// the whole shop's, with no branch chosen on them.
+class OwnerBranchRoad : public OwnerDayRoad, public testing::WithParamInterface<int>
 {
-    ASSERT_NO_FATAL_FAILURE(signInAsOwner(390));
+};
+
+TEST_P(OwnerBranchRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
+{
+    const int width = GetParam();
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner(width));
     const auto openFromMenu = [&](const QString &entry) {
         ASSERT_TRUE(press(u"Menu"_s));
         QQuickItem *menu = nullptr;
@@ -399,7 +405,7 @@ TEST_F(OwnerDayRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
     };
     // Back to the dashboard as a person goes.
     const auto backToDashboard = [&] {
-        while (!atDashboard(390)) {
+        while (!atDashboard(width)) {
             ASSERT_TRUE(press(u"Back"_s)) << qPrintable(onScreenNow());
             WAIT_FOR(!popupMoving());
             settle();
@@ -488,6 +494,10 @@ TEST_F(OwnerDayRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
     EXPECT_EQ(chosenIds(), own);
     EXPECT_TRUE(errorsShown().isEmpty());
 }
+
+// The phone list and, at a desktop, the wide table.
+INSTANTIATE_TEST_SUITE_P(Widths, OwnerBranchRoad, testing::Values(390, 1280),
+    [](const testing::TestParamInfo<int> &info) { return "at" + std::to_string(info.param); });
 
 // On a phone the market opens under its floating bar (search, photo
 // search, gifts, the cart): the first row of sections and their names

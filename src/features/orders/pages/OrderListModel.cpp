@@ -307,6 +307,27 @@ void OrderListModel::setUp()
         };
         startDetached(staff(m_data, shopId), u"orders: the shop's staff"_s);
     }
+    presetRouteStatuses();
+    refreshFigures();
+    presetRouteBranch();
+    notifyFilters();
+    loadData();
+    if (m_data)
+        startDetached(
+            m_data->getAdministratorsFromServer(shopId), u"orders: the shop's staff from the server"_s);
+}
+
+void OrderListModel::applyRoutePresets()
+{
+    if (!m_orders)
+        return;
+    presetRouteStatuses();
+    presetRouteBranch();
+    notifyFilters();
+}
+
+void OrderListModel::presetRouteStatuses()
+{
     const QString status = routeText("status");
     if (!status.isEmpty())
         m_orders->statuses() = { status.toLongLong() };
@@ -319,27 +340,25 @@ void OrderListModel::setUp()
             m_orders->filterByDate() = true;
         }
     }
-    refreshFigures();
+}
+
+void OrderListModel::presetRouteBranch()
+{
     if (m_params.contains(u"status"_s))
-        m_orders->status = status.toLongLong();
-    if (m_params.contains(u"warehouse"_s) && m_data) {
-        const qint64 wanted = routeText("warehouse").toLongLong();
-        QList<Warehouse> &chosen = m_orders->warehouses;
-        // A branch the person chose on the list already stays theirs.
-        const bool already = std::any_of(
-            chosen.cbegin(), chosen.cend(), [wanted](const Warehouse &w) { return w.id == wanted; });
-        for (const Warehouse &w : m_data->warehouses())
-            if (!already && w.id.value_or(0) == wanted) {
-                chosen.append(w);
-                m_routeBranch = wanted;
-                break;
-            }
-    }
-    notifyFilters();
-    loadData();
-    if (m_data)
-        startDetached(
-            m_data->getAdministratorsFromServer(shopId), u"orders: the shop's staff from the server"_s);
+        m_orders->status = routeText("status").toLongLong();
+    if (!m_params.contains(u"warehouse"_s) || !m_data || m_routeBranch)
+        return;
+    const qint64 wanted = routeText("warehouse").toLongLong();
+    QList<Warehouse> &chosen = m_orders->warehouses;
+    // A branch the person chose on the list already stays theirs.
+    const bool already = std::any_of(
+        chosen.cbegin(), chosen.cend(), [wanted](const Warehouse &w) { return w.id == wanted; });
+    for (const Warehouse &w : m_data->warehouses())
+        if (!already && w.id.value_or(0) == wanted) {
+            chosen.append(w);
+            m_routeBranch = wanted;
+            break;
+        }
 }
 
 void OrderListModel::loadData()

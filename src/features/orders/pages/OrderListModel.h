@@ -138,6 +138,9 @@ public:
 
     // Once the page shows: the route's presets, the first page, the staff.
     Q_INVOKABLE void setUp();
+    // The route's presets alone (statuses, dates, the branch), for the
+    // desktop table, which reads its pages itself.
+    Q_INVOKABLE void applyRoutePresets();
     // From the first page again, from the server or (offline) the store.
     Q_INVOKABLE void loadData();
     // The next stored page; nothing while one is read or none is left.
@@ -225,6 +228,10 @@ private:
     void loadPickerPage(const QString &kind, const Pagination &paging);
     QString routeText(const char *key) const;
     void notifyFilters();
+    // The route's "status", "date_start" and "date_end"; then its status
+    // and "warehouse" (the branches page's), added to the shop's filters.
+    void presetRouteStatuses();
+    void presetRouteBranch();
 
     QPointer<OrderController> m_orders;
     QPointer<DataController> m_data;

@@ -40,12 +40,14 @@ Page {
         searchText: search.text
     }
 
-    // After the first frame: the table reads its first page, and the
+    // After the first frame: the route's presets (a branch's orders, from
+    // the branches page), then the table reads its first page, and the
     // figure cards their shop's figures.
     Timer {
         interval: 0
         running: true
         onTriggered: {
+            filters.applyRoutePresets()
             filters.refreshFigures()
             orders.reload()
         }
