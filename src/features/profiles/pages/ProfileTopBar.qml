@@ -28,11 +28,18 @@ ToolBar {
             Layout.preferredHeight: 40
         }
         Label {
+            id: name
+            objectName: "profileBarName"
             Layout.fillWidth: true
             text: bar.wide ? "Quorvel" : qsTr("Profile")
             font.pixelSize: 20
             font.bold: true
             elide: Text.ElideRight
+            // A column too narrow for the name beside the actions (a
+            // desktop window under about 1,400 px) shows the logo alone:
+            // the name reads whole or not at all, never "Q…". Its place is
+            // kept, so that hiding it moves nothing.
+            opacity: bar.wide && name.truncated ? 0 : 1
         }
     }
 }

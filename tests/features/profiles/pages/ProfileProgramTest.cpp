@@ -133,6 +133,35 @@ TEST_F(ProfileProgramTest, signedOutTheWideColumnShowsTheGuestAndEditsTheGuest)
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
+// Beside a page on a desktop, the profile column's bar shows the program's
+// name whole where it fits beside the account switcher, the look and
+// "Share", and leaves it out where it does not: never cut.
+TEST_F(ProfileProgramTest, theWideColumnsBarNamesTheProgramWholeOrNotAtAll)
+{
+    signIn(amina());
+    QStringList cut;
+    for (const int width : { 1200, 1280, 1440, 1920 }) {
+        window->resize(width, 900);
+        WAIT_EQ(window->contentItem()->width(), double(width));
+        open(u"/notifications"_s, u"profileBarName"_s);
+        WAIT_FOR(find(u"profileBarName"_s)->width() > 0 && find(u"profileShare"_s) != nullptr);
+        ASSERT_TRUE(nextFrame(window));
+        const QQuickItem *name = find(u"profileBarName"_s);
+        EXPECT_EQ(name->property("text").toString(), u"Quorvel"_s);
+        if (name->opacity() > 0 && name->property("truncated").toBool())
+            cut << QString::number(width);
+        // The bar's last action stays within the column.
+        const QQuickItem *share = find(u"profileShare"_s);
+        const QQuickItem *column = find(u"profileColumn"_s);
+        EXPECT_LE(share->mapToScene(QPointF(share->width(), 0)).x(),
+            column->mapToScene(QPointF(column->width(), 0)).x() + 0.5)
+            << width;
+        if (width == 1920)
+            EXPECT_EQ(name->opacity(), 1.0);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << "cut at " << cut.join(u", "_s).toStdString();
+}
+
 // A signed-in user without shops has no shop rows; the unread badge caps
 // at 99 and a plus sign.
 TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps)
