@@ -40,10 +40,20 @@ Page {
     header: ToolBar {
         Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
-        RowLayout {
+        // The page's buttons stand after the title while both fit whole;
+        // on a narrower window (a phone, a longer French word) they go to a
+        // row of their own under it, so that neither is cut.
+        GridLayout {
+            id: bar
+            readonly property bool oneRow: bar.width >= backButton.implicitWidth + title.implicitWidth
+                                                     + tools.implicitWidth + 2 * bar.columnSpacing
             anchors.fill: parent
             anchors.leftMargin: 4
+            columns: bar.oneRow ? 3 : 2
+            columnSpacing: 5
+            rowSpacing: 0
             ToolButton {
+                id: backButton
                 objectName: frame.backName
                 Accessible.name: qsTr("Back")
                 contentItem: Icon {
@@ -53,6 +63,7 @@ Page {
                 onClicked: frame.backClicked()
             }
             Label {
+                id: title
                 objectName: frame.backName + "Title"
                 Layout.fillWidth: true
                 text: frame.titleText
@@ -60,27 +71,34 @@ Page {
                 font.bold: true
                 elide: Text.ElideRight
             }
-            // On a narrow window the page's own buttons scroll sideways, so
-            // that the last ones ("Save") stay in view.
-            Flickable {
-                objectName: frame.backName + "Actions"
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.preferredWidth: actionRow.implicitWidth
-                Layout.maximumWidth: actionRow.implicitWidth
-                implicitHeight: actionRow.implicitHeight
-                contentWidth: actionRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
+            RowLayout {
+                id: tools
+                Layout.columnSpan: bar.oneRow ? 1 : 2
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.maximumWidth: bar.oneRow ? tools.implicitWidth : bar.width
+                spacing: 0
+                // Still too narrow for the buttons alone, they scroll
+                // sideways, so that the last ones ("Save") stay in view.
+                Flickable {
+                    objectName: frame.backName + "Actions"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: actionRow.implicitWidth
+                    Layout.maximumWidth: actionRow.implicitWidth
+                    implicitHeight: actionRow.implicitHeight
+                    contentWidth: actionRow.implicitWidth
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    RowLayout {
+                        id: actionRow
+                        spacing: 0
+                    }
+                }
                 RowLayout {
-                    id: actionRow
+                    id: lastRow
                     spacing: 0
                 }
-            }
-            RowLayout {
-                id: lastRow
-                spacing: 0
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/TillTag.h"
 #include "core/format/Format.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/chat/controllers/ChatController.h"
@@ -794,6 +795,47 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
         QMetaObject::invokeMethod(openPopup(c.popup), "close");
         WAIT_FOR(!popupShown(c.popup));
     }
+}
+
+// On a phone in French, a record page's title bar shows its title and each
+// of its buttons whole: the buttons that do not fit beside the title stand
+// in a row of their own under it.
+TEST_F(PurchaseProgramTest, aRecordPagesTitleBarShowsItsTitleAndButtonsWholeOnAPhoneInFrench)
+{
+    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
+    server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
+    server.on("GET", u"/api/returns/50"_s,
+        FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
+    server.on("GET", u"/api/deliveries/D3S1"_s,
+        FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    window->resize(390, 844);
+    WAIT_EQ(window->contentItem()->width(), 390.0);
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    const struct
+    {
+        QString route, back, share;
+    } cases[] = {
+        { u"/businesses/3/purchases/70?&shop_id=3"_s, u"purchaseBack"_s, u"purchasePageShare"_s },
+        { u"/businesses/3/batches/B3-60?&shop_id=3&refresh=1"_s, u"batchBack"_s, u"batchPageShare"_s },
+        { u"/businesses/3/returns/50"_s, u"returnBack"_s, u"returnPageShare"_s },
+        { u"/businesses/3/deliveries/D3S1"_s, u"deliveryBack"_s, u"deliveryPageShare"_s },
+    };
+    QStringList cut;
+    for (const auto &c : cases) {
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.share) && find(c.share)->isVisible());
+        ASSERT_TRUE(nextFrame(window));
+        const QQuickItem *title = find(c.back + u"Title"_s);
+        const QQuickItem *actions = find(c.back + u"Actions"_s);
+        ASSERT_TRUE(title && actions) << c.back.toStdString();
+        if (title->property("truncated").toBool())
+            cut << c.back + u": the title \""_s + title->property("text").toString() + u"\""_s;
+        if (actions->width() + 0.5 < actions->property("contentWidth").toReal())
+            cut << c.back + u": buttons "_s + QString::number(actions->width()) + u" of "_s
+                    + QString::number(actions->property("contentWidth").toReal()) + u" wide"_s;
+    }
+    Translator::instance()->setLanguage(u"en_US"_s);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u"\n"_s).toStdString();
 }
 
 // A supply the server sends without its shop record is priced in the
