@@ -142,6 +142,8 @@ ExpandableCard {
                     id: person
                     required property cardInfoRow modelData
                     objectName: "purchaseStaff_" + person.modelData.label
+                    // Its own row draws the role and the name: read as one.
+                    Accessible.name: person.modelData.label + ", " + person.modelData.value
                     Layout.fillWidth: true
                     topPadding: 2
                     bottomPadding: 2
