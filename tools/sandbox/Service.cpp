@@ -557,6 +557,25 @@ Reply Service::profile(const Call &call)
     return Reply::json(out);
 }
 
+Reply Service::saveProfile(const Call &call)
+{
+    if (readWhole(call.body.value(QStringLiteral("id"))) != call.userId)
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    auto &users = m_state.kind(QStringLiteral("users"));
+    auto me = users.find(call.userId);
+    if (me == users.end())
+        return Reply::refuse(404, QStringLiteral("No user %1.").arg(call.userId));
+    // What the form edits; the rest (phone, name to sign in, balance) is not
+    // the person's to set here.
+    for (const char *key : { "name", "firstname", "lastname", "gender", "about", "avatar", "date_of_birth" })
+        if (const QJsonValue v = call.body.value(QLatin1String(key)); v.isString())
+            me->insert(QLatin1String(key), v);
+    for (const char *key : { "country_id", "day_of_birth", "month_of_birth", "year_of_birth" })
+        if (call.body.value(QLatin1String(key)).isDouble())
+            me->insert(QLatin1String(key), readWhole(call.body.value(QLatin1String(key))));
+    return profile(call);
+}
+
 // ---- lists -------------------------------------------------------------------
 
 qint64 Service::unitsHeld(qint64 productId) const
@@ -1084,6 +1103,10 @@ Reply Service::route(Call &call)
 
     if (is("GET", { "v1", "profile" }))
         return profile(call);
+    // A signed-in person's own record, sent back with its id; a new account
+    // (a record without one) stays the identity service's.
+    if (is("POST", { "users" }) && call.userId && readWhole(call.body.value(QStringLiteral("id"))))
+        return saveProfile(call);
     if (is("POST", { "firebase", "token" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), call.userId } });
     if (is("GET", { "v1", "my", "shops" }))

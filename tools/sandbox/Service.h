@@ -99,6 +99,8 @@ private:
     // Sign-in and profile.
     Reply connectUser(const Call &call);
     Reply profile(const Call &call);
+    // The signed-in person's own details, sent whole from the profile form.
+    Reply saveProfile(const Call &call);
     QJsonObject signInReply(qint64 userId, const QString &token) const;
     QJsonArray shopsOf(qint64 userId) const;
 
