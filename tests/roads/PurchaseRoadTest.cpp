@@ -144,6 +144,14 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
         && startUp->objectBox()->getBatch(supply)->status == 3);
     EXPECT_DOUBLE_EQ(startUp->objectBox()->getBatch(supply)->totalAmount,
         SandboxService::decimal((*received)[u"total_amount"_s]));
+
+    // Its card names who received it and who validated it, the owner, as
+    // the demo's own supplies name theirs.
+    const std::string byTheOwner = "Created by: Amina   Validated by: Amina";
+    WAIT_EQ(textOf(u"batchCardStaff"_s).toStdString(), byTheOwner);
+    startUp->router()->to(u"/businesses/1/batches/SU00001"_s);
+    WAIT_FOR(find(u"batchPageCard"_s) != nullptr && batches->batch().reference == u"SU00001"_s);
+    WAIT_EQ(textOf(u"batchCardStaff"_s).toStdString(), byTheOwner);
 }
 
 } // namespace

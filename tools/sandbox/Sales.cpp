@@ -999,8 +999,8 @@ std::optional<QJsonObject> Service::shopForm(
     return record;
 }
 
-Reply Service::keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
-    const QJsonArray &lines, double total)
+Reply Service::keepByReference(const Call &call, const QString &store, const QString &kind,
+    const QJsonObject &record, const QJsonArray &lines, double total)
 {
     // The same reference is the same record: sent again, it is updated.
     const auto held = byIdOrReference(store, record.value(QStringLiteral("reference")).toString());
@@ -1013,6 +1013,7 @@ Reply Service::keepByReference(const QString &store, const QString &kind, const 
     if (!held) {
         kept.insert(QStringLiteral("status"), 0);
         kept.insert(QStringLiteral("created_at"), now());
+        kept.insert(QStringLiteral("creator_id"), call.userId);
     }
     const qint64 id = m_state.put(store, kept);
     return Reply::json(shape(kind, expandLines(kind, *m_state.find(store, id))), held ? 200 : 201);
@@ -1057,7 +1058,8 @@ Reply Service::postPurchase(const Call &call)
         return Reply::refuse(422,
             QStringLiteral("The purchase's total %1 is not its lines' %2.")
                 .arg(money(num(record, "total_amount")), money(total)));
-    return keepByReference(QStringLiteral("purchases"), QStringLiteral("purchase"), record, lines, total);
+    return keepByReference(
+        call, QStringLiteral("purchases"), QStringLiteral("purchase"), record, lines, total);
 }
 
 Reply Service::postBatch(const Call &call)
@@ -1105,7 +1107,7 @@ Reply Service::postBatch(const Call &call)
     }
     if (lines.isEmpty())
         return Reply::refuse(422, QStringLiteral("A supply needs at least one line."));
-    return keepByReference(QStringLiteral("batches"), QStringLiteral("batch"), record, lines, total);
+    return keepByReference(call, QStringLiteral("batches"), QStringLiteral("batch"), record, lines, total);
 }
 
 Reply Service::stepRecord(
@@ -1137,6 +1139,8 @@ Reply Service::stepRecord(
                 .arg(whole(*r, "status"))
                 .arg(verb));
     r->insert(QStringLiteral("status"), step->second);
+    if (verb == QLatin1String("validate"))
+        r->insert(QStringLiteral("validator_id"), call.userId);
     // A supply delivered: its goods are in the branch's stock, and its
     // purchase's lines count what was received.
     if (supply && verb == QLatin1String("delivered")) {

@@ -28,6 +28,8 @@ QJsonObject account(
     const QByteArray hash
         = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, 10000, 32);
     QJsonObject user { { QStringLiteral("id"), id }, { QStringLiteral("name"), name },
+        { QStringLiteral("firstname"), name.section(QLatin1Char(' '), 0, 0) },
+        { QStringLiteral("lastname"), name.section(QLatin1Char(' '), 1) },
         { QStringLiteral("username"), username },
         { QStringLiteral("email"), username + QStringLiteral("@demo.test") },
         { QStringLiteral("phone"), QStringLiteral("6770000%1").arg(id, 2, 10, QLatin1Char('0')) },
@@ -244,6 +246,8 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                     { QStringLiteral("supplier_id"), p.supplier }, { QStringLiteral("warehouse_id"), 1 },
                     { QStringLiteral("currency_code"), QStringLiteral("XAF") },
                     { QStringLiteral("status"), onItsWay ? 1 : 3 }, { QStringLiteral("products"), supplied },
+                    // Received by the owner, who validated them too.
+                    { QStringLiteral("creator_id"), 1 }, { QStringLiteral("validator_id"), 1 },
                     { QStringLiteral("total_amount"), onItsWay ? total / 2 : total },
                     { QStringLiteral("created_at"), daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15) } });
     }

@@ -697,10 +697,14 @@ QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
                 QStringLiteral("purchases"), readWhole(record.value(QStringLiteral("purchase_id")))))
             record.insert(QStringLiteral("purchase"), expandLines(QStringLiteral("purchase"), *purchase));
     // A supply or a purchase carries its supplier, whose name the lists
-    // show.
+    // show, and who made and validated it, whom its card names.
     if (const auto supplier
         = m_state.find(QStringLiteral("suppliers"), readWhole(record.value(QStringLiteral("supplier_id")))))
         record.insert(QStringLiteral("supplier"), *supplier);
+    for (const char *role : { "creator", "validator" })
+        if (const auto who = m_state.find(QStringLiteral("users"),
+                readWhole(record.value(QLatin1String(role) + QStringLiteral("_id")))))
+            record.insert(QLatin1String(role), *who);
     return record;
 }
 

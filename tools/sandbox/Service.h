@@ -170,9 +170,10 @@ private:
     // user holds the right; else none, with the refusal.
     std::optional<QJsonObject> shopForm(
         const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
-    // Holds a posted record with its lines and total under its reference.
-    Reply keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
-        const QJsonArray &lines, double total);
+    // Holds a posted record with its lines and total under its reference;
+    // a new one as made by `call`'s user.
+    Reply keepByReference(const Call &call, const QString &store, const QString &kind,
+        const QJsonObject &record, const QJsonArray &lines, double total);
     Reply postBatch(const Call &call);
     // A step of a purchase or a supply: from the states it may leave, to the next.
     Reply stepRecord(

@@ -78,6 +78,7 @@ ExpandableCard {
                 color: "grey"
             }
             Label {
+                objectName: "batchCardStaff"
                 text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   "
                       + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator")
                 color: "grey"
