@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // The statistics of a workflow list: one tab per chart entry (its `tab`),
 // and under it the chart made from `chart`, which is given the entry as its
@@ -19,7 +20,7 @@ ColumnLayout {
 
     spacing: 0
 
-    TabBar {
+    FitTabBar {
         id: bar
         objectName: statistics.tabsName
         Layout.fillWidth: true
@@ -27,11 +28,8 @@ ColumnLayout {
         // reached down over the top of the chart.
         Repeater {
             model: statistics.charts
-            delegate: TabButton {
+            delegate: FitTabButton {
                 required property var modelData
-                // Tabs too wide for a narrow panel share it instead of
-                // scrolling the first one out of sight.
-                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: String(modelData.tab)
                 onClicked: statistics.chosenTab = text
             }
