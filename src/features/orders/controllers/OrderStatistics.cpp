@@ -81,12 +81,14 @@ QList<QPair<QString, QList<OrderStatistics::Chart>>> OrderStatistics::branchTabs
               { "Network", " Top Network", "network" }, { "Campaign", " Top Campaign", "campaign" } };
     QList<QPair<QString, QList<Chart>>> out;
     for (const auto &period : kPeriods) {
-        const QString label = tr_(QString::fromLatin1(period[0]));
+        // The title's key is the English period's ("Today Top Branch"):
+        // one made of the period already translated has no French text.
+        const QString english = QString::fromLatin1(period[0]);
         QList<Chart> charts;
         for (const auto &d : dimensions)
-            charts.append({ tr_(QString::fromLatin1(d[0])), tr_(label + QString::fromLatin1(d[1])),
+            charts.append({ tr_(QString::fromLatin1(d[0])), tr_(english + QString::fromLatin1(d[1])),
                 QString::fromLatin1(d[2]), QString::fromLatin1(period[1]) });
-        out.append({ label, charts });
+        out.append({ tr_(english), charts });
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include "controllers/data/HubServers.h"
 #include "controllers/shop/ShopController.h"
 #include "controllers/workflow/TillTag.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
@@ -19,6 +20,7 @@
 #include <QCoro/QCoroTask>
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -564,6 +566,19 @@ TEST_F(OrderControllerTest, statisticsTabsFollowFiltersAndTheDateSpan)
     }
     EXPECT_EQ(controller->branchTabs().first().second.at(4).groupBy, u"network"_s);
     EXPECT_EQ(controller->branchTabs().first().second.first().title, u"Today Top Branch"_s);
+    // In French, each period's title of each dimension is French.
+    Translator *translator = Translator::instance();
+    ASSERT_TRUE(translator->loadTables());
+    translator->setLanguage(u"fr_FR"_s);
+    const auto english = qScopeGuard([translator] { translator->setLanguage(u"en_US"_s); });
+    EXPECT_EQ(
+        controller->branchTabs().first().second.first().title.toStdString(), "Meilleure agence du jour");
+    QStringList untranslated;
+    for (const auto &[period, charts] : controller->branchTabs())
+        for (const OrderStatistics::Chart &chart : charts)
+            if (chart.title.contains(u"Top"_s))
+                untranslated << chart.title;
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u", "_s).toStdString();
 }
 
 TEST_F(OrderControllerTest, statisticsDropEmptyRowsAndReadTextTotals)
