@@ -343,9 +343,12 @@ QVariantList ViewController::tabsContents(
     const QString &periodName, const QString &groupBy, qint64 shopId) const
 {
     Q_UNUSED(shopId)
+    // Titled by the English period's key ("Today Shop Views"), translated
+    // whole: the period translated first and an English suffix read
+    // "Aujourd'hui Shop Views" in French.
     const auto chart = [&](const char *suffix, const QString &by, const QString &dateType) {
         return QVariant::fromValue(ChartTab {
-            .title = periodName + QString::fromLatin1(suffix), .groupBy = by, .dateType = dateType });
+            .title = tr_(periodName + QString::fromLatin1(suffix)), .groupBy = by, .dateType = dateType });
     };
     return {
         chart(" Shop Views", groupBy, QString()),
@@ -359,11 +362,10 @@ QVariantList ViewController::tabsDashboard(qint64 shopId) const
 {
     const QString shop = QString::number(shopId);
     const auto period = [&](const char *name, const QString &groupBy, const QString &innerKey) {
-        const QString title = tr_(name);
-        return QVariant::fromValue(ChartPeriod { .title = title,
+        return QVariant::fromValue(ChartPeriod { .title = tr_(name),
             .groupBy = groupBy,
             .innerKey = innerKey,
-            .charts = tabsContents(title, groupBy, shopId) });
+            .charts = tabsContents(QString::fromLatin1(name), groupBy, shopId) });
     };
     return {
         period("Today", u"hour"_s, u"hour"_s + shop),

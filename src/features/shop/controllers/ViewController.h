@@ -152,8 +152,8 @@ public:
     // "Year", ChartPeriod values), each with its key, its inner key and four
     // charts.
     Q_INVOKABLE QVariantList tabsDashboard(qint64 shopId) const;
-    // The four charts of one period: shop, product, collection and
-    // promotion visits.
+    // The four charts of one period (its English name, "Today"): shop,
+    // product, collection and promotion visits.
     QVariantList tabsContents(const QString &periodName, const QString &groupBy, qint64 shopId) const;
 
     // The date range of a period at `now` (none for a period without one).

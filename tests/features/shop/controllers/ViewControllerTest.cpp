@@ -1,11 +1,13 @@
 #include "services/ApiTestSupport.h"
 
+#include "core/i18n/Translator.h"
 #include "features/charts/widgets/ChartModel.h"
 #include "features/shop/controllers/ViewController.h"
 #include "providers/ViewProvider.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -273,6 +275,16 @@ TEST_F(ViewControllerTest, TheDashboardHasFourPeriodsOfFourCharts)
     EXPECT_EQ(week.at(3).value<ChartTab>().title, u"Week Promotions Views");
     EXPECT_EQ(week.at(3).value<ChartTab>().groupBy, u"promotion");
     EXPECT_EQ(week.at(3).value<ChartTab>().dateType, u"day_of_week");
+    {
+        // In French the titles are French, the period's name with them.
+        Translator *translator = Translator::instance();
+        ASSERT_TRUE(translator->loadTables());
+        translator->setLanguage(u"fr_FR"_s);
+        const auto english = qScopeGuard([translator] { translator->setLanguage(u"en_US"_s); });
+        const QVariantList french = views.tabsDashboard(7).at(1).value<ChartPeriod>().charts;
+        EXPECT_EQ(french.at(0).value<ChartTab>().title.toStdString(), "Visites de la boutique de la semaine");
+        EXPECT_EQ(french.at(3).value<ChartTab>().title.toStdString(), "Visites des promotions de la semaine");
+    }
 
     // A fetch names its request and the filter: turning the filter on makes
     // the charts load again.
