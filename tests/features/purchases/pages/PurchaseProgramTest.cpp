@@ -174,6 +174,17 @@ protected:
             FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,"
                             "\"total\":0}}"));
     }
+    // One purchase (70), supply (B3-60), return (50) and delivery (D3S1)
+    // of the shop, each for its page.
+    void serveOneRecordOfEachPage()
+    {
+        server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
+        server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
+        server.on("GET", u"/api/returns/50"_s,
+            FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
+        server.on("GET", u"/api/deliveries/D3S1"_s,
+            FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    }
     // The POSTs to `path` (the lists GET the same paths).
     QList<FakeRequest> postsTo(const QString &path) const { return server.requestsTo("POST", path); }
     std::optional<FakeRequest> lastTo(const QString &path) const
@@ -756,12 +767,7 @@ TEST_F(PurchaseProgramTest, theListsCardsShowTheShopsFiguresOnOpening)
 // page that stays.
 TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
 {
-    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
-    server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
-    server.on("GET", u"/api/returns/50"_s,
-        FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
-    server.on("GET", u"/api/deliveries/D3S1"_s,
-        FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    serveOneRecordOfEachPage();
     BatchController *batches = BatchController::instance();
     ReturnController *returns = ReturnController::instance();
     DeliveryController *deliveries = DeliveryController::instance();
@@ -802,12 +808,7 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
 // in a row of their own under it.
 TEST_F(PurchaseProgramTest, aRecordPagesTitleBarShowsItsTitleAndButtonsWholeOnAPhoneInFrench)
 {
-    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
-    server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
-    server.on("GET", u"/api/returns/50"_s,
-        FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
-    server.on("GET", u"/api/deliveries/D3S1"_s,
-        FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    serveOneRecordOfEachPage();
     window->resize(390, 844);
     WAIT_EQ(window->contentItem()->width(), 390.0);
     Translator::instance()->setLanguage(u"fr_FR"_s);
