@@ -70,30 +70,32 @@ Page {
     // The drawer lies off the screen until it opens: made once the page has
     // drawn its first frame (its swipe from the edge works from then on), or
     // at the first press of the menu. From the event loop, not inside the
-    // swap's signal.
-    BoundLoader {
+    // swap's signal. Named by its file, which is not read before then.
+    Loader {
         id: drawer
         anchors.fill: parent
-        active: false
+        function make() {
+            if (drawer.status === Loader.Null)
+                drawer.source = "qrc:/Quorvel/Shops/ShopDrawer.qml"
+        }
         function open() {
-            drawer.active = true
+            drawer.make()
             const shown = drawer.item as ShopDrawer
             shown.open()
         }
-        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-        // linter cannot follow the file's ids in here: those lines switch it off.
-        sourceComponent: ShopDrawer {
-            onShopChanged: page.shopChosen() // qmllint disable unqualified
+        onLoaded: {
+            const made = drawer.item as ShopDrawer
+            made.shopChanged.connect(page.shopChosen)
         }
     }
     Timer {
         id: afterFirstFrame
         interval: 0
-        onTriggered: drawer.active = true
+        onTriggered: drawer.make()
     }
     Connections {
         target: page.Window.window
-        enabled: !drawer.active
+        enabled: drawer.status === Loader.Null
         function onFrameSwapped() {
             afterFirstFrame.start()
         }

@@ -371,7 +371,8 @@ struct FilesRead : QQmlAbstractUrlInterceptor
 };
 
 // The dashboard reads the file of the form its width shows and none of the
-// others': each of them costs the first frame of a start.
+// others': each of them costs the first frame of a start. Nor is the
+// drawer's read before the page's first frame: it is made after it.
 TEST_F(BusinessHomeTest, TheDashboardReadsOnlyTheFormItsWidthShows)
 {
     struct Row
@@ -395,12 +396,21 @@ TEST_F(BusinessHomeTest, TheDashboardReadsOnlyTheFormItsWidthShows)
         FilesRead read;
         startUp->engine()->addUrlInterceptor(&read);
         const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
+        QStringList atFirstFrame;
+        const QMetaObject::Connection frames
+            = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+                  if (atFirstFrame.isEmpty() && shown(row.shows))
+                      atFirstFrame = read.files;
+              });
+        const auto unhookFrames = qScopeGuard([&] { QObject::disconnect(frames); });
         ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
         WAIT_FOR(shown(row.shows));
         for (const QString &file : row.read)
             EXPECT_TRUE(read.files.contains(file)) << file.toStdString();
         for (const QString &file : row.notRead)
             EXPECT_FALSE(read.files.contains(file)) << file.toStdString();
+        WAIT_FOR(!atFirstFrame.isEmpty());
+        EXPECT_FALSE(atFirstFrame.contains(u"ShopDrawer.qml"_s));
     }
 }
 
