@@ -174,13 +174,12 @@ Page {
                 }
             }
             // The pictures of the shop's lists and tiles, on or off, for
-            // those who edit the shop.
-            BoundLoader {
-                active: page.wide && page.current.canEdit()
-                visible: active
-                sourceComponent: Component {
-                    ToggleImages {}
-                }
+            // those who edit the shop; named by its file, not read by a
+            // page that does not show it.
+            Loader {
+                readonly property bool shown: page.wide && page.current.canEdit()
+                visible: shown
+                source: shown ? "qrc:/Quorvel/Widgets/ToggleImages.qml" : ""
             }
             BoundLoader {
                 active: board.shopId > 0
