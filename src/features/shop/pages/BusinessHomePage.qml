@@ -241,7 +241,8 @@ Page {
                 ToolTip.visible: hovered && display === AbstractButton.IconOnly
                 ToolTip.text: text
                 onClicked: {
-                    accountSheet.active = true
+                    if (accountSheet.status === Loader.Null)
+                        accountSheet.setSource("qrc:/Quorvel/Shops/widgets/AccountSheet.qml", { board: board })
                     const sheet = accountSheet.item as Popup
                     sheet.open()
                 }
@@ -303,76 +304,8 @@ Page {
         }
     }
 
-    // Made the first time the account chip is pressed.
-    BoundLoader {
+    // Made the first time the account chip is pressed, from its own file.
+    Loader {
         id: accountSheet
-        active: false
-        sourceComponent: Component {
-            Popup {
-                id: sheet
-                objectName: "accountSheet"
-                parent: Overlay.overlay
-                x: (parent.width - width) / 2
-                y: parent.height - height
-                width: Math.min(parent.width, 420)
-                modal: true
-                padding: 20
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 8
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: "👤"
-                        font.pixelSize: 64
-                    }
-                    Label {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: page.boardObject.staffName || " "
-                        font.weight: Font.Medium
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: page.boardObject.staffRoles || " "
-                        font.pixelSize: 12
-                        font.weight: Font.Light
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        visible: page.boardObject.staffBranch.length > 0
-                        Layout.alignment: Qt.AlignHCenter
-                        text: page.boardObject.staffBranch || " "
-                        color: "white"
-                        padding: 6
-                        background: Rectangle {
-                            radius: 12
-                            color: "#1e88e5"
-                        }
-                    }
-                    RowLayout {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 20
-                        spacing: 20
-                        Button {
-                            objectName: "logout"
-                            text: qsTr("Logout")
-                            Material.foreground: Themes.look(Material.theme === Material.Dark).danger
-                            onClicked: {
-                                sheet.close()
-                                Router.to("/logout")
-                            }
-                        }
-                        Button {
-                            objectName: "editProfile"
-                            text: qsTr("Edit Profile")
-                            onClicked: {
-                                sheet.close()
-                                Router.to("/profileform")
-                            }
-                        }
-                    }
-                }
-            }
-        }
     }
 }
