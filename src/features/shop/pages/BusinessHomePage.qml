@@ -293,15 +293,12 @@ Page {
         }
     }
 
-    // Made while the shop loads.
-    BoundLoader {
+    // Made while the shop loads, from its own file: a page whose shop is
+    // at hand does not read it.
+    Loader {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        active: ShopController.shopLoading
-        sourceComponent: BusyIndicator {
-            objectName: "shopLoading"
-            running: true
-        }
+        source: ShopController.shopLoading ? "qrc:/Quorvel/Shops/widgets/ShopLoading.qml" : ""
     }
 
     // Made the first time the account chip is pressed, from its own file.
