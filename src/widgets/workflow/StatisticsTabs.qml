@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Widgets
 
 // The statistics of a workflow list: one tab per chart entry (its `tab`),
 // and under it the chart made from `chart`, which is given the entry as its
@@ -20,7 +19,7 @@ ColumnLayout {
 
     spacing: 0
 
-    FitTabBar {
+    TabBar {
         id: bar
         objectName: statistics.tabsName
         Layout.fillWidth: true
@@ -28,8 +27,11 @@ ColumnLayout {
         // reached down over the top of the chart.
         Repeater {
             model: statistics.charts
-            delegate: FitTabButton {
+            delegate: TabButton {
                 required property var modelData
+                // Tabs too wide for a narrow panel share it instead of
+                // scrolling the first one out of sight.
+                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: String(modelData.tab)
                 onClicked: statistics.chosenTab = text
             }

@@ -6,7 +6,6 @@
 #include "app/ProgramServiceList.h"
 #include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
-#include "core/i18n/Translator.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/expenses/controllers/ExpenseController.h"
@@ -843,42 +842,6 @@ TEST_F(BusinessHomeTest, TheDeliveriesPanelChartsEachPeriod)
             { u"Agents"_s, title + u" Top Agents"_s, u"agent"_s, group },
         };
     });
-}
-
-// In French, where "Aujourd'hui" is longer than a panel's share of it, the
-// dashboard's chart tabs read whole: the bar scrolls instead of cutting
-// them.
-TEST_F(BusinessHomeTest, InFrenchTheDashboardsChartTabsReadWhole)
-{
-    ASSERT_NO_FATAL_FAILURE(start(1280));
-    Translator::instance()->setLanguage(u"fr_FR"_s);
-    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
-    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    // The shown tabs' texts, and those cut.
-    const auto tabs = [this](QStringList *cut) {
-        QStringList all;
-        std::function<void(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool inTab) {
-            if (!item->isVisible())
-                return;
-            const bool tab = inTab || item->inherits("QQuickTabButton");
-            if (tab && item->inherits("QQuickText")) {
-                all << item->property("text").toString();
-                if (item->property("truncated").toBool())
-                    *cut << item->property("text").toString();
-            }
-            for (QQuickItem *child : item->childItems())
-                walk(child, tab);
-        };
-        walk(window->contentItem(), false);
-        return all;
-    };
-    router()->offAll(u"/businesses/2"_s);
-    QStringList cut;
-    WAIT_FOR(tabs(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
-    ASSERT_TRUE(nextFrame(window));
-    cut.clear();
-    tabs(&cut);
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(u", "_s).toStdString();
 }
 
 // The purchases panel charts each period's purchases, then its top

@@ -38,24 +38,24 @@ Pane {
             text: panel.title
             font.bold: true
         }
-        FitTabBar {
+        TabBar {
             id: periodBar
             Layout.fillWidth: true
             visible: panel.periods.length > 1
             Repeater {
                 model: panel.periods
-                delegate: FitTabButton {
+                delegate: TabButton {
                     required property var modelData
                     text: String(modelData.title)
                 }
             }
         }
-        FitTabBar {
+        TabBar {
             id: chartBar
             Layout.fillWidth: true
             Repeater {
                 model: panel.charts
-                delegate: FitTabButton {
+                delegate: TabButton {
                     required property var modelData
                     text: String(modelData.tab) || String(modelData.title)
                 }
