@@ -174,6 +174,7 @@ Page {
 
     // The caption.
     Label {
+        textFormat: Text.PlainText
         objectName: "captionControl"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

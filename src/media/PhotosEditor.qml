@@ -120,6 +120,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "photosTitle"
         visible: page.heading !== ""
         anchors.left: parent.left

@@ -79,6 +79,7 @@ Page {
                         borderRadius: 5
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.modelData.title
                         elide: Text.ElideRight

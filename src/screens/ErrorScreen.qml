@@ -39,6 +39,7 @@ Page {
                 onClicked: Shell.back()
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.title
                 font.pixelSize: 20
@@ -66,6 +67,7 @@ Page {
             text: screen.title
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "errorMessage"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -210,6 +210,7 @@ Page {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "tabLabel" + tab.index
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: tab.modelData.label

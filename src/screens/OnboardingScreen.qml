@@ -100,6 +100,7 @@ Page {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: slide.modelData.title
                         color: "white"
@@ -109,6 +110,7 @@ Page {
                         wrapMode: Text.Wrap
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: slide.modelData.text
                         color: "white"

@@ -22,6 +22,7 @@ Rectangle {
     height: implicitHeight
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         text: badge.text

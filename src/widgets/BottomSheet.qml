@@ -196,6 +196,7 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         width: headerRow.width - 62 - viewButton.width - 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "sheetTitle"
                             width: parent.width
                             text: sheet.title

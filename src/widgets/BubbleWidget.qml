@@ -45,6 +45,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(Math.max(titleText.implicitWidth, captionText.implicitWidth), 240)
             Text {
+                textFormat: Text.PlainText
                 id: titleText
                 objectName: "bubbleTitle"
                 width: parent.width
@@ -57,6 +58,7 @@ Item {
                 font.letterSpacing: 0.27
             }
             Text {
+                textFormat: Text.PlainText
                 id: captionText
                 objectName: "bubbleText"
                 width: parent.width

@@ -14,6 +14,7 @@ Pane {
         radius: height / 2
     }
     Label {
+        textFormat: Text.PlainText
         id: label
         color: "white"
     }

@@ -22,6 +22,7 @@ Dialog {
             id: below
             width: parent ? parent.width : implicitWidth
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: dialog.question
                 wrapMode: Text.WordWrap

@@ -25,12 +25,14 @@ ItemDelegate {
             errorWidget: Component { NotFoundWidget {} }
         }
         Label {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.user.name
             font.pixelSize: 20
             font.weight: Font.Bold
         }
         Label {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: card.user.phone
             font.pixelSize: 14

@@ -33,12 +33,14 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: contactRow.modelData.name
                 font.bold: true
                 elide: Text.ElideRight
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: contactRow.modelData.phone
                 maximumLineCount: 2
@@ -66,12 +68,14 @@ ItemDelegate {
                         errorWidget: Component { Icon { name: "person"; size: 60; color: "grey" } }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: contactRow.modelData.name
                         font.bold: true
                         font.pixelSize: 18
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: contactRow.modelData.phone
                     }

@@ -75,10 +75,12 @@ Flow {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Label {
+                    textFormat: Text.PlainText
                     text: entry.title
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: entry.subtitle
                     opacity: 0.7
                 }

@@ -63,6 +63,7 @@ ItemDelegate {
                 color: field.Material.foreground
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "countrySubtitle"
                 Layout.fillWidth: true
                 text: field.hasCountry ? field.country.name : qsTr("Select a country")
@@ -112,10 +113,12 @@ ItemDelegate {
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
+                            textFormat: Text.PlainText
                             text: countryRow.record.name || ""
                             color: countryRow.chosen ? Themes.primary : field.Material.foreground
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: (countryRow.record.code || "") + ", " + (countryRow.record.currency || "")
                             color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
                             font.pixelSize: 12

@@ -48,6 +48,7 @@ ColumnLayout {
     // the view has taken them in; the fade waits for the row's parent, since
     // the wheel's attached properties are not reachable before it.
     component WheelRow: Label {
+        textFormat: Text.PlainText
         required property var modelData
         required property int index
         property bool twoDigits: false
@@ -129,6 +130,7 @@ ColumnLayout {
     Component.onCompleted: shownText = shortText(date)
 
     Label {
+        textFormat: Text.PlainText
         objectName: "caption_" + field.name
         Layout.fillWidth: true
         text: field.label

@@ -146,6 +146,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: captionText
         objectName: "gridContainerCaption"
         anchors.top: panel.bottom

@@ -48,6 +48,7 @@ Item {
             width: parent.width
             height: Math.max(titleText.implicitHeight, actionButton.implicitHeight)
             Label {
+                textFormat: Text.PlainText
                 id: titleText
                 objectName: "horizontalListTitle"
                 anchors.left: parent.left

@@ -11,6 +11,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 8
     implicitHeight: label.implicitHeight
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.centerIn: parent
         text: badge.text

@@ -54,6 +54,7 @@ Item {
                 spacing: 2
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "linkTitle"
                     width: parent.width
                     text: previewer.title
@@ -62,6 +63,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: previewer.pageUrl
                     color: "#2196F3"
@@ -71,6 +73,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: previewer.description
                     color: "white"

@@ -84,11 +84,13 @@ Pane {
             spacing: 4
 
             Label {
+                textFormat: Text.PlainText
                 text: widget.titleText
                 font.bold: true
                 Layout.fillWidth: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "locationText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

@@ -50,6 +50,7 @@ Item {
             anchors.margins: 12
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 objectName: "messageBarTitle"
                 width: parent.width
                 text: qsTr(bar.titleKey)
@@ -58,6 +59,7 @@ Item {
                 font.weight: Font.ExtraBold
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "messageBarText"
                 width: parent.width
                 text: bar.message
@@ -160,6 +162,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "loaderTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: MessageService.loaderTitle.length > 0

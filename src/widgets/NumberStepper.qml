@@ -98,6 +98,7 @@ RowLayout {
         implicitWidth: stepper.field ? stepper.field.implicitWidth : 120
         implicitHeight: stepper.field ? stepper.field.implicitHeight : face.implicitHeight + 24
         Label {
+            textFormat: Text.PlainText
             id: face
             visible: !fieldSlot.active
             x: stepper.compact ? 2 : 0

@@ -33,6 +33,7 @@ Item {
         sourceComponent: head.headerWidget
     }
     Label {
+        textFormat: Text.PlainText
         id: text
         objectName: "pageHeadText"
         visible: !head.showsHeader

@@ -66,6 +66,7 @@ Item {
                 Material.foreground: standInPage.Material.primaryTextColor
                 Material.elevation: 0
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     x: 16
                     text: slot.title

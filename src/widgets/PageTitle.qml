@@ -20,6 +20,7 @@ Item {
     implicitHeight: label.implicitHeight + 24
 
     Label {
+        textFormat: Text.PlainText
         id: label
         objectName: "pageTitleText"
         anchors.left: parent.left

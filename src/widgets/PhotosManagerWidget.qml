@@ -193,6 +193,7 @@ ColumnLayout {
                         color: "#80000000"
 
                         Text {
+                            textFormat: Text.PlainText
                             id: captionText
                             anchors.fill: parent
                             anchors.margins: 8

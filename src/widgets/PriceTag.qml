@@ -45,6 +45,7 @@ Rectangle {
         }
         Column {
             Text {
+                textFormat: Text.PlainText
                 objectName: "price"
                 text: tag.money(tag.price)
                 color: "white"
@@ -52,6 +53,7 @@ Rectangle {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "originalPrice"
                 visible: tag.showsOriginal
                 text: tag.money(tag.originalPrice)

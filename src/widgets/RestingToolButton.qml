@@ -26,6 +26,7 @@ Item {
         id: hover
     }
     Label {
+        textFormat: Text.PlainText
         id: label
         visible: !button.active
         x: (face.width - label.implicitWidth) / 2

@@ -254,6 +254,7 @@ DismissKeyboard {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 objectName: "pickerCount"
                 Layout.fillWidth: true
                 text: paging.footer

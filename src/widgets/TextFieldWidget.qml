@@ -124,6 +124,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.alignment: field.crossAxisAlignment
         Label {
+            textFormat: Text.PlainText
             objectName: "caption_" + field.name
             visible: field.captionShown
             Layout.fillWidth: true
@@ -284,10 +285,12 @@ ColumnLayout {
                 onClicked: field.chooseTag(modelData.name)
                 contentItem: RowLayout {
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: tagRow.modelData.name
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "tagCount"
                         text: field.helper.usageText(tagRow.modelData.usageCount)
                         color: field.Material.secondaryTextColor
@@ -316,6 +319,7 @@ ColumnLayout {
         radius: height / 2
         color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF"
         Label {
+            textFormat: Text.PlainText
             id: chipText
             anchors.centerIn: parent
             font.pixelSize: 13
@@ -416,10 +420,12 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
+                    textFormat: Text.PlainText
                     text: mention.title
                     color: mention.mentioned ? Themes.primary : field.Material.foreground
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: mention.handle !== ""
                     text: "@" + mention.handle
                     font.pixelSize: 12

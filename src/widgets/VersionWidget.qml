@@ -29,6 +29,7 @@ Control {
             text: qsTr("Version")
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "versionText"
             onImplicitWidthChanged: row.versionWidth = implicitWidth
             anchors.verticalCenter: parent.verticalCenter

@@ -52,6 +52,7 @@ Item {
             visible: widget.showControls && (playback.controlsVisible || !playback.playing)
             background: Rectangle { radius: 35; color: Qt.rgba(0.13, 0.59, 0.95, 0.3) }
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: playback.playing ? "\u275A\u275A" : "\u25B6"
                 color: "white"
                 font.pixelSize: 36

@@ -33,6 +33,7 @@ Item {
             color: "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "viewsCount"
             visible: views.count > 0
             anchors.horizontalCenter: parent.horizontalCenter

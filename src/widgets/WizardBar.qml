@@ -67,6 +67,7 @@ Rectangle {
             objectName: "nextButton"
             // Filled in the primary colour.
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: nextButton.text
                 color: "white"
                 font: nextButton.font

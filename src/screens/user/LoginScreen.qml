@@ -184,6 +184,7 @@ Page {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.record.title
                             elide: Text.ElideRight

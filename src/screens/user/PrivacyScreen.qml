@@ -62,6 +62,7 @@ Page {
                 onClicked: Shell.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "privacyTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: screen.hideLeading ? qsTr("Login to continue") : qsTr("Privacy and permissions")
@@ -126,6 +127,7 @@ Page {
                         anchors.margins: 12
                         implicitHeight: screen.checkout ? details.implicitHeight : sourceLabel.implicitHeight
                         Label {
+                            textFormat: Text.PlainText
                             id: sourceLabel
                             objectName: "sourceText"
                             visible: !screen.checkout

@@ -57,6 +57,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "countdownSeconds"
             anchors.centerIn: parent
             text: countdown.remaining

@@ -153,6 +153,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "accountTitle"
                         Layout.fillWidth: true
                         text: row.modelData.getTitle()
@@ -160,6 +161,7 @@ Item {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "accountSubtitle"
                         Layout.fillWidth: true
                         visible: text.length > 0
@@ -336,6 +338,7 @@ Item {
                 return lines.filter(l => String(l).length > 0)
             }
             delegate: Label {
+                textFormat: Text.PlainText
                 required property var modelData
                 width: details.width - 24
                 horizontalAlignment: Text.AlignHCenter

@@ -25,6 +25,7 @@ SessionDialog {
         text: qsTr("Share the @username so that people can easily tag or find you.")
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "userNamePreview"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter

@@ -52,6 +52,7 @@ Page {
             padding: 12
             spacing: 8
             Label {
+                textFormat: Text.PlainText
                 objectName: "optionTitle_" + entry.index
                 width: parent.width - 24
                 text: entry.candidate ? entry.candidate.title : " "
@@ -60,6 +61,7 @@ Page {
                 wrapMode: Text.WordWrap
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width - 24
                 text: entry.candidate ? entry.candidate.text : " "
                 wrapMode: Text.WordWrap

@@ -80,6 +80,7 @@ Popup {
         anchors.fill: parent
 
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 16
             text: page.title

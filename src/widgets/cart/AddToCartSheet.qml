@@ -157,6 +157,7 @@ BottomSheet {
                 width: parent.width - 32
                 spacing: 8
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: sheet.addedSubtitle
                     opacity: 0.7

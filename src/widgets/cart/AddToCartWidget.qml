@@ -156,6 +156,7 @@ ColumnLayout {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "stockLine"
                 visible: cartModel.stock < 6
                 text: qsTr("@quantity in stock").replace("@quantity", cartModel.stock)
@@ -164,17 +165,20 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "priceLine"
                     Layout.fillWidth: true
                     text: cartModel.quantity + " x " + Helpers.formatPrice(cartModel.currency, cartModel.unitPrice)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "priceTotal"
                     font.weight: Font.Bold
                     text: Helpers.formatPrice(cartModel.currency, cartModel.quantity * cartModel.unitPrice)
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "flashSaleLine"
                 visible: cartModel.flashQuantity > 0
                 text: Translator.fillText(qsTr("@count available for flash sales"), { count: cartModel.flashLeft })
@@ -215,6 +219,7 @@ ColumnLayout {
             }
         }
         Label {
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             text: cartModel.description === "" ? " " : cartModel.description
         }
@@ -226,6 +231,7 @@ ColumnLayout {
                 shop: cartModel.chosenShop
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: cartModel.sellingDescription === "" ? " " : cartModel.sellingDescription
@@ -249,8 +255,9 @@ ColumnLayout {
                     width: 150
                     spacing: 4
                     ImageWidget { width: 150; height: 110; url: cell.modelData.getPhotoUrl() }
-                    Label { width: 150; text: cell.modelData.title; elide: Text.ElideRight }
+                    Label { textFormat: Text.PlainText; width: 150; text: cell.modelData.title; elide: Text.ElideRight }
                     Label {
+                        textFormat: Text.PlainText
                         text: Helpers.formatPrice(cartModel.currency, cell.modelData.getPriceWithReduction())
                         font.bold: true
                     }
@@ -288,6 +295,7 @@ ColumnLayout {
                         shop: vendorInfo.vendor
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: vendorInfo.vendor.title
                         font.bold: true
@@ -349,14 +357,15 @@ ColumnLayout {
                         ImageWidget { Layout.preferredWidth: 40; Layout.preferredHeight: 40; url: vendorRow.modelData.image }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            Label { text: vendorRow.modelData.title }
+                            Label { textFormat: Text.PlainText; text: vendorRow.modelData.title }
                             Label {
+                                textFormat: Text.PlainText
                                 visible: vendorRow.modelData.stock < 6
                                 text: qsTr("@quantity in stock").replace("@quantity", vendorRow.modelData.stock)
                                 color: Themes.ink(vendorRow.modelData.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
                             }
                         }
-                        Label { text: Helpers.formatPrice(vendorRow.modelData.currencyCode, vendorRow.modelData.getPriceWithReduction()) }
+                        Label { textFormat: Text.PlainText; text: Helpers.formatPrice(vendorRow.modelData.currencyCode, vendorRow.modelData.getPriceWithReduction()) }
                     }
                     onClicked: {
                         vendorFilter.close()
@@ -385,13 +394,14 @@ ColumnLayout {
                     highlighted: Number(modelData.id) === cartModel.chosenVariantId
                     contentItem: RowLayout {
                         spacing: 12
-                        Label { Layout.fillWidth: true; text: variantRow.modelData.getName() }
+                        Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: variantRow.modelData.getName() }
                         Label {
+                            textFormat: Text.PlainText
                             visible: variantRow.modelData.stock < 6
                             text: qsTr("@quantity in stock").replace("@quantity", variantRow.modelData.stock)
                             color: Themes.ink(variantRow.modelData.stock <= 0 ? "red" : "green", Material.theme === Material.Dark)
                         }
-                        Label { text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) }
+                        Label { textFormat: Text.PlainText; text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) }
                     }
                     onClicked: {
                         variantFilter.close()

@@ -22,6 +22,7 @@ Pane {
                 opacity: 0.7
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "cartTotal"
                 text: Helpers.formatPrice(GroupController.cartGroup.currencyCode, GroupController.cartTotal)
                 font.weight: Font.Bold

@@ -44,6 +44,7 @@ Pane {
                 url: GroupController.cartShopPhoto(block.cartIndex)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 objectName: "cartShopTitle"
                 text: GroupController.cartShopTitle(block.cartIndex)
@@ -51,6 +52,7 @@ Pane {
                 elide: Text.ElideRight
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "cartAmount"
                 text: Helpers.formatPrice(block.currency, block.record.getTotal())
                 font.weight: Font.Bold
@@ -89,11 +91,13 @@ Pane {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: GroupController.lineTitle(row.line)
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "lineVariant"
                         visible: text !== ""
                         Layout.fillWidth: true
@@ -103,6 +107,7 @@ Pane {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "linePrice"
                         text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
                         opacity: 0.7
@@ -111,6 +116,7 @@ Pane {
                     Repeater {
                         model: GroupController.lineSubProducts(row.line)
                         delegate: Label {
+                            textFormat: Text.PlainText
                             required property string modelData
                             objectName: "lineSubProduct"
                             Layout.fillWidth: true
@@ -129,6 +135,7 @@ Pane {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "lineTotal"
                     text: Helpers.formatPrice(block.currency, row.line.totalPrice)
                     font.weight: Font.Bold

@@ -56,6 +56,7 @@ ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: entry.record.title
                                 font.weight: Font.Bold
@@ -63,6 +64,7 @@ ColumnLayout {
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: entry.record.description
                                 font.pixelSize: 12
@@ -106,6 +108,7 @@ ColumnLayout {
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
             Label {
+                textFormat: Text.PlainText
                 id: confirmText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap

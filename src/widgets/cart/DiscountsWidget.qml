@@ -40,6 +40,7 @@ ColumnLayout {
             Repeater {
                 model: offers.discounts
                 delegate: Label {
+                    textFormat: Text.PlainText
                     id: entry
                     objectName: "discountEntry"
                     required property var modelData

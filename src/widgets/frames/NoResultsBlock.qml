@@ -21,6 +21,7 @@ Column {
         color: block.Material.foreground
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "noResultsTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: block.title

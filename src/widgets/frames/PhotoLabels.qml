@@ -41,6 +41,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "photoLabelsTitle"
                     Layout.fillWidth: true
                     text: panel.labels.map(l => l.label).join(", ")
@@ -68,10 +69,12 @@ ColumnLayout {
             required property int index
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.modelData.label
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "photoLabelScore" + row.index
                 text: Math.round(row.modelData.labelScore * 100) + "%"
             }

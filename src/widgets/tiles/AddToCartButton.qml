@@ -65,6 +65,7 @@ Rectangle {
         source: visible ? DrawnImages.icon("cart", buy.iconOnly ? Themes.primary : "white") : ""
     }
     Text {
+        textFormat: Text.PlainText
         id: label
         visible: !buy.iconOnly
         x: buy.iconShown ? 30 : 8

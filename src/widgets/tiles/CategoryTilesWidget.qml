@@ -71,12 +71,14 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: head.width - 60 - (level.branch ? 32 : 0)
                 Text {
+                    textFormat: Text.PlainText
                     text: level.category.name
                     color: head.highlighted ? Themes.ink(Themes.primary, Material.theme === Material.Dark)
                                             : Material.foreground
                     font.pixelSize: 14
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "categorySubtitle_" + level.categoryId
                     visible: text.length > 0
                     width: parent.width

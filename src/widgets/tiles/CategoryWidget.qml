@@ -29,6 +29,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             id: name
             width: 95
             horizontalAlignment: Text.AlignHCenter

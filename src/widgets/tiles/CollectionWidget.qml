@@ -172,6 +172,7 @@ Rectangle {
             spacing: 2
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "collectionTitle"
                 visible: !tile.small
                 width: texts.width - 8
@@ -206,6 +207,7 @@ Rectangle {
                 visible: tile.small
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "collectionPrice"
                     // Not laid out where it is not shown.
                     text: tile.small ? tile.card.priceText : " "
@@ -213,6 +215,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "collectionOriginalPrice"
                     visible: tile.card.reduced
                     text: visible && tile.small ? tile.card.originalText : " "
@@ -250,6 +253,7 @@ Rectangle {
                     color: "grey"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width - 16
                     text: parent.visible ? tile.card.categories : " "
                     font.pixelSize: 12
@@ -258,6 +262,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "collectionOrders"
                 visible: tile.card.orders > 0
                 width: texts.width - 8
@@ -346,6 +351,7 @@ Rectangle {
                 size: 20
             }
             Text {
+                textFormat: Text.PlainText
                 text: entry.title
                 font.pixelSize: 14
             }
@@ -520,6 +526,7 @@ Rectangle {
                             isSelectedFilter: (selection, record) => selection.some(p => p.id === record.id)
                             itemTextBuilder: Component {
                                 Text {
+                                    textFormat: Text.PlainText
                                     required property var modelData
                                     text: modelData.title
                                 }

@@ -51,6 +51,7 @@ Button {
         border.color: button.tint
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: button.text
         color: toggle.on ? "white" : button.tint
         font: button.font

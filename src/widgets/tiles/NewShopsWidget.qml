@@ -53,6 +53,7 @@ HomeSection {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         id: shopTitle
                         width: shopCell.width
                         horizontalAlignment: Text.AlignHCenter

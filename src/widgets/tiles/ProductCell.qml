@@ -83,6 +83,7 @@ Rectangle {
             id: under
             width: parent.width
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: cell.product.title
@@ -91,6 +92,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Helpers.formatPrice(cell.product.currencyCode, cell.reduced)

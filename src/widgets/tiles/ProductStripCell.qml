@@ -51,6 +51,7 @@ GetProductWidget {
                 radius: 6
                 color: Themes.primary
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: TileRules.productQuantity(cell.product)
                     color: "white"

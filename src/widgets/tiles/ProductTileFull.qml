@@ -188,6 +188,7 @@ Column {
                 width: fullTexts.width - 8
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "productDescription"
                     visible: layout.tile.showDescription && layout.card.description !== ""
                     width: parent.width
@@ -209,6 +210,7 @@ Column {
                         color: "grey"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "productCategories"
                         width: parent.width - 18
                         // Not laid out where it is not shown.
@@ -219,6 +221,7 @@ Column {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "ordersCount"
                     visible: layout.card.orders > 0 || Helpers.can("view", "Order")
                     text: (layout.card.orders === 1 ? qsTr("@count order") : qsTr("@count orders")).replace("@count", layout.card.orders)

@@ -115,6 +115,7 @@ Item {
                 // a reused cell is handed.
             }
             Text {
+                textFormat: Text.PlainText
                 id: variants
                 objectName: "variantsCount"
                 anchors.right: parent.right

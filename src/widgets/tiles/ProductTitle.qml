@@ -2,6 +2,7 @@ import QtQuick
 
 // A product card's title: at most two lines, cut with an ellipsis.
 Text {
+    textFormat: Text.PlainText
     objectName: "productTitle"
     font.pixelSize: 14
     maximumLineCount: 2

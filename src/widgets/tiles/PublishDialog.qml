@@ -26,6 +26,7 @@ Dialog {
     title: dialog.published ? qsTr("Confirm unpublish") : qsTr("Confirm publish")
 
     Label {
+        textFormat: Text.PlainText
         width: dialog.availableWidth
         wrapMode: Text.Wrap
         text: dialog.kind === "collection"

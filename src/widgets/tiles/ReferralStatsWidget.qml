@@ -44,10 +44,12 @@ Item {
                     Layout.preferredWidth: 1
                     spacing: 12
                     Label {
+                        textFormat: Text.PlainText
                         text: entry.modelData.label
                         font.pixelSize: 16
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: entry.modelData.name
                         text: entry.modelData.figure
                         font.bold: true

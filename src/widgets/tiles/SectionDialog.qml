@@ -39,6 +39,7 @@ Column {
     padding: 12
 
     Text {
+        textFormat: Text.PlainText
         id: titleText
         text: dialog.title
         color: "white"

@@ -66,6 +66,7 @@ Rectangle {
                 radius: 20
                 color: Qt.rgba(0, 0, 0, 0.6)
                 Text {
+                    textFormat: Text.PlainText
                     id: strip
                     anchors.centerIn: parent
                     text: Helpers.formatPrice("", cell.sell.getPriceWithReduction())
@@ -80,6 +81,7 @@ Rectangle {
             width: parent.width
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: cell.sell.getTitle()
@@ -88,6 +90,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Helpers.formatPrice(cell.sell.getCurrency(), cell.sell.getPriceWithReduction())

@@ -64,6 +64,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.shown.title
             font.pixelSize: 14
@@ -72,12 +73,14 @@ Item {
         Row {
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 objectName: "sellListPrice"
                 text: row.shown.priceText
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "sellListOriginalPrice"
                 visible: row.shown.reduced
                 text: row.shown.originalText

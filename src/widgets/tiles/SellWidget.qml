@@ -69,6 +69,7 @@ Rectangle {
             color: "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "sellCount"
             visible: sell.vendorCount > 0 && !sell.small
             anchors.horizontalCenter: parent.horizontalCenter

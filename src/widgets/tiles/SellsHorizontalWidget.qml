@@ -59,6 +59,7 @@ HorizontalListWidget {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: 150
             horizontalAlignment: Text.AlignHCenter
             text: Helpers.formatPrice(card.record.getCurrency(), card.record.getPriceWithReduction())
@@ -66,6 +67,7 @@ HorizontalListWidget {
             font.pixelSize: 14
         }
         Text {
+            textFormat: Text.PlainText
             visible: card.percentage > 0
             width: 150
             horizontalAlignment: Text.AlignHCenter

@@ -78,6 +78,7 @@ Rectangle {
             radius: 6
             color: Qt.rgba(0, 0, 0, 0.54)
             Text {
+                textFormat: Text.PlainText
                 id: title
                 objectName: "shopTitle"
                 anchors.fill: parent

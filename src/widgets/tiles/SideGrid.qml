@@ -33,6 +33,7 @@ Column {
         width: side.width
         height: seeAllButton.implicitHeight
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             x: 8
             text: side.title
@@ -86,6 +87,7 @@ Column {
                     onTapped: ListingClicks.collectionClick(cell.record)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: side.kind === "collection" ? cell.record.title : ""
                     elide: Text.ElideRight

@@ -73,6 +73,7 @@ Item {
     Component {
         id: textKind
         Text {
+            textFormat: Text.PlainText
             id: stockText
             objectName: "stockWidgetText"
             width: widget.width > 0 ? widget.width : implicitWidth
@@ -113,6 +114,7 @@ Item {
                         text: qsTr("Quantity in stock")
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: String(widget.count)
                         opacity: 0.7
                     }
@@ -156,6 +158,7 @@ Item {
                     color: "white"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: widget.count > 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Helpers.shortNumber(widget.count)

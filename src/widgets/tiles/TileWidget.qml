@@ -77,6 +77,7 @@ Rectangle {
         radius: 6
         color: Qt.rgba(0, 0, 0, 0.54)
         Text {
+            textFormat: Text.PlainText
             id: captionText
             objectName: "tileCaptionText"
             anchors.fill: parent

@@ -22,6 +22,7 @@ Dialog {
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: dialog.offered ? qsTr("Do you want to cancel your offer?") : qsTr("Tap 'Continue' to confirm your offer")

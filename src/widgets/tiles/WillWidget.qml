@@ -59,6 +59,7 @@ Item {
             color: "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "willCount"
             visible: widget.count > 0 && !widget.small
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,6 +71,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         id: label
         objectName: "willLabel"
         visible: widget.mode === "text"

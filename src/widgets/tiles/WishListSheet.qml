@@ -90,6 +90,7 @@ BottomWidget {
                             zoomable: true
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: row.width - 100
                             text: row.record.title

@@ -85,6 +85,7 @@ Column {
                 bottomPadding: 5
                 Material.foreground: line.grey
                 contentItem: Label {
+                    textFormat: Text.PlainText
                     text: pill.text
                     // As the style writes a button's text.
                     font.pixelSize: pill.font.pixelSize

@@ -67,6 +67,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             objectName: "wishHeart"
             anchors.horizontalCenter: parent.horizontalCenter
             text: widget.wished ? "\u2665" : "\u2661"
@@ -81,6 +82,7 @@ Item {
             color: "white"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "wishCount"
             visible: widget.sideIcon && widget.count > 0 && !widget.small
             anchors.horizontalCenter: parent.horizontalCenter
@@ -99,12 +101,14 @@ Item {
         y: widget.padding
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: widget.wished ? "\u2665" : "\u2661"
             font.pixelSize: widget.row ? 25 : widget.size
             color: widget.shade ? "white" : widget.wished ? "#FF4081" : Themes.primary
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "wishLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: widget.shade

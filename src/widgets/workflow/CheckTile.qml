@@ -20,10 +20,12 @@ ItemDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 text: tile.title
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "checkTileText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
@@ -31,6 +33,7 @@ ItemDelegate {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: tile.value !== "" ? "\u2714" : "\u26A0"
             // Read on the page: the usual green and amber read at 2.7:1 and
             // 1.6:1 on the light one.

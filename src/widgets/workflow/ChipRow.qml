@@ -55,6 +55,7 @@ ColumnLayout {
                         shape: ImageWidgetNoEvent.Circle
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: String(chip.modelData.label)
                         color: Themes.inkOn(chip.color)

@@ -25,12 +25,14 @@ Pane {
         anchors.right: parent.right
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: String(figure.modelData.caption)
             color: "grey"
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "figure"
             Layout.fillWidth: true
             text: String(figure.modelData.text)

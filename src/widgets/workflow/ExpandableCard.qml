@@ -50,6 +50,7 @@ Pane {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(titleText.implicitHeight, trail.implicitHeight)
                     Label {
+                        textFormat: Text.PlainText
                         id: titleText
                         objectName: "cardTitle"
                         anchors.verticalCenter: parent.verticalCenter
@@ -73,6 +74,7 @@ Pane {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.subtitle.length > 0 ? card.subtitle : " "
                     color: "grey"
@@ -91,6 +93,7 @@ Pane {
                     radius: 12
                     color: card.statusColor
                     Label {
+                        textFormat: Text.PlainText
                         id: statusText
                         anchors.centerIn: parent
                         text: card.status
@@ -99,6 +102,7 @@ Pane {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignRight
                     text: card.amount.length > 0 ? card.amount : " "
                     font.bold: true

@@ -39,6 +39,7 @@ BottomSheet {
                     Layout.preferredHeight: 52
                     url: String(entry.modelData)
                     Label {
+                        textFormat: Text.PlainText
                         x: 16
                         height: 52
                         verticalAlignment: Text.AlignVCenter

@@ -32,6 +32,7 @@ TableCell {
             onClicked: act.menuAsked(act.row)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: act.countName + act.row
             Layout.fillWidth: true
             text: act.display

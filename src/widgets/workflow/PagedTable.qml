@@ -149,6 +149,7 @@ ColumnLayout {
             implicitHeight: table.rowHeight
             color: cell.selected ? table.chosenRowColor : cell.row % 2 ? table.otherRowColor : table.rowColor
             Label {
+                textFormat: Text.PlainText
                 visible: cell.shown && cell.own === null && cell.key !== "_select"
                 anchors.fill: parent
                 anchors.leftMargin: 8
@@ -305,6 +306,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "tablePage"
             text: String(table.model.pageNumber)
         }

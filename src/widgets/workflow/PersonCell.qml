@@ -48,6 +48,7 @@ TableCell {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: person.display
                 font.pointSize: 12
@@ -55,6 +56,7 @@ TableCell {
                 maximumLineCount: 1
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: person.value ? person.value.reference : ""
                 font.pointSize: 10

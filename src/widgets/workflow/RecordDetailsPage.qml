@@ -63,6 +63,7 @@ Page {
                 onClicked: frame.backClicked()
             }
             Label {
+                textFormat: Text.PlainText
                 id: title
                 objectName: frame.backName + "Title"
                 Layout.fillWidth: true
@@ -154,6 +155,7 @@ Page {
             text: frame.missingTitle
         }
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

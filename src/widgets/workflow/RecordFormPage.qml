@@ -66,10 +66,12 @@ RecordDetailsPage {
                     required property var modelData
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: summaryRow.modelData.label
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: form.namePrefix + "Form" + summaryRow.modelData.name
                         text: summaryRow.modelData.value
                         font.bold: true
@@ -116,6 +118,7 @@ RecordDetailsPage {
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: form.saveQuestion
                 wrapMode: Text.Wrap

@@ -31,6 +31,7 @@ Menu {
             contentItem: RowLayout {
                 spacing: 12
                 Label {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 22
                     text: String(entry.modelData.icon)
                     color: entry.modelData.accentIcon ? Material.color(Material.Red, Material.ShadeA200)
@@ -38,6 +39,7 @@ Menu {
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.text
                     color: entry.modelData.accentText ? Material.color(Material.Red, Material.ShadeA200)

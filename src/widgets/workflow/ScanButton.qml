@@ -55,6 +55,7 @@ ToolButton {
         // until they read on its dialog colour.
         Material.accent: Themes.ink(Themes.accent, confirm.Material.theme === Material.Dark)
         Label {
+            textFormat: Text.PlainText
             text: confirm.address
             wrapMode: Text.WrapAnywhere
         }

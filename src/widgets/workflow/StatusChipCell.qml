@@ -22,6 +22,7 @@ TableCell {
         radius: 8
         color: Qt.alpha(chip.hue, 0.2)
         Label {
+            textFormat: Text.PlainText
             id: chipText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 12)

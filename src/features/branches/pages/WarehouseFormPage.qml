@@ -164,6 +164,7 @@ Page {
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town")
                     }
                 }
@@ -248,11 +249,13 @@ Page {
                         visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0
                         contentItem: ColumnLayout {
                             Label {
+                                textFormat: Text.PlainText
                                 text: cityRow.modelData.name || " "
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: cityRow.modelData.code || " "
                                 maximumLineCount: 2
                                 elide: Text.ElideRight

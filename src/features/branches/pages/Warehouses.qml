@@ -124,6 +124,7 @@ Page {
                 width: list.width
                 height: total.visible ? total.implicitHeight : 0
                 Label {
+                    textFormat: Text.PlainText
                     id: total
                     objectName: "warehousesTotal"
                     width: parent.width
@@ -149,6 +150,7 @@ Page {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "warehouseName"
                         Layout.fillWidth: true
                         text: row.record.name || " "
@@ -156,6 +158,7 @@ Page {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: row.record.code || " "
                     }
                 }
@@ -171,6 +174,7 @@ Page {
                             Layout.fillWidth: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: Helpers.formatPrice(page.currency, row.record.ordersSum)
                             font.bold: true
                         }
@@ -192,6 +196,7 @@ Page {
                             Layout.fillWidth: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: String(Math.trunc(row.record.stocksSum))
                             font.bold: true
                         }

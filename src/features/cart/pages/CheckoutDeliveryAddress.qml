@@ -217,6 +217,7 @@ Pane {
                     contentItem: Column {
                         spacing: 0
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: AddressController.placeName(savedRow.modelData) || " "
                             maximumLineCount: 2
@@ -224,6 +225,7 @@ Pane {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: AddressController.placeLine(savedRow.modelData) || " "
                             opacity: 0.7

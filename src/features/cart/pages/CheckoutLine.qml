@@ -25,12 +25,14 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: line.title
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: line.subtitle === "" ? " " : line.subtitle
                 opacity: 0.7
@@ -40,6 +42,7 @@ ItemDelegate {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "lineMark"
             text: line.done ? "\u2714" : "\u26A0"
             color: Themes.ink(line.done ? "green" : "#FFA000", Material.theme === Material.Dark)

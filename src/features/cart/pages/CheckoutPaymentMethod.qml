@@ -68,6 +68,7 @@ Pane {
                             url: card.record.image
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: card.record.cardText()
                             font.pixelSize: 9
@@ -141,17 +142,20 @@ Pane {
             padding: 16
             spacing: 8
             Label {
+                textFormat: Text.PlainText
                 objectName: "methodInfoCredit"
                 visible: infoSheet.chosen
                 text: qsTr("Credit:") + " " + Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit)
                 font.weight: Font.Bold
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "methodInfoTitle"
                 text: infoSheet.method.title
                 font.weight: Font.Medium
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "methodInfoDescription"
                 width: parent.width - 32
                 text: infoSheet.method.description !== "" ? infoSheet.method.description : " "

@@ -129,6 +129,7 @@ Page {
                             readonly property bool fee: amountRow.index === 1 || amountRow.index === 2
                             width: parent ? parent.width : 300
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: amountRow.modelData
                             }
@@ -139,6 +140,7 @@ Page {
                                 Layout.preferredHeight: 16
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "summaryAmount" + amountRow.index
                                 text: Helpers.formatPrice(amountRow.current.currencyCode, amountRow.amount)
                             }

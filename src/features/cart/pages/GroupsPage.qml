@@ -80,11 +80,13 @@ Page {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "groupTotal"
                         text: Helpers.formatPrice(row.record.currencyCode, row.record.groupTotal)
                         font.weight: Font.Bold
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: "#" + row.record.groupId
                         opacity: 0.7
                     }
@@ -95,12 +97,14 @@ Page {
                     Layout.alignment: Qt.AlignRight
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "groupStatus"
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
                         color: page.statusColor(CartActions.groupStatus(row.record))
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignRight
                         text: ReviewApp.timeAgo(GroupController.createdAt(row.record))
                         font.pixelSize: 10

@@ -29,7 +29,7 @@ Pane {
         spacing: 4
         RowLayout {
             Label { text: qsTr("Total products"); Layout.fillWidth: true }
-            Label { objectName: "barProducts"; text: bar.money(bar.current.total) }
+            Label { textFormat: Text.PlainText; objectName: "barProducts"; text: bar.money(bar.current.total) }
         }
         RowLayout {
             Label { text: qsTr("Delivery fee"); Layout.fillWidth: true }
@@ -39,11 +39,11 @@ Pane {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
             }
-            Label { objectName: "barDelivery"; text: bar.money(bar.current.transport) }
+            Label { textFormat: Text.PlainText; objectName: "barDelivery"; text: bar.money(bar.current.transport) }
         }
         RowLayout {
             Label { text: qsTr("Order total"); Layout.fillWidth: true; font.weight: Font.Bold }
-            Label { objectName: "barTotal"; text: bar.money(bar.current.groupTotal); font.weight: Font.Bold }
+            Label { textFormat: Text.PlainText; objectName: "barTotal"; text: bar.money(bar.current.groupTotal); font.weight: Font.Bold }
         }
         RowLayout {
             visible: bar.open
@@ -55,6 +55,7 @@ Pane {
                 Layout.preferredHeight: 16
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "barStatus"
                 text: bar.current.getStatusText()
                 color: bar.statusColor(CartActions.groupStatus(bar.current))
@@ -91,6 +92,7 @@ Pane {
         modal: true
         width: Math.min(parent ? parent.width - 40 : 300, 420)
         Label {
+            textFormat: Text.PlainText
             id: confirmText
             objectName: "validateText"
             width: confirm.availableWidth

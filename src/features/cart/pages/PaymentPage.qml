@@ -111,6 +111,7 @@ Page {
                                 Layout.fillWidth: true
                                 Label { text: qsTr("Payment method"); font.weight: Font.Medium }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "paymentMethodLabel"
                                     text: methodEntry.method
                                     opacity: 0.7
@@ -162,6 +163,7 @@ Page {
                             Layout.preferredHeight: 15
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "paymentStatus"
                             text: body.current.getStatusText()
                             color: body.statusColor(CartActions.paymentStatus(body.current))
@@ -200,6 +202,7 @@ Page {
                 width: Math.min(parent ? parent.width - 40 : 300, 420)
                 title: qsTr("Confirm payment")
                 Label {
+                    textFormat: Text.PlainText
                     id: payText
                     objectName: "payText"
                     width: confirm.availableWidth

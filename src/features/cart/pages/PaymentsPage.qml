@@ -60,6 +60,7 @@ Page {
         ViewPart {
             id: listHead
             part: Label {
+                textFormat: Text.PlainText
                 objectName: "creditLine"
                 visible: PaymentController.signedIn
                 width: list.width
@@ -92,23 +93,26 @@ Page {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: Helpers.formatPrice(row.record.currencyCode, row.record.amount)
                         font.weight: Font.Bold
                     }
-                    Label { text: row.record.operator + " "; opacity: 0.7 }
-                    Label { text: row.record.phone + " "; opacity: 0.7 }
+                    Label { textFormat: Text.PlainText; text: row.record.operator + " "; opacity: 0.7 }
+                    Label { textFormat: Text.PlainText; text: row.record.phone + " "; opacity: 0.7 }
                 }
                 // Held to its labels, at the row's right end.
                 ColumnLayout {
                     Layout.fillWidth: false
                     Layout.alignment: Qt.AlignRight
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "paymentStatus"
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
                         color: page.statusColor(CartActions.paymentStatus(row.record))
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignRight
                         text: ReviewApp.timeAgo(PaymentController.createdAt(row.record))
                         font.pixelSize: 10

@@ -105,12 +105,14 @@ Page {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.modelData.name
                         font.weight: Font.Medium
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "categoryDescription"
                         Layout.fillWidth: true
                         text: row.modelData.shownDescription !== "" ? row.modelData.shownDescription : " "
@@ -121,6 +123,7 @@ Page {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "categoryCount"
                     text: String(row.modelData.sellsCount)
                 }

@@ -83,6 +83,7 @@ Page {
                 ColumnLayout {
                     width: parent.width
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "importErrorCount"
                         text: qsTr("Errors found in the file") + " (" + importing.errorCount + ")"
                         font.bold: true
@@ -98,6 +99,7 @@ Page {
                         clip: true
                         model: importing.errors
                         delegate: Label {
+                            textFormat: Text.PlainText
                             required property string modelData
                             width: errorList.width
                             text: modelData
@@ -119,6 +121,7 @@ Page {
                     contentItem: Column {
                         Label { text: qsTr("Branch"); font.bold: true }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "subtitle_branch"
                             text: importing.hasBranch ? importing.branchName : qsTr("Please select a branch for the stocks")
                             opacity: 0.7
@@ -139,8 +142,9 @@ Page {
                             objectName: "entry_" + entry.modelData.key
                             Layout.fillWidth: true
                             contentItem: Column {
-                                Label { text: entry.modelData.title; font.bold: true }
+                                Label { textFormat: Text.PlainText; text: entry.modelData.title; font.bold: true }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "subtitle_" + entry.modelData.key
                                     text: importing.revision >= 0 && importing.chosen(entry.modelData.key) !== ""
                                           ? importing.chosen(entry.modelData.key) : entry.modelData.unset
@@ -171,8 +175,9 @@ Page {
                             objectName: "entry_" + several.modelData.key
                             Layout.fillWidth: true
                             contentItem: Column {
-                                Label { text: several.modelData.title; font.bold: true }
+                                Label { textFormat: Text.PlainText; text: several.modelData.title; font.bold: true }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "subtitle_" + several.modelData.key
                                     text: importing.revision >= 0 && importing.chosen(several.modelData.key) !== ""
                                           ? importing.chosen(several.modelData.key) : several.modelData.unset
@@ -225,8 +230,8 @@ Page {
                         id: figure
                         required property var modelData
                         Layout.fillWidth: true
-                        Label { text: figure.modelData.label }
-                        Label { objectName: figure.modelData.name; text: figure.modelData.value; font.bold: true; font.pixelSize: 22 }
+                        Label { textFormat: Text.PlainText; text: figure.modelData.label }
+                        Label { textFormat: Text.PlainText; objectName: figure.modelData.name; text: figure.modelData.value; font.bold: true; font.pixelSize: 22 }
                     }
                 }
             }
@@ -399,8 +404,8 @@ Page {
                     width: ListView.view.width
                     highlighted: branchRow.modelData.chosen
                     contentItem: RowLayout {
-                        Label { Layout.fillWidth: true; text: branchRow.modelData.name; elide: Text.ElideRight }
-                        Label { text: branchRow.modelData.code; opacity: 0.7 }
+                        Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: branchRow.modelData.name; elide: Text.ElideRight }
+                        Label { textFormat: Text.PlainText; text: branchRow.modelData.code; opacity: 0.7 }
                     }
                     onClicked: {
                         const search = branchSearch.text

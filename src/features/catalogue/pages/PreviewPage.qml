@@ -57,6 +57,7 @@ Page {
         borderRadius: 0
     }
     Label {
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

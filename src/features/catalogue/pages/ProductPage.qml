@@ -103,7 +103,7 @@ Page {
         objectName: "productError"
         anchors.centerIn: parent
         visible: !page.showsProduct && !ProductController.productLoading
-        Label { text: ProductController.loadError; Layout.alignment: Qt.AlignHCenter }
+        Label { textFormat: Text.PlainText; text: ProductController.loadError; Layout.alignment: Qt.AlignHCenter }
         Button {
             objectName: "errorBack"
             text: qsTr("Go back")

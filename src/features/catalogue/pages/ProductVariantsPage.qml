@@ -122,12 +122,14 @@ Page {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         text: row.modelData.name
                         font.bold: true
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: "SKU: " + row.modelData.sku
                         font.pixelSize: 12
                         Layout.fillWidth: true
@@ -135,6 +137,7 @@ Page {
                     RowLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "variantPrice_" + row.index
                             text: qsTr("Price") + " : " + row.modelData.price
                             font.pixelSize: 12
@@ -142,6 +145,7 @@ Page {
                             wrapMode: Text.Wrap
                         }
                         Label {
+                            textFormat: Text.PlainText
                             visible: row.modelData.originalPrice.length > 0
                             text: row.modelData.originalPrice
                             font.pixelSize: 12

@@ -31,6 +31,7 @@ Page {
 
     header: ToolBar {
         Label {
+            textFormat: Text.PlainText
             objectName: "productsTitle"
             x: 16
             anchors.verticalCenter: parent.verticalCenter

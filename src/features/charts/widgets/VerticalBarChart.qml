@@ -42,6 +42,7 @@ Item {
                 opacity: 0.2
             }
             Text {
+                textFormat: Text.PlainText
                 width: root.axisWidth - 6
                 y: -height / 2
                 horizontalAlignment: Text.AlignRight
@@ -112,6 +113,7 @@ Item {
                     // on the bar only while it is drawn whole: on a bar faded
                     // beside the chosen one it reads in the chart's ink.
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "chartBarText" + bar.index
                         anchors.horizontalCenter: parent.horizontalCenter
                         readonly property bool inside: fill.height > height + 6
@@ -121,6 +123,7 @@ Item {
                         text: String(bar.modelData.text)
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "chartBarLabel" + bar.index
                         width: parent.width
                         y: root.plotHeight + 4
@@ -162,6 +165,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "chartTitle"
         visible: root.model.chartTitle.length > 0
         x: root.axisWidth

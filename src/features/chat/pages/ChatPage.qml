@@ -82,6 +82,7 @@ Page {
                 shape: ImageWidgetNoEvent.Circle
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "chatTitle"
                 Layout.fillWidth: true
                 text: ChatController.chatTitle
@@ -349,8 +350,8 @@ Page {
                         id: figure
                         required property var modelData
                         width: parent ? parent.width : 0
-                        Label { Layout.fillWidth: true; text: figure.modelData.label; font.pixelSize: 16 }
-                        Label { objectName: figure.modelData.name; text: page.money(figure.modelData.amount); font.pixelSize: 16 }
+                        Label { textFormat: Text.PlainText; Layout.fillWidth: true; text: figure.modelData.label; font.pixelSize: 16 }
+                        Label { textFormat: Text.PlainText; objectName: figure.modelData.name; text: page.money(figure.modelData.amount); font.pixelSize: 16 }
                     }
                 }
                 Repeater {

@@ -207,8 +207,9 @@ Page {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: ChatViews.preview(String(friendRow.modelData.name)); font.bold: true }
+                                Label { textFormat: Text.PlainText; text: ChatViews.preview(String(friendRow.modelData.name)); font.bold: true }
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: String(friendRow.modelData.phone)
                                     maximumLineCount: 2

@@ -19,6 +19,7 @@ ColumnLayout {
     RowLayout {
         visible: !part.bubble.shown.hasDiscount || part.bubble.shown.discountStatus !== 0
         Label {
+            textFormat: Text.PlainText
             objectName: "discountChip"
             text: part.bubble.shown.hasDiscount && part.bubble.shown.discountStatus === 1 ? qsTr("Accepted") : qsTr("Declined")
             color: "white"

@@ -47,6 +47,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.4)
         border.color: "#90CAF9"
         Label {
+            textFormat: Text.PlainText
             objectName: "uploadPercent"
             anchors.centerIn: parent
             text: Math.floor((part.bubble.sender ? part.bubble.sender.progress : 0) * 100) + "%"
@@ -61,6 +62,7 @@ Item {
         }
     }
     Label {
+        textFormat: Text.PlainText
         anchors.right: picture.right
         anchors.rightMargin: 10
         anchors.bottom: picture.bottom

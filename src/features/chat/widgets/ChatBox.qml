@@ -52,6 +52,7 @@ ColumnLayout {
                 visible: index === box.composer.currentIndex
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "chatPendingShared"
                     visible: pendingRow.modelData.type !== "photo"
                     Layout.maximumWidth: 160
@@ -239,6 +240,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "chatRecorderUnavailable"
         visible: composer.recorderUnavailable.length > 0 && !composer.canSend
         text: composer.recorderUnavailable

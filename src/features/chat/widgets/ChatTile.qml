@@ -35,6 +35,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 objectName: "chatTileTitle"
                 Layout.fillWidth: true
                 text: tile.row.title
@@ -45,12 +46,14 @@ ItemDelegate {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "chatTileIcon"
                     visible: text.length > 0
                     text: ChatViews.iconGlyph(tile.row.subIcon)
                     font.pixelSize: 12
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "chatTileSubtitle"
                     Layout.fillWidth: true
                     visible: tile.row.subTitle.length > 0
@@ -72,6 +75,7 @@ ItemDelegate {
                 cap: 5000
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignRight
                 text: ReviewApp.timeAgo(tile.row.updated)
                 font.pixelSize: 11

@@ -24,10 +24,10 @@ Rectangle {
         anchors.margins: 8
         columns: 2
         Label { Layout.fillWidth: true; text: qsTr("Discount") }
-        Label { objectName: "discountReduction"; text: ChatViews.reductionText(card.proposal) }
+        Label { textFormat: Text.PlainText; objectName: "discountReduction"; text: ChatViews.reductionText(card.proposal) }
         Label { Layout.fillWidth: true; text: qsTr("Price") }
-        Label { objectName: "discountPrice"; text: ChatViews.chargedPrice(card.proposal.currencyCode, card.proposal.originalPrice) }
+        Label { textFormat: Text.PlainText; objectName: "discountPrice"; text: ChatViews.chargedPrice(card.proposal.currencyCode, card.proposal.originalPrice) }
         Label { Layout.fillWidth: true; text: qsTr("New price") }
-        Label { objectName: "discountNewPrice"; text: ChatViews.chargedPrice(card.proposal.currencyCode, card.proposal.price) }
+        Label { textFormat: Text.PlainText; objectName: "discountNewPrice"; text: ChatViews.chargedPrice(card.proposal.currencyCode, card.proposal.price) }
     }
 }

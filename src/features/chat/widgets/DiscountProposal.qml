@@ -55,6 +55,7 @@ ColumnLayout {
         onTextEdited: form.reductionText = text
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "discountError"
         visible: form.error.length > 0
         text: form.error
@@ -69,11 +70,11 @@ ColumnLayout {
     }
     RowLayout {
         Label { Layout.fillWidth: true; text: qsTr("Price") }
-        Label { objectName: "discountFormPrice"; text: ChatViews.chargedPrice(form.currencyCode, form.originalPrice) }
+        Label { textFormat: Text.PlainText; objectName: "discountFormPrice"; text: ChatViews.chargedPrice(form.currencyCode, form.originalPrice) }
     }
     RowLayout {
         Label { Layout.fillWidth: true; text: qsTr("New price") }
-        Label { objectName: "discountFormNewPrice"; text: ChatViews.chargedPrice(form.currencyCode, form.price) }
+        Label { textFormat: Text.PlainText; objectName: "discountFormNewPrice"; text: ChatViews.chargedPrice(form.currencyCode, form.price) }
     }
     RowLayout {
         Button {

@@ -18,6 +18,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        textFormat: Text.PlainText
         objectName: "singleEmoji"
         visible: formatted.single
         text: formatted.single ? formatted.content : " "

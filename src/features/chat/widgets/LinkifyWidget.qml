@@ -45,6 +45,7 @@ Label {
         modal: true
         title: qsTr("Open this link?")
         Label {
+            textFormat: Text.PlainText
             objectName: "linkConfirmAddress"
             width: Math.min(360, linkify.Window.width - 64)
             wrapMode: Text.WrapAnywhere

@@ -88,6 +88,7 @@ Item {
                 id: column
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "bubbleSender"
                     visible: bubble.users > 1 && !bubble.own
                     text: "~ " + ChatViews.preview(bubble.shown.senderName)
@@ -162,6 +163,7 @@ Item {
                             Component.onCompleted: bubble.fill(contactPart, "BubbleContact.qml")
                         }
                         Label {
+                            textFormat: Text.PlainText
                             visible: bubble.shown.type === "shop" || bubble.shown.type === "contact"
                             text: ChatViews.preview(bubble.shown.caption)
                             font.bold: true
@@ -169,15 +171,18 @@ Item {
                         RowLayout {
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 text: ChatViews.iconGlyph(bubble.shown.icon)
                                 font.pixelSize: 10
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: ReviewApp.timeAgo(bubble.shown.createdDate())
                                 font.pixelSize: 10
                                 opacity: 0.7
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "deliveryMark"
                                 text: bubble.mark()
                                 font.pixelSize: 12
@@ -214,6 +219,7 @@ Item {
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: bubble.pendingAnswer === 1 ? qsTr("Are you sure you want to accept the discount?")
                     : qsTr("Are you sure you want to decline the discount?")

@@ -30,6 +30,7 @@ QtObject {
                 radius: 12
                 color: Qt.rgba(0.13, 0.59, 0.95, 0.3)
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "dayHeader"
                     anchors.centerIn: parent
                     text: header.section.slice(9)

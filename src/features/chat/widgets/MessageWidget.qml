@@ -24,11 +24,13 @@ Rectangle {
         anchors.margins: 6
         spacing: 2
         Label {
+            textFormat: Text.PlainText
             text: "~ " + ChatViews.preview(compact.record.senderName)
             font.pixelSize: 10
             color: "#FF4081"
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: compact.record.type === "text"
             text: compact.record.hasText && compact.record.textContent.length > 0 ? ChatViews.preview(compact.record.textContent) : "..."
@@ -37,18 +39,21 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: compact.record.type === "photo" && compact.record.isAudio
             text: "\u{1F3B5} " + ChatViews.preview(compact.record.caption)
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: compact.record.type === "photo" && !compact.record.isAudio
             text: "\u{1F5BC} " + ChatViews.preview(compact.record.caption)
             wrapMode: Text.Wrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: compact.record.type === "discount"
             text: compact.record.hasDiscount ? ChatViews.reductionText(compact.record.discount) + " — "
@@ -56,6 +61,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: compact.record.type === "shop" || compact.record.type === "contact"
                 || compact.record.type === "sell" || compact.record.type === "wish"

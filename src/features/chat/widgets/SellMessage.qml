@@ -26,6 +26,7 @@ ColumnLayout {
             url: ChatViews.mediaUrl(sellMessage.record.getPhoto())
         }
         Label {
+            textFormat: Text.PlainText
             visible: sellMessage.percent > 0
             text: DisplayRules.reductionText(sellMessage.percent)
             color: "white"
@@ -34,17 +35,20 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         text: ChatViews.chargedPrice(sellMessage.record.currencyCode, sellMessage.record.getPriceWithReduction())
         font.pixelSize: 14
         font.weight: Font.DemiBold
     }
     Label {
+        textFormat: Text.PlainText
         visible: sellMessage.percent > 0
         text: ChatViews.chargedPrice(sellMessage.record.currencyCode, sellMessage.record.price)
         font.pixelSize: 12
         font.strikeout: true
     }
     Label {
+        textFormat: Text.PlainText
         Layout.maximumWidth: 250
         text: ChatViews.preview(sellMessage.record.getTitle())
         font.pixelSize: 14

@@ -99,12 +99,14 @@ BottomSheet {
                         Layout.fillWidth: true
                         spacing: 2
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: ChatViews.preview(shareTilesRoot.host.heading(pick.record))
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: ChatViews.preview(shareTilesRoot.host.detail(pick.record))
                             elide: Text.ElideRight

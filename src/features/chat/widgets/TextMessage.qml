@@ -36,6 +36,7 @@ Item {
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: optionLine.modelData.left
                         color: optionLine.index === 0 ? "#2196F3" : "black"
@@ -43,6 +44,7 @@ Item {
                         font.bold: optionLine.index === 0
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: optionLine.modelData.right
                         font.weight: Font.Medium
                     }

@@ -20,6 +20,7 @@ ColumnLayout {
         url: ChatViews.mediaUrl(wishMessage.record.getPhoto())
     }
     Label {
+        textFormat: Text.PlainText
         Layout.maximumWidth: 250
         text: ChatViews.preview(wishMessage.record.getTitle())
         font.pixelSize: 14

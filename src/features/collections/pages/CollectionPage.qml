@@ -79,6 +79,7 @@ Page {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.current.title !== "" ? page.current.title : qsTr("Collection")
                 font.pixelSize: 18

@@ -193,6 +193,7 @@ Popup {
                     Column {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "collectionProductsPrice"
                             anchors.horizontalCenter: parent.horizontalCenter
                             color: "white"
@@ -200,6 +201,7 @@ Popup {
                             text: Helpers.formatPrice(view.current.currencyCode, view.current.getPriceWithReduction())
                         }
                         Label {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: view.current.reduction > 0
                             color: "red"

@@ -75,6 +75,7 @@ ColumnLayout {
         Layout.margins: 12
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             objectName: "collectionsTotal"
             Layout.fillWidth: true
             text: Translator.fillText(qsTr("Total: @count"), { count: CollectionController.collectionsTotal })

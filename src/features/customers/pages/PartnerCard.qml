@@ -52,6 +52,7 @@ Pane {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     objectName: card.namePrefix + "CardTitle"
                     Layout.fillWidth: true
                     text: card.title
@@ -60,6 +61,7 @@ Pane {
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: card.namePrefix + "CardSum"
                     Layout.fillWidth: true
                     text: card.sum + "\n" + card.date
@@ -92,10 +94,12 @@ Pane {
                     padding: 0
                     contentItem: RowLayout {
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: String(row.modelData.label)
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: String(row.modelData.value)
                             color: row.modelData.color ? Themes.ink(row.modelData.color, Material.theme === Material.Dark) : Material.foreground
                             font.bold: true

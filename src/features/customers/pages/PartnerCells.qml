@@ -45,6 +45,7 @@ QtObject {
         TableCell {
             id: link
             Label {
+                textFormat: Text.PlainText
                 objectName: "rowLink_" + link.row + "_" + link.key
                 anchors.fill: parent
                 anchors.leftMargin: 8
@@ -62,6 +63,7 @@ QtObject {
         TableCell {
             id: status
             Label {
+                textFormat: Text.PlainText
                 objectName: "rowStatus_" + status.row
                 anchors.fill: parent
                 anchors.leftMargin: 8

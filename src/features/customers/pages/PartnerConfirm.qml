@@ -24,6 +24,7 @@ Dialog {
     closePolicy: dialog.waiting ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: dialog.question
         wrapMode: Text.Wrap
         LoadingWidget {

@@ -106,6 +106,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: desktop.namePrefix + "DesktopCount"
                     text: Translator.fillText(qsTr("Total: @count/@total"),
                                               { "count": desktop.tableModel.currentPage, "total": desktop.tableModel.total })

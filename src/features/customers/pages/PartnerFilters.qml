@@ -75,6 +75,7 @@ FilterSheet {
                     required property int index
                     width: status.width
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         text: String(statusRow.modelData.label)
                         color: sheet.partners.statusColor(Number(statusRow.modelData.id))
                     }

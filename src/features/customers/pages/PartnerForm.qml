@@ -86,12 +86,14 @@ RecordFormPage {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         font.bold: true
                         text: contactTile.contactName
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         opacity: 0.7
@@ -184,6 +186,7 @@ RecordFormPage {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -191,6 +194,7 @@ RecordFormPage {
                         text: form.partners.placeName(placeRow.modelData)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         maximumLineCount: 2
                         wrapMode: Text.Wrap

@@ -100,6 +100,7 @@ Page {
                 onClicked: Shell.back()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.titleText
                 font.pixelSize: 20
@@ -209,6 +210,7 @@ Page {
                         Layout.rightMargin: 12
                         visible: page.partners.pagination.total > 0
                         Label {
+                            textFormat: Text.PlainText
                             objectName: page.namePrefix + "Total"
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("Total: @total"), { "total": page.partners.pagination.total })
@@ -281,6 +283,7 @@ Page {
                         Layout.preferredHeight: 52
                         url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData))
                         Label {
+                            textFormat: Text.PlainText
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter

@@ -222,6 +222,7 @@ Page {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "deliveriesCount"
                             Layout.fillWidth: true
                             // Never fewer than the rows shown: while the count is
@@ -237,6 +238,7 @@ Page {
                                                             DeliveryController.getDeliveriesProductsUrl(page.shopId))
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "deliveriesTotal"
                             text: Helpers.formatPrice(ShopController.currentShop.currencyCode, DeliveryController.total)
                             font.pixelSize: 16

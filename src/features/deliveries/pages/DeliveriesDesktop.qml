@@ -197,6 +197,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "deliveriesDesktopCount"
                     text: Translator.fillText(qsTr("Total: @count/@total"),
                                               { "count": deliveries.currentPage, "total": deliveries.total })
@@ -301,11 +302,13 @@ Item {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: "#" + linesSheet.record.reference
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: deliveries.rowDate(linesSheet.row)
                         font.pointSize: 12
                         color: "grey"
@@ -329,11 +332,13 @@ Item {
                         RowLayout {
                             Layout.fillWidth: true
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: line.modelData.getTitle()
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: String(DeliveryController.quantityAt(linesSheet.record, line.index))
                             }
                         }

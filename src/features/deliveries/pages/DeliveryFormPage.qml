@@ -176,6 +176,7 @@ RecordFormPage {
                     Layout.fillWidth: true
                     readonly property bool free: DeliveryController.isFreeLine(page.current, row.index)
                     Label {
+                        textFormat: Text.PlainText
                         visible: !(row.free && page.linesEditable)
                         Layout.fillWidth: true
                         text: row.line.getTitle()
@@ -191,6 +192,7 @@ RecordFormPage {
                         onTextEdited: DeliveryController.setLineName(row.index, text)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "deliveryLineQuantityShown_" + row.index
                         visible: !page.linesEditable
                         text: String(DeliveryController.quantityAt(page.current, row.index))
@@ -232,6 +234,7 @@ RecordFormPage {
                 onAdded: page.addingItem = false
             }
             Label {
+                textFormat: Text.PlainText
                 visible: page.orderLines.length > 0 && page.linesEditable
                 text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
                 font.bold: true

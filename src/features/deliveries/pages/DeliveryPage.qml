@@ -170,6 +170,7 @@ RecordDetailsPage {
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "deliveryPageTotal"
                     text: DeliveryController.totalText(DeliveryController.delivery)
                     font.bold: true

@@ -62,6 +62,7 @@ RecordDetailsPage {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: categoryEntry.category
                         font.bold: true
@@ -239,11 +240,13 @@ RecordDetailsPage {
                         contentItem: ColumnLayout {
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: String(row.record.name || " ")
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 visible: String(row.record.description || "").length > 0
                                 text: String(row.record.description || " ")

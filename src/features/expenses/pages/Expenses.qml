@@ -214,6 +214,7 @@ Page {
                             Layout.leftMargin: 12
                             Layout.rightMargin: 12
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "expensesCount"
                                 Layout.fillWidth: true
                                 text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -226,6 +227,7 @@ Page {
                                 onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "")
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "expensesTotal"
                                 text: Translator.fillText(qsTr("Total: @total"), {
                                     "total": Helpers.formatPrice(ShopController.currentShop.currencyCode,
@@ -304,6 +306,7 @@ Page {
                         Layout.preferredHeight: 52
                         url: String(entry.modelData.url)
                         Label {
+                            textFormat: Text.PlainText
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter

@@ -173,6 +173,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "expensesDesktopTotal"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @total"), {
@@ -180,6 +181,7 @@ Item {
                                                          ExpenseController.expensesTotal) })
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "expensesDesktopCount"
                         text: Translator.fillText(qsTr("Total: @count/@total"),
                                                   { "count": expenses.currentPage, "total": expenses.total })

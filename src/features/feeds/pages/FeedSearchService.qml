@@ -153,6 +153,7 @@ SearchScreen {
                 id: bodyRoot1
                 spacing: 8
                 Label {
+                    textFormat: Text.PlainText
                     visible: screen.categoryId >= 1
                     text: screen.category.name !== "" ? screen.category.name : qsTr("Category")
                     font.pointSize: 30
@@ -221,6 +222,7 @@ SearchScreen {
                         text: qsTr("Distance from your location")
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: Helpers.shortNumber(Math.round(FeedController.distance), 0, false) + "m"
                     }
                 }
@@ -236,6 +238,7 @@ SearchScreen {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "feedSearchTotal"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count"), { count: FeedController.feedsPagination.total })

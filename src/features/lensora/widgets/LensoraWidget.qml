@@ -75,6 +75,7 @@ Item {
                                 text: qsTr("Lensora is useful when you don't know the name of the product you are looking for. QuorVel uses artificial intelligence to help customers find products just by taking a picture.")
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter

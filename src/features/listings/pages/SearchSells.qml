@@ -128,6 +128,7 @@ Item {
                     width: parent ? parent.width : 0
                     spacing: 8
                     Label {
+                        textFormat: Text.PlainText
                         visible: search.section !== ""
                         objectName: "searchSellsTitle"
                         text: search.getTitle()
@@ -135,6 +136,7 @@ Item {
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: search.hasCategory
                         objectName: "searchSellsCategory"
                         text: search.category.name !== "" ? search.category.name : qsTr("Category")
@@ -203,6 +205,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 8
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "searchSellsTotal"
                             height: 40
                             verticalAlignment: Text.AlignVCenter

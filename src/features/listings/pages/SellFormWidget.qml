@@ -126,6 +126,7 @@ ColumnLayout {
                 height: 24
                 color: Qt.rgba(0, 0, 0, 0.55)
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     width: parent.width - 8
                     text: String(card.modelData.title).trim().toUpperCase()

@@ -80,11 +80,13 @@ BottomSheet {
                             Layout.fillWidth: true
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: vendorRow.modelData.title
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 visible: vendorRow.percent > 0
                                 text: DisplayRules.reductionText(vendorRow.percent)
                                 color: "white"
@@ -96,6 +98,7 @@ BottomSheet {
                         ColumnLayout {
                             spacing: 0
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "vendorPrice"
                                 Layout.alignment: Qt.AlignRight
                                 text: Helpers.formatPrice(vendorRow.modelData.currencyCode,
@@ -103,6 +106,7 @@ BottomSheet {
                                 font.weight: Font.Bold
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignRight
                                 visible: vendorRow.percent > 0
                                 text: Helpers.formatPrice(vendorRow.modelData.currencyCode,

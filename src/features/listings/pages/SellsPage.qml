@@ -176,6 +176,7 @@ Page {
                 objectName: "sellsBack"
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 objectName: "sellsTitle"
@@ -349,6 +350,7 @@ Page {
         Flow {
             spacing: 8
             Label {
+                textFormat: Text.PlainText
                 objectName: "sellsCount"
                 height: 40
                 verticalAlignment: Text.AlignVCenter
@@ -406,6 +408,7 @@ Page {
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: page.promotion.name
                 font.pixelSize: 20
@@ -413,6 +416,7 @@ Page {
                 wrapMode: Text.Wrap
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: page.promotion.description
                 wrapMode: Text.Wrap
@@ -493,11 +497,13 @@ Page {
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
+                textFormat: Text.PlainText
                 text: listings.category.name !== "" ? listings.category.name : qsTr("Category")
                 font.pixelSize: 24
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: text !== ""
                 text: listings.category.shownDescription

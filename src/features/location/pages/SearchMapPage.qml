@@ -183,6 +183,7 @@ Page {
                         contentItem: RowLayout {
                             spacing: 8
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: line.placeText
                                 maximumLineCount: 2

@@ -42,6 +42,7 @@ Pane {
                 widget.chosen()
             }
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: row.placeText
                 maximumLineCount: 1
                 elide: Text.ElideRight

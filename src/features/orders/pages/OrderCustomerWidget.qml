@@ -71,6 +71,7 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "customerTitle"
                             Layout.fillWidth: true
                             text: block.form.customerTitle
@@ -78,6 +79,7 @@ ColumnLayout {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "customerSubTitle"
                             Layout.fillWidth: true
                             text: block.form.customerSubTitle
@@ -196,18 +198,21 @@ ColumnLayout {
                                             Layout.fillWidth: true
                                             spacing: 0
                                             Label {
+                                                textFormat: Text.PlainText
                                                 Layout.fillWidth: true
                                                 text: customerTile.record.name
                                                 color: customerTile.Material.foreground
                                                 elide: Text.ElideRight
                                             }
                                             Label {
+                                                textFormat: Text.PlainText
                                                 objectName: "customerSum"
                                                 text: block.form.ordersSumOf(customerTile.record)
                                                 opacity: 0.7
                                             }
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             objectName: "customerCount"
                                             text: String(customerTile.record.ordersCount)
                                         }
@@ -252,12 +257,14 @@ ColumnLayout {
                                             Layout.fillWidth: true
                                             spacing: 0
                                             Label {
+                                                textFormat: Text.PlainText
                                                 Layout.fillWidth: true
                                                 text: userTile.record.name
                                                 color: userTile.Material.foreground
                                                 elide: Text.ElideRight
                                             }
                                             Label {
+                                                textFormat: Text.PlainText
                                                 visible: userTile.record.username.length > 0
                                                 text: "@" + userTile.record.username
                                                 opacity: 0.7

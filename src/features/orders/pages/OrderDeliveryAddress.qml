@@ -41,14 +41,16 @@ Pane {
         contentItem: RowLayout {
             ColumnLayout {
                 Layout.fillWidth: true
-                Label { text: row.title; font.bold: true }
+                Label { textFormat: Text.PlainText; text: row.title; font.bold: true }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: row.value !== "" ? row.value : row.prompt
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: row.value !== "" ? "\u2714" : "\u26A0"
                 // Read on the page: the usual green and amber read at 2.7:1 and
                 // 1.6:1 on the light one.
@@ -229,11 +231,13 @@ Pane {
                             contentItem: ColumnLayout {
                                 spacing: 0
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: savedRow.modelData.name || " "
                                     elide: Text.ElideRight
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: savedRow.modelData.formattedAddress || " "
                                     opacity: 0.7
@@ -274,8 +278,8 @@ Pane {
                         }
                         contentItem: ColumnLayout {
                             spacing: 0
-                            Label { text: String(relayRow.modelData.name) }
-                            Label { text: String(relayRow.modelData.code); opacity: 0.7 }
+                            Label { textFormat: Text.PlainText; text: String(relayRow.modelData.name) }
+                            Label { textFormat: Text.PlainText; text: String(relayRow.modelData.code); opacity: 0.7 }
                         }
                     }
                 }

@@ -86,6 +86,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "tileTitle_" + tileRow.modelData.kind
                                 Layout.fillWidth: true
                                 text: String(tileRow.modelData.title)
@@ -93,6 +94,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "tileSubtitle_" + tileRow.modelData.kind
                                 Layout.fillWidth: true
                                 text: String(tileRow.modelData.subtitle)
@@ -126,6 +128,7 @@ Item {
             ColumnLayout {
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.margins: 12
                     text: picker.heading
                     font.pixelSize: 20
@@ -157,12 +160,14 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 0
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: String(pickerRow.modelData.label)
                                     color: pickerRow.highlighted ? "#2196F3" : Material.foreground
                                     elide: Text.ElideRight
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     visible: text.length > 0
                                     text: String(pickerRow.modelData.detail)
                                     opacity: 0.7

@@ -208,6 +208,7 @@ Page {
     }
 
     component ColumnTitle: Label {
+        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         font.bold: true
     }
@@ -239,11 +240,13 @@ Page {
         property int valueSize: size
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             text: parent.label
             font.weight: Font.Medium
             font.pixelSize: parent.key === "status" ? parent.size - 3 : parent.size - 5
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "totals_" + parent.key
             text: parent.value
             font.bold: true
@@ -328,6 +331,7 @@ Page {
                         }
                         // The reference, on desktop widths only.
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "orderReference"
                             Layout.fillWidth: true
                             text: page.widthClass === 2 ? qsTr("Ref: ") + form.reference : ""
@@ -441,8 +445,8 @@ Page {
                             delegate: RowLayout {
                                 required property var modelData
                                 spacing: 8
-                                Label { text: parent.modelData[0]; font.pixelSize: 18 }
-                                Label { text: parent.modelData[1]; Layout.fillWidth: true; wrapMode: Text.Wrap }
+                                Label { textFormat: Text.PlainText; text: parent.modelData[0]; font.pixelSize: 18 }
+                                Label { textFormat: Text.PlainText; text: parent.modelData[1]; Layout.fillWidth: true; wrapMode: Text.Wrap }
                             }
                         }
                         Button {
@@ -462,6 +466,7 @@ Page {
                     // The font the lines' labels take here, read once for every
                     // phone row (which paints its texts).
                     Label {
+                        textFormat: Text.PlainText
                         id: lineFont
                         visible: false
                     }
@@ -686,9 +691,10 @@ Page {
                     objectName: "row_" + figureRow.modelData.key
                     visible: page.figureShown(figureRow.modelData.key) // qmllint disable unqualified
                     Layout.fillWidth: true
-                    Label { text: figureRow.modelData.label; font.bold: true; font.pixelSize: 16 }
+                    Label { textFormat: Text.PlainText; text: figureRow.modelData.label; font.bold: true; font.pixelSize: 16 }
                     Item { Layout.fillWidth: true }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "value_" + figureRow.modelData.key
                         text: page.figureText(figureRow.modelData.key) // qmllint disable unqualified
                         font.bold: true
@@ -701,6 +707,7 @@ Page {
                 Label { text: qsTr("Status"); font.bold: true; font.pixelSize: 16 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "orderStatus"
                     text: form.statusText
                     color: form.statusColor
@@ -932,7 +939,7 @@ Page {
         }
         onAmountChanged: follow()
         Component.onCompleted: input.text = amountField.decimal(amountField.amount)
-        Label { text: amountField.label }
+        Label { textFormat: Text.PlainText; text: amountField.label }
         TextField {
             id: input
             objectName: amountField.key
@@ -1020,6 +1027,7 @@ Page {
         modal: true
         title: qsTr("Confirm order")
         Label {
+            textFormat: Text.PlainText
             id: confirmSaveText
             objectName: "confirmSaveText"
             wrapMode: Text.Wrap
@@ -1056,6 +1064,7 @@ Page {
         modal: true
         title: qsTr("Confirm")
         Label {
+            textFormat: Text.PlainText
             text: form.actionDescription
             wrapMode: Text.Wrap
             width: confirmStep.availableWidth

@@ -228,6 +228,7 @@ Item {
                 color: Material.color(Material.Blue, Material.Shade50)
                 border.color: Material.color(Material.Blue)
                 Label {
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8
@@ -287,6 +288,7 @@ Item {
                             backdrop: Themes.look(bodyRoot2.host.Material.theme === Material.Dark).card
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: bodyRoot2.host.info.title
                             maximumLineCount: 10
@@ -394,6 +396,7 @@ Item {
             padding: 2
             onClicked: row.sheets().openAssets() // qmllint disable unqualified
             contentItem: Label {
+                textFormat: Text.PlainText
                 text: qsTr("Assets:") + " " + sourceComponentRoot1.host.assetCount
                 font.pixelSize: 16
                 font.weight: Font.Medium

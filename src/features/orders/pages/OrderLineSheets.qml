@@ -91,8 +91,8 @@ Item {
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
                         spacing: 2
-                        Label { text: choice.figures.title; font.bold: true }
-                        Label { text: qsTr("Level:") + " " + choice.figures.level }
+                        Label { textFormat: Text.PlainText; text: choice.figures.title; font.bold: true }
+                        Label { textFormat: Text.PlainText; text: qsTr("Level:") + " " + choice.figures.level }
                     }
                     // The branch the line holds already only closes the sheet.
                     onClicked: {
@@ -160,8 +160,8 @@ Item {
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
                         spacing: 2
-                        Label { text: asset.record.code; font.bold: true }
-                        Label { text: asset.record.identifier }
+                        Label { textFormat: Text.PlainText; text: asset.record.code; font.bold: true }
+                        Label { textFormat: Text.PlainText; text: asset.record.identifier }
                     }
                     onClicked: sheets.edits.toggleAsset(sheets.lineIndex, record) // qmllint disable unqualified
                 }

@@ -47,10 +47,12 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: tile.modelData.title
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "marketingChoice_" + tile.modelData.kind
                         Layout.fillWidth: true
                         elide: Text.ElideRight

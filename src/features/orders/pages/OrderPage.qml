@@ -251,10 +251,12 @@ Page {
         property alias amount: amountText.text
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             id: labelText
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             id: amountText
             objectName: "amount"
             font.bold: true

@@ -48,12 +48,14 @@ Pane {
                 Layout.fillWidth: true
                 Label { text: qsTr("Payment number"); font.bold: true }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: paymentNumberRoot.host.form.paymentPhone !== "" ? paymentNumberRoot.host.form.paymentPhone : qsTr("Add payment number")
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: paymentNumberRoot.host.form.paymentPhone !== "" ? "\u2714" : "\u26A0"
                 color: paymentNumberRoot.host.form.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
             }
@@ -100,6 +102,7 @@ Pane {
                                 url: card.modelData.image
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignHCenter
                                 text: card.modelData.code
                                 font.pixelSize: 9

@@ -134,11 +134,13 @@ Pane {
                         Material.foreground: chosen ? "#2196F3" : branchTrigger.host.Material.foreground
                         contentItem: RowLayout {
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: String(branchRow.record.name || "")
                                 color: parent.parent.Material.foreground
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: String(branchRow.record.code || "")
                                 color: parent.parent.Material.foreground
                             }
@@ -152,6 +154,7 @@ Pane {
             }
         }
         Label {
+            textFormat: Text.PlainText
             id: branchText
             objectName: "lineBranchText"
             text: branchTrigger.host.form.order.reference !== null ? branchTrigger.host.form.branchLabelOf(branchTrigger.host.lineIndex, branchTrigger.wide) : ""
@@ -181,6 +184,7 @@ Pane {
                 Layout.fillWidth: true
                 spacing: 20
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "lineTitle"
                     visible: editor.hasStock
                     Layout.fillWidth: true
@@ -238,11 +242,13 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "lineQuantityPrice"
                     text: editor.line.quantity + " x " + editor.price(editor.line.price)
                 }
                 Item { Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "lineTotal"
                     text: editor.price(editor.line.totalPrice)
                     font.bold: true
@@ -284,6 +290,7 @@ Pane {
                     visible: !editor.hasStock
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "stockCaption"
                     anchors.centerIn: parent
                     visible: editor.hasStock
@@ -303,6 +310,7 @@ Pane {
                     visible: editor.open
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: !editor.open
                     text: String(editor.line.quantity)
@@ -321,6 +329,7 @@ Pane {
                     visible: !editor.hasStock
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: editor.hasStock
                     text: editor.title
@@ -340,12 +349,14 @@ Pane {
                     visible: editor.canEditPrice && editor.open
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: !(editor.canEditPrice && editor.open)
                     text: Helpers.formatPrice("", editor.line.price)
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "totalCell"
                 Layout.preferredWidth: compactRow.unit
                 Layout.minimumWidth: compactRow.unit

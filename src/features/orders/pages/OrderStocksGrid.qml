@@ -82,6 +82,7 @@ Item {
                             width: parent.width - 8
                             spacing: 2
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: previewBox.record.getTitle()
                                 color: "white"
@@ -89,10 +90,12 @@ Item {
                                 wrapMode: Text.Wrap
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: qsTr("Code: ") + previewBox.record.code
                                 color: "white"
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: qsTr("SKU: ") + previewBox.record.sku
                                 color: "white"
                             }
@@ -219,6 +222,7 @@ Item {
                             width: parent.width - 4
                             spacing: 0
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: buildStock.record.getTitleReverse()
                                 color: "white"
@@ -229,6 +233,7 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 visible: buildStock.record.sku !== ""
                                 text: buildStock.record.sku
@@ -241,6 +246,7 @@ Item {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "stockCode"
                     Layout.fillWidth: true
                     text: buildStock.record.code
@@ -248,6 +254,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "stockLevel"
                     Layout.fillWidth: true
                     text: String(buildStock.figures.level)
@@ -258,11 +265,13 @@ Item {
                     Layout.fillWidth: true
                     spacing: 5
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "stockPrice"
                         text: Helpers.formatPrice("F", buildStock.price)
                         font.pixelSize: 12
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "stockOriginalPrice"
                         visible: buildStock.originalPrice > buildStock.price
                         text: Helpers.formatPrice("F", buildStock.originalPrice)

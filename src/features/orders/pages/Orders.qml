@@ -197,6 +197,7 @@ Page {
                                 Layout.leftMargin: 12
                                 Layout.rightMargin: 12
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "ordersCount"
                                     Layout.fillWidth: true
                                     text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -209,6 +210,7 @@ Page {
                                     onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl())
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "ordersTotalAmount"
                                     text: orders.ordersTotalText
                                     font.pixelSize: 16

@@ -196,6 +196,7 @@ Page {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "ordersDesktopCount"
                     text: Translator.fillText(qsTr("Total: @count/@total"),
                                               { "count": orders.currentPage, "total": orders.total })
@@ -260,6 +261,7 @@ Page {
         TableCell {
             id: paid
             Label {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 verticalAlignment: Text.AlignVCenter
@@ -396,11 +398,13 @@ Page {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: "#" + productsSheet.order.reference
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: orders.rowDate(productsSheet.row)
                         font.pointSize: 12
                         color: "grey"
@@ -457,10 +461,12 @@ Page {
                         ColumnLayout {
                             spacing: 0
                             Label {
+                                textFormat: Text.PlainText
                                 text: String(payment.modelData.amount)
                                 font.bold: true
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: String(payment.modelData.date)
                                 opacity: 0.7
                             }

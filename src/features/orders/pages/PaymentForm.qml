@@ -34,16 +34,19 @@ Pane {
             Layout.fillWidth: true
             Label { text: qsTr("Amount due") }
             Label {
+                textFormat: Text.PlainText
                 objectName: "amountDue"
                 text: Helpers.formatPrice(form.model.currencyCode, form.model.amountDue)
             }
             Label { text: qsTr("Advanced payments") }
             Label {
+                textFormat: Text.PlainText
                 objectName: "advancedPayments"
                 text: Helpers.formatPrice(form.model.currencyCode, form.model.advancedPayments)
             }
             Label { text: qsTr("Amount left") }
             Label {
+                textFormat: Text.PlainText
                 objectName: "amountLeft"
                 text: Helpers.formatPrice(form.model.currencyCode, form.model.amountLeft)
             }
@@ -99,6 +102,7 @@ Pane {
                             url: card.modelData.image
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.alignment: Qt.AlignHCenter
                             text: card.modelData.code
                             font.pixelSize: 9

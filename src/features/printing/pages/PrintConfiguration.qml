@@ -175,6 +175,7 @@ Page {
                                 text: qsTr("Select a bluetooth printer")
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: settings.printer.bluetoothName
                                     + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "")
                                 opacity: 0.7

@@ -94,7 +94,7 @@ Item {
                         contentItem: RowLayout {
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                Label { text: row.modelData.name; font.bold: true }
+                                Label { textFormat: Text.PlainText; text: row.modelData.name; font.bold: true }
                                 RowLayout {
                                     visible: button.printing.showsSizes(row.index)
                                     spacing: 10

@@ -30,10 +30,12 @@ ItemDelegate {
         Column {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 text: tile.label
                 font.weight: Font.Bold
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tile.path !== "" ? tile.path : tile.label
                 elide: Text.ElideMiddle

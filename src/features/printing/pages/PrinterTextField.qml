@@ -34,6 +34,7 @@ Column {
     }
 
     Label {
+        textFormat: Text.PlainText
         visible: field.caption && field.label !== ""
         text: field.label
         font.pixelSize: 11

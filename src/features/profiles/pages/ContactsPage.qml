@@ -85,12 +85,14 @@ Page {
                 Column {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: row.record.name + " "
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: row.record.phone + " "
                         opacity: 0.7
                     }
@@ -106,6 +108,7 @@ Page {
         width: Math.min(parent.width - 48, 420)
         spacing: 12
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

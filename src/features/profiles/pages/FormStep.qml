@@ -35,6 +35,7 @@ Flickable {
         Repeater {
             model: step.explanations
             Label {
+                textFormat: Text.PlainText
                 required property string modelData
                 Layout.fillWidth: true
                 text: modelData

@@ -27,6 +27,7 @@ RowLayout {
             border.width: 1
             border.color: marked ? "#2196F3" : "#9E9E9E"
             Label {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 8
                 horizontalAlignment: Text.AlignHCenter

@@ -76,6 +76,7 @@ Page {
                 width: parent.width
                 bottomPadding: 8
                 Label {
+                    textFormat: Text.PlainText
                     visible: page.guest.name !== ""
                     width: parent.width
                     bottomPadding: 8
@@ -85,6 +86,7 @@ Page {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: page.guest.tel !== ""
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -92,6 +94,7 @@ Page {
                     color: "grey"
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "guestUsername"
                     width: parent.width
                     topPadding: 8

@@ -85,12 +85,14 @@ Page {
                 Column {
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: row.record.title + " "
                         font.weight: row.record.read ? Font.Light : Font.Bold
                         wrapMode: Text.WordWrap
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: row.record.body + " "
                         font.weight: row.record.read ? Font.Light : Font.Bold
@@ -98,6 +100,7 @@ Page {
                         opacity: 0.8
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "notificationTime"
                         visible: !isNaN(row.created)
                         text: visible ? ReviewApp.timeAgo(row.created) : " "

@@ -31,6 +31,7 @@ ItemDelegate {
             size: 22
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.label
             color: row.tint

@@ -102,6 +102,7 @@ Page {
                     width: parent.width
                     spacing: 4
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: page.user.name + " "
@@ -109,6 +110,7 @@ Page {
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "profilePhone"
                         visible: page.user.phone !== ""
                         width: parent.width
@@ -117,6 +119,7 @@ Page {
                         color: "grey"
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "profileEmail"
                         visible: page.user.email !== ""
                         width: parent.width
@@ -125,6 +128,7 @@ Page {
                         color: "grey"
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "profileUsername"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

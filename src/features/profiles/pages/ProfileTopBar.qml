@@ -28,6 +28,7 @@ ToolBar {
             Layout.preferredHeight: 40
         }
         Label {
+            textFormat: Text.PlainText
             id: name
             objectName: "profileBarName"
             Layout.fillWidth: true

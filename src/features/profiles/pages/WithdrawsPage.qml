@@ -105,6 +105,7 @@ Page {
                     contentItem: RowLayout {
                         Label { text: qsTr("Sales balance"); opacity: 0.7 }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignRight
                             text: Helpers.formatPrice(page.currency, page.user.salesBalance)
@@ -124,14 +125,16 @@ Page {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: Helpers.formatPrice(page.currency, row.record.amount)
                         font.bold: true
                     }
-                    Label { text: row.record.tel + " "; opacity: 0.7 }
+                    Label { textFormat: Text.PlainText; text: row.record.tel + " "; opacity: 0.7 }
                 }
                 ColumnLayout {
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "withdrawStatus"
                         Layout.alignment: Qt.AlignRight
                         visible: text !== ""
@@ -139,6 +142,7 @@ Page {
                         color: Themes.ink(page.statusColor(row.record.status), page.Material.theme === Material.Dark)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignRight
                         text: ReviewApp.timeAgo(row.record.createdDate())
                         font.pixelSize: 10

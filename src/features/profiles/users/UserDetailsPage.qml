@@ -39,6 +39,7 @@ Column {
         width: card.width
         spacing: 4
         Label {
+            textFormat: Text.PlainText
             objectName: "userName"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -47,6 +48,7 @@ Column {
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: card.user.username + " "
@@ -84,6 +86,7 @@ Column {
             width: parent.width
             Label { text: qsTr("About"); font.bold: true }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: card.user.about + " "
                 wrapMode: Text.WordWrap

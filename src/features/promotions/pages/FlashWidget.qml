@@ -84,6 +84,7 @@ ListView {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: sale.modelData.name
                 color: strip.translucent ? strip.textColor : sale.Material.foreground

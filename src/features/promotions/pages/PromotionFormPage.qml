@@ -316,6 +316,7 @@ RecordDetailsPage {
                                 errorWidget: NotFoundWidget {}
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: itemRow.modelData.getTitle()
                                 maximumLineCount: 2

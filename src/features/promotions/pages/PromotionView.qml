@@ -72,6 +72,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.margins: 12
             Label {
+                textFormat: Text.PlainText
                 objectName: "promotionViewReduction"
                 Layout.fillWidth: true
                 text: page.current.reductionType === "percentage" ? DisplayRules.reductionText(page.current.reduction) : "-" + page.current.reduction
@@ -86,6 +87,7 @@ RecordDetailsPage {
                 color: Material.color(Material.Red)
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "promotionViewPhase"
                 visible: page.phase !== "ended" && !bodyColumn.listingsHead
                 text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in")
@@ -100,6 +102,7 @@ RecordDetailsPage {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -124,12 +127,14 @@ RecordDetailsPage {
                 errorWidget: NotFoundWidget {}
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: page.current.name
                 font.bold: true
                 font.pointSize: 16
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "promotionViewDates"
                 Layout.alignment: Qt.AlignHCenter
                 text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - "

@@ -157,6 +157,7 @@ Page {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "promotionsCount"
                     Layout.fillWidth: true
                     text: Translator.fillText(qsTr("Total: @count/@total"),

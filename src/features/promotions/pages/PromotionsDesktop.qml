@@ -103,6 +103,7 @@ Item {
                 onClicked: promotions.reload()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "promotionsDesktopCount"
                 Layout.leftMargin: 50
                 text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -199,11 +200,13 @@ Item {
                     onClicked: desktop.view(itemsSheet.record)
                     contentItem: RowLayout {
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: "#" + PromotionController.idOf(itemsSheet.record)
                             font.bold: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: promotions.rowPeriod(itemsSheet.row)
                             color: "grey"
                             font.pixelSize: 12
@@ -225,6 +228,7 @@ Item {
                             url: itemRow.modelData.getPhoto()
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: itemRow.modelData.getTitle().length > 0 ? itemRow.modelData.getTitle() : qsTr("Unknown")
                             maximumLineCount: 2
@@ -232,6 +236,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: promotions.reductionText(itemRow.modelData.reduction)
                         }
                     }

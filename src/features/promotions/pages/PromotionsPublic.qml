@@ -78,6 +78,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "promotionsPublicTotal"
         visible: running.total > 0
         Layout.leftMargin: 8

@@ -159,6 +159,7 @@ RecordFormPage {
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: bar.namePrefix + "Total"
                 text: PurchaseController.priceText(page.current, page.current.totalAmount)
                 font.bold: true

@@ -105,12 +105,14 @@ RecordDetailsPage {
                     required property var modelData
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: amountRow.modelData.label
                         font.bold: true
                         font.pixelSize: 16
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: amountRow.modelData.name
                         text: PurchaseController.priceText(page.current, amountRow.modelData.amount)
                         font.bold: true
@@ -127,6 +129,7 @@ RecordDetailsPage {
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "purchasePageTotal"
                     text: PurchaseController.priceText(page.current, PurchaseController.dueOf(page.current))
                     font.bold: true

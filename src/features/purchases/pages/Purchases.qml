@@ -202,6 +202,7 @@ Page {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "purchasesCount"
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -215,6 +216,7 @@ Page {
                                                             PurchaseController.getPurchasesProductsUrl(page.shopId))
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "purchasesTotal"
                             text: Helpers.formatPrice(ShopController.currentShop.currencyCode, PurchaseController.purchasesTotal)
                             font.pixelSize: 16

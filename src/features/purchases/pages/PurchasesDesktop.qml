@@ -182,6 +182,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "purchasesDesktopCount"
                     text: Translator.fillText(qsTr("Total: @count/@total"),
                                               { "count": purchases.currentPage, "total": purchases.total })
@@ -271,6 +272,7 @@ Item {
             ColumnLayout {
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 12
                     text: "#" + linesSheet.record.reference
                     font.bold: true
@@ -284,11 +286,13 @@ Item {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: line.modelData.getTitle()
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: PurchaseController.lineText(linesSheet.record, line.modelData)
                         }
                     }

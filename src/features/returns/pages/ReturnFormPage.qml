@@ -98,6 +98,7 @@ RecordFormPage {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             Layout.topMargin: 12
             Layout.leftMargin: 12
             text: page.editable ? qsTr("Select an order") : qsTr("Order")
@@ -113,6 +114,7 @@ RecordFormPage {
             onClicked: orderPicker.open()
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "returnFormOrderShown"
             visible: !page.editable
             Layout.leftMargin: 12
@@ -186,11 +188,13 @@ RecordFormPage {
                     onToggled: ReturnController.toggleLine(row.index)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: row.line.getTitle()
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "returnLineQuantityShown_" + row.index
                     visible: row.chosen && !page.editable
                     text: String(ReturnController.lineQuantity(page.current, row.index))
@@ -213,6 +217,7 @@ RecordFormPage {
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "returnFormReasonShown"
             visible: !page.editable
             Layout.leftMargin: 12
@@ -242,6 +247,7 @@ RecordFormPage {
             font.bold: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "returnFormActionShown"
             visible: !page.editable
             Layout.leftMargin: 12

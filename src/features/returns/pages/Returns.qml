@@ -174,6 +174,7 @@ Page {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "returnsCount"
                             Layout.fillWidth: true
                             // Never fewer than the rows shown: while the count is
@@ -189,6 +190,7 @@ Page {
                                                             ReturnController.getReturnsProductsUrl(page.shopId))
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "returnsTotal"
                             text: Helpers.formatPrice(ShopController.currentShop.currencyCode, ReturnController.total)
                             font.pixelSize: 16

@@ -20,6 +20,7 @@ Dialog {
     title: qsTr("Confirm")
 
     contentItem: Label {
+        textFormat: Text.PlainText
         text: dialog.question
         wrapMode: Text.Wrap
     }

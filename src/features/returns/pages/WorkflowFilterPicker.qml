@@ -55,6 +55,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     objectName: pick.namePrefix + "PickerTitle_" + pick.key
                     Layout.fillWidth: true
                     elide: Text.ElideRight
@@ -62,6 +63,7 @@ ColumnLayout {
                     text: String(pick.tile.title)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: pick.namePrefix + "PickerSubtitle_" + pick.key
                     Layout.fillWidth: true
                     elide: Text.ElideRight
@@ -89,6 +91,7 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: pick.picker.tab.length > 0 ? pick.picker.tab : pick.picker.title
                     font.bold: true

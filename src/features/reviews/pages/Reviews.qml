@@ -154,8 +154,9 @@ Page {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: String(friendRow.modelData.name); font.bold: true }
+                                Label { textFormat: Text.PlainText; text: String(friendRow.modelData.name); font.bold: true }
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: String(friendRow.modelData.phone)
                                     maximumLineCount: 2

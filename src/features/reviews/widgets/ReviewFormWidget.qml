@@ -61,6 +61,7 @@ Item {
                 onRated: stars => editor.setScore(stars)
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "reviewScore"
                 font.pixelSize: 20
                 text: "(" + editor.review.scoreText() + ")"
@@ -182,6 +183,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.pixelSize: 8
             text: Math.round(editor.progress * 100) + "%"

@@ -34,6 +34,7 @@ ItemDelegate {
         ColumnLayout {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 objectName: "reviewTileTitle"
                 Layout.fillWidth: true
                 font.weight: 500
@@ -41,6 +42,7 @@ ItemDelegate {
                 text: tile.review.getTitle()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 opacity: 0.7
@@ -48,6 +50,7 @@ ItemDelegate {
             }
         }
         Label {
+            textFormat: Text.PlainText
             font.pixelSize: 12
             opacity: 0.7
             text: ReviewApp.timeAgo(tile.review.updatedDate())

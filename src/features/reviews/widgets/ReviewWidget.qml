@@ -49,6 +49,7 @@ Item {
                 rating: root.rating
             }
             Label {
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 text: String(root.rating)
             }
@@ -78,6 +79,7 @@ Item {
                 color: "white"
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "reviewCount"
                 visible: root.count > 0
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -112,6 +114,7 @@ Item {
         id: bubbleLook
         Column {
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.bold: true
                 text: Helpers.shortNumber(root.rating, 1, false)
@@ -135,6 +138,7 @@ Item {
                     text: "☆ " + qsTr("Reviews")
                 }
                 Label {
+                    textFormat: Text.PlainText
                     color: "#1976D2"
                     font.bold: true
                     text: String(root.rating)

@@ -90,11 +90,13 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.record.userName
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.record.description
                             elide: Text.ElideRight
@@ -106,6 +108,7 @@ ColumnLayout {
                         rating: row.record.score
                     }
                     Label {
+                        textFormat: Text.PlainText
                         font.pixelSize: 12
                         text: row.record.scoreText()
                     }
@@ -116,6 +119,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: row.record.description

@@ -92,6 +92,7 @@ SearchScreen {
                         width: list.width
                         spacing: 8
                         Label {
+                            textFormat: Text.PlainText
                             visible: screen.section !== ""
                             Layout.margins: 12
                             text: screen.sectionTitle
@@ -119,6 +120,7 @@ SearchScreen {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "collectionSearchTotal"
                                 Layout.fillWidth: true
                                 text: Translator.fillText(qsTr("Total: @count"), { count: CollectionController.pagination.total })

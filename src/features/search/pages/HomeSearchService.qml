@@ -127,6 +127,7 @@ SearchScreen {
                     RowLayout {
                         spacing: 8
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "homeSearchTotal"
                             text: Translator.fillText(qsTr("Total: @count"),
                                 { count: FilterController.wishesPagination.total })

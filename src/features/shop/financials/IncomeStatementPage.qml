@@ -49,12 +49,14 @@ Page {
                 Layout.fillWidth: true
                 spacing: 2
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: pickerTile.title
                     font.bold: true
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: pickerTile.subtitle
                     opacity: 0.7
@@ -84,11 +86,13 @@ Page {
         contentItem: ColumnLayout {
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: String(pickedRow.record.name || "")
                 color: pickedRow.textColor
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: pickedRow.detail
                 font.pixelSize: 12
@@ -192,6 +196,7 @@ Page {
                         font.pixelSize: 16
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "incomeStatementPeriod"
                         text: {
                             page.statement
@@ -230,6 +235,7 @@ Page {
             Component {
                 id: textRow
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "incomeText"
                     bottomPadding: 10
                     text: String(entry.modelData.value)
@@ -242,6 +248,7 @@ Page {
                 RowLayout {
                     objectName: "incomeHeader"
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: String(entry.modelData.title)
                         font.bold: true
@@ -249,6 +256,7 @@ Page {
                         color: page.colourOf(String(entry.modelData.titleColor))
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "incomeHeaderValue"
                         text: entry.modelData.amountText(page.statement.currencyCode)
                         font.bold: true
@@ -266,6 +274,7 @@ Page {
                 RowLayout {
                     objectName: "incomeItem"
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.leftMargin: 16
                         text: String(entry.modelData.title)
@@ -273,6 +282,7 @@ Page {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "incomeItemValue"
                         text: entry.modelData.amountText(page.statement.currencyCode)
                         font.pixelSize: 14
@@ -309,6 +319,7 @@ Page {
                 font.pixelSize: 18
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "incomeStatementNetProfit"
                 text: page.statement.netProfitText()
                 font.bold: true
@@ -476,6 +487,7 @@ Page {
                             return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
                         }
                         Label {
+                            textFormat: Text.PlainText
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter

@@ -81,6 +81,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         id: summary
         objectName: "importSummary"
         anchors.left: parent.left
@@ -107,6 +108,7 @@ Page {
                 running: parent.visible
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "importSavingText"
                 Layout.alignment: Qt.AlignHCenter
                 color: "white"

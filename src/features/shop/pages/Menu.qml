@@ -46,6 +46,7 @@ ColumnLayout {
                     board.openEntry(row.key, menu.windowWidth)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: !row.modelData.add
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -70,6 +71,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: String(row.modelData.text)
                 }

@@ -94,6 +94,7 @@ Page {
                 onClicked: page.leave()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.selectMode ? qsTr("Select a shop") : qsTr("My Shops")
                 font.pixelSize: 20

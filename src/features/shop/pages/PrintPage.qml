@@ -73,6 +73,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "printMessage"
         visible: !station.loading && station.message.length > 0
         anchors.centerIn: parent
@@ -118,6 +119,7 @@ Page {
                 value: station.remaining / 120
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "printRemaining"
                 anchors.centerIn: parent
                 text: station.remaining + "S"
@@ -128,6 +130,7 @@ Page {
     }
 
     Label {
+        textFormat: Text.PlainText
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter

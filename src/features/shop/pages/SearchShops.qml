@@ -71,6 +71,7 @@ Item {
                 text: qsTr("Distance from your location")
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "shopsDistance"
                 text: Helpers.shortNumber(Math.round(results.distance), 0, false) + "m"
             }

@@ -118,6 +118,7 @@ Page {
                 draggable: false
                 enabled: page.editable
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "generatorName"
                     width: nameTile.width
                     horizontalAlignment: Text.AlignHCenter
@@ -218,6 +219,7 @@ Page {
                                     required property int index
                                     width: ListView.view ? ListView.view.width : 300
                                     Label {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         Layout.margins: 12
                                         wrapMode: Text.Wrap

@@ -65,6 +65,7 @@ Item {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "drawerShopTitle"
                     Layout.fillWidth: true
                     text: content.current.title || " "

@@ -123,6 +123,7 @@ Page {
                     }
 
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "visitsTotal"
                         visible: ViewController.total >= 1 && !ViewController.offline()
                         Layout.leftMargin: 12
@@ -144,11 +145,13 @@ Page {
                 bottomPadding: 12
                 contentItem: RowLayout {
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: row.record.type
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: row.record.formatDate()
                         opacity: 0.7
                     }

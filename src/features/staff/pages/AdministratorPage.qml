@@ -136,6 +136,7 @@ Page {
                                         font.bold: true
                                     }
                                     Label {
+                                        textFormat: Text.PlainText
                                         objectName: "administratorUserName"
                                         Layout.fillWidth: true
                                         text: userEntry.userShown
@@ -172,6 +173,7 @@ Page {
                                         font.bold: true
                                     }
                                     Label {
+                                        textFormat: Text.PlainText
                                         objectName: "administratorRoleNames"
                                         Layout.fillWidth: true
                                         text: rolesEntry.rolesShown
@@ -211,6 +213,7 @@ Page {
                                         font.bold: true
                                     }
                                     Label {
+                                        textFormat: Text.PlainText
                                         objectName: "administratorBranchName"
                                         Layout.fillWidth: true
                                         text: branchEntry.branchShown
@@ -404,11 +407,13 @@ Page {
                             Layout.fillWidth: true
                             spacing: 0
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: userTile.record.name || " "
                                 elide: Text.ElideRight
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 visible: userTile.record.username.length > 0
                                 text: "@" + userTile.record.username
                                 opacity: 0.7
@@ -447,9 +452,11 @@ Page {
                     }
                     contentItem: ColumnLayout {
                         Label {
+                            textFormat: Text.PlainText
                             text: contactRow.modelData.name || " "
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: contactRow.modelData.phone || " "
                             opacity: 0.7
                             maximumLineCount: 2
@@ -558,10 +565,12 @@ Page {
                         highlighted: branchRow.record.id === AdministratorController.currentWarehouseId
                         contentItem: RowLayout {
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: branchRow.record.name || " "
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: branchRow.record.code || " "
                             }
                         }

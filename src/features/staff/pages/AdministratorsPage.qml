@@ -133,6 +133,7 @@ Page {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "administratorBranch"
                             visible: row.record.branchCode !== ""
                             text: row.record.branchCode || " "
@@ -149,6 +150,7 @@ Page {
                         Layout.fillWidth: true
                         spacing: 2
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "administratorName"
                             Layout.fillWidth: true
                             text: row.record.userName || " "
@@ -156,6 +158,7 @@ Page {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "administratorRoles"
                             Layout.fillWidth: true
                             text: row.record.roleLabels || " "

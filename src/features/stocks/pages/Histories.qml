@@ -156,6 +156,7 @@ Page {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 objectName: "historiesTotal"
                 Layout.fillWidth: true
                 text: Translator.fillText(qsTr("Total: @total"), { "total": StockController.historyPagination.total })
@@ -298,6 +299,7 @@ Page {
                     onActivated: StockController.transfer = kindChoice.currentValue
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 12
                     text: StockController.filterStock.id > 0 ? StockController.filterStock.getTitle() : qsTr("Select stock")
                     font.bold: true

@@ -268,6 +268,7 @@ Page {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "stocksCount"
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -364,6 +365,7 @@ Page {
                         Layout.preferredHeight: 52
                         url: entry.modelData.url
                         Label {
+                            textFormat: Text.PlainText
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter

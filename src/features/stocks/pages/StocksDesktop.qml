@@ -231,6 +231,7 @@ Item {
                             Row {
                                 x: desktop.leadingWidth
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 180
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -238,12 +239,14 @@ Item {
                                     font.pixelSize: 12
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 150
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
                                     text: row.modelData.branchCode()
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 150
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -252,6 +255,7 @@ Item {
                                     color: desktop.levelColor(row.modelData)
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 150
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -260,6 +264,7 @@ Item {
                                     color: desktop.levelColor(row.modelData)
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 120
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -268,6 +273,7 @@ Item {
                                     color: Themes.look(desktop.Material.theme === Material.Dark).success
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 120
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -276,18 +282,21 @@ Item {
                                     color: Themes.look(desktop.Material.theme === Material.Dark).danger
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 120
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.alertLevel)
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 120
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.minLevel)
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     width: 180
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
@@ -364,6 +373,7 @@ Item {
                                             }
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             width: 250 - 30 - 8
                                             height: 48
                                             verticalAlignment: Text.AlignVCenter
@@ -381,6 +391,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 8
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "stocksTableTotal"
                     Layout.fillWidth: true
                     text: Translator.fillText(qsTr("Total: @count/@total"),

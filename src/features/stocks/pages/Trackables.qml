@@ -126,13 +126,16 @@ Popup {
                     ColumnLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             text: row.modelData.code
                             font.bold: true
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: row.modelData.identifier
                         }
                         Label {
+                            textFormat: Text.PlainText
                             visible: row.modelData.description.length > 0
                             Layout.fillWidth: true
                             text: qsTr("Comment") + ":  " + row.modelData.description

@@ -193,6 +193,7 @@ Page {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Translator.fillText(qsTr("Total: @total"), { "total": StockController.assetPagination.total })
             }
@@ -305,6 +306,7 @@ Page {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 12
                     text: StockController.assetStatuses.length > 0 ? qsTr("Status") : qsTr("Select a status")
                     font.bold: true

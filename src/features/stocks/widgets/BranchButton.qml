@@ -80,12 +80,14 @@ BottomWidget {
                     highlighted: row.chosen
                     contentItem: RowLayout {
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.record.name || " "
                             elide: Text.ElideRight
                             color: row.chosen ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: row.record.code || " "
                             color: row.chosen ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                         }
@@ -94,6 +96,7 @@ BottomWidget {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "ownBranch"
                 visible: !branchButton.canEditBranches
                 Layout.margins: 12

@@ -44,6 +44,7 @@ ItemDelegate {
                 onTapped: ListingClicks.stockClick(tile, tile.movement.stockRecord())
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "historyTileBranch"
                 visible: tile.movement.warehouseCode.length > 0
                 anchors.bottom: parent.bottom
@@ -62,6 +63,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.movement.stockRecord().getTitle()
                 font.bold: true
@@ -70,25 +72,30 @@ ItemDelegate {
             RowLayout {
                 Layout.fillWidth: true
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "historyTileQuantity"
                     text: qsTr("Qty:") + " " + tile.decimal(tile.movement.quantity)
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Prev:") + " " + tile.decimal(tile.movement.previousLevel)
                 }
                 Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("New:") + " " + tile.decimal(tile.movement.currentLevel)
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: Helpers.formatDateToLocale(tile.movement.updatedDate(), LanguageService.language)
                 font.pixelSize: 12
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "historyTileMark"
             text: tile.movement.transfer ? "\u21C4" : (tile.movement.type === "IN" ? "\u2193" : "\u2191")
             transform: Scale {

@@ -27,12 +27,14 @@ ItemDelegate {
         RowLayout {
             spacing: 4
             Label {
+                textFormat: Text.PlainText
                 visible: card.symbol.length > 0
                 text: card.symbol
                 font.pixelSize: 16
                 color: Material.color(Material.Blue)
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.caption
                 font.pixelSize: 12
@@ -41,6 +43,7 @@ ItemDelegate {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: card.objectName + "Value"
             text: card.value
             color: Material.color(Material.Blue)

@@ -138,6 +138,7 @@ ColumnLayout {
                     Layout.preferredWidth: 1
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: numberBlock.modelData.label
                         font.bold: true
                     }
@@ -165,6 +166,7 @@ ColumnLayout {
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: form.hasDestination
@@ -193,6 +195,7 @@ ColumnLayout {
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: form.selectedCodes.length > 0 ? form.selectedText

@@ -185,16 +185,19 @@ Item {
                                     Layout.fillWidth: true
                                     spacing: 2
                                     Label {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         text: line.modelData.title
                                         elide: Text.ElideRight
                                     }
                                     Label {
+                                        textFormat: Text.PlainText
                                         text: qsTr("Exp:") + " " + line.modelData.expiry
                                         color: line.modelData.color.length > 0 ? line.modelData.color : tile.textColor
                                     }
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "stockLineLeft_" + line.index
                                     text: String(line.modelData.left)
                                 }

@@ -70,21 +70,25 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.modelData.getTitle()
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: String(row.modelData.level)
                             opacity: 0.7
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "stocksWidgetLevel"
                         text: String(row.modelData.level)
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: row.expanded
                     text: qsTr("Alert level") + ": " + row.modelData.alertLevel
                 }

@@ -62,6 +62,7 @@ Popup {
                     onClicked: editor.close()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: editor.title
                     font.pixelSize: 20

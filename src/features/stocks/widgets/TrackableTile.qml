@@ -30,6 +30,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.asset.title()
                 font.bold: true
@@ -37,19 +38,23 @@ ItemDelegate {
             }
             RowLayout {
                 Label {
+                    textFormat: Text.PlainText
                     text: tile.asset.code
                     font.pixelSize: 12
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: tile.asset.identifier
                     font.pixelSize: 12
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("Branch") + ":  " + tile.asset.branchCode()
                     font.pixelSize: 12
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: tile.asset.description.length > 0
                 Layout.fillWidth: true
                 text: qsTr("Comment") + ":  " + tile.asset.description

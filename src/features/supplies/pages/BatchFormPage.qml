@@ -154,6 +154,7 @@ RecordFormPage {
                 font.pixelSize: 16
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: bar.namePrefix + "Total"
                 text: BatchController.priceText(page.current, page.current.totalAmount)
                 font.bold: true

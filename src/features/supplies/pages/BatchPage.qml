@@ -119,6 +119,7 @@ RecordDetailsPage {
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "batchPageTotal"
                     text: BatchController.priceText(page.current, page.current.totalAmount)
                     font.bold: true

@@ -189,6 +189,7 @@ Page {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "batchesCount"
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("Total: @count/@total"),
@@ -202,6 +203,7 @@ Page {
                                                             BatchController.getBatchesProductsUrl(page.shopId))
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "batchesTotal"
                             text: Helpers.formatPrice(ShopController.currentShop.currencyCode, BatchController.total)
                             font.pixelSize: 16

@@ -170,6 +170,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "batchesDesktopCount"
                     text: Translator.fillText(qsTr("Total: @count/@total"),
                                               { "count": batches.currentPage, "total": batches.total })
@@ -239,6 +240,7 @@ Item {
             ColumnLayout {
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: 12
                     text: "#" + linesSheet.record.reference
                     font.bold: true
@@ -252,11 +254,13 @@ Item {
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: line.modelData.getTitle()
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: BatchController.lineText(linesSheet.record, line.modelData)
                         }
                     }

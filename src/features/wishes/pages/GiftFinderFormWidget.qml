@@ -152,6 +152,7 @@ Column {
                 text: qsTr("Here are some gifts ideas for your search.")
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: finder.info
@@ -181,6 +182,7 @@ Column {
             width: form.width - 32
             spacing: 6
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: idea.modelData.number + ". " + idea.modelData.name
@@ -188,6 +190,7 @@ Column {
                 font.weight: Font.DemiBold
             }
             Label {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: idea.modelData.description
@@ -250,6 +253,7 @@ Column {
                 Repeater {
                     model: idea.modelData.terms
                     delegate: Label {
+                        textFormat: Text.PlainText
                         id: termLabel
                         required property string modelData
                         required property int index

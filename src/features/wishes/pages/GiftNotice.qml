@@ -20,11 +20,13 @@ Rectangle {
         width: parent.width - 24
         spacing: 6
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: notice.text
         }
         Label {
+            textFormat: Text.PlainText
             visible: notice.info !== ""
             width: parent.width
             wrapMode: Text.Wrap

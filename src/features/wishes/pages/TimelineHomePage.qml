@@ -107,6 +107,7 @@ Column {
                 width: parent.width
                 spacing: 4
                 Label {
+                    textFormat: Text.PlainText
                     text: card.modelData.title
                     font.pixelSize: 20
                     font.weight: Font.Bold
@@ -114,6 +115,7 @@ Column {
                 Repeater {
                     model: card.modelData.lines
                     delegate: Label {
+                        textFormat: Text.PlainText
                         required property string modelData
                         width: cardLines.width
                         wrapMode: Text.Wrap

@@ -61,6 +61,7 @@ Item {
                 color: "white"
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: line.width - 46 - (tail.shown ? tail.implicitWidth + 16 : 0)
                 text: row.text

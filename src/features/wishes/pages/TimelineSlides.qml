@@ -36,6 +36,7 @@ SwipeView {
             padding: 40
             spacing: 15
             Label {
+                textFormat: Text.PlainText
                 width: slides.width - 80
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -43,6 +44,7 @@ SwipeView {
                 text: slide.modelData.title
             }
             Label {
+                textFormat: Text.PlainText
                 width: slides.width - 80
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

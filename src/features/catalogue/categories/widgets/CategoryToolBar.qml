@@ -35,6 +35,7 @@ Rectangle {
             borderRadius: 8
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: bar.category.name
             font.weight: Font.Medium

@@ -52,6 +52,7 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                textFormat: Text.PlainText
                 text: row.label
                 font.pixelSize: 14
                 font.weight: Font.Medium
@@ -63,6 +64,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 5
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "detailValue"
                     text: row.value
                     opacity: 0.75
@@ -72,6 +74,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "detailStruck"
                     visible: row.struck.length > 0
                     text: row.struck

@@ -61,6 +61,7 @@ ColumnLayout {
             onClicked: longField.showPage(pages.index - 1)
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "pageOf_" + longField.name
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -21,6 +21,7 @@ ColumnLayout {
     readonly property string shopText: String(details.shopId)
 
     Label {
+        textFormat: Text.PlainText
         objectName: "categoryNames"
         visible: !details.owner
         Layout.fillWidth: true

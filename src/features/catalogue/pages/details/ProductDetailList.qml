@@ -58,6 +58,7 @@ ColumnLayout {
         Layout.margins: 12
         spacing: 8
         Label {
+            textFormat: Text.PlainText
             objectName: "ordersCount"
             visible: list.details.orderProductsCount > 0
             Layout.fillWidth: true
@@ -349,13 +350,13 @@ ColumnLayout {
         draggable: false
         initialSize: 0.5
         sheet: Component {
-            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 }
+            Label { textFormat: Text.PlainText; objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 }
         }
     }
     LazySheet {
         id: descriptionText
         draggable: false
-        sheet: Component { Label { text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } }
+        sheet: Component { Label { textFormat: Text.PlainText; text: list.details.shownDescription; wrapMode: Text.Wrap; padding: 12 } }
     }
     LazySheet {
         id: attributeSheet

@@ -23,6 +23,7 @@ ColumnLayout {
     }
 
     Label {
+        textFormat: Text.PlainText
         objectName: "featureLines"
         visible: !details.canAddFeatures
         Layout.fillWidth: true
@@ -91,8 +92,8 @@ ColumnLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        Label { text: line.modelData.name; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
-                        Label { text: line.modelData.value; maximumLineCount: 2; elide: Text.ElideRight; opacity: 0.7; Layout.fillWidth: true }
+                        Label { textFormat: Text.PlainText; text: line.modelData.name; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+                        Label { textFormat: Text.PlainText; text: line.modelData.value; maximumLineCount: 2; elide: Text.ElideRight; opacity: 0.7; Layout.fillWidth: true }
                     }
                     ToolButton {
                         objectName: "removeFeature_" + line.index

@@ -56,6 +56,7 @@ ColumnLayout {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 text: amountRow.modelData.label
                 font.pixelSize: 16
                 font.weight: Font.Medium
@@ -63,6 +64,7 @@ ColumnLayout {
                 Layout.fillWidth: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "amount_" + amountRow.modelData.key
                 text: editor.money(amountRow.modelData.key === "revenue" ? editor.reduced
                                    : amountRow.modelData.key === "commission" ? editor.current.getCommission()
@@ -95,6 +97,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "previewPrice"
         visible: details.hasShop
         Layout.topMargin: 10
@@ -103,6 +106,7 @@ ColumnLayout {
         font.bold: true
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "previewFullPrice"
         visible: editor.differs
         Layout.alignment: Qt.AlignHCenter

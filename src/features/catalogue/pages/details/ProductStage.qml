@@ -159,6 +159,7 @@ Item {
                 Layout.preferredHeight: visible ? stageTitle.implicitHeight : 0
                 sheet: stage.owner ? nameEditor : null
                 Label {
+                    textFormat: Text.PlainText
                     id: stageTitle
                     objectName: "stageTitle"
                     width: parent.width
@@ -208,6 +209,7 @@ Item {
                 Layout.preferredHeight: visible ? descriptionText.implicitHeight : 0
                 sheet: descriptionEditor
                 Label {
+                    textFormat: Text.PlainText
                     id: descriptionText
                     width: parent.width
                     text: stage.current.description.length > 0 ? stage.details.shownDescription : qsTr("Tap to add a description")
@@ -239,6 +241,7 @@ Item {
                 Layout.preferredHeight: visible ? categoriesText.implicitHeight : 0
                 sheet: categoriesPanel
                 Label {
+                    textFormat: Text.PlainText
                     id: categoriesText
                     width: parent.width
                     text: stage.details.categoriesText.length > 0 ? stage.details.categoriesText
@@ -256,6 +259,7 @@ Item {
                 Layout.preferredHeight: visible ? featuresText.implicitHeight : 0
                 sheet: featuresPanel
                 Label {
+                    textFormat: Text.PlainText
                     id: featuresText
                     width: parent.width
                     text: stage.details.featuresText.length > 0 ? stage.details.featuresText
@@ -284,6 +288,7 @@ Item {
                     initialSize: 0.5
                     sheet: skuEditor
                     Label {
+                        textFormat: Text.PlainText
                         id: skuText
                         objectName: "skuText"
                         width: parent.width
@@ -392,6 +397,7 @@ Item {
                 text: stage.details.reductionLabel
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "flashSale"
                 visible: stage.details.flashQuantity > 0
                 text: "⚡ " + qsTr("@count available for flash sales").replace("@count", stage.details.flashLeft)
@@ -439,6 +445,7 @@ Item {
                 id: priceBox
                 padding: 4
                 Label {
+                    textFormat: Text.PlainText
                     id: stagePrice
                     objectName: "stagePrice"
                     text: stage.current.price === 0 ? qsTr("Tap to add product price")
@@ -448,6 +455,7 @@ Item {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "stageFullPrice"
                     visible: stage.current.price > 0 && stagePriceTrigger.full !== stagePriceTrigger.reduced
                     text: Helpers.formatPrice(stage.current.currencyCode, stagePriceTrigger.full)

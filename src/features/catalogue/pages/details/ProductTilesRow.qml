@@ -30,6 +30,7 @@ ColumnLayout {
         Layout.leftMargin: 12
         Layout.rightMargin: 12
         Label {
+            textFormat: Text.PlainText
             text: block.title
             font.pixelSize: 18
             font.weight: Font.Medium

@@ -4,6 +4,7 @@ import QtQuick.Controls
 
 // The red reduction label: "- 12.5%".
 Label {
+    textFormat: Text.PlainText
     color: "white"
     font.bold: true
     padding: 4

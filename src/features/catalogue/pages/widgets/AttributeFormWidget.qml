@@ -64,8 +64,9 @@ Item {
                 Layout.fillWidth: true
                 contentItem: RowLayout {
                     Label { text: qsTr("Price"); Layout.fillWidth: true }
-                    Label { text: form.priceText; font.bold: true }
+                    Label { textFormat: Text.PlainText; text: form.priceText; font.bold: true }
                     Label {
+                        textFormat: Text.PlainText
                         visible: form.originalPriceText !== ""
                         text: form.originalPriceText
                         font.strikeout: true
@@ -79,7 +80,7 @@ Item {
                 Layout.fillWidth: true
                 contentItem: RowLayout {
                     Label { text: qsTr("Variant"); Layout.fillWidth: true }
-                    Label { text: form.variantName }
+                    Label { textFormat: Text.PlainText; text: form.variantName }
                 }
                 onClicked: widget.openPicker(form.attributeRows, id => form.chooseAttribute(id), false)
             }
@@ -89,7 +90,7 @@ Item {
                 Layout.fillWidth: true
                 contentItem: RowLayout {
                     Label { text: qsTr("Variant value"); Layout.fillWidth: true }
-                    Label { text: form.valueName }
+                    Label { textFormat: Text.PlainText; text: form.valueName }
                 }
                 onClicked: widget.openPicker(form.valueRows, id => form.chooseValue(id), false)
             }
@@ -105,7 +106,7 @@ Item {
                         source: form.photoUrl !== "" ? form.photoUrl : DrawnImages.asset
                         fillMode: Image.PreserveAspectCrop
                     }
-                    Label { text: form.photoDescription }
+                    Label { textFormat: Text.PlainText; text: form.photoDescription }
                 }
                 onClicked: widget.openPicker(form.photoRows, id => form.choosePhoto(id), true)
             }
@@ -178,6 +179,7 @@ Item {
                             url: picker.pictures ? String(pickerRow.modelData.photo) : ""
                         }
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: pickerRow.modelData.name
                             color: pickerRow.highlighted ? Material.accent : Material.foreground

@@ -59,18 +59,19 @@ AbstractButton {
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMinimum"; text: badge.terms.minimum }
+                        Label { textFormat: Text.PlainText; objectName: "codMinimum"; text: badge.terms.minimum }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
+                        Label { textFormat: Text.PlainText; objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
                     }
                     Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
                     Repeater {
                         objectName: "codCities"
                         model: details.visible ? badge.terms.cities : []
                         delegate: Label {
+                            textFormat: Text.PlainText
                             required property string modelData
                             text: modelData
                         }

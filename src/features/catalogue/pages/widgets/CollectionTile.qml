@@ -236,6 +236,7 @@ Rectangle {
                         shopId: tile.card.stockShopId
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: tile.collection.description !== ""
                         text: tile.collection.description
@@ -246,6 +247,7 @@ Rectangle {
                         TapHandler { onTapped: { textSheet.text = tile.collection.description; textSheet.open() } }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text !== ""
                         text: tile.card.categories
@@ -386,7 +388,7 @@ Rectangle {
         width: parent ? parent.width : 390
         height: parent ? parent.height * 0.5 : 400
         y: parent ? parent.height - height : 0
-        Label { width: parent.width; text: textSheet.text; wrapMode: Text.Wrap }
+        Label { textFormat: Text.PlainText; width: parent.width; text: textSheet.text; wrapMode: Text.Wrap }
     }
 
     Component {

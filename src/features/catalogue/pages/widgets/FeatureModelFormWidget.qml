@@ -63,7 +63,7 @@ Item {
             Layout.fillWidth: true
             contentItem: RowLayout {
                 Label { text: qsTr("Feature"); Layout.fillWidth: true }
-                Label { text: form.featureName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
+                Label { textFormat: Text.PlainText; text: form.featureName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
                 Icon { name: "forward"; width: 18; height: 18 }
             }
             onClicked: featureSheet.open()
@@ -74,7 +74,7 @@ Item {
             Layout.fillWidth: true
             contentItem: RowLayout {
                 Label { text: qsTr("Feature value"); Layout.fillWidth: true }
-                Label { text: form.valueName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
+                Label { textFormat: Text.PlainText; text: form.valueName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
                 Icon { name: "forward"; width: 18; height: 18 }
             }
             onClicked: valueSheet.open()

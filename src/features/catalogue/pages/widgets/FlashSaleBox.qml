@@ -21,6 +21,7 @@ Rectangle {
         spacing: 4
         BlinkingIcon { icon: "flash"; size: 24; color: box.tint }
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("@count available for flash sales").replace("@count", box.remaining)
             color: box.tint

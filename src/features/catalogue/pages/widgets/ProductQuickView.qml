@@ -56,6 +56,7 @@ BottomSheet {
                     Label { anchors.centerIn: parent; text: "👤"; color: "#2196f3"; font.pixelSize: 12 }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "productGettingText"
                     width: Math.min(implicitWidth, quickView.width - 80)
                     elide: Text.ElideRight

@@ -539,7 +539,7 @@ Rectangle {
             width: parent ? parent.width : 390
             height: parent ? parent.height * 0.5 : 400
             y: parent ? parent.height - height : 0
-            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+            Label { textFormat: Text.PlainText; width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
         }
     }
 

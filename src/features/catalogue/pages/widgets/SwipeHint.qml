@@ -13,6 +13,7 @@ Item {
     implicitHeight: 50
     clip: true
     Label {
+        textFormat: Text.PlainText
         text: hint.text
         color: "white"
         font.pixelSize: 40

@@ -64,6 +64,7 @@ Item {
             contentItem: RowLayout {
                 Label { text: qsTr("Attribute"); Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     text: form.attributeName
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
@@ -80,7 +81,7 @@ Item {
             Layout.fillWidth: true
             contentItem: RowLayout {
                 Label { text: qsTr("Attribute value"); Layout.fillWidth: true }
-                Label { text: form.valueName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
+                Label { textFormat: Text.PlainText; text: form.valueName; elide: Text.ElideRight; Layout.maximumWidth: widget.width * 0.5 }
                 Icon { name: "forward"; width: 18; height: 18 }
             }
             onClicked: valueSheet.open()

@@ -59,6 +59,7 @@ Page {
                 onClicked: formPage.closeRequested()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "variantFormTitle"
                 Layout.fillWidth: true
                 text: formPage.title
@@ -186,6 +187,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("Photo") }
                         Label {
+                            textFormat: Text.PlainText
                             text: formPage.form.photoDescription
                             font.pixelSize: 12
                             elide: Text.ElideRight
@@ -244,6 +246,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Name") }
                     Label {
+                        textFormat: Text.PlainText
                         text: formPage.form.variant.name
                         font.pixelSize: 12
                         maximumLineCount: 2
@@ -262,6 +265,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Description") }
                     Label {
+                        textFormat: Text.PlainText
                         text: formPage.form.variant.description
                         font.pixelSize: 12
                         maximumLineCount: 2
@@ -280,8 +284,9 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Price") }
                     RowLayout {
-                        Label { objectName: "variantPriceText"; text: formPage.form.priceText; font.pixelSize: 12 }
+                        Label { textFormat: Text.PlainText; objectName: "variantPriceText"; text: formPage.form.priceText; font.pixelSize: 12 }
                         Label {
+                            textFormat: Text.PlainText
                             visible: formPage.form.originalPriceText !== ""
                             text: formPage.form.originalPriceText
                             color: "red"
@@ -302,6 +307,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("SKU") }
                         Label {
+                            textFormat: Text.PlainText
                             text: formPage.form.variant.sku.length > 0 ? formPage.form.variant.sku : qsTr("Edit SKU")
                             font.pixelSize: 12
                         }
@@ -514,8 +520,8 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: delegateRoot.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
-                            Label { text: delegateRoot.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { textFormat: Text.PlainText; text: delegateRoot.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { textFormat: Text.PlainText; text: delegateRoot.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
                         }
                         ToolButton {
                             objectName: "attributeRowDelete_" + delegateRoot.index
@@ -568,8 +574,8 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: delegateRoot1.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
-                            Label { text: delegateRoot1.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { textFormat: Text.PlainText; text: delegateRoot1.modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { textFormat: Text.PlainText; text: delegateRoot1.modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
                         }
                         ToolButton {
                             objectName: "featureRowDelete_" + delegateRoot1.index
@@ -736,6 +742,7 @@ Page {
                                 borderRadius: 5
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 visible: photoCell.modelData.description.length > 0
                                 text: photoCell.modelData.description
                                 elide: Text.ElideRight

@@ -55,6 +55,7 @@ Pane {
             Label { text: qsTr("Status") }
             Item { Layout.fillWidth: true }
             Label {
+                textFormat: Text.PlainText
                 objectName: "collectionStatus"
                 text: bar.record.getStatusText()
             }

@@ -64,6 +64,7 @@ ScrollView {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
+                textFormat: Text.PlainText
                 objectName: "collectionOrders"
                 visible: form.orderCount > 0
                 Layout.fillWidth: true
@@ -144,6 +145,7 @@ ScrollView {
                     initialSize: 0.9
                     sheet: form.canEdit ? categoriesEditor : null
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "collectionCategories"
                         width: categoriesBlock.width
                         wrapMode: Text.Wrap
@@ -261,11 +263,13 @@ ScrollView {
                                 visible: form.record.price !== 0
                                 spacing: 8
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "collectionPriceShown"
                                     font.bold: true
                                     text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice)
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "collectionFullPriceShown"
                                     visible: form.reducedPrice !== form.record.price
                                     font.pixelSize: 12
@@ -418,6 +422,7 @@ ScrollView {
                 Layout.fillWidth: true
                 Label { text: qsTr("Revenue"); font.bold: true; Layout.fillWidth: true }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "collectionRevenue"
                     text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice)
                 }
@@ -451,6 +456,7 @@ ScrollView {
                             borderRadius: 5
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "collectionShopChoiceTitle"
                             text: shopChoice.record.title
                             Layout.fillWidth: true

@@ -114,12 +114,14 @@ Popup {
                 spacing: 12
                 LinePicture { url: line.item.getPhotoUrl(); side: 40 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: line.item.title
                     elide: Text.ElideRight
                     color: productLine.highlighted ? Themes.look(Material.theme === Material.Dark).primaryText : Material.foreground
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: line.variants.length > 0
                     text: line.expanded ? "▴" : "▾"
                 }
@@ -155,6 +157,7 @@ Popup {
                     spacing: 12
                     LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: variantLine.modelData.getName()
                         elide: Text.ElideRight

@@ -73,6 +73,7 @@ Column {
                 contentItem: Column {
                     spacing: 8
                     Label {
+                        textFormat: Text.PlainText
                         text: card.modelData.title
                         font.pixelSize: 20
                         font.bold: true
@@ -80,6 +81,7 @@ Column {
                     Repeater {
                         model: card.modelData.lines
                         delegate: Label {
+                            textFormat: Text.PlainText
                             required property string modelData
                             width: box.availableWidth
                             text: modelData

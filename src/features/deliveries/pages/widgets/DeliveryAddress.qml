@@ -111,11 +111,13 @@ ColumnLayout {
                             contentItem: ColumnLayout {
                                 spacing: 0
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: DeliveryController.placeName(savedRow.modelData) || " "
                                     elide: Text.ElideRight
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: DeliveryController.placeLine(savedRow.modelData) || " "
                                     opacity: 0.7

@@ -39,6 +39,7 @@ Pane {
         RowLayout {
             Layout.fillWidth: true
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.kind === "quarters" ? qsTr("Deliveries Quarters") : qsTr("Deliveries Cities")
                 font.bold: true
@@ -108,15 +109,18 @@ Pane {
                                 Layout.fillWidth: true
                                 spacing: 0
                                 Label {
+                                    textFormat: Text.PlainText
                                     text: String(row.record.name)
                                     font.bold: true
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     text: String(row.record.code)
                                     opacity: 0.7
                                 }
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: String(row.record.deliveriesCount)
                             }
                         }

@@ -43,6 +43,7 @@ GridLayout {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "deliveryReceiverTitle"
                         Layout.fillWidth: true
                         elide: Text.ElideRight
@@ -50,6 +51,7 @@ GridLayout {
                         text: receiverTile.receiverTitle
                     }
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         opacity: 0.7
@@ -153,17 +155,20 @@ GridLayout {
                                         Layout.fillWidth: true
                                         spacing: 2
                                         Label {
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             elide: Text.ElideRight
                                             text: choice.record.name
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             opacity: 0.7
                                             text: DeliveryController.deliveriesSumOf(choice.record)
                                         }
                                     }
                                     Label {
+                                        textFormat: Text.PlainText
                                         text: String(DeliveryController.deliveriesCountOf(choice.record))
                                     }
                                 }
@@ -205,11 +210,13 @@ GridLayout {
                                         Layout.fillWidth: true
                                         spacing: 0
                                         Label {
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             text: userChoice.record.name
                                             elide: Text.ElideRight
                                         }
                                         Label {
+                                            textFormat: Text.PlainText
                                             visible: userChoice.record.username.length > 0
                                             text: "@" + userChoice.record.username
                                             opacity: 0.7

@@ -85,12 +85,14 @@ ExpandableCard {
         ColumnLayout {
             spacing: 6
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: DeliveryController.receiverPhone(card.record).length > 0
                 text: DeliveryController.receiverPhone(card.record)
                 color: "grey"
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.record.getAddress()
                 wrapMode: Text.Wrap
@@ -102,16 +104,19 @@ ExpandableCard {
                     required property deliveryProduct modelData
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: DeliveryController.lineText(line.modelData)
                     }
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record)
                 color: "grey"
             }
@@ -142,10 +147,12 @@ ExpandableCard {
                             Layout.fillWidth: true
                             spacing: 0
                             Label {
+                                textFormat: Text.PlainText
                                 text: payment.modelData.amount
                                 font.bold: true
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: payment.modelData.date
                                 color: "grey"
                                 font.pixelSize: 12
@@ -184,10 +191,12 @@ ExpandableCard {
                         onClicked: cardModel.openUser(infoRow.modelData.userId)
                         contentItem: RowLayout {
                             Label {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: infoRow.modelData.label
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "value"
                                 text: infoRow.modelData.value
                                 font.bold: true
@@ -276,6 +285,7 @@ ExpandableCard {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.record.getAddress()
                     wrapMode: Text.Wrap
@@ -285,6 +295,7 @@ ExpandableCard {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: DeliveryController.descriptionOf(card.record)
                     wrapMode: Text.Wrap

@@ -46,6 +46,7 @@ ExpandableCard {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "expenseDescription"
                 Layout.fillWidth: true
                 visible: card.record.description.length > 0
@@ -72,10 +73,12 @@ ExpandableCard {
                     Layout.fillWidth: true
                     visible: row.index < 3 || String(row.modelData.value).length > 0
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: String(row.modelData.label)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: String(row.modelData.value)
                         font.bold: true
                         // A status in its own colour, made to read on the card.

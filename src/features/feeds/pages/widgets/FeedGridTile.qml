@@ -97,6 +97,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             x: 8
             width: parent.width - 16
             text: tile.feed.getTitle()

@@ -60,6 +60,7 @@ Dialog {
     footer: RowLayout {
         spacing: 4
         Label {
+            textFormat: Text.PlainText
             Layout.leftMargin: 12
             Layout.fillWidth: true
             objectName: "categoryFilterCount"

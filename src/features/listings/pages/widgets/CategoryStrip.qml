@@ -84,6 +84,7 @@ Item {
                     errorWidget: Component { Icon { name: "image"; size: 22 } }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
                     color: chip.selected ? "white" : Themes.look(Shell.darkMode).text

@@ -19,6 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 4
         Label {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
         }

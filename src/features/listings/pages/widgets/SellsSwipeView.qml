@@ -51,6 +51,7 @@ ListView {
                     errorWidget: Component { NotFoundWidget {} }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: bodyRoot.host.promotion.name
                     font.pixelSize: 20
@@ -58,6 +59,7 @@ ListView {
                     wrapMode: Text.Wrap
                 }
                 Label {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: bodyRoot.host.promotion.description
                     wrapMode: Text.Wrap

@@ -45,6 +45,7 @@ Button {
                     font.pixelSize: 16
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "receptionReference"
                     text: "#" + widget.reference
                     font.pixelSize: 16

@@ -69,6 +69,7 @@ ColumnLayout {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: line.modelData.hasBranch
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
@@ -90,6 +91,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "lineTitle"
                         Layout.fillWidth: true
                         text: line.modelData.title
@@ -98,6 +100,7 @@ ColumnLayout {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         Layout.fillWidth: true
                         text: line.modelData.variant
@@ -109,10 +112,12 @@ ColumnLayout {
                     RowLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: line.modelData.quantity
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: line.modelData.total
                             font.bold: true
                         }
@@ -120,6 +125,7 @@ ColumnLayout {
                     Repeater {
                         model: line.modelData.items
                         delegate: Label {
+                            textFormat: Text.PlainText
                             required property string modelData
                             Layout.fillWidth: true
                             text: modelData
@@ -136,6 +142,7 @@ ColumnLayout {
                             assetsSheet.open()
                         }
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: qsTr("Assets:") + " " + line.modelData.assets.length
                             color: Themes.look(Material.theme === Material.Dark).primaryText
                         }
@@ -163,10 +170,12 @@ ColumnLayout {
                         Layout.fillWidth: true
                         contentItem: ColumnLayout {
                             Label {
+                                textFormat: Text.PlainText
                                 text: asset.modelData.code
                                 font.bold: true
                             }
                             Label {
+                                textFormat: Text.PlainText
                                 text: asset.modelData.identifier
                                 color: "grey"
                             }

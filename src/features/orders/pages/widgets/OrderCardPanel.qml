@@ -22,16 +22,19 @@ ColumnLayout {
         onClicked: panel.open = !panel.open
         contentItem: RowLayout {
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: panel.title
                 font.weight: Font.Medium
             }
             Label {
+                textFormat: Text.PlainText
                 visible: panel.trailing.length > 0
                 text: panel.trailing
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 text: panel.open ? "\u25B4" : "\u25BE"
             }
         }

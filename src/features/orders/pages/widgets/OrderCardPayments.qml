@@ -43,10 +43,12 @@ OrderCardPanel {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
+                        textFormat: Text.PlainText
                         text: payment.modelData.amount
                         font.bold: true
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: payment.modelData.date
                         color: "grey"
                         font.pixelSize: 12

@@ -36,6 +36,7 @@ Dialog {
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
         Label {
+            textFormat: Text.PlainText
             id: question
             Layout.fillWidth: true
             text: dialog.text

@@ -55,11 +55,13 @@ ColumnLayout {
             onClicked: cardModel.viewOrder()
             contentItem: RowLayout {
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: "#" + card.order.reference
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: cardModel.longDate
                     color: "grey"
                     font.pixelSize: 12
@@ -118,6 +120,7 @@ ColumnLayout {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.bottom: parent.bottom
@@ -140,6 +143,7 @@ ColumnLayout {
                         RowLayout {
                             spacing: 4
                             Label {
+                                textFormat: Text.PlainText
                                 objectName: "orderCardTitle"
                                 text: cardModel.headerTitle
                                 font.bold: true
@@ -164,6 +168,7 @@ ColumnLayout {
                             }
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "orderCardSubtitle"
                             Layout.fillWidth: true
                             text: cardModel.subtitle
@@ -175,6 +180,7 @@ ColumnLayout {
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "statusChip"
                         text: card.order.getStatusText()
                         color: Themes.ink(card.order.getStatusColor(), card.Material.theme === Material.Dark)
@@ -288,10 +294,12 @@ ColumnLayout {
                             }
                             contentItem: RowLayout {
                                 Label {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: infoRow.modelData.label
                                 }
                                 Label {
+                                    textFormat: Text.PlainText
                                     objectName: "value"
                                     text: infoRow.modelData.value
                                     font.bold: true
@@ -334,6 +342,7 @@ ColumnLayout {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.order.getAddress()
                     wrapMode: Text.Wrap
@@ -343,6 +352,7 @@ ColumnLayout {
                     font.bold: true
                 }
                 Label {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.order.description
                     wrapMode: Text.Wrap

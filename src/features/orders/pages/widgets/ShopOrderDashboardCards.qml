@@ -57,12 +57,14 @@ GridLayout {
             anchors.right: parent.right
             spacing: 6
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: figure.caption
                 color: "grey"
                 elide: Text.ElideRight
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "figure"
                 Layout.fillWidth: true
                 text: Helpers.formatPrice(figure.currency, figure.amount)

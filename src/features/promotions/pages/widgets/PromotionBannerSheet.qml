@@ -42,6 +42,7 @@ BottomSheet {
                     RowLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("@title Banner"), { title: banner.modelData.title })
                         }

@@ -22,6 +22,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.line.getTitle().length > 0 ? row.line.getTitle() : qsTr("Unknown")
         elide: Text.ElideRight
@@ -68,6 +69,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             visible: !row.editable
             text: PurchaseController.lineText(row.record, row.line)
         }
@@ -75,6 +77,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "purchaseLineTotal_" + row.index
             text: PurchaseController.priceText(row.record, row.line.totalAmount)
             font.bold: true

@@ -110,12 +110,14 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             text: PurchaseController.lineText(editor.record, editor.line)
         }
         Item {
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "purchaseFreeTotal_" + editor.index
             text: PurchaseController.priceText(editor.record, editor.line.totalAmount)
             font.bold: true

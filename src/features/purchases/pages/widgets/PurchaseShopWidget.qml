@@ -56,6 +56,7 @@ ExpandableCard {
         ColumnLayout {
             spacing: 6
             Label {
+                textFormat: Text.PlainText
                 objectName: "purchaseCardReference"
                 Layout.fillWidth: true
                 visible: PurchaseController.supplierName(card.record).length > 0
@@ -74,6 +75,7 @@ ExpandableCard {
                     required property purchaseProduct modelData
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
                         maximumLineCount: card.expanded ? 4 : 2
@@ -81,15 +83,18 @@ ExpandableCard {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: PurchaseController.lineText(card.record, line.modelData)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: PurchaseController.priceText(card.record, line.modelData.totalAmount)
                         font.bold: true
                     }
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 visible: PurchaseController.batchesOf(card.record).length > 0
                 text: qsTr("Supplies") + " (" + PurchaseController.batchesOf(card.record).length + ")"
                 font.bold: true
@@ -122,14 +127,17 @@ ExpandableCard {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(card.record.createdDate())
                 color: "grey"
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(card.record.deliveryAtDate())
                 color: "grey"
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "purchaseCardTotal"
                 text: qsTr("Purchase total") + ": "
                       + PurchaseController.priceText(card.record, PurchaseController.dueOf(card.record))
@@ -150,10 +158,12 @@ ExpandableCard {
                     onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false)
                     contentItem: RowLayout {
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: person.modelData.label
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "value"
                             text: person.modelData.value
                             font.bold: true

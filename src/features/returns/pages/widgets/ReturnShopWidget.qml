@@ -66,6 +66,7 @@ ExpandableCard {
                     required property returnProduct modelData
                     Layout.fillWidth: true
                     Label {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
                         maximumLineCount: card.shownOnItsPage ? 4 : 2
@@ -73,6 +74,7 @@ ExpandableCard {
                         elide: Text.ElideRight
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: ReturnController.lineText(line.modelData)
                     }
                 }
@@ -110,6 +112,7 @@ ExpandableCard {
             }
 
             Label {
+                textFormat: Text.PlainText
                 objectName: "returnDescription"
                 visible: card.record.description.length > 0
                 Layout.fillWidth: true
@@ -127,6 +130,7 @@ ExpandableCard {
                     text: qsTr("Reason")
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "returnReason"
                     text: ReturnController.reasonText(card.record.reasonId, true)
                     font.bold: true
@@ -138,6 +142,7 @@ ExpandableCard {
                     text: qsTr("Action")
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "returnAction"
                     text: ReturnController.actionText(card.record.actionId, true)
                     font.bold: true
@@ -156,10 +161,12 @@ ExpandableCard {
                     onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false)
                     contentItem: RowLayout {
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: person.modelData.label
                         }
                         Label {
+                            textFormat: Text.PlainText
                             objectName: "value"
                             text: person.modelData.value
                             font.bold: true
@@ -168,6 +175,7 @@ ExpandableCard {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Date created") + ": " + ReturnController.createdText(card.record)
                 color: "grey"
             }

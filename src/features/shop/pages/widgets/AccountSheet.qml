@@ -29,11 +29,13 @@ Popup {
             font.pixelSize: 64
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: sheet.board.staffName || " "
             font.weight: Font.Medium
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: sheet.board.staffRoles || " "
@@ -42,6 +44,7 @@ Popup {
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             visible: sheet.board.staffBranch.length > 0
             Layout.alignment: Qt.AlignHCenter
             text: sheet.board.staffBranch || " "

@@ -49,6 +49,7 @@ Rectangle {
                 onClicked: sheet.closed()
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: form.title
                 font.pixelSize: 20

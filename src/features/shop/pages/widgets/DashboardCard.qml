@@ -28,6 +28,7 @@ Rectangle {
     Accessible.onPressAction: card.clicked()
 
     T.Label {
+        textFormat: Text.PlainText
         id: icon
         x: 10
         y: 10
@@ -36,6 +37,7 @@ Rectangle {
         font.pixelSize: 16
     }
     T.Label {
+        textFormat: Text.PlainText
         x: icon.x + icon.width + 6
         width: card.width - x - 10
         anchors.verticalCenter: icon.verticalCenter
@@ -46,6 +48,7 @@ Rectangle {
         opacity: 0.8
     }
     T.Label {
+        textFormat: Text.PlainText
         objectName: "cardValue"
         x: 10
         y: card.height - height - 10

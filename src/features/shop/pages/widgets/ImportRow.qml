@@ -60,6 +60,7 @@ ItemDelegate {
                 Layout.preferredHeight: 22
             }
             Label {
+                textFormat: Text.PlainText
                 visible: !row.loading
                 text: row.done ? "✔" : "⤓"
                 color: row.done ? Themes.ink("green", Material.theme === Material.Dark) : Material.foreground
@@ -67,12 +68,14 @@ ItemDelegate {
             // The normal text colour over the bar too: white on its pale,
             // half-transparent part read at under 2:1 on the light page.
             Label {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.title
                 color: Material.foreground
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "importRowMessage"
             visible: row.message.trim().length > 0
             Layout.fillWidth: true

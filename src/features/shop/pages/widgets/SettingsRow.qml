@@ -30,6 +30,7 @@ ItemDelegate {
             size: row.iconSize
         }
         Label {
+            textFormat: Text.PlainText
             visible: row.glyph.length > 0
             text: row.glyph || " "
             color: row.glyphColor

@@ -53,6 +53,7 @@ Page {
                 onClicked: Router.back()
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "setupTitle"
                 Layout.fillWidth: true
                 text: setup.title

@@ -32,6 +32,7 @@ BottomWidget {
             borderColor: "transparent"
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             visible: button.showCounter
             text: button.counter === "" ? " " : button.counter

@@ -119,6 +119,7 @@ ColumnLayout {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     visible: trigger.modelData.counter.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: trigger.modelData.counter || " "
@@ -151,6 +152,7 @@ ColumnLayout {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: header.settings.viewsText || " "
             }

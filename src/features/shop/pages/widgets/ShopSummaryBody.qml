@@ -32,6 +32,7 @@ ColumnLayout {
         draggable: false
         enabled: body.editable
         Label {
+            textFormat: Text.PlainText
             objectName: "shopNameText"
             width: nameTile.width
             horizontalAlignment: Text.AlignHCenter
@@ -153,6 +154,7 @@ ColumnLayout {
         }
         sheet: Component {
             Label {
+                textFormat: Text.PlainText
                 width: parent ? parent.width - 32 : 300
                 x: 16
                 wrapMode: Text.Wrap
@@ -196,6 +198,7 @@ ColumnLayout {
     Component {
         id: aboutText
         Label {
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description
         }

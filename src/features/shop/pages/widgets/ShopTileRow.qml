@@ -28,12 +28,14 @@ RowLayout {
         Layout.bottomMargin: 8
         spacing: 2
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.title
             font.pixelSize: 16
             elide: Text.ElideRight
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "tileSubtitle"
             Layout.fillWidth: true
             text: row.subtitle === "" ? " " : row.subtitle

@@ -32,10 +32,12 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 0
         Label {
+            textFormat: Text.PlainText
             text: header.shopBoard.staffName || " "
             font.weight: Font.Medium
         }
         Label {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: header.shopBoard.staffRoles || " "
             font.pixelSize: 12
@@ -44,6 +46,7 @@ RowLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         visible: header.shopBoard.staffBranch.length > 0
         text: header.shopBoard.staffBranch || " "
         color: "white"

@@ -35,6 +35,7 @@ Pane {
         spacing: 4
 
         Label {
+            textFormat: Text.PlainText
             text: panel.title
             font.bold: true
         }

@@ -50,6 +50,7 @@ ShopStep {
                     filter: (type, text) => String(type.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                     itemTextBuilder: Component {
                         Label {
+                            textFormat: Text.PlainText
                             required property var modelData
                             text: modelData.name
                         }

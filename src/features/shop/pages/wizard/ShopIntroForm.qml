@@ -128,6 +128,7 @@ Flickable {
                             implicitHeight: caption.implicitHeight + 10
                             color: Qt.rgba(0, 0, 0, 0.5)
                             Label {
+                                textFormat: Text.PlainText
                                 id: caption
                                 x: 5
                                 y: 5

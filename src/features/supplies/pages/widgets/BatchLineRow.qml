@@ -25,6 +25,7 @@ ColumnLayout {
     spacing: 4
 
     Label {
+        textFormat: Text.PlainText
         objectName: "batchLineBranch_" + row.index
         Layout.fillWidth: true
         text: BatchController.branchName(row.line)
@@ -35,6 +36,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.line.getTitle()
         maximumLineCount: 2
@@ -76,6 +78,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label {
+            textFormat: Text.PlainText
             visible: !row.editable
             text: BatchController.lineText(row.record, row.line)
         }
@@ -83,6 +86,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "batchLineTotal_" + row.index
             text: BatchController.priceText(row.record, row.line.totalAmount)
             font.bold: true
@@ -99,6 +103,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         visible: !row.editable && BatchController.hasExpiry(row.line)
         text: "Exp: " + BatchController.expiryText(row.line)
         color: BatchController.expiryColor(row.line).length > 0 ? BatchController.expiryColor(row.line) : "grey"

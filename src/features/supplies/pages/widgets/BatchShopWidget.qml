@@ -51,19 +51,23 @@ ExpandableCard {
                     RowLayout {
                         Layout.fillWidth: true
                         Label {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: line.modelData.getTitle()
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: BatchController.lineText(card.record, line.modelData)
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: BatchController.priceText(card.record, line.modelData.totalAmount)
                             font.bold: true
                         }
                     }
                     Label {
+                        textFormat: Text.PlainText
                         objectName: "batchCardExpiry"
                         visible: BatchController.hasExpiry(line.modelData)
                         text: "Exp: " + BatchController.expiryText(line.modelData) + "  "
@@ -74,10 +78,12 @@ ExpandableCard {
                 }
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("Arrival Date") + ": " + BatchController.dateText(card.record.arrivalAtDate())
                 color: "grey"
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "batchCardStaff"
                 text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   "
                       + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator")
