@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tools/check-style on a small git tree of its own: a C++ file the build
 compiles is checked whether git tracks it yet or not; one under an ignored
-folder (a build tree) is not."""
+folder (a build tree) is not; a QML text item showing a text from outside
+names its format."""
 
 import shutil
 import subprocess
@@ -48,6 +49,54 @@ class CheckStyle(unittest.TestCase):
         run = self.check()
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertIn("src/Kept.cpp: not formatted", run.stdout)
+
+    def test_a_text_item_showing_outside_text_must_name_its_format(self):
+        page = self.tree / "src" / "Page.qml"
+        page.write_text(QML_PAGE)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        # The record's name (line 5), the one-line label (line 10) and the
+        # label whose text comes through an alias (line 12); not the
+        # literals, nor the item that means styled text.
+        named = sorted(int(line.split(":")[1]) for line in run.stdout.splitlines()
+                       if line.startswith("src/Page.qml:"))
+        self.assertEqual(named, [5, 10, 12], run.stdout)
+        self.assertIn("without a textFormat", run.stdout)
+
+        fixed = subprocess.run([sys.executable, str(CHECK), "--root", str(self.tree), "--fix"],
+                               capture_output=True, text=True)
+        self.assertEqual(fixed.returncode, 0, fixed.stdout + fixed.stderr)
+        self.assertEqual(self.check().returncode, 0)
+        after = page.read_text().splitlines()
+        # One line inserted under each item's opening line; a one-line item
+        # takes it after its brace.
+        self.assertEqual(len(after), len(QML_PAGE.splitlines()) + 2)
+        self.assertEqual(after[5], "        textFormat: Text.PlainText")
+        self.assertIn("Label { textFormat: Text.PlainText; text: root.code }", page.read_text())
+
+
+QML_PAGE = """import QtQuick
+import QtQuick.Controls
+Column {
+    id: root
+    Label {
+        objectName: "name"
+        text: root.record.name
+    }
+    Text { text: qsTr("Customers") + " " + "(all)" }
+    Label { text: root.code }
+    property alias title: title.text
+    Label {
+        id: title
+        // Its text comes through the alias above.
+    }
+    Label {
+        textFormat: Text.StyledText
+        text: "<b>" + root.escaped(root.record.name) + "</b>"
+    }
+    Text { text: "<b>ours</b>" }
+}
+"""
 
 
 if __name__ == "__main__":
