@@ -6,6 +6,7 @@
 
 #include <QMetaProperty>
 #include <QPointer>
+#include <QTextDocument>
 
 bool ShellHelpers::can(const QString &action, const QString &resource) const
 {
@@ -43,8 +44,23 @@ QString ShellHelpers::shortNumber(double number, int decimals, bool hideIfZero) 
 
 QString ShellHelpers::asLabel(const QString &text) const
 {
-    QString shown = text;
+    QString shown = asText(text);
     return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString ShellHelpers::asText(const QString &text) const
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    constexpr QChar joiner(0x2060);
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        shown.append(c);
+        if (c == u'<' || c == u'&')
+            shown.append(joiner);
+    }
+    return shown;
 }
 
 QString ShellHelpers::formatDateToLocale(const QDateTime &date, const QString &code, bool addJm) const

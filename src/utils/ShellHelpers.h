@@ -28,8 +28,16 @@ public:
     Q_INVOKABLE bool isNumeric(const QString &text) const;
     // A record's text (a name, a title) as a button or a delegate draws it
     // whole: those controls take a lone "&" for a shortcut's mark and leave
-    // it out ("Home & Co" drew "Home _Co"), so each "&" is doubled.
+    // it out ("Home & Co" drew "Home _Co"), so each "&" is doubled; and it
+    // is drawn as written, never as markup (see asText).
     Q_INVOKABLE QString asLabel(const QString &text) const;
+    // An outside text as a text the style draws and guesses the format of
+    // (a tooltip, a dialog's title, a control's label) shows it: as written.
+    // A text that looks like markup ("<b>x</b>", "<img src=...>", "&lt;")
+    // gets an invisible word joiner after each "<" and "&", so it no longer
+    // reads as markup (no bold, no link, no image fetched) and draws the
+    // same characters; any other text is kept as it is.
+    Q_INVOKABLE QString asText(const QString &text) const;
     // Closes at once, without their closing transitions, the open popups
     // made inside `leaving`, a page the page stack lets go. Left open, a
     // popup outlives its page's place in the window, and the next hover

@@ -826,3 +826,20 @@ TEST(Ampersand, ARecordsTextOnAControlIsDrawnWhole)
     EXPECT_LT(drawnWidth(h.item(u"raw"_s)), whole - 1) << "the plain control leaves the mark out";
     EXPECT_NEAR(drawnWidth(h.item(u"handed"_s)), whole, 0.5);
 }
+
+// A record's text that looks like markup, handed to a control's label or to
+// a text the style guesses the format of, is drawn as written: not bold, no
+// image, no entity read; any other text is handed on as it is.
+TEST(Markup, ARecordsMarkupOnAControlOrAGuessingTextIsDrawnAsWritten)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("MarkupProbe.qml"), {}, QSize(390, 400))) << qPrintable(h.errors());
+    const qreal whole = h.item(u"plain"_s)->implicitWidth();
+    ASSERT_GT(whole, 0);
+    EXPECT_LT(drawnWidth(h.item(u"raw"_s)), h.item(u"plainBold"_s)->implicitWidth() - 10)
+        << "the control reads the markup";
+    EXPECT_LT(h.item(u"guessedRaw"_s)->implicitWidth(), whole - 20) << "the text reads the markup";
+    EXPECT_NEAR(drawnWidth(h.item(u"handed"_s)), whole, 0.5);
+    EXPECT_NEAR(h.item(u"guessedHanded"_s)->implicitWidth(), whole, 0.5);
+    EXPECT_EQ(h.item(u"ordinary"_s)->property("text").toString(), u"Home & Co"_s);
+}

@@ -151,7 +151,7 @@ ColumnLayout {
                     width: 160
                     height: 54
                     highlighted: Number(variantCard.modelData.id) === cartModel.chosenVariantId
-                    text: variantCard.record.getName()
+                    text: Helpers.asLabel(variantCard.record.getName())
                     onClicked: cartModel.variantTap(variantCard.index)
                 }
             }

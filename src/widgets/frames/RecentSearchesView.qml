@@ -31,7 +31,7 @@ Item {
             required property int index
             objectName: "recentSearch" + row.index
             width: ListView.view.width
-            text: row.modelData.query
+            text: Helpers.asLabel(row.modelData.query)
             icon.source: DrawnImages.icon("search", palette.text)
             onClicked: view.picked(row.modelData.query)
             ToolButton {

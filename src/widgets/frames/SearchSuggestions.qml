@@ -79,7 +79,7 @@ Flickable {
                             required property search modelData
                             required property int index
                             objectName: "recentChip" + chip.index
-                            text: chip.modelData.query
+                            text: Helpers.asLabel(chip.modelData.query)
                             rightPadding: 36
                             onClicked: view.picked(chip.modelData.query)
                             ToolButton {
@@ -127,7 +127,7 @@ Flickable {
                             required property category modelData
                             required property int index
                             objectName: "searchCategory" + categoryChip.index
-                            text: categoryChip.modelData.name
+                            text: Helpers.asLabel(categoryChip.modelData.name)
                             leftPadding: 48
                             onClicked: view.categoryPicked(categoryChip.modelData)
                             Image {

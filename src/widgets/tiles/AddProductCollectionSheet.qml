@@ -47,7 +47,7 @@ BottomSheet {
                     required property collection record
                     objectName: "pickCollection_" + CollectionController.idOf(row.record)
                     width: parent.width
-                    text: row.record.title
+                    text: Helpers.asLabel(row.record.title)
                     onClicked: {
                         sheet.close()
                         ProductController.putInCollection(row.record, sheet.product)

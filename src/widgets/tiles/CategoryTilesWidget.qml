@@ -149,7 +149,7 @@ Column {
                         readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData))
                         width: childList.width
                         highlighted: ticked
-                        text: childRow.modelData.name
+                        text: Helpers.asLabel(childRow.modelData.name)
                         onClicked: level.chooser.toggle(childRow.modelData)
                     }
                 }

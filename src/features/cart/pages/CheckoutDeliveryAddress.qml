@@ -129,7 +129,7 @@ Pane {
                     readonly property city record: modelData
                     objectName: "cityRow"
                     width: parent ? parent.width : 300
-                    text: cityRow.record.name
+                    text: Helpers.asLabel(cityRow.record.name)
                     onClicked: {
                         sheet.close()
                         GroupController.chooseCity(cityRow.record)

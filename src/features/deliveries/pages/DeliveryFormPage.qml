@@ -247,7 +247,7 @@ RecordFormPage {
                     readonly property orderProduct line: orderLine.index < page.orderLines.length ? page.orderLines[orderLine.index]
                                                                                      : page.noLine
                     objectName: "deliveryOrderLine_" + orderLine.index
-                    text: orderLine.line.getTitle()
+                    text: Helpers.asLabel(orderLine.line.getTitle())
                     Accessible.name: qsTr("Deliver @line").replace("@line", orderLine.text)
                     checked: DeliveryController.lineChosen(page.current, orderLine.index)
                     onToggled: DeliveryController.toggleOrderLine(orderLine.index)

@@ -50,7 +50,7 @@ ColumnLayout {
         delegate: ItemDelegate {
             required property string name
             required property string address
-            text: name + " (" + address + ")"
+            text: Helpers.asLabel(name + " (" + address + ")")
             Layout.fillWidth: true
             onClicked: picker.picked(address, name)
         }

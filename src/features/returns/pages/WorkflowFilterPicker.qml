@@ -217,7 +217,7 @@ ColumnLayout {
                             objectName: pick.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index
                             Layout.fillWidth: true
                             leftPadding: 36
-                            text: variantRow.modelData.getName()
+                            text: Helpers.asLabel(variantRow.modelData.getName())
                             highlighted: pick.controller.chips.length >= 0
                                          && pick.controller.variantFiltered(variantRow.modelData)
                             Material.accent: Material.Blue

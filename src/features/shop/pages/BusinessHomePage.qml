@@ -239,7 +239,7 @@ Page {
                 // sheet the chip opens.
                 display: page.width >= 1280 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
                 ToolTip.visible: hovered && display === AbstractButton.IconOnly
-                ToolTip.text: text
+                ToolTip.text: Helpers.asText(board.staffName)
                 onClicked: {
                     if (accountSheet.status === Loader.Null)
                         accountSheet.setSource("qrc:/Quorvel/Shops/widgets/AccountSheet.qml", { board: board })

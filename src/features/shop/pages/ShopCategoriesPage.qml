@@ -141,7 +141,7 @@ Page {
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
                     highlighted: page.setupObject.rows.count >= 0 && page.setupObject.chosenCategory(choice.record)
-                    text: choice.record.name || " "
+                    text: Helpers.asLabel(choice.record.name || " ")
                     onClicked: page.setupObject.toggleCategory(choice.record)
                 }
             }

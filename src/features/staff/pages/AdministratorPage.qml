@@ -512,7 +512,7 @@ Page {
                         width: ListView.view.width
                         visible: roleRow.modelData.displayName.toLowerCase().indexOf(roles.filter) >= 0
                         height: visible ? implicitHeight : 0
-                        text: roleRow.modelData.displayName
+                        text: Helpers.asLabel(roleRow.modelData.displayName)
                         checked: roles.chosen.some(r => r.name === roleRow.modelData.name)
                         onClicked: {
                             const others = roles.chosen.filter(r => r.name !== roleRow.modelData.name)

@@ -315,7 +315,7 @@ Page {
                             required property stock modelData
                             objectName: "historyStock_" + modelData.id
                             width: parent ? parent.width : 0
-                            text: modelData.getTitle()
+                            text: Helpers.asLabel(modelData.getTitle())
                             highlighted: modelData.id === StockController.filterStock.id
                             onClicked: StockController.filterStock = modelData
                         }

@@ -310,7 +310,7 @@ ColumnLayout {
                     required property var modelData
                     objectName: "stockFormBranch_" + modelData.code
                     width: ListView.view.width
-                    text: modelData.name
+                    text: Helpers.asLabel(modelData.name)
                     onClicked: {
                         form.chooseBranch(modelData.id)
                         branchPicker.close()

@@ -292,7 +292,7 @@ RecordFormPage {
                         required property int index
                         objectName: "batchBranch_" + branch.index
                         Layout.fillWidth: true
-                        text: branch.modelData.name
+                        text: Helpers.asLabel(branch.modelData.name)
                         onClicked: {
                             BatchController.setLineBranch(page.branchLine, branch.modelData.id)
                             branchSheet.close()

@@ -48,7 +48,7 @@ BottomSheet {
                 property bool selected: false
                 objectName: "purchaseSupplier_" + row.index
                 highlighted: PurchaseController.isSupplierOf(PurchaseController.purchase, row.record)
-                text: row.record.name
+                text: Helpers.asLabel(row.record.name)
                 onClicked: {
                     PurchaseController.chooseSupplier(row.record)
                     chooser.close()
@@ -98,7 +98,7 @@ BottomSheet {
                 required property int index
                 property bool selected: false
                 objectName: "purchaseShop_" + shopRow.index
-                text: shopRow.record.title
+                text: Helpers.asLabel(shopRow.record.title)
                 onClicked: {
                     PurchaseController.chooseShop(shopRow.record)
                     chooser.close()
