@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -499,6 +500,11 @@ private:
         const QString text = shownText(item);
         const bool input = isInput(item);
         checkWords(item, text, input);
+        // A text left to guess its format that came out as markup: a record's
+        // text drawn bold, as a link, or fetching an image.
+        if (!input && item->property("textFormat").toInt() == Qt::AutoText
+            && Qt::mightBeRichText(item->property("text").toString()))
+            found.append(u"drawn as markup: "_s + describe(item, text));
         if (text.trimmed().isEmpty() && namesAFigure(item->objectName())
             && (!input || options.inputsHoldRecords))
             found.append(u"empty figure: "_s + describe(item, text));

@@ -43,6 +43,9 @@ Rectangle {
         Button { objectName: "worded"; text: "Save"; onClicked: {} }
         Label { text: "-- a dash of ---- lines -- is fine" }
         Label { text: "Banana, nullable, 30% off" }
+        Label { objectName: "guessed"; text: "<b>Home</b> Co" }
+        Label { objectName: "styled"; textFormat: Text.StyledText; text: "<b>Home</b> Co" }
+        Label { objectName: "plainName"; textFormat: Text.PlainText; text: "<b>Home</b> Co" }
     }
 }
 )";
@@ -325,11 +328,14 @@ TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
     EXPECT_TRUE(has(u"empty figure"_s, u"unitPrice"_s)) << all.toStdString();
     EXPECT_TRUE(has(u"contrast 1.0:1"_s, u"blankBar"_s)) << all.toStdString();
     EXPECT_TRUE(has(u"no name to read"_s, u"iconOnly"_s)) << all.toStdString();
+    // A text guessing its format that reads as markup; not one meaning it,
+    // nor one drawing it as written.
+    EXPECT_TRUE(has(u"drawn as markup"_s, u"guessed"_s)) << all.toStdString();
     // An empty field of a form to fill is not a fault; of a record shown, it is.
     EXPECT_FALSE(all.contains(u"quantityField"_s)) << all.toStdString();
     EXPECT_TRUE(
         looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
-    EXPECT_EQ(found.size(), 6) << all.toStdString();
+    EXPECT_EQ(found.size(), 7) << all.toStdString();
 }
 
 TEST_F(Looks, ReadsTheTextsOfARowDrawnAsOnePicture)
