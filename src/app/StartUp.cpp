@@ -67,6 +67,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QDir>
+#include <QFontDatabase>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -245,6 +246,7 @@ StartUp::~StartUp()
     m_timeZones.waitForFinished();
     m_tables.waitForFinished();
     m_tls.waitForFinished();
+    m_fonts.waitForFinished();
     if (m_store)
         m_store->flush();
 }
@@ -305,8 +307,15 @@ QCoro::Task<bool> StartUp::run()
     // thread while the steps below run, the data folder's lock and the
     // entries' check first; making the window waits only for what is left
     // of that. A start that ends at the lock has only read.
-    if (m_options.showWindow)
+    if (m_options.showWindow) {
+        // The font database (the system's font configuration and a
+        // description of every installed font) is read once per process,
+        // by whoever first asks for a font: the window's style does, on the
+        // loader's thread, halfway through reading the window. Read on a
+        // worker from now, it is ready (or nearly) by then.
+        m_fonts = QtConcurrent::run(workerPool(), [] { QFontDatabase::families(); });
         startReadingWindow();
+    }
     // Two programs on one data folder would each write the other's settings
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())

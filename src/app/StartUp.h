@@ -256,7 +256,9 @@ private:
     bool m_pastFirstFrame = false;
     QFuture<bool> m_idb;
     QFuture<void> m_timeZones;
-    // The translation tables' and the TLS library's loading on the workers.
+    // The translation tables', the TLS library's and the font database's
+    // loading on the workers.
     QFuture<void> m_tables;
     QFuture<void> m_tls;
+    QFuture<void> m_fonts;
 };
