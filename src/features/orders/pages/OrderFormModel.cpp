@@ -12,6 +12,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/OrderRows.h"
+#include "features/orders/pages/StockCodes.h"
 #include "features/stocks/StockApp.h"
 #include "models/procurement/Warehouse.h"
 #include "platform/Log.h"
@@ -76,6 +77,7 @@ OrderFormModel::OrderFormModel(QObject *parent)
     , m_customerFilter(new OrderFormCustomerWords(this))
     , m_userFilter(new OrderFormUserWords(this))
     , m_lineSlots(new OrderLineSlots(this))
+    , m_stockCodes(new StockCodes(this))
 {
     connect(this, &OrderFormModel::changed, this, &OrderFormModel::linesChanged);
     connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::linesChanged);
@@ -637,16 +639,14 @@ std::optional<Stock> OrderFormModel::hubStock(const QString &code) const
         return std::nullopt;
     const qint64 shopId = order().shopId;
     const StockController *filter = stocks();
-    for (const Stock &stock : hub->stockList().records()) {
+    return m_stockCodes->find(hub->stockList(), code, [&code, shopId, filter](const Stock &stock) {
         if (stock.level <= 0 || stock.shopId.value_or(-1) != shopId)
-            continue;
+            return false;
         if (filter && !filter->allowsBranchOf(stock))
-            continue;
-        if (CounterOrder::sameCode(stock.code, code) || CounterOrder::sameCode(stock.sku, code)
-            || CounterOrder::assetOfCode(stock.trackables, code))
-            return stock;
-    }
-    return std::nullopt;
+            return false;
+        return CounterOrder::sameCode(stock.code, code) || CounterOrder::sameCode(stock.sku, code)
+            || CounterOrder::assetOfCode(stock.trackables, code).has_value();
+    });
 }
 
 QCoro::Task<std::optional<OrderProduct>> OrderFormModel::findStock(QString code)

@@ -29,6 +29,7 @@ class DataController;
 class MessageService;
 class SettingController;
 class ShopController;
+class StockCodes;
 class StockController;
 class SoundPlayer;
 
@@ -429,6 +430,7 @@ private:
     std::optional<OrderProduct> announce(const CounterOrder::Taken &taken) const;
     // A stock found in the store or on the server, with its asset of `code`.
     std::optional<OrderProduct> addFound(const Stock &stock, const QString &code);
+    // The hub's stock of `code` that the counter may sell, by its index.
     std::optional<Stock> hubStock(const QString &code) const;
 
     Services m_services;
@@ -441,6 +443,7 @@ private:
     PagingFilter *m_customerFilter = nullptr;
     PagingFilter *m_userFilter = nullptr;
     OrderLineSlots *m_lineSlots = nullptr;
+    StockCodes *m_stockCodes = nullptr;
     // Each group's figures as last told, in the order of tellFigures()'s
     // groups, and the count of lines shown.
     std::array<QVariantList, 10> m_told;

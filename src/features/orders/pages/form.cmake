@@ -20,6 +20,8 @@ quorvel_qml(
     OrderMarketing.cpp
     OrderStocksModel.h
     OrderStocksModel.cpp
+    StockCodes.h
+    StockCodes.cpp
     OrderLineEdits.h
     OrderLineEdits.cpp
     OrderLineSlots.h

@@ -256,6 +256,62 @@ TEST_F(OrderFormTest, aCodeAddsALineOnTopOnceAndAnUnknownCodeOnlySoundsAnError)
     EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ZZZ"_s);
 }
 
+// The hub's stock changes between scans (a sale on another counter, a
+// supply received, a label changed, a stock put on top, the list read
+// again): each scan finds the stock as the hub holds it then, or asks the
+// server when the hub holds none to sell.
+TEST_F(OrderFormTest, eachScanFindsTheHubsStockAsItIsNow)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
+    data->addStock(stockOf(stockJson(12, u"B2"_s, 2, 1500)));
+    const auto scan = [this](const QString &code) -> qint64 {
+        QCoro::waitFor(controller->newOrder());
+        controller->editOrder().shopId = 3;
+        const std::optional<OrderProduct> line = enter(code);
+        return line ? line->stockId : 0;
+    };
+    qsizetype asked = 0;
+    const auto askedAgain = [&] {
+        const qsizetype now = requestsTo(u"/api/shop/stocks"_s);
+        return std::exchange(asked, now) != now;
+    };
+    EXPECT_EQ(scan(u"B2"_s), 12);
+    EXPECT_EQ(scan(u"a1"_s), 11);
+    EXPECT_FALSE(askedAgain());
+
+    // Sold out on another counter, then supplied again.
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 0, 2100)));
+    EXPECT_EQ(scan(u"A1"_s), 0);
+    EXPECT_TRUE(askedAgain());
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 4, 2100)));
+    EXPECT_EQ(scan(u"A1"_s), 11);
+    EXPECT_FALSE(askedAgain());
+
+    // Labelled again: the new code finds it, the old one no more.
+    data->addStock(stockOf(stockJson(12, u"B9"_s, 2, 1500)));
+    EXPECT_EQ(scan(u"B9"_s), 12);
+    EXPECT_FALSE(askedAgain());
+    EXPECT_EQ(scan(u"B2"_s), 0);
+    EXPECT_TRUE(askedAgain());
+
+    // A new stock after the others, one put above them, both found, and
+    // the others still where they were.
+    data->addStock(stockOf(stockJson(13, u"C3"_s, 1, 900)));
+    data->addStock(stockOf(stockJson(14, u"D4"_s, 1, 800)), true);
+    for (const auto &[code, id] :
+        { std::pair { u"C3"_s, 13 }, { u"D4"_s, 14 }, { u"B9"_s, 12 }, { u"A1"_s, 11 } })
+        EXPECT_EQ(scan(code), id) << qPrintable(code);
+    EXPECT_FALSE(askedAgain());
+
+    // The list read again without them.
+    data->stockList().reset({ stockOf(stockJson(15, u"E5"_s, 2, 700)) });
+    EXPECT_EQ(scan(u"E5"_s), 15);
+    EXPECT_FALSE(askedAgain());
+    EXPECT_EQ(scan(u"C3"_s), 0);
+    EXPECT_TRUE(askedAgain());
+}
+
 // The order and its lines change together in a code entered, an edit and a
 // save: the form tells its page once for each, not once for each of the two.
 TEST_F(OrderFormTest, aCodeAnEditAndASaveRebuildTheFormOnceEach)
