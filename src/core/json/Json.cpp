@@ -15,6 +15,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -350,18 +351,18 @@ bool withinDepth(QByteArrayView utf8)
 class RepeatedKeys
 {
 public:
-    void open(bool object) { m_frames.push_back({ object, {}, 0 }); }
+    void open(bool object) { m_frames.push_back({ object, {}, {}, 0 }); }
 
     void key(const std::string &key)
     {
         if (m_frames.empty())
             return;
         if (Frame &top = m_frames.back(); top.object) {
-            if (m_error.isEmpty() && std::find(top.keys.cbegin(), top.keys.cend(), key) != top.keys.cend()) {
+            top.last = key;
+            if (!top.keys.insert(key).second && m_error.isEmpty()) {
                 m_error = QStringLiteral("the key \"%1\" is given more than once").arg(fromUtf8(key));
                 m_path = pathToTop();
             }
-            top.keys.push_back(key);
         }
     }
 
@@ -385,7 +386,10 @@ private:
     struct Frame
     {
         bool object = false;
-        std::vector<std::string> keys = {};
+        // Looked up at each key: an object of n keys costs n steps, not
+        // n * n (a reply can name a million).
+        std::unordered_set<std::string> keys = {};
+        std::string last = {}; // the key being read
         qsizetype index = 0; // the element being read, in an array
     };
 
@@ -404,7 +408,7 @@ private:
             if (frame.object) {
                 if (!out.isEmpty())
                     out += u'.';
-                out += fromUtf8(frame.keys.back());
+                out += fromUtf8(frame.last);
             } else {
                 out += u'[' + QString::number(frame.index) + u']';
             }
@@ -417,48 +421,96 @@ private:
     QString m_path;
 };
 
-// Builds the value as the plain parser does and tells RepeatedKeys what it
-// reads. nlohmann's parser with a callback looks through the whole enclosing
-// array for a discarded element at the end of each object in it: a list of n
-// objects took n * n steps (a stored list of 60,000 took minutes).
+// Builds the value as nlohmann's tree builder does and tells RepeatedKeys
+// what it reads. An ordered object is a list searched from the front, and
+// that builder looks each key up before it adds it: an object of n keys took
+// n * n steps (20,000 keys, six seconds). Keys are appended here without a
+// search; an object naming one twice is refused by RepeatedKeys, so its
+// second copy is never read. nlohmann's parser with a callback was worse
+// still: it looked through the whole enclosing array at the end of each
+// object in it.
 class CheckedDom
 {
 public:
-    using Dom = nlohmann::detail::json_sax_dom_parser<OrderedJson>;
-
     CheckedDom(OrderedJson &into, RepeatedKeys &keys)
-        : m_dom(into, false)
+        : m_root(into)
         , m_keys(keys)
     {
     }
 
-    bool null() { return m_keys.value(), m_dom.null(); }
-    bool boolean(bool v) { return m_keys.value(), m_dom.boolean(v); }
-    bool number_integer(OrderedJson::number_integer_t v) { return m_keys.value(), m_dom.number_integer(v); }
-    bool number_unsigned(OrderedJson::number_unsigned_t v)
+    bool null() { return m_keys.value(), put(OrderedJson()); }
+    bool boolean(bool v) { return m_keys.value(), put(OrderedJson(v)); }
+    bool number_integer(OrderedJson::number_integer_t v) { return m_keys.value(), put(OrderedJson(v)); }
+    bool number_unsigned(OrderedJson::number_unsigned_t v) { return m_keys.value(), put(OrderedJson(v)); }
+    bool number_float(OrderedJson::number_float_t v, const OrderedJson::string_t &)
     {
-        return m_keys.value(), m_dom.number_unsigned(v);
+        return m_keys.value(), put(OrderedJson(v));
     }
-    bool number_float(OrderedJson::number_float_t v, const OrderedJson::string_t &text)
+    bool string(OrderedJson::string_t &v) { return m_keys.value(), put(OrderedJson(std::move(v))); }
+    bool binary(OrderedJson::binary_t &v) { return m_keys.value(), put(OrderedJson(std::move(v))); }
+    bool start_object(std::size_t)
     {
-        return m_keys.value(), m_dom.number_float(v, text);
+        m_keys.open(true);
+        return open(OrderedJson::object());
     }
-    bool string(OrderedJson::string_t &v) { return m_keys.value(), m_dom.string(v); }
-    bool binary(OrderedJson::binary_t &v) { return m_keys.value(), m_dom.binary(v); }
-    bool start_object(std::size_t n) { return m_keys.open(true), m_dom.start_object(n); }
-    bool key(OrderedJson::string_t &k) { return m_keys.key(k), m_dom.key(k); }
-    bool end_object() { return m_keys.close(), m_dom.end_object(); }
-    bool start_array(std::size_t n) { return m_keys.open(false), m_dom.start_array(n); }
-    bool end_array() { return m_keys.close(), m_dom.end_array(); }
-    template<class Exception> bool parse_error(std::size_t at, const std::string &token, const Exception &e)
+    bool key(OrderedJson::string_t &k)
     {
-        return m_dom.parse_error(at, token, e);
+        m_keys.key(k);
+        auto &members = *m_open.back()->get_ptr<OrderedJson::object_t *>();
+        members.Container::emplace_back(std::move(k), OrderedJson());
+        m_member = &members.back().second;
+        return true;
     }
-    bool is_errored() const { return m_dom.is_errored(); }
+    bool end_object() { return m_keys.close(), close(); }
+    bool start_array(std::size_t)
+    {
+        m_keys.open(false);
+        return open(OrderedJson::array());
+    }
+    bool end_array() { return m_keys.close(), close(); }
+    template<class Exception> bool parse_error(std::size_t, const std::string &, const Exception &)
+    {
+        m_errored = true;
+        return false;
+    }
+    bool is_errored() const { return m_errored; }
 
 private:
-    Dom m_dom;
+    // Places a value where the text stands: the top, the next element of the
+    // open array or the value of the key just read.
+    OrderedJson *place(OrderedJson &&value)
+    {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        if (OrderedJson *top = m_open.back(); top->is_array()) {
+            auto &elements = *top->get_ptr<OrderedJson::array_t *>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        *m_member = std::move(value);
+        return m_member;
+    }
+    bool put(OrderedJson &&value) { return place(std::move(value)), true; }
+    // An open array or object is the last of its parent's, which grows no
+    // further until it closes: the pointer stays good.
+    bool open(OrderedJson &&value)
+    {
+        m_open.push_back(place(std::move(value)));
+        return true;
+    }
+    bool close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    OrderedJson &m_root;
     RepeatedKeys &m_keys;
+    std::vector<OrderedJson *> m_open;
+    OrderedJson *m_member = nullptr;
+    bool m_errored = false;
 };
 
 } // namespace

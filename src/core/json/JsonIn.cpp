@@ -177,15 +177,14 @@ OrderedJson toOrdered(const Document *doc, std::size_t i)
         return out;
     }
     case '{': {
+        // Checked once, then appended: looking each key up in the ordered
+        // object first made an object of n keys cost n * n steps.
+        requireUniqueKeys(doc, i);
         OrderedJson out = OrderedJson::object();
+        auto &members = *out.get_ptr<OrderedJson::object_t *>();
         const std::size_t end = tape::closing(doc, i);
-        for (std::size_t k = i + 1; k < end; k = tape::after(doc, k + 1)) {
-            const std::string_view key = tape::string(doc, k);
-            const std::size_t before = out.size();
-            out[std::string(key)] = toOrdered(doc, k + 1);
-            if (out.size() == before)
-                refuseRepeatedKey(doc, i, key);
-        }
+        for (std::size_t k = i + 1; k < end; k = tape::after(doc, k + 1))
+            members.Container::emplace_back(std::string(tape::string(doc, k)), toOrdered(doc, k + 1));
         return out;
     }
     default:

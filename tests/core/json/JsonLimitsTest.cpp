@@ -2,6 +2,8 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,4 +57,27 @@ TEST(JsonLimits, NestingBeyondTheLimitIsRefusedBeforeAnyTreeIsBuilt)
     const Json deep = Json::parse(nested(jsonMaxDepth));
     const Json copy = deep;
     EXPECT_EQ(copy, deep);
+}
+
+TEST(JsonLimits, AnObjectOfManyKeysIsReadInLinearTime)
+{
+    // A reply of a megabyte can name 60,000 keys in one object: read key by
+    // key into an ordered object, each looked up first, it took a minute.
+    QByteArray text = "{";
+    for (int i = 0; i < 60000; ++i)
+        text += "\"k" + QByteArray::number(i) + "\":[" + QByteArray::number(i) + "],";
+    const QByteArray distinct = text.left(text.size() - 1) + '}';
+    QElapsedTimer clock;
+    clock.start();
+    const Json tree = Json::parse(distinct);
+    const Json viewed = JsonDoc::parse(distinct).root().toJson();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(tree.size(), 60000);
+    EXPECT_EQ(tree.keys().last(), u"k59999");
+    EXPECT_EQ(tree.value(u"k59999").at(0).toWhole(), 59999);
+    EXPECT_EQ(viewed, tree);
+    // The first key named again at the end is still refused, by both.
+    const QByteArray repeated = "[" + text + "\"k0\":0}]";
+    EXPECT_THROW(Json::parse(repeated), JsonFormatError);
+    EXPECT_THROW(JsonDoc::parse(repeated).root().at(0).toJson(), JsonFormatError);
 }
