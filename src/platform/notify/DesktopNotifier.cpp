@@ -25,6 +25,19 @@ DesktopNotifier::DesktopNotifier(QObject *parent)
         SLOT(onActionInvoked(uint, QString)));
     bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
         SLOT(onNotificationClosed(uint, uint)));
+    // Asked once: a service that reads no markup shows an escaped body as
+    // the entities themselves.
+    if (!bus.isConnected())
+        return;
+    const QDBusMessage ask
+        = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        if (!reply.isError())
+            m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+        w->deleteLater();
+    });
 }
 
 DesktopNotifier::~DesktopNotifier() = default;
@@ -37,7 +50,7 @@ bool DesktopNotifier::serviceAvailable()
     return bus.interface()->isServiceRegistered(service).value();
 }
 
-QVariantList DesktopNotifier::notifyArguments(const LocalNotification &notification)
+QVariantList DesktopNotifier::notifyArguments(const LocalNotification &notification, bool bodyMarkup)
 {
     QStringList actions { bodyAction, QString() };
     for (const NotificationAction &action : notification.actions)
@@ -48,8 +61,11 @@ QVariantList DesktopNotifier::notifyArguments(const LocalNotification &notificat
     // "default" leaves the choice to the desktop; other names are sound-theme names.
     if (!notification.sound.isEmpty() && notification.sound != u"default")
         hints.insert(QStringLiteral("sound-name"), notification.sound);
-    return { QStringLiteral("Quorvel"), uint(0), QString(), notification.title, notification.body, actions,
-        hints, int(-1) };
+    // The summary is plain text to every service; the body only to those
+    // without markup.
+    const QString body = bodyMarkup ? notification.body.toHtmlEscaped() : notification.body;
+    return { QStringLiteral("Quorvel"), uint(0), QString(), notification.title, body, actions, hints,
+        int(-1) };
 }
 
 bool DesktopNotifier::show(const LocalNotification &notification)
@@ -58,7 +74,7 @@ bool DesktopNotifier::show(const LocalNotification &notification)
     if (!bus.isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call.setArguments(notifyArguments(notification));
+    call.setArguments(notifyArguments(notification, m_bodyMarkup));
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     const QString payload = notification.payload;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, payload](QDBusPendingCallWatcher *w) {

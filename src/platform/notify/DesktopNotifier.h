@@ -25,8 +25,14 @@ public:
 
     bool show(const LocalNotification &notification) override;
 
-    // The arguments of the service's Notify call for one notification.
-    static QVariantList notifyArguments(const LocalNotification &notification);
+    // The arguments of the service's Notify call for one notification. A
+    // service that reads markup in the body (`bodyMarkup`) gets the body
+    // escaped: a message or a name from the server is shown as its text,
+    // never as bold, a link or a picture fetched from a host of its choice.
+    static QVariantList notifyArguments(const LocalNotification &notification, bool bodyMarkup);
+    // Whether the service said it reads markup in the body; until it says,
+    // it is taken to.
+    bool bodyMarkup() const { return m_bodyMarkup; }
 
     // Called with the service's id once the service has taken a notification.
     void remember(uint serviceId, const QString &payload);
@@ -39,4 +45,5 @@ public Q_SLOTS:
 
 private:
     QHash<uint, QString> m_payloads;
+    bool m_bodyMarkup = true;
 };

@@ -55,7 +55,7 @@ TEST(LocalNotifierTest, TheDefaultServiceAlwaysTakesANotification)
 #ifdef QUORVEL_HAVE_DBUS
 TEST(LocalNotifierTest, TheDesktopServiceGetsTitleBodyActionsAndHints)
 {
-    const QVariantList args = DesktopNotifier::notifyArguments(sample());
+    const QVariantList args = DesktopNotifier::notifyArguments(sample(), false);
     ASSERT_EQ(args.size(), 8);
     EXPECT_EQ(args.at(0).toString(), u"Quorvel");
     EXPECT_EQ(args.at(1).toUInt(), 0u); // never replaces another notification
@@ -71,8 +71,30 @@ TEST(LocalNotifierTest, TheDesktopServiceGetsTitleBodyActionsAndHints)
     EXPECT_FALSE(hints.contains(QStringLiteral("sound-name")));
     LocalNotification chime = sample();
     chime.sound = QStringLiteral("message-new-instant");
-    EXPECT_EQ(DesktopNotifier::notifyArguments(chime).at(6).toMap().value(QStringLiteral("sound-name")),
+    EXPECT_EQ(
+        DesktopNotifier::notifyArguments(chime, false).at(6).toMap().value(QStringLiteral("sound-name")),
         QStringLiteral("message-new-instant"));
+}
+
+TEST(LocalNotifierTest, AServiceThatReadsMarkupGetsTheBodyAsText)
+{
+    // A chat message or a name from the server, carrying markup the service
+    // would draw: bold, a link, a picture fetched from a host of its choice.
+    LocalNotification hostile = sample();
+    hostile.title = QStringLiteral("<b>Awa</b> & co");
+    hostile.body = QStringLiteral(
+        "<img src=\"https://tracker.example/p.png\"/><a href=\"https://x.example\">Pay</a> & go");
+    const QVariantList marked = DesktopNotifier::notifyArguments(hostile, true);
+    EXPECT_EQ(marked.at(4).toString(),
+        u"&lt;img src=&quot;https://tracker.example/p.png&quot;/&gt;&lt;a "
+        u"href=&quot;https://x.example&quot;&gt;Pay&lt;/a&gt; &amp; go");
+    // The summary is never markup; a plain service shows the body as it is.
+    EXPECT_EQ(marked.at(3).toString(), hostile.title);
+    const QVariantList plain = DesktopNotifier::notifyArguments(hostile, false);
+    EXPECT_EQ(plain.at(4).toString(), hostile.body);
+    EXPECT_EQ(plain.at(3).toString(), hostile.title);
+    // Until the service has said, it is taken to read markup.
+    EXPECT_TRUE(DesktopNotifier().bodyMarkup());
 }
 
 TEST(LocalNotifierTest, DesktopTapsCarryTheActionAndPayloadOfOurNotificationsOnly)
