@@ -1388,8 +1388,8 @@ TEST_F(DeliveryListTest, aLineShowsItsQuantityTimesItsUnitPrice)
 
 TEST_F(DeliveryListTest, freeLinesGoByTheirKeyAndAmountsAreTypedNumbersAboveZero)
 {
-    controller->addFreeLine(u"Box"_s, 2, 500);
-    controller->addFreeLine(u"Bag"_s, 1, 100);
+    controller->addFreeLine(u"Box"_s, 2, u"500"_s);
+    controller->addFreeLine(u"Bag"_s, 1, u"100"_s);
     ASSERT_EQ(controller->lines().size(), 2);
     EXPECT_DOUBLE_EQ(controller->lines().first().value<DeliveryProduct>().totalAmount, 1000);
     controller->removeLine(0);

@@ -153,8 +153,10 @@ public:
     // The chosen order: its lines still to deliver join the delivery, its
     // customer becomes the receiver.
     Q_INVOKABLE void chooseOrder(const Order &order);
-    // A line typed by hand (type id 0).
-    Q_INVOKABLE void addFreeLine(const QString &name, int quantity, double price);
+    // A line typed by hand (type id 0), its unit price as typed ("" is 0).
+    // A price that is no number, or a negative one, adds nothing: the
+    // message bar says so and the result is false.
+    Q_INVOKABLE bool addFreeLine(const QString &name, int quantity, const QString &unitPrice);
     Q_INVOKABLE void removeLine(int index);
     Q_INVOKABLE void setLineQuantity(int index, int quantity);
     // A line typed by hand renamed; a line of the catalogue keeps its

@@ -4,7 +4,9 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/RecordRows.h"
 #include "core/format/Format.h"
+#include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
+#include "core/messages/MessageService.h"
 #include "models/delivery/City.h"
 #include "models/delivery/Country.h"
 #include "models/delivery/DeliveryProduct.h"
@@ -47,8 +49,17 @@ void DeliveryController::chooseOrder(const Order &order)
     Q_EMIT deliveryChanged();
 }
 
-void DeliveryController::addFreeLine(const QString &name, int quantity, double price)
+bool DeliveryController::addFreeLine(const QString &name, int quantity, const QString &unitPrice)
 {
+    // Read as every amount is: "Infinity", "0x10" or "-5" is no price.
+    const QString typed = unitPrice.trimmed();
+    const std::optional<double> read = typed.isEmpty() ? std::optional<double>(0) : decimalFromText(typed);
+    if (!read || *read < 0) {
+        if (MessageService *bar = m_list->messages())
+            bar->showError(tr_(u"Please enter a number."_s));
+        return false;
+    }
+    const double price = *read + 0.0; // "-0" is 0
     Delivery &d = m_list->editCurrent();
     DeliveryProduct line;
     line.status = 1;
@@ -62,6 +73,7 @@ void DeliveryController::addFreeLine(const QString &name, int quantity, double p
         d.products = QList<DeliveryProduct> {};
     d.products->append(line);
     Q_EMIT deliveryChanged();
+    return true;
 }
 
 void DeliveryController::removeLine(int index)

@@ -399,7 +399,7 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O31"_s);
     WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
     EXPECT_EQ(deliveries->delivery().reference, reference);
-    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->addFreeLine(u"Box"_s, 1, u"500"_s);
     deliveries->setReceiverName(u"Ann"_s);
     deliveries->setAddress(u"Rue 1, Douala"_s);
     EXPECT_EQ(deliveries->lines().size(), 2);
@@ -494,6 +494,17 @@ TEST_F(ShipmentProgramTest, aFreeDeliveryLineIsRenamedWhereItStands)
     WAIT_FOR(find(u"deliveryFreeName"_s));
     EXPECT_EQ(find(u"deliveryFreePrice"_s)->property("text").toString(), u"0.0"_s);
     ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreeName"_s, u"Box"_s));
+    // A price that is no amount adds no line, and stays on the form to be
+    // mended; a number reader would take each as Infinity, 16 or below 0.
+    for (const QString &typed : { u"Infinity"_s, u"1e400"_s, u"0x10"_s, u"-5"_s }) {
+        QMetaObject::invokeMethod(find(u"deliveryFreePrice"_s), "selectAll");
+        ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreePrice"_s, typed));
+        ASSERT_TRUE(click(u"deliveryFreeAdd"_s));
+        EXPECT_TRUE(deliveries->lines().isEmpty()) << qPrintable(typed);
+        EXPECT_EQ(lastMessage(), u"Please enter a number."_s);
+        EXPECT_EQ(find(u"deliveryFreePrice"_s)->property("text").toString(), typed);
+        EXPECT_EQ(find(u"deliveryFreeName"_s)->property("text").toString(), u"Box"_s);
+    }
     QMetaObject::invokeMethod(find(u"deliveryFreePrice"_s), "selectAll");
     ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryFreePrice"_s, u"150"_s));
     ASSERT_TRUE(click(u"deliveryFreeAdd"_s));
@@ -1157,7 +1168,7 @@ TEST_F(ShipmentProgramTest, theCityPickedOnTheAddressCardIsSentWithTheDelivery)
     EXPECT_EQ(deliveries->delivery().city->code, u"DLA"_s);
     WAIT_FOR(!popupShown(u"deliveryCitySheet"_s));
 
-    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->addFreeLine(u"Box"_s, 1, u"500"_s);
     deliveries->setReceiverName(u"Ann"_s);
     deliveries->setAddress(u"Rue 1, Douala"_s);
     server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
@@ -1448,7 +1459,7 @@ TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
     DeliveryController *deliveries = DeliveryController::instance();
     deliveries->newDelivery();
     const QString reference = deliveries->delivery().reference;
-    deliveries->addFreeLine(u"Box"_s, 1, 500);
+    deliveries->addFreeLine(u"Box"_s, 1, u"500"_s);
     deliveries->save();
     WAIT_EQ(
         lastMessage(), u"No internet access. The delivery is kept on this device and will be sent again."_s);

@@ -43,7 +43,9 @@ ColumnLayout {
             enabled: name.text.trim().length > 0
             text: qsTr("Add item")
             onClicked: {
-                DeliveryController.addFreeLine(name.text.trim(), quantity.value, Number(price.text) || 0)
+                // The price is read where every amount is; a refused one stays to be mended.
+                if (!DeliveryController.addFreeLine(name.text.trim(), quantity.value, price.text))
+                    return
                 name.text = ""
                 price.text = "0.0"
                 quantity.value = 1
