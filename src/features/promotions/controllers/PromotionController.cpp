@@ -8,6 +8,7 @@
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/Required.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
@@ -22,6 +23,8 @@
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 #include "providers/UploadProvider.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -484,6 +487,14 @@ void PromotionController::setReduction(double reduction, const QString &type)
     p.reduction = reduction;
     p.reductionType = type;
     Q_EMIT promotionChanged();
+}
+
+void PromotionController::typeReduction(const QString &typed)
+{
+    // Read as every amount is: the view's number reader took "Infinity"
+    // and "1e400" as Infinity, "0x10" as 0 and "12abc" as 12.
+    if (const std::optional<double> value = decimalFromText(typed))
+        setReduction(std::abs(*value), m_list->current().reductionType);
 }
 
 void PromotionController::setFlags(bool isFlash, bool onlyFollowers, bool onlyCustomers)

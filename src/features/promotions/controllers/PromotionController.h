@@ -90,6 +90,9 @@ public:
     Q_INVOKABLE QString text(const QString &field, const QString &language) const;
     Q_INVOKABLE void setDates(const QDateTime &start, const QDateTime &end);
     Q_INVOKABLE void setReduction(double reduction, const QString &type);
+    // The reduction as typed, its sign taken off; a text that is no number
+    // ("Infinity", "0x10", "12abc") leaves it as it was.
+    Q_INVOKABLE void typeReduction(const QString &typed);
     Q_INVOKABLE void setFlags(bool isFlash, bool onlyFollowers, bool onlyCustomers);
     // The language the plain name, description and banner follow.
     void setLanguageSource(std::function<QString()> language) { m_language = std::move(language); }

@@ -217,11 +217,7 @@ RecordDetailsPage {
                                 reduction.text = String(page.current.reduction)
                         }
                     }
-                    onTextEdited: {
-                        const value = Math.abs(parseFloat(reduction.text))
-                        if (!isNaN(value))
-                            PromotionController.setReduction(value, page.current.reductionType)
-                    }
+                    onTextEdited: PromotionController.typeReduction(reduction.text)
                 }
                 // Shown as written in every language.
                 Label {

@@ -3,6 +3,8 @@
 
 #include "support/BackOfficeProgram.h"
 
+#include <QInputMethodEvent>
+
 namespace {
 
 // A page of the shop's offers: tea without variants, and a shirt whose
@@ -504,6 +506,16 @@ TEST_F(PromotionProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatu
         QTest::keyClick(window, key);
     WAIT_EQ(promotions->promotion().reduction, 12.5);
     EXPECT_EQ(find(u"promotionReduction"_s)->property("text").toString(), u"-12.5"_s);
+    // A text pasted that is no amount leaves it, where a number reader
+    // takes Infinity, 0 or 12.
+    for (const QString &typed : { u"Infinity"_s, u"1e400"_s, u"0x10"_s, u"12abc"_s }) {
+        reduction->setProperty("text", QString());
+        QInputMethodEvent paste;
+        paste.setCommitString(typed);
+        QCoreApplication::sendEvent(reduction, &paste);
+        EXPECT_EQ(find(u"promotionReduction"_s)->property("text").toString(), typed);
+        EXPECT_EQ(promotions->promotion().reduction, 12.5) << qPrintable(typed);
+    }
     ASSERT_TRUE(click(u"promotionReductionAmount"_s));
     WAIT_EQ(promotions->promotion().reductionType, u"amount"_s);
     EXPECT_TRUE(find(u"promotionReductionAmount"_s)->property("highlighted").toBool());
