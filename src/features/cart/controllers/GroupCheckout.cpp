@@ -5,6 +5,7 @@
 #include "controllers/workflow/PlaceRows.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -44,9 +45,31 @@ bool sameLine(const OrderProduct &a, const OrderProduct &b)
         || (a.collectionId > 0 && a.type == u"collection" && a.collectionId == b.collectionId);
 }
 
+// A fee as the service gives it, a number or its text; "0" when missing.
+// Read as every amount is: "NaN" or "Infinity" is no fee.
+std::optional<double> readFee(const JsonIn &in, QStringView key)
+{
+    return decimalFromText(in.anyText(key, QStringLiteral("0")));
+}
+
 double feeOf(const JsonIn &in, QStringView key)
 {
-    return in.anyText(key, QStringLiteral("0")).toDouble();
+    return readFee(in, key).value_or(0);
+}
+
+// Whether every fee of the answer, the group's and each cart's, is a
+// number: one that is not would be carried into the amount charged.
+bool feesAreNumbers(const JsonIn &root)
+{
+    bool numbers = true;
+    const auto check = [&numbers](const JsonIn &in) {
+        for (const char16_t *key :
+            { u"transport", u"relay_fee", u"express_fee", u"premium_fee", u"normal_fee" })
+            numbers = numbers && readFee(in, key).has_value();
+    };
+    check(root);
+    root.member(u"carts").forEach(check);
+    return numbers;
 }
 
 // What each order owes is its goods and the fee "/transport" priced for it
@@ -278,7 +301,10 @@ QCoro::Task<> GroupController::getTransportNow()
     const JsonIn root = reply.json();
     if (!root.isObject())
         co_return;
-    if (root.contains(u"transport") && root.contains(u"carts")) {
+    if (root.contains(u"transport") && root.contains(u"carts") && !feesAreNumbers(root)) {
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: a transport fee is no number");
+        messages()->showError(tr_(QStringLiteral("Error calculating transportation fee")));
+    } else if (root.contains(u"transport") && root.contains(u"carts")) {
         root.member(u"carts").forEach([this](const JsonIn &element) {
             const qint64 cartId = element.wholeParsed(u"id");
             std::optional<Order> found;

@@ -55,6 +55,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -1616,6 +1617,41 @@ TEST_P(BuyerRoadProgramTest, anEarlierFeeAnswerComingLastDecidesNothing)
     ASSERT_EQ(orders.size(), 2);
     for (qsizetype i = 0; i < orders.size(); ++i)
         EXPECT_EQ(orders.at(i).value(u"transport").textForm().toDouble(), 250) << i;
+}
+
+// A fee the service gives as no number ("NaN", "Infinity") prices nothing:
+// the buyer is told, and neither the bar nor the group carries it.
+TEST_P(BuyerRoadProgramTest, aFeeThatIsNoNumberPricesNothing)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same fees for a guest";
+    scriptBasket();
+    server.handle("POST", u"/api/transport"_s, [](const FakeRequest &) {
+        return FakeReply::json(
+            R"({"transport":"NaN","normal_fee":"500","express_fee":"Infinity","carts":[)"
+            R"({"id":7,"transport":"Infinity","normal_fee":"250"},{"id":8,"transport":"NaN","normal_fee":"250"}]})");
+    });
+    start();
+    fillBasket();
+    placeOrder();
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+    fill(u"addressLine"_s, u"address"_s, u"Rue 12"_s);
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+    WAIT_FOR(said.contains(u"Error calculating transportation fee"_s));
+    const Group &group = groups->checkoutGroup();
+    EXPECT_EQ(group.transport, 0);
+    EXPECT_TRUE(std::isfinite(group.groupTotal));
+    for (const Order &order : group.orders)
+        EXPECT_EQ(order.transport, 0) << order.cartId;
+    for (const char16_t *name : { u"barDelivery", u"barTotal" }) {
+        const QString shown = find(QString::fromUtf16(name))->property("text").toString();
+        EXPECT_FALSE(
+            shown.contains(u"nan"_s, Qt::CaseInsensitive) || shown.contains(u"inf"_s, Qt::CaseInsensitive))
+            << shown.toStdString();
+    }
 }
 
 // The home address's place field: the device's position and the place
