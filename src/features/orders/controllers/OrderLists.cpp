@@ -6,6 +6,7 @@
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/KindTraits.h"
 #include "core/Upsert.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "providers/OrderProvider.h"
 
@@ -15,6 +16,13 @@
 #include <stdexcept>
 
 namespace {
+
+// The page's "orders_total", a number or its text, read as every amount
+// is: "NaN" or "Infinity" is none, and shows 0 rather than "nan".
+double totalOf(const Json &extra)
+{
+    return extra.isObject() ? decimalFromText(extra.value("orders_total").textForm()).value_or(0) : 0;
+}
 
 bool sameOrder(const Order &entry, const Order &incoming)
 {
@@ -170,11 +178,7 @@ QCoro::Task<bool> OrderLists::searchShopOrdersFromServer(qint64 shopId)
         if (!result.ok())
             co_return;
         const Page<Order> &page = result.value();
-        self->m_ordersTotal = page.extra.isObject() && page.extra.contains("orders_total")
-            ? page.extra.value("orders_total").toText().toDouble()
-            : 0;
-        if (page.extra.isObject() && page.extra.value("orders_total").isNumber())
-            self->m_ordersTotal = page.extra.value("orders_total").toDouble();
+        self->m_ordersTotal = totalOf(page.extra);
         Q_EMIT self->ordersTotalChanged();
         if (page.meta) {
             self->shopPagination = self->shopPagination.following(page.meta);
@@ -339,8 +343,7 @@ QCoro::Task<QVariantMap> OrderLists::loadData(Pagination paging)
     }
     const Page<Order> &body = result.value();
     if (self) {
-        const Json total = body.extra.isObject() ? body.extra.value("orders_total") : Json();
-        m_ordersTotal = total.isNumber() ? total.toDouble() : total.toText().toDouble();
+        m_ordersTotal = totalOf(body.extra);
         Q_EMIT ordersTotalChanged();
     }
     const Pagination next = body.meta ? paging.following(body.meta) : paging;

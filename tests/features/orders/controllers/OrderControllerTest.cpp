@@ -385,6 +385,37 @@ TEST_F(OrderControllerTest, localFilterNarrowsWithoutARequestAndHidesOtherBranch
     EXPECT_EQ(server.requestCount(), 0);
 }
 
+// The list's total as the service gives it, a number or its text: a text
+// that is no number ("NaN", "Infinity") shows 0, never "nan".
+TEST_F(OrderControllerTest, aListTotalThatIsNoNumberIsNone)
+{
+    const struct
+    {
+        const char *given;
+        double total;
+    } totals[] = { { "\"1500.5\"", 1500.5 }, { "2500", 2500 }, { "\"NaN\"", 0 }, { "\"Infinity\"", 0 },
+        { "\"-inf\"", 0 }, { "\"1e400\"", 0 } };
+    QByteArray given;
+    server.handle("GET", u"/api/orders"_s, [&given](const FakeRequest &) {
+        return FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"per_page\":10,\"current_page\":1},\"extra\":{\"orders_total\":"
+            + given + "}}");
+    });
+    for (const auto &t : totals) {
+        given = t.given;
+        controller->shopPagination = Pagination(); // the first page again
+        EXPECT_TRUE(QCoro::waitFor(controller->searchShopOrdersFromServer(3)));
+        ASSERT_TRUE(settles([&] { return !controller->loadingShopOrders(); }));
+        EXPECT_DOUBLE_EQ(controller->ordersTotal(), t.total) << t.given;
+        Pagination next;
+        next.perPage = 10;
+        next.shopId = 3;
+        next.to = 1; // a page still to read
+        (void)QCoro::waitFor(controller->loadData(next));
+        EXPECT_DOUBLE_EQ(controller->ordersTotal(), t.total) << t.given << " (a page)";
+    }
+}
+
 TEST_F(OrderControllerTest, offlinePageReadsTheStoreWithAnAgreeingCount)
 {
     data->setMode(DataController::Offline);
