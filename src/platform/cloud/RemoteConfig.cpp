@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QtDebug>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -135,9 +136,11 @@ bool RemoteConfig::getBool(const QString &key) const
 
 double RemoteConfig::getDouble(const QString &key) const
 {
+    // A text reads "nan" and "inf" as numbers: a minimum of "NaN" would let
+    // every amount through, a fee of "Infinity" price everything at it.
     bool ok = false;
     const double d = value(key).toDouble(&ok);
-    return ok ? d : 0;
+    return ok && std::isfinite(d) ? d : 0;
 }
 
 qint64 RemoteConfig::getInt(const QString &key) const
@@ -147,8 +150,11 @@ qint64 RemoteConfig::getInt(const QString &key) const
     const qint64 i = v.toLongLong(&ok);
     if (ok)
         return i;
+    // A number past the whole numbers has no whole value: cast, it is
+    // undefined.
     const double d = v.toDouble(&ok);
-    return ok ? qint64(d) : 0;
+    constexpr double past = 9223372036854775808.0; // 2^63
+    return ok && std::isfinite(d) && d > -past && d < past ? qint64(d) : 0;
 }
 
 void RemoteConfig::loadCache()

@@ -94,6 +94,25 @@ TEST_F(RemoteConfigTest, FetchedValuesWinAndAreKeptForTheNextRun)
     EXPECT_EQ(server.requestCount(), 1);
 }
 
+TEST_F(RemoteConfigTest, AFetchedNumberPastTheNumbersReadsAsNone)
+{
+    FakeServer server;
+    server.on("GET", QStringLiteral("/config"),
+        FakeReply::json(
+            R"({"entries":{"quorvel_min_withdrawal":"NaN","transport_fee_per_kilometer":"Infinity",
+                                 "max_search_radius":"1e300","lensoraers_count":"-inf"}})"));
+    QNetworkAccessManager network;
+    RemoteConfig config(&network);
+    config.setEndpoint(server.url(QStringLiteral("/config")));
+    config.setCacheFile(filePath(QStringLiteral("remote.json")));
+    config.setDefaults(remoteConfigDefaults(CloudSettings {}));
+    ASSERT_TRUE(QCoro::waitFor(config.fetchAndActivate()));
+    for (const char *key : { "quorvel_min_withdrawal", "transport_fee_per_kilometer" })
+        EXPECT_EQ(config.getDouble(QString::fromLatin1(key)), 0) << key;
+    for (const char *key : { "max_search_radius", "lensoraers_count" })
+        EXPECT_EQ(config.getInt(QString::fromLatin1(key)), 0) << key;
+}
+
 TEST_F(RemoteConfigTest, AFailedFetchLeavesTheValuesInForce)
 {
     FakeServer server;
