@@ -24,7 +24,8 @@ TEST(Review, ReadsScoresAndTheReviewedRecordByKind)
     EXPECT_EQ(read(R"({"score": "3"})").score, 3.0);
     EXPECT_EQ(read(R"({"score": 4.5})").score, 4.5);
     EXPECT_EQ(read(R"({"score": null})").score, 5.0);
-    EXPECT_THROW(read(R"({"score": "many"})"), JsonError);
+    for (const char *score : { R"("many")", R"("NaN")", R"("inf")", R"("1e400")" })
+        EXPECT_THROW(read(QByteArray(R"({"score": )") + score + "}"), JsonError) << score;
     EXPECT_THROW(read(R"({"id": "x"})"), JsonError);
 
     const QByteArray collection

@@ -22,10 +22,11 @@ Review Review::fromJson(const JsonIn &in)
     r.thumb = in.anyText(u"thumb");
     // A number or its text; missing is five stars.
     const QString score = in.has(u"score") ? in.anyText(u"score") : u"5.0"_s;
-    bool ok = false;
-    r.score = score.toDouble(&ok);
-    if (!ok)
+    // Read as every number is: "NaN" and "inf" would show as the stars.
+    const std::optional<double> read = decimalFromText(score);
+    if (!read)
         in.formatError(u"score", u"not a number: "_s + score);
+    r.score = *read;
     r.user = in.nested<User>(u"user");
     r.createdAt = in.raw(u"created_at");
     r.updatedAt = in.raw(u"updated_at");
