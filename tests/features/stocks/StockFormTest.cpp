@@ -51,6 +51,8 @@ TEST_F(StockFormTest, TheChecksRunInOrderAndSendNothingUntilTheyPass)
                 form.setField(u"amount"_s, u"5"_s);
             },
             u"You can't transfer more than available stock 3."_s },
+        { "a quantity below 1", [this] { form.setField(u"amount"_s, u"-2"_s); },
+            u"The quantity to transfer must be at least 1."_s },
         { "into its own branch", [this] { form.setField(u"amount"_s, u"2"_s); },
             u"You can't transfer stocks to their own branch"_s },
         { "assets not matching the quantity",

@@ -210,6 +210,12 @@ QCoro::Task<> StockForm::save()
             { { QStringLiteral("amount"), m_stock.level } }));
         co_return;
     }
+    // A transfer of -5 would take five from the destination into this
+    // branch: a transfer moves one unit or more.
+    if (m_transferring && m_toBranch && m_stock.amount < 1) {
+        messages()->showError(tr_("The quantity to transfer must be at least 1."));
+        co_return;
+    }
     std::optional<qint64> transferTo;
     QList<qint64> assetIds;
     if (m_transferring && m_toBranch) {
