@@ -2,6 +2,8 @@
 
 #include "controllers/workflow/QueryMap.h"
 #include "controllers/workflow/SearchTexts.h"
+#include "core/json/Json.h"
+#include "core/json/JsonIn.h"
 #include "models/shop/Pagination.h"
 #include "services/ApiForm.h"
 
@@ -390,3 +392,12 @@ template<class R> struct KindTraits : KindRules
     QString shareKind = {};
     QString chatType = {};
 };
+
+// A list reply's figure under `key` of its "extra" (a number or its text),
+// read as every amount is: a text that is no number ("NaN", "Infinity")
+// is 0, never a "nan" total.
+inline double pageTotal(const Json &extra, const QString &key)
+{
+    return extra.isObject() && extra.contains(key) ? decimalFromText(extra.value(key).textForm()).value_or(0)
+                                                   : 0;
+}

@@ -168,11 +168,7 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
             co_return;
         }
         const Page<R> &page = result.value();
-        self->m_total = 0;
-        if (page.extra.isObject() && page.extra.contains(self->m_traits.totalKey)) {
-            const Json value = page.extra.value(self->m_traits.totalKey);
-            self->m_total = value.isNumber() ? value.toDouble() : value.toText().toDouble();
-        }
+        self->m_total = pageTotal(page.extra, self->m_traits.totalKey);
         self->tell(Change::Total);
         if (page.meta) {
             self->pagination = self->pagination.following(page.meta);

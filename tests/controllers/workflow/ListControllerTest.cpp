@@ -592,6 +592,23 @@ TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)
     ASSERT_TRUE(settles([&] { return this->server.requestCount() >= 1 && !this->list().fetching(); }));
 }
 
+// The list's figure as the service gives it, a number or its text: a text
+// that is no number shows 0, never "nan".
+TYPED_TEST(WorkflowListTest, aListTotalThatIsNoNumberIsNone)
+{
+    using K = typename TestFixture::K;
+    for (const char *given : { "\"NaN\"", "\"Infinity\"", "\"-inf\"", "\"1e400\"", "\"12abc\"", "2500" }) {
+        this->server.reset();
+        this->list().resetPaging();
+        const QString extra
+            = u",\"extra\":{\"%1\":%2}"_s.arg(this->list().traits().totalKey, QString::fromLatin1(given));
+        this->server.on("GET", K::list, FakeReply::json(page({}, 0, extra).toUtf8()));
+        QCoro::waitFor(this->list().searchFromServer(3));
+        ASSERT_TRUE(settles([&] { return this->server.requestCount() == 1 && !this->list().fetching(); }));
+        EXPECT_DOUBLE_EQ(this->list().total(), QByteArray(given) == "2500" ? 2500 : 0) << given;
+    }
+}
+
 TYPED_TEST(WorkflowListTest, aTablePageIsTheOneItsPagingNamesWithTheFiltersAndLeavesTheListAlone)
 {
     using K = typename TestFixture::K;

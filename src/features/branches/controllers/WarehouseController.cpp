@@ -5,6 +5,7 @@
 #include "controllers/data/ImportOutbox.h"
 #include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
+#include "controllers/workflow/KindTraits.h"
 #include "controllers/workflow/QueryMap.h"
 #include "core/Required.h"
 #include "core/Worker.h"
@@ -176,11 +177,7 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         qCDebug(lcControllers).noquote() << "error getting" << reply.refusal().statusText;
         co_return true;
     }
-    m_warehousesTotal = 0;
-    if (reply->extra.isObject() && reply->extra.contains(u"warehouses_total"_s)) {
-        const Json kept = reply->extra.value(u"warehouses_total"_s);
-        m_warehousesTotal = kept.isNumber() ? kept.toDouble() : kept.toText().toDouble();
-    }
+    m_warehousesTotal = pageTotal(reply->extra, u"warehouses_total"_s);
     Pagination next = m_pagination.following(reply->meta);
     next.shopId = shopId;
     m_pagination = next;

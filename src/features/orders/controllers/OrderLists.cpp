@@ -6,7 +6,6 @@
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/KindTraits.h"
 #include "core/Upsert.h"
-#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "providers/OrderProvider.h"
 
@@ -16,13 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The page's "orders_total", a number or its text, read as every amount
-// is: "NaN" or "Infinity" is none, and shows 0 rather than "nan".
-double totalOf(const Json &extra)
-{
-    return extra.isObject() ? decimalFromText(extra.value("orders_total").textForm()).value_or(0) : 0;
-}
 
 bool sameOrder(const Order &entry, const Order &incoming)
 {
@@ -178,7 +170,7 @@ QCoro::Task<bool> OrderLists::searchShopOrdersFromServer(qint64 shopId)
         if (!result.ok())
             co_return;
         const Page<Order> &page = result.value();
-        self->m_ordersTotal = totalOf(page.extra);
+        self->m_ordersTotal = pageTotal(page.extra, QStringLiteral("orders_total"));
         Q_EMIT self->ordersTotalChanged();
         if (page.meta) {
             self->shopPagination = self->shopPagination.following(page.meta);
@@ -343,7 +335,7 @@ QCoro::Task<QVariantMap> OrderLists::loadData(Pagination paging)
     }
     const Page<Order> &body = result.value();
     if (self) {
-        m_ordersTotal = totalOf(body.extra);
+        m_ordersTotal = pageTotal(body.extra, QStringLiteral("orders_total"));
         Q_EMIT ordersTotalChanged();
     }
     const Pagination next = body.meta ? paging.following(body.meta) : paging;
