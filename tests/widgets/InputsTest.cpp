@@ -7,6 +7,7 @@
 #include "features/location/providers/LocationProvider.h"
 #include "support/ViewServices.h"
 #include "support/Waits.h"
+#include "widgets/cart/SellForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlEngine>
@@ -299,4 +300,27 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     EXPECT_EQ(later.countryById(3).name, u"Nigeria");
     EXPECT_EQ(later.countryById(2).code, u"GH") << "the first row of an id stays";
     EXPECT_TRUE(later.countryById(9).name.isEmpty());
+}
+
+// A listing's price, reduction and quantity as typed: a text a number
+// reader takes ("inf", "nan", "0x10") or a count past the whole numbers
+// leaves each as it was.
+TEST(SellFormInput, ATypedNumberIsReadAsEveryAmountIs)
+{
+    SellForm form;
+    form.setPriceText(u"1500"_s);
+    form.setReductionText(u"10"_s);
+    form.setStockText(u"4"_s);
+    for (const QString &typed : { u"inf"_s, u"nan"_s, u"-inf"_s, u"1e400"_s, u"0x10"_s, u"1e300"_s }) {
+        form.setPriceText(typed == u"1e300" ? u"Infinity"_s : typed);
+        form.setReductionText(typed == u"1e300" ? u"NaN"_s : typed);
+        form.setStockText(typed);
+        EXPECT_EQ(form.price(), 1500) << qPrintable(typed);
+        EXPECT_EQ(form.reduction(), 10) << qPrintable(typed);
+        EXPECT_EQ(form.stock(), 4) << qPrintable(typed);
+    }
+    form.setPriceText(u" 2500.5 "_s);
+    form.setStockText(u"12"_s);
+    EXPECT_EQ(form.price(), 2500.5);
+    EXPECT_EQ(form.stock(), 12);
 }

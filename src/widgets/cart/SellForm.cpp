@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/SettingController.h"
 #include "core/i18n/Translator.h"
+#include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/shop/Sell.h"
@@ -14,6 +15,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -150,13 +154,20 @@ void SellForm::shopTap(int index)
 
 namespace {
 
-// Sets `value` from a typed number; any other text leaves it as it was.
+// Sets `value` from a typed number, read as every amount is ("inf",
+// "nan" and "0x10" are none); any other text, or a number too large for a
+// whole count (cast, it would be undefined), leaves it as it was.
 template<class T> void takeNumber(const QString &text, T &value)
 {
-    bool isNumber = false;
-    const double read = text.trimmed().toDouble(&isNumber);
-    if (isNumber)
-        value = T(read);
+    const std::optional<double> read = decimalFromText(text);
+    if (!read)
+        return;
+    if constexpr (std::is_integral_v<T>) {
+        constexpr double past = double(std::numeric_limits<T>::max()) + 1.0;
+        if (!(*read > -past && *read < past))
+            return;
+    }
+    value = T(*read);
 }
 
 } // namespace
