@@ -6,6 +6,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonError.h"
+#include "core/json/JsonIn.h"
 #include "models/catalogue/Collection.h"
 #include "models/catalogue/Product.h"
 #include "models/catalogue/Variant.h"
@@ -51,11 +52,11 @@ double typedDecimal(const QString &text, const char *field)
 {
     if (text.trimmed().isEmpty())
         return 0;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    // Read as every amount is: "inf" would price the line at infinity.
+    const std::optional<double> value = decimalFromText(text);
+    if (!value)
         throw JsonFormatError(QString::fromLatin1(field), QStringLiteral("not a number: ") + text);
-    return value;
+    return *value;
 }
 
 bool productMayBePaidOnDelivery(const Product &product, qint64 quantity, qint64 cityId)

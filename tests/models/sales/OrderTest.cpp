@@ -324,6 +324,15 @@ TEST(OrderLines, AddingStockAndFreeLines)
     Order bad;
     EXPECT_THROW(bad.addStock(stock), JsonFormatError);
     EXPECT_FALSE(bad.products);
+    // A typed price a number reader takes for infinity is no price.
+    context.formQuantity = u"1"_s;
+    for (const QString &price : { u"inf"_s, u"Infinity"_s, u"1e400"_s, u"nan"_s }) {
+        context.formPrice = price;
+        Order infinite;
+        EXPECT_THROW(infinite.addStock(stock), JsonFormatError) << qPrintable(price);
+        EXPECT_FALSE(infinite.products) << qPrintable(price);
+    }
+    context.formPrice.clear();
 
     Order counter;
     counter.reference = u"R7"_s;
