@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString linksContainer = QStringLiteral("links");
@@ -66,7 +67,8 @@ double LinkPreviewer::heightOf(const std::optional<QString> &declared)
 {
     bool ok = false;
     const double height = declared ? declared->trimmed().toDouble(&ok) : 0;
-    if (!ok || height <= 0)
+    // A page's "nan" fails both bounds below, and would be the height.
+    if (!ok || std::isnan(height) || height <= 0)
         return 150;
     return std::min(height, 400.0);
 }

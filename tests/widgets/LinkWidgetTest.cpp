@@ -35,6 +35,10 @@ TEST(LinkPreviewerLinks, TheCardIsAsHighAsThePicturesDeclaredHeightWithinBounds)
     EXPECT_EQ(LinkPreviewer::heightOf(u"200"_s), 200);
     EXPECT_EQ(LinkPreviewer::heightOf(u"600"_s), 400);
     EXPECT_EQ(LinkPreviewer::heightOf(u"300px"_s), 150);
+    // A page's "nan" is no height (it used to pass both bounds as nan).
+    for (const QString &declared : { u"nan"_s, u"-nan"_s, u"NaN"_s })
+        EXPECT_EQ(LinkPreviewer::heightOf(declared), 150) << qPrintable(declared);
+    EXPECT_EQ(LinkPreviewer::heightOf(u"inf"_s), 400);
 }
 
 class LinkPreviewerTest : public TempDir
