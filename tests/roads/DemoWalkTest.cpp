@@ -25,6 +25,7 @@
 #include "roads/QmlWarnings.h"
 #include "roads/RoadFixture.h"
 #include "support/AnimationTicks.h"
+#include "support/UnpaintedFrames.h"
 #include "support/Waits.h"
 
 #include "controllers/AuthController.h"
@@ -380,6 +381,8 @@ protected:
                     o.deviceLocale = QLocale(u"fr_FR"_s);
             },
             folder));
+        // The walk reads items, never pixels.
+        UnpaintedFrames::on(window);
         window->resize(width, width < 600 ? 844 : 900);
         CoarseAnimationTicks::use();
         // The dark look, as the theme button switches it on.
