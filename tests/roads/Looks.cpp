@@ -568,16 +568,30 @@ bool fadesSettle(QQuickItem *root, int withinMs)
     auto last = partOpacities(root);
     QElapsedTimer still;
     still.start();
-    return waits::until(
+    // A shown item's opacity changes for a frame to show it: the items are
+    // looked at again once a frame has been drawn since the last look, not
+    // at every turn of the wait (a walk of the whole scene every 10 ms, of
+    // a still page most of the time). Without a window, at every turn.
+    bool drawn = true;
+    QQuickWindow *window = root ? root->window() : nullptr;
+    const QMetaObject::Connection framed = window
+        ? QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; })
+        : QMetaObject::Connection();
+    const bool settled = waits::until(
         [&] {
-            const auto now = partOpacities(root);
-            if (now != last) {
-                last = now;
-                still.restart();
+            if (drawn) {
+                drawn = !window;
+                const auto now = partOpacities(root);
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
             }
             return still.elapsed() >= 150;
         },
         withinMs);
+    QObject::disconnect(framed);
+    return settled;
 }
 
 int popupsOpening(QQuickItem *root)
