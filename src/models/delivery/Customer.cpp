@@ -113,7 +113,9 @@ Json Customer::toJson() const
 Json Customer::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, customerFields, Server);
+    Customer sent = *this;
+    sent.countryId = party::countryIdOf(*this);
+    writeFields(out, sent, customerFields, Server);
     out.listText(u"addresses", addresses);
     if (id == 0 && !localKey.isEmpty())
         out.text(u"uid", localKey);
@@ -144,7 +146,7 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
         e = base;
         reuseStoreId(store, e);
         toStore(*this, e, customerFields);
-        e.countryId = countryId;
+        e.countryId = party::countryIdOf(*this);
         e.addresses = party::addressIds(*this);
         store.box<objectbox::Customer>().put(e);
         if (id != 0) {

@@ -87,7 +87,9 @@ Json Supplier::toJson() const
 Json Supplier::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, fields, Server);
+    Supplier sent = *this;
+    sent.countryId = party::countryIdOf(*this);
+    writeFields(out, sent, fields, Server);
     out.listText(u"addresses", addresses);
     return out.take();
 }
@@ -109,7 +111,7 @@ objectbox::Supplier Supplier::toObjectBox(objectstore::Store &store) const
     e.uid = storeKeyOf(id);
     reuseStoreId(store, e);
     toStore(*this, e, fields);
-    e.countryId = countryId;
+    e.countryId = party::countryIdOf(*this);
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Supplier>().put(e);
     party::writeRelated(store, *this);

@@ -20,6 +20,17 @@
 
 namespace party {
 
+// The country the record names: the one its form chose, else the one it
+// holds. A record read from the server or from the store holds its country
+// but not its id, and sending or storing it with none would lose the
+// country at its next save.
+template<class T> qint64 countryIdOf(const T &record)
+{
+    if (record.countryId != 0)
+        return record.countryId;
+    return record.country ? record.country->id.value_or(0) : 0;
+}
+
 template<class T> QList<qint64> addressIds(const T &record)
 {
     QList<qint64> ids;

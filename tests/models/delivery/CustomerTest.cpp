@@ -280,3 +280,22 @@ TEST_F(CustomerStore, KeptAddressesAreTheOnesUnderTheCustomersOwnKey)
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].uid, stranger.uid);
 }
+
+// A customer read from the server holds its country but not its id: sent
+// again, and stored and read back, it still names that country; a country
+// its form chose takes the place of the one it held.
+TEST_F(CustomerStore, ACustomerReadBackAndSavedAgainKeepsItsCountry)
+{
+    const Customer c = readJson<Customer>(
+        R"({"id":7,"name":"Ama","shop_id":1,"country_id":1,"country":{"id":1,"code":"CM","name":"Cameroon"}})"_ba);
+    EXPECT_EQ(c.toServerJson().value(u"country_id"), Json(qint64(1)));
+    c.toObjectBox(*store);
+    const auto stored = all<objectbox::Customer>();
+    ASSERT_EQ(stored.size(), 1u);
+    Customer back = Customer::fromObjectBox(*store, stored[0]);
+    ASSERT_TRUE(back.country);
+    EXPECT_EQ(back.country->name, u"Cameroon");
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(1)));
+    back.countryId = 2;
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(2)));
+}

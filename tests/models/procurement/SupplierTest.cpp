@@ -205,3 +205,22 @@ TEST_F(SupplierStore, UnsavedSuppliersAreBothKeptAndABadTimeWritesNothing)
     }
     EXPECT_EQ(all<objectbox::Supplier>().size(), 2u);
 }
+
+// A supplier read from the server holds its country but not its id: sent
+// again, and stored and read back, it still names that country; a country
+// its form chose takes the place of the one it held.
+TEST_F(SupplierStore, ASupplierReadBackAndSavedAgainKeepsItsCountry)
+{
+    const Supplier s = readJson<Supplier>(
+        R"({"id":7,"name":"Sodeco","shop_id":1,"country_id":1,"country":{"id":1,"code":"CM","name":"Cameroon"}})"_ba);
+    EXPECT_EQ(s.toServerJson().value(u"country_id"), Json(qint64(1)));
+    s.toObjectBox(*store);
+    const auto stored = all<objectbox::Supplier>();
+    ASSERT_EQ(stored.size(), 1u);
+    Supplier back = Supplier::fromObjectBox(*store, stored[0]);
+    ASSERT_TRUE(back.country);
+    EXPECT_EQ(back.country->name, u"Cameroon");
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(1)));
+    back.countryId = 2;
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(2)));
+}
