@@ -682,7 +682,8 @@ Reply Service::groupsOf(const Call &call)
 // ---- partners ------------------------------------------------------------------
 
 // A customer or supplier, read and checked by shopRecord.
-static Reply postPartner(State &state, const QJsonObject &record, const QString &kind, const QString &store)
+static Reply postPartner(State &state, const QJsonObject &record, const QString &kind, const QString &store,
+    const std::function<QJsonObject(QJsonObject)> &expand)
 {
     const qint64 shopId = whole(record, "shop_id");
     const qint64 id = whole(record, "id");
@@ -707,7 +708,7 @@ static Reply postPartner(State &state, const QJsonObject &record, const QString 
     }
     merged.insert(QStringLiteral("updated_at"), now());
     const qint64 saved = state.put(store, merged);
-    return Reply::json(shape(kind, *state.find(store, saved)), held ? 200 : 201);
+    return Reply::json(shape(kind, expand(*state.find(store, saved))), held ? 200 : 201);
 }
 
 Reply Service::postCustomer(const Call &call)
@@ -715,7 +716,8 @@ Reply Service::postCustomer(const Call &call)
     Reply refusal;
     const std::optional<QJsonObject> record = shopRecord(
         call, call.body, QStringLiteral("customer"), QStringLiteral("create-Customer"), &refusal);
-    return record ? postPartner(m_state, *record, QStringLiteral("customer"), QStringLiteral("customers"))
+    return record ? postPartner(m_state, *record, QStringLiteral("customer"), QStringLiteral("customers"),
+               [this](QJsonObject r) { return expandPartner(std::move(r)); })
                   : refusal;
 }
 
@@ -1242,7 +1244,8 @@ Reply Service::postSupplier(const Call &call)
     Reply refusal;
     const std::optional<QJsonObject> record = shopRecord(
         call, call.body, QStringLiteral("supplier"), QStringLiteral("create-Supplier"), &refusal);
-    return record ? postPartner(m_state, *record, QStringLiteral("supplier"), QStringLiteral("suppliers"))
+    return record ? postPartner(m_state, *record, QStringLiteral("supplier"), QStringLiteral("suppliers"),
+               [this](QJsonObject r) { return expandPartner(std::move(r)); })
                   : refusal;
 }
 

@@ -663,8 +663,20 @@ QJsonObject Service::expandStock(QJsonObject stock) const
     return stock;
 }
 
+QJsonObject Service::expandPartner(QJsonObject partner) const
+{
+    for (const auto &[key, store] : { std::pair { "city", "cities" }, std::pair { "country", "countries" },
+             std::pair { "quarter", "quarters" }, std::pair { "photo", "photos" } })
+        if (const auto r = m_state.find(QString::fromLatin1(store),
+                readWhole(partner.value(QLatin1String(key) + QStringLiteral("_id")))))
+            partner.insert(QLatin1String(key), *r);
+    return partner;
+}
+
 QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
 {
+    if (kind == QLatin1String("customer") || kind == QLatin1String("supplier"))
+        return expandPartner(record);
     const bool supply = kind == QLatin1String("batch");
     if (!supply && kind != QLatin1String("purchase"))
         return record;
@@ -1111,6 +1123,25 @@ Reply Service::route(Call &call)
     // (a record without one) stays the identity service's.
     if (is("POST", { "users" }) && call.userId && readWhole(call.body.value(QStringLiteral("id"))))
         return saveProfile(call);
+    // A picture sent whole: the service keeps it as a photo of its own and
+    // answers that photo, which a record then names by its id. Its address
+    // is drawn here like the seed's pictures; the bytes are not kept.
+    if (is("POST", { "fileupload" })) {
+        if (call.body.value(QStringLiteral("_photos")).toInt() < 1)
+            return Reply::refuse(422, QStringLiteral("The file field is required."));
+        const qint64 photoId = m_state.nextId(QStringLiteral("photos"));
+        const QString url = QStringLiteral("@base@/media/upload-%1.png").arg(photoId);
+        const QString type = call.body.value(QStringLiteral("type")).toString();
+        m_state.put(QStringLiteral("photos"),
+            QJsonObject { { QStringLiteral("id"), photoId },
+                { QStringLiteral("name"), QStringLiteral("upload-%1.png").arg(photoId) },
+                { QStringLiteral("url"), url }, { QStringLiteral("thumbnail"), url },
+                { QStringLiteral("type"), type.isEmpty() ? QStringLiteral("image") : type },
+                { QStringLiteral("folder"), call.body.value(QStringLiteral("folder")) },
+                { QStringLiteral("description"), call.body.value(QStringLiteral("description")) } });
+        return Reply::json(
+            shape(QStringLiteral("photo"), *m_state.find(QStringLiteral("photos"), photoId)), 201);
+    }
     if (is("POST", { "firebase", "token" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), call.userId } });
     if (is("GET", { "v1", "my", "shops" }))

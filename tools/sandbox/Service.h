@@ -129,6 +129,8 @@ private:
     // the service sends them ("purchaseable", "batchable"); any other record
     // as it is.
     QJsonObject expandLines(const QString &kind, QJsonObject record) const;
+    // A customer or a supplier with the places and the picture its ids name.
+    QJsonObject expandPartner(QJsonObject partner) const;
     // With `withVendors`, also the shops that list it ("shops"), each with its
     // listing's offer: what a buyer's sheet buys from.
     QJsonObject expandProduct(QJsonObject product, bool withStocks, bool withVendors = false) const;

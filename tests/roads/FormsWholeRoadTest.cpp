@@ -1,0 +1,447 @@
+// The shop's catalogue and address book made through their forms as the
+// demo owner makes them: signed in on the sign-in screen, each page reached
+// from the shop's menu, each control found by what it shows and pressed,
+// every field the form offers given a value (texts with accents and emoji,
+// a choice from each picker, a picture). Each field is then read three
+// ways: on the page, in what the service holds and in what the store holds
+// (after a restart of the program too). An edit that changes one field
+// keeps the others.
+
+#include "roads/Looks.h"
+#include "roads/RoadFixture.h"
+
+#include "database/objectbox/ObjectBox.h"
+#include "models/delivery/Customer.h"
+#include "models/procurement/Supplier.h"
+#include "support/QmlHarness.h"
+
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text field of a form: its label, the key it is sent and held under,
+// and what is typed into it.
+struct TypedField
+{
+    QString label;
+    QString key;
+    QString value;
+};
+
+// One partner form walked: the shop menu's entry, the names its page gives
+// its controls, the sandbox's kind, the text fields.
+struct PartnerWalk
+{
+    QString entry;
+    QString prefix;
+    QString kind;
+    QList<TypedField> fields;
+};
+
+const PartnerWalk customerWalk { u"Customers"_s, u"customer"_s, u"customers"_s,
+    {
+        { u"Customer name"_s, u"name"_s, u"Ndèye Fàll 🌺"_s },
+        { u"Customer phone"_s, u"phone"_s, u"+237 677 12 34 56"_s },
+        { u"Customer whatsapp"_s, u"whatsapp"_s, u"+237 699 65 43 21"_s },
+        { u"Customer email"_s, u"email"_s, u"ndeye.fall@exemple.cm"_s },
+        { u"Address"_s, u"address"_s, u"Rue Joss, près de la Pâtisserie ☕"_s },
+    } };
+
+const PartnerWalk supplierWalk { u"Suppliers"_s, u"supplier"_s, u"suppliers"_s,
+    {
+        { u"Supplier name"_s, u"name"_s, u"Brasserie Ébène 🍺"_s },
+        { u"Supplier Contact Name"_s, u"contact_name"_s, u"Joël Mbappé"_s },
+        { u"Supplier phone"_s, u"phone"_s, u"+237 655 00 11 22"_s },
+        { u"Supplier whatsapp"_s, u"whatsapp"_s, u"+237 655 33 44 55"_s },
+        { u"Supplier email"_s, u"email"_s, u"ventes@ebene.cm"_s },
+        { u"Supplier website"_s, u"website"_s, u"https://ebene.cm/café"_s },
+        { u"Address"_s, u"address"_s, u"Zone industrielle de Bassa, entrepôt n°3 🏭"_s },
+    } };
+
+// The values a partner form was given, by the key the service holds them
+// under: the typed texts, the country, the city and the picture.
+QHash<QString, QVariant> partnerValues(const PartnerWalk &walk, qint64 photoId)
+{
+    QHash<QString, QVariant> out;
+    for (const TypedField &f : walk.fields)
+        out.insert(f.key, f.value);
+    out.insert(u"country_id"_s, 1);
+    out.insert(u"city_id"_s, 1);
+    out.insert(u"photo_id"_s, photoId);
+    return out;
+}
+
+// A record as the service holds it, by the same keys.
+QHash<QString, QVariant> heldValues(const QJsonObject &held, const QHash<QString, QVariant> &want)
+{
+    QHash<QString, QVariant> out;
+    for (auto w = want.cbegin(); w != want.cend(); ++w) {
+        const QJsonValue v = held.value(w.key());
+        out.insert(w.key(),
+            w.value().typeId() == QMetaType::QString ? QVariant(v.toString()) : QVariant(v.toInteger()));
+    }
+    return out;
+}
+
+// A record as the program reads it back, by the same keys: the country it
+// holds (a record read back holds the country, not its id).
+template<class R> QHash<QString, QVariant> recordValues(const R &r)
+{
+    QHash<QString, QVariant> out { { u"name"_s, r.name }, { u"phone"_s, r.phone },
+        { u"whatsapp"_s, r.whatsapp }, { u"email"_s, r.email }, { u"address"_s, r.address },
+        { u"country_id"_s, r.country ? r.country->id.value_or(0) : 0 }, { u"city_id"_s, r.cityId },
+        { u"photo_id"_s, r.photoId } };
+    if constexpr (std::is_same_v<R, Supplier>) {
+        out.insert(u"contact_name"_s, r.contactName);
+        out.insert(u"website"_s, r.website);
+    }
+    return out;
+}
+
+// A partner made on its form, every field given: the service, the form
+// and the store (`stored`, for a kind a save stores) hold each value as
+// typed; then its phone changed from its card, and every other field kept,
+// one copy of it held; started again, the store still holds it whole.
+class FormsWholeRoad : public RoadTest
+{
+protected:
+    // Whether an item is shown, enabled and has its centre in the window.
+    bool onScreen(const QQuickItem *item) const
+    {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
+            || item->height() <= 0)
+            return false;
+        const QPointF centre = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
+        return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
+            && centre.y() < window->height();
+    }
+    // The pressable control whose text or accessible name `reads` takes,
+    // under `under` (the whole window when none), shown and enabled; the
+    // last drawn when several.
+    QQuickItem *control(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr,
+        bool onScreenOnly = true) const
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->isEnabled()
+                && reads(looks::spokenName(item)) && (!onScreenOnly || onScreen(item)))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(under ? under : window->contentItem());
+        return found;
+    }
+    static std::function<bool(const QString &)> named(const QString &name)
+    {
+        return [name](const QString &read) { return read == name; };
+    }
+    static std::function<bool(const QString &)> startingWith(const QString &start)
+    {
+        return [start](const QString &read) { return read.startsWith(start); };
+    }
+    // Scrolls the list holding `item` with the mouse wheel until it is on
+    // screen, as a person does to reach a field below the fold.
+    bool scrollTo(QQuickItem *item)
+    {
+        QQuickItem *list = item->parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            wheelOver(window, list, box.center().y() > window->height() ? 2 : -2);
+            if (!hands().settle())
+                return false;
+            std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
+        }
+        return onScreen(item);
+    }
+    // A press of the mouse on the control a person reads so, once it shows.
+    bool press(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr)
+    {
+        std::ignore = waits::until([this] { return !popupMoving(); }, 5000);
+        if (!waits::until(
+                [&] {
+                    std::ignore = hands().settle();
+                    return control(reads, under, false) != nullptr;
+                },
+                10000))
+            return false;
+        if (!scrollTo(control(reads, under, false)))
+            return false;
+        return pressAtCentre(standingStill([&] { return control(reads, under); }));
+    }
+    bool press(const QString &name, QQuickItem *under = nullptr) { return press(named(name), under); }
+    // The text field shown with this placeholder or label, brought on screen.
+    QQuickItem *field(const QString &label, QQuickItem *under = nullptr)
+    {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")
+                || item->metaObject()->indexOfProperty("placeholderText") >= 0)
+                if (item->property("placeholderText").toString() == label)
+                    found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (!waits::until(
+                [&] {
+                    found = nullptr;
+                    walk(under ? under : window->contentItem());
+                    return found != nullptr;
+                },
+                10000))
+            return nullptr;
+        return scrollTo(found) ? found : nullptr;
+    }
+    // Types `text` into a shown field as a keyboard with an input method
+    // does: whole characters, accents and emoji among them, over what it held.
+    bool typeShown(QQuickItem *into, const QString &text) const
+    {
+        if (!into)
+            return false;
+        window->requestActivate();
+        into->forceActiveFocus();
+        QMetaObject::invokeMethod(into, "selectAll");
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+        return hands().settle() && into->property("text").toString() == text;
+    }
+    // The address book's question, whenever it is asked: "Deny".
+    void denyTheAddressBook()
+    {
+        if (!waits::until([&] { return control(named(u"Deny"_s)) != nullptr; }, 1500))
+            return;
+        ASSERT_TRUE(press(u"Deny"_s));
+        WAIT_FOR(control(named(u"Deny"_s)) == nullptr);
+    }
+    // The owner signs in on the sign-in screen, lands on the home screen
+    // and turns to its profile tab, where the shop's menu is.
+    void signInAsOwner()
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_TRUE(waits::until([&] { return control(named(u"LOGIN"_s)) != nullptr; }, 10000));
+        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
+        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
+        ASSERT_TRUE(press(u"LOGIN"_s));
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentAdministrator().userId, 1);
+        ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
+        WAIT_EQ(startUp->router()->location(), u"/"_s);
+        ASSERT_TRUE(press(u"Profile"_s));
+        ASSERT_TRUE(waits::until([&] { return control(named(u"Menu"_s)) != nullptr; }, 10000));
+    }
+    // An entry of the shop's menu, opened from the profile tab.
+    void openFromMenu(const QString &entry)
+    {
+        ASSERT_TRUE(press(u"Menu"_s));
+        QQuickItem *menu = nullptr;
+        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+        ASSERT_TRUE(press(named(entry), menu));
+        WAIT_FOR(find(u"shopMenu"_s) == nullptr || !find(u"shopMenu"_s)->isVisible());
+    }
+    // A picture chosen for the form's picture control (the system's file
+    // dialog stands aside: its choice is handed over as it hands it), then
+    // the image editor's "Done".
+    void choosePicture(const QString &control)
+    {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(QColor(u"#2e7d32"_s));
+        const QString file = filePath(u"picture.png"_s);
+        ASSERT_TRUE(picture.save(file));
+        QQuickItem *holder = find(control);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_TRUE(scrollTo(holder));
+        QMetaObject::invokeMethod(holder, "changed", Q_ARG(QVariant, QVariantList { file }));
+        ASSERT_TRUE(waits::until([&] { return this->control(named(u"Done"_s)) != nullptr; }, 10000));
+        ASSERT_TRUE(press(u"Done"_s));
+    }
+
+    // A partner form filled with every field it offers (the text fields,
+    // the country, the city and the picture) and saved; waits for the
+    // service to hold it by its name.
+    QJsonObject fillPartnerForm(const PartnerWalk &walk)
+    {
+        if (!press(u"Add"_s)
+            || !waits::until([&] { return find(walk.prefix + u"FormPage"_s) != nullptr; }, 10000))
+            return {};
+        for (const TypedField &f : walk.fields)
+            EXPECT_TRUE(typeShown(field(f.label), f.value)) << qPrintable(f.label);
+        EXPECT_TRUE(press(u"Country"_s));
+        EXPECT_TRUE(press(u"Cameroon"_s));
+        EXPECT_TRUE(press(startingWith(u"City/town"_s)));
+        EXPECT_TRUE(press(startingWith(u"Douala"_s)));
+        choosePicture(walk.prefix + u"Picture"_s);
+        // The picture the service stored takes the local one's place.
+        std::ignore
+            = waits::until([&] { return sandbox->records(u"photos"_s).size() > photosBefore; }, 10000);
+        MessageService::instance()->clear();
+        if (!press(u"Save"_s))
+            return {};
+        std::optional<QJsonObject> held;
+        std::ignore = waits::until(
+            [&] {
+                return (held = sandbox->record(walk.kind, u"name"_s, walk.fields.first().value)).has_value();
+            },
+            10000);
+        return held.value_or(QJsonObject {});
+    }
+    // What differs between the values typed and chosen and a record's
+    // reading of them ("service", "store", "page"): a line for each.
+    static void expectWhole(const char *where, const QHash<QString, QVariant> &read,
+        const QHash<QString, QVariant> &want, QStringList &wrong)
+    {
+        for (auto w = want.cbegin(); w != want.cend(); ++w)
+            if (read.value(w.key()) != w.value())
+                wrong << u"%1 %2: %3, not %4"_s.arg(
+                    QLatin1String(where), w.key(), read.value(w.key()).toString(), w.value().toString());
+    }
+    // The photo the service stored for the last upload.
+    static QJsonObject lastPhoto()
+    {
+        const QJsonArray photos = sandbox->records(u"photos"_s);
+        return photos.isEmpty() ? QJsonObject {} : photos.last().toObject();
+    }
+
+    // What a partner's form shows, by the keys its values are held under:
+    // the text fields, and the country, city and picture it names.
+    QHash<QString, QVariant> formShows(const PartnerWalk &walk, qint64 photoId)
+    {
+        QHash<QString, QVariant> out;
+        for (const TypedField &f : walk.fields)
+            if (QQuickItem *typed = field(f.label))
+                out.insert(f.key, typed->property("text").toString());
+        QQuickItem *country = find(walk.prefix + u"Country"_s);
+        QQuickItem *countryName = country ? shownItemUnder(country, u"countrySubtitle"_s) : nullptr;
+        out.insert(u"country_id"_s, countryName && countryName->property("text") == u"Cameroon"_s ? 1 : 0);
+        QQuickItem *city = control(startingWith(u"City/town"_s), nullptr, false);
+        out.insert(u"city_id"_s, city && looks::spokenName(city).contains(u"Douala"_s) ? 1 : 0);
+        QQuickItem *picture = find(walk.prefix + u"Picture"_s);
+        const QString url = picture ? picture->property("imageUrl").toString() : QString();
+        out.insert(u"photo_id"_s, url.endsWith(u"/media/upload-%1.png"_s.arg(photoId)) ? photoId : 0);
+        return out;
+    }
+    // The list's card of the record of this name found with the search,
+    // unfolded, and its "Edit" pressed: the form opens on it.
+    bool editFromItsCard(const PartnerWalk &walk, const QString &name)
+    {
+        QQuickItem *list = nullptr;
+        if (!waits::until(
+                [&] { return (list = find(walk.kind + u"Page"_s)) != nullptr && !popupMoving(); }, 10000)
+            || !standingStill([&] { return list; }) || !typeShown(field(u"Search..."_s, list), name))
+            return false;
+        QTest::keyClick(window, Qt::Key_Return);
+        const auto title = [&]() -> QQuickItem * {
+            for (QQuickItem *t : QmlHarness::itemsNamed(window->contentItem(), walk.prefix + u"CardTitle"_s))
+                if (t->isVisible() && t->property("text").toString() == name && onScreen(t))
+                    return t;
+            return nullptr;
+        };
+        if (!pressAtCentre(standingStill(title)))
+            return false;
+        return press(u"Edit"_s)
+            && waits::until([&] { return find(walk.prefix + u"FormPage"_s) != nullptr; }, 10000);
+    }
+
+    // A partner made on its form, every field given: the service, the form
+    // and the store (`stored`, for a kind a save stores) hold each value as
+    // typed; then its phone changed from its card, and every other field
+    // kept, one copy of it held; started again, the store still holds it.
+    void walkPartner(
+        const PartnerWalk &walk, const std::function<std::optional<QHash<QString, QVariant>>(qint64)> &stored)
+    {
+        ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+        ASSERT_NO_FATAL_FAILURE(openFromMenu(walk.entry));
+        photosBefore = sandbox->records(u"photos"_s).size();
+        const QJsonObject held = fillPartnerForm(walk);
+        ASSERT_FALSE(held.isEmpty());
+        const qint64 id = held[u"id"_s].toInteger();
+        const qint64 photoId = lastPhoto()[u"id"_s].toInteger();
+        ASSERT_GT(photoId, 0);
+        const QHash<QString, QVariant> want = partnerValues(walk, photoId);
+        QStringList wrong;
+        expectWhole("service", heldValues(held, want), want, wrong);
+        expectWhole("page", formShows(walk, photoId), want, wrong);
+        const auto storeReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+            if (!stored)
+                return;
+            std::optional<QHash<QString, QVariant>> read;
+            // The store is written after the reply: looked at until it
+            // holds these values, or the wait ends.
+            std::ignore = waits::until(
+                [&] {
+                    QStringList differ;
+                    read = stored(id);
+                    if (read)
+                        expectWhole(when, *read, values, differ);
+                    return read && differ.isEmpty();
+                },
+                10000);
+            EXPECT_TRUE(read.has_value()) << when;
+            expectWhole(when, read.value_or(QHash<QString, QVariant> {}), values, wrong);
+        };
+        storeReads("store", want);
+
+        // Its phone changed from its card: the rest stays as it was.
+        const QString phone = u"+237 690 00 00 07"_s;
+        const auto phoneField = std::find_if(
+            walk.fields.cbegin(), walk.fields.cend(), [](const TypedField &f) { return f.key == u"phone"; });
+        ASSERT_NE(phoneField, walk.fields.cend());
+        ASSERT_TRUE(press(u"Back"_s));
+        ASSERT_TRUE(editFromItsCard(walk, walk.fields.first().value));
+        expectWhole("page before the edit", formShows(walk, photoId), want, wrong);
+        ASSERT_TRUE(typeShown(field(phoneField->label), phone));
+        ASSERT_TRUE(press(u"Save"_s));
+        QHash<QString, QVariant> edited = want;
+        edited.insert(u"phone"_s, phone);
+        std::optional<QJsonObject> after;
+        WAIT_FOR((after = sandbox->record(walk.kind, u"id"_s, id)).has_value()
+            && (*after)[u"phone"_s].toString() == phone);
+        expectWhole("service after the edit", heldValues(*after, edited), edited, wrong);
+        storeReads("store after the edit", edited);
+        qsizetype copies = 0;
+        for (const QJsonValue &c : sandbox->records(walk.kind))
+            copies += c[u"name"_s].toString() == walk.fields.first().value;
+        EXPECT_EQ(copies, 1);
+
+        // Started again: the store still holds it whole.
+        if (stored) {
+            startUp.reset();
+            ASSERT_NO_FATAL_FAILURE(startProgram());
+            storeReads("store after a restart", edited);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+    }
+
+    qsizetype photosBefore = 0;
+};
+
+TEST_F(FormsWholeRoad, aCustomerKeepsEveryFieldOnItsWayAndThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(walkPartner(customerWalk, [this](qint64 id) {
+        const std::optional<objectbox::Customer> e = startUp->objectBox()->getCustomer(QString::number(id));
+        return e ? std::optional(recordValues(Customer::fromObjectBox(*startUp->objectBox()->store, *e)))
+                 : std::nullopt;
+    }));
+}
+
+// A supplier's save writes nothing here (the import brings the shop's
+// suppliers): the service and the form are read.
+TEST_F(FormsWholeRoad, aSupplierKeepsEveryFieldOnItsWayAndThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(walkPartner(supplierWalk, {}));
+}
+
+} // namespace
