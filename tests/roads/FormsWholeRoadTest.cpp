@@ -13,6 +13,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/delivery/Customer.h"
 #include "models/procurement/Supplier.h"
+#include "models/procurement/Warehouse.h"
 #include "support/QmlHarness.h"
 
 #include <QImage>
@@ -118,6 +119,10 @@ protected:
             || item->height() <= 0)
             return false;
         const QPointF centre = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
+        // Inside what clips it too: a form's list ends above its save bar.
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(centre))
+                return false;
         return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
             && centre.y() < window->height();
     }
@@ -132,13 +137,28 @@ protected:
             if (!item->isVisible() || item->opacity() <= 0)
                 return;
             if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->isEnabled()
-                && reads(looks::spokenName(item)) && (!onScreenOnly || onScreen(item)))
+                && (reads(looks::spokenName(item)) || showsText(item, reads))
+                && (!onScreenOnly || onScreen(item)))
                 found = item;
             for (QQuickItem *child : item->childItems())
                 walk(child);
         };
         walk(under ? under : window->contentItem());
         return found;
+    }
+    // Whether a text drawn in a row without a name of its own reads so (a
+    // row that draws its own content: a city's name over its code).
+    static bool showsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
+    {
+        if (!looks::spokenName(row).isEmpty())
+            return false;
+        std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") && item->isVisible() && reads(item->property("text").toString()))
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), walk);
+        };
+        return walk(row);
     }
     static std::function<bool(const QString &)> named(const QString &name)
     {
@@ -157,7 +177,8 @@ protected:
             list = list->parentItem();
         for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            wheelOver(window, list, box.center().y() > window->height() ? 2 : -2);
+            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            wheelOver(window, list, box.center().y() > shown.center().y() ? 2 : -2);
             if (!hands().settle())
                 return false;
             std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
@@ -442,6 +463,122 @@ TEST_F(FormsWholeRoad, aCustomerKeepsEveryFieldOnItsWayAndThroughAnEdit)
 TEST_F(FormsWholeRoad, aSupplierKeepsEveryFieldOnItsWayAndThroughAnEdit)
 {
     ASSERT_NO_FATAL_FAILURE(walkPartner(supplierWalk, {}));
+}
+
+// A branch made on its form, its code, name, address and picture given
+// (and the contacts, country and city it offers, which the branch keeps in
+// memory only): the service, the store and the form opened again from its
+// row hold each as typed; then its name changed there, and the rest kept.
+TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Branches"_s));
+    const QList<TypedField> typed {
+        { u"Branch code"_s, u"code"_s, u"BR-É4"_s },
+        { u"Branch name"_s, u"name"_s, u"Bonabéri Rive-Droite 🌉"_s },
+        { u"Branch phone"_s, u"phone"_s, u"+237 677 98 76 54"_s },
+        { u"Branch whatsapp"_s, u"whatsapp"_s, u"+237 677 98 76 55"_s },
+        { u"Branch email"_s, u"email"_s, u"bonaberi@demo.cm"_s },
+        { u"Branch address"_s, u"address"_s, u"Carrefour Quatre-Étages, face à la pharmacie 💊"_s },
+    };
+    ASSERT_TRUE(press(u"Add"_s));
+    WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr);
+    for (const TypedField &f : typed)
+        EXPECT_TRUE(typeShown(field(f.label), f.value)) << qPrintable(f.label);
+    EXPECT_TRUE(press(u"Country"_s));
+    EXPECT_TRUE(press(u"Cameroon"_s));
+    EXPECT_TRUE(press(startingWith(u"City/town"_s)));
+    EXPECT_TRUE(press(startingWith(u"Douala"_s)));
+    const qsizetype photos = sandbox->records(u"photos"_s).size();
+    {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(QColor(u"#1565c0"_s));
+        const QString file = filePath(u"branch.png"_s);
+        ASSERT_TRUE(picture.save(file));
+        QQuickItem *holder = find(u"warehousePhoto"_s);
+        ASSERT_TRUE(holder && scrollTo(holder));
+        QMetaObject::invokeMethod(holder, "changed", Q_ARG(QVariant, QVariantList { file }));
+        ASSERT_TRUE(press(u"Crop"_s));
+    }
+    WAIT_FOR(sandbox->records(u"photos"_s).size() > photos);
+    const QString thumbnail = lastPhoto()[u"url"_s].toString();
+    WAIT_FOR(find(u"warehousePhoto"_s)->property("imageUrl").toString() == thumbnail);
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s));
+    WAIT_EQ(lastMessage(), u"Warehouse saved"_s);
+
+    // What a branch carries: its code, name, address and picture.
+    QHash<QString, QVariant> want { { u"thumbnail"_s, thumbnail } };
+    for (const TypedField &f : typed)
+        if (f.key == u"code" || f.key == u"name" || f.key == u"address")
+            want.insert(f.key, f.value);
+    const auto heldBranch
+        = [&](const QString &name) { return sandbox->record(u"warehouses"_s, u"name"_s, name); };
+    const auto branchValues = [](const Warehouse &w) {
+        return QHash<QString, QVariant> { { u"code"_s, w.code }, { u"name"_s, w.name },
+            { u"address"_s, w.address }, { u"thumbnail"_s, w.thumbnailUrl() } };
+    };
+    const auto heldValuesOf = [](const QJsonObject &held) {
+        QHash<QString, QVariant> out;
+        for (const char *key : { "code", "name", "address", "thumbnail" })
+            out.insert(QLatin1String(key), held.value(QLatin1String(key)).toString());
+        return out;
+    };
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = heldBranch(want[u"name"_s].toString())).has_value());
+    const qint64 id = (*held)[u"id"_s].toInteger();
+    QStringList wrong;
+    expectWhole("service", heldValuesOf(*held), want, wrong);
+    const auto storeReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        std::optional<objectbox::Warehouse> e;
+        std::ignore = waits::until(
+            [&] {
+                QStringList differ;
+                e = startUp->objectBox()->getWarehouse(QString::number(id));
+                if (e)
+                    expectWhole(when, branchValues(Warehouse::fromObjectBox(*e)), values, differ);
+                return e && differ.isEmpty();
+            },
+            10000);
+        ASSERT_TRUE(e.has_value()) << when;
+        expectWhole(when, branchValues(Warehouse::fromObjectBox(*e)), values, wrong);
+    };
+    storeReads("store", want);
+
+    // Opened again from its row: the form shows it; its name changed.
+    ASSERT_TRUE(press(named(u"Back"_s)));
+    const auto row = [&]() -> QQuickItem * {
+        for (QQuickItem *n : QmlHarness::itemsNamed(window->contentItem(), u"warehouseName"_s))
+            if (n->isVisible() && n->property("text").toString() == want[u"name"_s].toString())
+                for (QQuickItem *r = n; r; r = r->parentItem())
+                    if (r->objectName().startsWith(u"warehouseRow_"))
+                        return r;
+        return nullptr;
+    };
+    WAIT_FOR(row() != nullptr);
+    ASSERT_TRUE(press(u"Edit"_s, row()));
+    WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr && field(u"Branch name"_s) != nullptr);
+    QHash<QString, QVariant> shown { { u"thumbnail"_s, find(u"warehousePhoto"_s)->property("imageUrl") } };
+    for (const TypedField &f : typed)
+        if (want.contains(f.key))
+            shown.insert(f.key, field(f.label)->property("text").toString());
+    expectWhole("page", shown, want, wrong);
+    const QString renamed = u"Bonabéri Marché 🛒"_s;
+    ASSERT_TRUE(typeShown(field(u"Branch name"_s), renamed));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s));
+    WAIT_EQ(lastMessage(), u"Warehouse saved"_s);
+    QHash<QString, QVariant> edited = want;
+    edited.insert(u"name"_s, renamed);
+    WAIT_FOR((held = heldBranch(renamed)).has_value());
+    EXPECT_EQ((*held)[u"id"_s].toInteger(), id);
+    expectWhole("service after the edit", heldValuesOf(*held), edited, wrong);
+    storeReads("store after the edit", edited);
+
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    storeReads("store after a restart", edited);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
 } // namespace

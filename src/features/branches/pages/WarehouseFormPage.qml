@@ -27,7 +27,6 @@ Page {
     readonly property bool showLoading: (WarehouseController.lookingUp || WarehouseController.busy)
                                         && !WarehouseController.hasCurrentId && !WarehouseController.lookupFailed
     readonly property bool showError: WarehouseController.lookupFailed && !WarehouseController.hasCurrentId
-    property string cropPath: ""
 
     Component.onCompleted: WarehouseController.open(page.warehouseId, page.hasId, page.routeShopId)
 
@@ -99,8 +98,8 @@ Page {
                 editable: true
                 onChanged: files => {
                     if (files && files.length > 0) {
-                        page.cropPath = String(files[0])
-                        cropSheet.open()
+                        cropper.path = String(files[0])
+                        cropper.open()
                     }
                 }
             }
@@ -205,25 +204,15 @@ Page {
         }
     }
 
-    BottomSheet {
-        id: cropSheet
-        objectName: "warehouseCropSheet"
-        title: qsTr("Crop Image")
-        initialChildSize: 0.9
-        content: Component {
-            CropScreen {
-                implicitHeight: 600
-                path: page.cropPath
-                quality: 70
-                initAspectRatio: 1
-                lockAspectRatio: true
-                onCropped: path => {
-                    cropSheet.close()
-                    WarehouseController.uploadThumbnail(path)
-                }
-                onCancelled: cropSheet.close()
-            }
-        }
+    // The crop over the whole window, a square: the part it cuts is sent
+    // as the branch's picture. It closes itself on "Crop" and "Cancel".
+    CropScreen {
+        id: cropper
+        objectName: "warehouseCropper"
+        quality: 70
+        initAspectRatio: 1
+        lockAspectRatio: true
+        onCropped: path => WarehouseController.uploadThumbnail(path)
     }
 
     BottomSheet {
