@@ -10,6 +10,7 @@
 #include "roads/Looks.h"
 #include "roads/RoadFixture.h"
 
+#include "database/objectbox/Administrator.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/delivery/Customer.h"
 #include "models/procurement/Supplier.h"
@@ -578,6 +579,119 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
     startUp.reset();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     storeReads("store after a restart", edited);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A staff member added on its form: the user, the role and the branch
+// picked from their sheets, a user name and a password typed. The service
+// and the store hold each (the store the password's hash too, so that the
+// member may sign in here), the member's page shows them; then the branch
+// changed there, and the rest kept.
+TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Administrators"_s));
+    const std::optional<QJsonObject> deido = sandbox->record(u"warehouses"_s, u"name"_s, u"Deido"_s);
+    const std::optional<QJsonObject> akwa = sandbox->record(u"warehouses"_s, u"name"_s, u"Akwa"_s);
+    ASSERT_TRUE(deido && akwa);
+    ASSERT_TRUE(press(u"New Admin"_s));
+    ASSERT_TRUE(press(startingWith(u"User, "_s)));
+    QQuickItem *search = nullptr;
+    WAIT_FOR((search = find(u"pickerSearch"_s)) != nullptr && popupEntered(search));
+    ASSERT_TRUE(hands().typeInto(search, u"Daniel"_s, true));
+    ASSERT_TRUE(press(u"Daniel Buyer"_s));
+    ASSERT_TRUE(press(startingWith(u"Roles, "_s)));
+    ASSERT_TRUE(press(u"Cashier"_s));
+    ASSERT_TRUE(press(u"Save"_s));
+    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(press(u"Deido"_s));
+    const QString username = u"daniel.deido"_s;
+    ASSERT_TRUE(typeShown(field(u"Username"_s), username));
+    ASSERT_TRUE(typeShown(field(u"Password"_s), u"Caisse-2027!"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"\U0001F4BE Save"_s));
+    WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
+
+    QStringList wrong;
+    const auto heldMember = [] { return sandbox->record(u"administrators"_s, u"user_id"_s, 4); };
+    const auto serviceReads = [&](const char *when, qint64 branch) {
+        std::optional<QJsonObject> held;
+        std::ignore = waits::until(
+            [&] { return (held = heldMember()) && (*held)[u"warehouse_id"_s].toInteger() == branch; }, 10000);
+        if (!held) {
+            wrong << QLatin1String(when) + u": none"_s;
+            return;
+        }
+        expectWhole(when,
+            { { u"branch"_s, (*held)[u"warehouse_id"_s].toInteger() },
+                { u"roles"_s, (*held)[u"user_roles_names"_s].toArray().toVariantList() },
+                { u"username"_s, (*held)[u"username"_s].toString() },
+                { u"shop"_s, (*held)[u"shop_id"_s].toInteger() },
+                { u"password kept there"_s, held->contains(u"password"_s) } },
+            { { u"branch"_s, branch }, { u"roles"_s, QVariantList { u"cashier"_s } },
+                { u"username"_s, username }, { u"shop"_s, 1 }, { u"password kept there"_s, false } },
+            wrong);
+    };
+    const auto storeReads = [&](const char *when, qint64 branch) {
+        std::optional<objectbox::Administrator> member;
+        std::ignore = waits::until(
+            [&] {
+                member.reset();
+                for (const objectbox::Administrator &a :
+                    QCoro::waitFor(startUp->objectBox()->getAdministrators(1)))
+                    if (a.userId == 4)
+                        member = a;
+                return member && member->warehouseId == branch;
+            },
+            10000);
+        if (!member) {
+            wrong << QLatin1String(when) + u": none"_s;
+            return;
+        }
+        expectWhole(when,
+            { { u"branch"_s, qint64(member->warehouseId) }, { u"roles"_s, member->userRolesNames },
+                { u"username"_s, member->username }, { u"password"_s, !member->password.isEmpty() } },
+            { { u"branch"_s, branch }, { u"roles"_s, QStringList { u"cashier"_s } },
+                { u"username"_s, username }, { u"password"_s, true } },
+            wrong);
+    };
+    const qint64 first = (*deido)[u"id"_s].toInteger();
+    serviceReads("service", first);
+    storeReads("store", first);
+
+    // The member's page, from its row on the list: its branch changed.
+    ASSERT_TRUE(press(named(u"Back"_s)));
+    const auto row = [&]() -> QQuickItem * {
+        for (QQuickItem *n : QmlHarness::itemsNamed(window->contentItem(), u"administratorName"_s))
+            if (n->isVisible() && n->property("text").toString() == u"Daniel Buyer"_s)
+                for (QQuickItem *r = n; r; r = r->parentItem())
+                    if (r->objectName().startsWith(u"administratorRow_"))
+                        return r;
+        return nullptr;
+    };
+    WAIT_FOR(row() != nullptr);
+    ASSERT_TRUE(press(u"Edit"_s, row()));
+    WAIT_FOR(find(u"administratorForm"_s) != nullptr && field(u"Username"_s) != nullptr);
+    expectWhole("page",
+        { { u"branch"_s, textOf(u"administratorBranchName"_s) },
+            { u"roles"_s, textOf(u"administratorRoleNames"_s) },
+            { u"user"_s, textOf(u"administratorUserName"_s) },
+            { u"username"_s, field(u"Username"_s)->property("text").toString() } },
+        { { u"branch"_s, u"Deido"_s }, { u"roles"_s, u"Cashier"_s }, { u"user"_s, u"Daniel Buyer"_s },
+            { u"username"_s, username } },
+        wrong);
+    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(press(u"Akwa"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"\U0001F4BE Save"_s));
+    WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
+    const qint64 second = (*akwa)[u"id"_s].toInteger();
+    serviceReads("service after the edit", second);
+    storeReads("store after the edit", second);
+
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    storeReads("store after a restart", second);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 

@@ -505,7 +505,9 @@ bool AdministratorController::hasRole(const QString &name) const
 
 void AdministratorController::toggleBranch(double warehouseId)
 {
-    if (m_administrator.warehouseId != 0) {
+    // The member's own branch tapped again goes; another one takes its
+    // place at once: a tap on a branch never leaves the member without one.
+    if (m_administrator.warehouseId != 0 && double(m_administrator.warehouseId) == warehouseId) {
         m_administrator.warehouse = nullptr;
         m_administrator.warehouseId = 0;
     } else if (DataController *hub = data()) {
