@@ -10,11 +10,14 @@
 #include "roads/Looks.h"
 #include "roads/RoadFixture.h"
 
+#include "core/json/JsonDate.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/promotions/controllers/PromotionController.h"
 #include "models/delivery/Customer.h"
 #include "models/procurement/Supplier.h"
 #include "models/procurement/Warehouse.h"
+#include "models/shop/Promotion.h"
 #include "support/QmlHarness.h"
 
 #include <QImage>
@@ -692,6 +695,130 @@ TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
     startUp.reset();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     storeReads("store after a restart", second);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A promotion made on its form: its name and description in each language,
+// a reduction with decimals as a percentage, each switch, the dates it
+// starts with and one of the shop's offers. The service holds each as the
+// form showed it (its times the same instants); then its reduction changed
+// on the form, and the rest kept.
+TEST_F(FormsWholeRoad, aPromotionKeepsItsTextsReductionDatesAndItemThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Promotions"_s));
+    ASSERT_TRUE(press(u"Add"_s));
+    WAIT_FOR(find(u"promotionFormPage"_s) != nullptr);
+    const QHash<QString, QString> names { { u"en"_s, u"Summer sale ☀️ on tea"_s },
+        { u"fr"_s, u"Soldes d'été ☀️ sur le thé"_s } };
+    const QHash<QString, QString> descriptions { { u"en"_s, u"Every tea, 12.5 % off 🍵"_s },
+        { u"fr"_s, u"Tous les thés à -12,5 % 🍵, à Akwa et Deido"_s } };
+    PromotionController *promotions = startUp->registry().find<PromotionController>();
+    for (const QString &code : { u"en"_s, u"fr"_s }) {
+        QQuickItem *name = find(u"promotionName_"_s + code);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(typeShown(field(name->property("placeholderText").toString()), names[code]))
+            << qPrintable(code);
+        QQuickItem *description = find(u"promotionDescription_"_s + code);
+        ASSERT_NE(description, nullptr);
+        EXPECT_TRUE(typeShown(field(description->property("placeholderText").toString()), descriptions[code]))
+            << qPrintable(code);
+    }
+    ASSERT_TRUE(typeShown(field(u"Reduction"_s), u"12.5"_s));
+    ASSERT_TRUE(press(u"Percentage"_s));
+    ASSERT_TRUE(press(u"Flash sale"_s));
+    ASSERT_TRUE(press(u"For customers only"_s));
+    // The first of the shop's offers the sheet lists, by what it shows.
+    ASSERT_TRUE(press(u"Add item"_s));
+    WAIT_FOR(find(u"promotionOfferRow_0"_s) != nullptr);
+    const QString offer = looks::spokenName(find(u"promotionOfferRow_0"_s));
+    ASSERT_FALSE(offer.isEmpty());
+    ASSERT_TRUE(press(offer));
+    WAIT_EQ(promotions->promotion().items.size(), qsizetype(1));
+    const qint64 productId = promotions->promotion().items.first().typeId;
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"promotionAddSheet"_s) == nullptr || !find(u"promotionAddSheet"_s)->isVisible());
+    const Promotion shown = promotions->promotion();
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s));
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(lastMessage());
+    WAIT_FOR(messageShown(u"Promotion saved"_s) || !sandbox->refusals().isEmpty())
+        << qPrintable(sandbox->refusals().join(u'\n'));
+
+    const auto sameInstant = [](const QJsonValue &held, const Json &sent) {
+        const std::optional<MicroDateTime> a = parseDateTime(held.toString());
+        const std::optional<MicroDateTime> b = parseDateTime(sent.textForm());
+        return a && b && *a == *b;
+    };
+    QStringList wrong;
+    const auto serviceReads = [&](const char *when, double reduction) {
+        std::optional<QJsonObject> held;
+        std::ignore = waits::until(
+            [&] {
+                held.reset();
+                for (const QJsonValue &p : sandbox->records(u"promotions"_s))
+                    if (p[u"label"_s][u"en"_s].toString() == names[u"en"_s])
+                        held = p.toObject();
+                return held && SandboxService::decimal((*held)[u"reduction"_s]) == reduction;
+            },
+            10000);
+        if (!held) {
+            wrong << QLatin1String(when) + u": none"_s;
+            return;
+        }
+        const auto map = [](const QJsonValue &v) {
+            return v.isString() ? QJsonDocument::fromJson(v.toString().toUtf8()).object() : v.toObject();
+        };
+        const QJsonArray items = (*held)[u"items"_s].isString()
+            ? QJsonDocument::fromJson((*held)[u"items"_s].toString().toUtf8()).array()
+            : (*held)[u"items"_s].toArray();
+        expectWhole(when,
+            { { u"name en"_s, map((*held)[u"label"_s])[u"en"_s].toString() },
+                { u"name fr"_s, map((*held)[u"label"_s])[u"fr"_s].toString() },
+                { u"description en"_s, map((*held)[u"info"_s])[u"en"_s].toString() },
+                { u"description fr"_s, map((*held)[u"info"_s])[u"fr"_s].toString() },
+                { u"reduction"_s, SandboxService::decimal((*held)[u"reduction"_s]) },
+                { u"reduction type"_s, (*held)[u"reduction_type"_s].toString() },
+                { u"flash"_s, (*held)[u"is_flash"_s].toVariant().toBool() },
+                { u"customers only"_s, (*held)[u"only_customers"_s].toVariant().toBool() },
+                { u"followers only"_s, (*held)[u"only_followers"_s].toVariant().toBool() },
+                { u"start"_s, sameInstant((*held)[u"start_date"_s], shown.startDate) },
+                { u"end"_s, sameInstant((*held)[u"end_date"_s], shown.endDate) },
+                { u"item"_s,
+                    items.size() == 1 ? items[0][u"type"_s].toString() + u' '
+                            + QString::number(items[0][u"type_id"_s].toInteger())
+                                      : QString::number(items.size()) } },
+            { { u"name en"_s, names[u"en"_s] }, { u"name fr"_s, names[u"fr"_s] },
+                { u"description en"_s, descriptions[u"en"_s] },
+                { u"description fr"_s, descriptions[u"fr"_s] }, { u"reduction"_s, reduction },
+                { u"reduction type"_s, u"percentage"_s }, { u"flash"_s, true }, { u"customers only"_s, true },
+                { u"followers only"_s, false }, { u"start"_s, true }, { u"end"_s, true },
+                { u"item"_s, u"product "_s + QString::number(productId) } },
+            wrong);
+    };
+    serviceReads("service", 12.5);
+    // The form, on the service's copy now, shows what was typed.
+    QHash<QString, QVariant> page { { u"reduction"_s, field(u"Reduction"_s)->property("text") } };
+    for (const QString &code : { u"en"_s, u"fr"_s }) {
+        page.insert(u"name "_s + code, find(u"promotionName_"_s + code)->property("text"));
+        page.insert(u"description "_s + code, find(u"promotionDescription_"_s + code)->property("text"));
+    }
+    expectWhole("page", page,
+        { { u"reduction"_s, u"12.5"_s }, { u"name en"_s, names[u"en"_s] }, { u"name fr"_s, names[u"fr"_s] },
+            { u"description en"_s, descriptions[u"en"_s] }, { u"description fr"_s, descriptions[u"fr"_s] } },
+        wrong);
+
+    // The reduction changed on the form, still open on it: the rest stays.
+    ASSERT_TRUE(typeShown(field(u"Reduction"_s), u"15.75"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s));
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(lastMessage());
+    WAIT_FOR(messageShown(u"Promotion saved"_s));
+    serviceReads("service after the edit", 15.75);
+    qsizetype copies = 0;
+    for (const QJsonValue &p : sandbox->records(u"promotions"_s))
+        copies += p[u"label"_s][u"en"_s].toString() == names[u"en"_s];
+    EXPECT_EQ(copies, 1);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 

@@ -258,9 +258,29 @@ std::optional<Reply> Service::books(Call &call)
     }
     if (call.is("POST", { "promotions" })) {
         QString problem;
-        const QJsonObject p = readBody(QStringLiteral("promotion"), call.body, &problem);
-        if (p.value(QStringLiteral("title")).toString().trimmed().isEmpty())
-            return Reply::refuse(422, QStringLiteral("The title field is required."));
+        QJsonObject p = readBody(QStringLiteral("promotion"), call.body, &problem);
+        // Its name, description and banner come as maps by language code,
+        // each the JSON text of the map: kept, and answered, as the maps
+        // ("label", "info", "photo"), the name and the description as their
+        // English texts (else the first one given).
+        for (const auto &[key, map] : { std::pair { "name", "label" }, std::pair { "description", "info" },
+                 std::pair { "photo", "photo" } }) {
+            const QJsonValue v = p.value(QLatin1String(key));
+            const QJsonDocument sent = QJsonDocument::fromJson(v.toString().toUtf8());
+            if (!v.isString() || !sent.isObject())
+                continue;
+            const QJsonObject byLanguage = sent.object();
+            p.insert(QLatin1String(map), byLanguage);
+            if (qstrcmp(key, map) == 0)
+                continue;
+            QString text = byLanguage.value(QStringLiteral("en")).toString();
+            for (const QJsonValue &other : byLanguage)
+                if (text.trimmed().isEmpty())
+                    text = other.toString();
+            p.insert(QLatin1String(key), text);
+        }
+        if (p.value(QStringLiteral("name")).toString().trimmed().isEmpty())
+            return Reply::refuse(422, QStringLiteral("The name field is required."));
         if (!whole(p, "shop_id"))
             return Reply::refuse(422, QStringLiteral("The shop id field is required."));
         Reply r = keep(
