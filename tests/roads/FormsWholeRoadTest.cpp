@@ -10,6 +10,7 @@
 #include "roads/Looks.h"
 #include "roads/RoadFixture.h"
 
+#include "controllers/AuthController.h"
 #include "core/json/JsonDate.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/ObjectBox.h"
@@ -179,6 +180,10 @@ protected:
         QQuickItem *list = item->parentItem();
         while (list && !list->inherits("QQuickFlickable"))
             list = list->parentItem();
+        // Outside a list, it comes on screen once its row is laid out again
+        // (a button that shows as text is typed).
+        if (!list)
+            return waits::until([&] { return onScreen(item); }, 3000);
         for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
@@ -252,20 +257,26 @@ protected:
         ASSERT_TRUE(press(u"Deny"_s));
         WAIT_FOR(control(named(u"Deny"_s)) == nullptr);
     }
-    // The owner signs in on the sign-in screen, lands on the home screen
-    // and turns to its profile tab, where the shop's menu is.
-    void signInAsOwner()
+    // A demo account signs in on the sign-in screen, lands on the home
+    // screen and turns to its profile tab.
+    void signInAs(const QString &username, const QString &password)
     {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_TRUE(waits::until([&] { return control(named(u"LOGIN"_s)) != nullptr; }, 10000));
-        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
-        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
+        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), username, false));
+        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), password, false));
         ASSERT_TRUE(press(u"LOGIN"_s));
-        ShopController *shops = startUp->registry().find<ShopController>();
-        WAIT_EQ(shops->currentAdministrator().userId, 1);
+        WAIT_FOR(startUp->registry().find<AuthController>()->isLogged());
         ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
         WAIT_EQ(startUp->router()->location(), u"/"_s);
         ASSERT_TRUE(press(u"Profile"_s));
+    }
+    // The owner, on the profile tab, where the shop's menu is.
+    void signInAsOwner()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInAs(u"owner"_s, u"demo-owner"_s));
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentAdministrator().userId, 1);
         ASSERT_TRUE(waits::until([&] { return control(named(u"Menu"_s)) != nullptr; }, 10000));
     }
     // An entry of the shop's menu, opened from the profile tab.
@@ -820,6 +831,46 @@ TEST_F(FormsWholeRoad, aPromotionKeepsItsTextsReductionDatesAndItemThroughAnEdit
         copies += p[u"label"_s][u"en"_s].toString() == names[u"en"_s];
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// The buyer writes to the shop in a conversation they hold: the message,
+// accents and emoji in it, is held by the service as typed, once, and the
+// conversation shows it so, opened again too.
+TEST_F(FormsWholeRoad, aChatMessageReachesTheServiceAndThePageAsTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"buyer"_s, u"demo-buyer"_s));
+    ASSERT_TRUE(press(u"Chat"_s));
+    const auto shop = [](const QString &name) { return name.contains(u"Demo Market"_s); };
+    ASSERT_TRUE(press(shop));
+    const QString text = u"Bonjour Amina 👋, gardez-moi deux sacs de riz — j'arrive à 18 h ! 🍚"_s;
+    ASSERT_TRUE(typeShown(field(u"Write message..."_s), text));
+    const qsizetype before = sandbox->records(u"messages"_s).size();
+    ASSERT_TRUE(press(u"Send"_s));
+    WAIT_FOR(sandbox->records(u"messages"_s).size() > before);
+    const QJsonObject held = sandbox->records(u"messages"_s).last().toObject();
+    EXPECT_EQ(held[u"text"_s].toString(), text);
+    EXPECT_EQ(held[u"user_id"_s].toInteger(), 4);
+    qsizetype copies = 0;
+    for (const QJsonValue &m : sandbox->records(u"messages"_s))
+        copies += m[u"text"_s].toString() == text;
+    EXPECT_EQ(copies, 1);
+    const auto shown = [&] {
+        bool found = false;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            found = found || (item->inherits("QQuickText") && item->property("text").toString() == text);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return found;
+    };
+    WAIT_FOR(shown());
+    // Opened again from the list: the service's copy shows the same.
+    ASSERT_TRUE(press(named(u"Back"_s)));
+    ASSERT_TRUE(press(shop));
+    WAIT_FOR(shown());
 }
 
 } // namespace

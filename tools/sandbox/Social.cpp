@@ -558,7 +558,15 @@ std::optional<Reply> Service::social(Call &call)
     }
     if (call.is("POST", { "messages" })) {
         auto &chats = m_state.kind(QStringLiteral("chats"));
-        auto chat = chats.find(readWhole(call.body.value(QStringLiteral("chat_id"))));
+        // A message made on the device leaves its own "chat_id" 0 and names
+        // its conversation in "chat", the conversation's JSON text.
+        qint64 chatId = readWhole(call.body.value(QStringLiteral("chat_id")));
+        if (!chatId)
+            chatId = readWhole(
+                QJsonDocument::fromJson(call.body.value(QStringLiteral("chat")).toString().toUtf8())
+                    .object()
+                    .value(QStringLiteral("id")));
+        auto chat = chats.find(chatId);
         if (chat == chats.end())
             return Reply::refuse(422, QStringLiteral("The selected chat id is invalid."));
         if (!member(*chat, me) && !memberOf(me, whole(*chat, "shop_id")))
