@@ -630,6 +630,29 @@ TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)
     }
 }
 
+// A follow says the state wanted ("1" to follow, "0" to stop): sent again,
+// as a connection that closed unanswered sends it, it stays what it asked.
+TEST_F(SandboxContract, aFollowSentAgainStaysTheStateItAsks)
+{
+    const QString token = buyerToken();
+    const qint64 product = sandbox->records(u"products"_s).last()[u"id"_s].toInteger();
+    const auto held = [&] {
+        qsizetype n = 0;
+        for (const QJsonValue &f : sandbox->records(u"follows"_s))
+            n += f[u"type"_s].toString() == u"product" && f[u"type_id"_s].toInteger() == product;
+        return n;
+    };
+    ASSERT_EQ(held(), 0);
+    for (const auto &[status, after] : { std::pair { u"1"_s, 1 }, std::pair { u"1"_s, 1 },
+             std::pair { u"0"_s, 0 }, std::pair { u"0"_s, 0 } }) {
+        const Answer answer = post(u"/follows"_s,
+            { { u"type"_s, u"product"_s }, { u"type_id"_s, product }, { u"status"_s, status } }, token);
+        EXPECT_LT(answer.status, 300) << qPrintable(status);
+        EXPECT_EQ(answer.body[u"status"_s].toInteger(), after) << qPrintable(status);
+        EXPECT_EQ(held(), after) << qPrintable(status);
+    }
+}
+
 } // namespace
 
 // A wide table's sortable header asks for a key the service sorts its rows

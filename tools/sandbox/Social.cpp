@@ -340,20 +340,31 @@ std::optional<Reply> Service::social(Call &call)
             QStringLiteral("feed"));
     }
     if (call.is("POST", { "follows" })) {
-        // Following again what one follows stops following it.
+        // "status" is the state wanted: "1" follows, "0" stops following;
+        // either sent again leaves it as it is.
         const QString type = call.body.value(QStringLiteral("type")).toString();
         const qint64 typeId = readWhole(call.body.value(QStringLiteral("type_id")));
         if (!m_state.find(storeOf(type), typeId))
             return Reply::refuse(422, QStringLiteral("The selected %1 does not exist.").arg(type));
-        auto &follows = m_state.kind(QStringLiteral("follows"));
-        for (auto f = follows.begin(); f != follows.end(); ++f)
+        const QJsonValue wanted = call.body.value(QStringLiteral("status"));
+        const bool follows = wanted.isBool() ? wanted.toBool()
+            : wanted.isString() ? (wanted.toString() == u'1' || wanted.toString() == QLatin1String("true"))
+                                : readWhole(wanted) == 1;
+        auto &held = m_state.kind(QStringLiteral("follows"));
+        for (auto f = held.begin(); f != held.end(); ++f)
             if (whole(*f, "user_id") == me && f->value(QStringLiteral("type")).toString() == type
                 && whole(*f, "type_id") == typeId) {
+                if (follows)
+                    return Reply::json(*f);
                 QJsonObject out = *f;
                 out.insert(QStringLiteral("status"), 0);
-                follows.erase(f);
+                held.erase(f);
                 return Reply::json(out);
             }
+        if (!follows)
+            return Reply::json(
+                QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("type_id"), typeId },
+                    { QStringLiteral("user_id"), me }, { QStringLiteral("status"), 0 } });
         QJsonObject follow { { QStringLiteral("type"), type }, { QStringLiteral("type_id"), typeId },
             { QStringLiteral("status"), 1 } };
         return keep(call, QStringLiteral("follows"), QString(), follow, QString());
