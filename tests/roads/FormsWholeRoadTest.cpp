@@ -155,8 +155,11 @@ protected:
     // row that draws its own content: a city's name over its code).
     static bool showsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
     {
-        if (!looks::spokenName(row).isEmpty())
-            return false;
+        return looks::spokenName(row).isEmpty() && drawsText(row, reads);
+    }
+    // Whether a text drawn under the item reads so.
+    static bool drawsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
+    {
         std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
             if (item->inherits("QQuickText") && item->isVisible() && reads(item->property("text").toString()))
                 return true;
@@ -461,6 +464,26 @@ protected:
         EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
     }
 
+    // The "Edit" of the list's row (its object name starting with `row`)
+    // that shows this name, pressed.
+    bool editFromItsRow(const QString &row, const QString &name)
+    {
+        const auto showing = [&]() -> QQuickItem * {
+            QQuickItem *found = nullptr;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible() || found)
+                    return;
+                if (item->objectName().startsWith(row) && drawsText(item, named(name)))
+                    found = item;
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(window->contentItem());
+            return found;
+        };
+        return waits::until([&] { return showing() != nullptr; }, 10000) && press(u"Edit"_s, showing());
+    }
+
     qsizetype photosBefore = 0;
 };
 
@@ -562,16 +585,7 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
 
     // Opened again from its row: the form shows it; its name changed.
     ASSERT_TRUE(press(named(u"Back"_s)));
-    const auto row = [&]() -> QQuickItem * {
-        for (QQuickItem *n : QmlHarness::itemsNamed(window->contentItem(), u"warehouseName"_s))
-            if (n->isVisible() && n->property("text").toString() == want[u"name"_s].toString())
-                for (QQuickItem *r = n; r; r = r->parentItem())
-                    if (r->objectName().startsWith(u"warehouseRow_"))
-                        return r;
-        return nullptr;
-    };
-    WAIT_FOR(row() != nullptr);
-    ASSERT_TRUE(press(u"Edit"_s, row()));
+    ASSERT_TRUE(editFromItsRow(u"warehouseRow_"_s, want[u"name"_s].toString()));
     WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr && field(u"Branch name"_s) != nullptr);
     QHash<QString, QVariant> shown { { u"thumbnail"_s, find(u"warehousePhoto"_s)->property("imageUrl") } };
     for (const TypedField &f : typed)
@@ -675,16 +689,7 @@ TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
 
     // The member's page, from its row on the list: its branch changed.
     ASSERT_TRUE(press(named(u"Back"_s)));
-    const auto row = [&]() -> QQuickItem * {
-        for (QQuickItem *n : QmlHarness::itemsNamed(window->contentItem(), u"administratorName"_s))
-            if (n->isVisible() && n->property("text").toString() == u"Daniel Buyer"_s)
-                for (QQuickItem *r = n; r; r = r->parentItem())
-                    if (r->objectName().startsWith(u"administratorRow_"))
-                        return r;
-        return nullptr;
-    };
-    WAIT_FOR(row() != nullptr);
-    ASSERT_TRUE(press(u"Edit"_s, row()));
+    ASSERT_TRUE(editFromItsRow(u"administratorRow_"_s, u"Daniel Buyer"_s));
     WAIT_FOR(find(u"administratorForm"_s) != nullptr && field(u"Username"_s) != nullptr);
     expectWhole("page",
         { { u"branch"_s, textOf(u"administratorBranchName"_s) },
