@@ -12,6 +12,7 @@
 
 #include "controllers/AuthController.h"
 
+#include <QAbstractItemModel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -320,6 +321,51 @@ TEST_P(StaffDaysRoad, theCashierOpensTheShopsCustomers)
     settle();
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
+}
+
+// The cashier's orders at either width: those of her own branch (Akwa) and
+// those of no branch, as her rights give, though the service answers her
+// every branch's.
+TEST_P(StaffDaysRoad, theCashierSeesHerBranchsOrdersAtEitherWidth)
+{
+    const QJsonArray held = sandbox->records(u"orders"_s);
+    const auto ofAnotherBranch = [](qint64 branch) { return branch != 0 && branch != 1; };
+    ASSERT_TRUE(std::any_of(held.begin(), held.end(),
+        [&](const QJsonValue &o) { return ofAnotherBranch(o[u"warehouse_id"_s].toInteger()); }));
+    ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s, 2));
+    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_TRUE(press(u"Orders"_s));
+    WAIT_EQ(startUp->router()->pageName(), u"Orders"_s);
+    // The rows the page shows: the table's at a desktop's width, the cards'
+    // at a phone's.
+    QList<Order> shown;
+    const auto readShown = [&] {
+        shown.clear();
+        if (width() > 600) {
+            QObject *model = window->findChild<QObject *>(u"ordersTableModel"_s);
+            const auto *table = model ? model->property("table").value<QAbstractItemModel *>() : nullptr;
+            for (int row = 0; table && row < table->rowCount(); ++row) {
+                Order order;
+                QMetaObject::invokeMethod(model, "rowOrder", Q_RETURN_ARG(Order, order), Q_ARG(int, row));
+                shown.append(order);
+            }
+        } else if (QObject *model = window->findChild<QObject *>(u"ordersModel"_s)) {
+            const auto *cards = model->property("cards").value<QObject *>();
+            for (const QVariant &card : cards ? cards->property("values").toList() : QVariantList())
+                shown.append(card.value<Order>());
+        }
+        return !shown.isEmpty();
+    };
+    WAIT_FOR(readShown());
+    settle();
+    readShown();
+    QStringList others;
+    for (const Order &order : shown)
+        if (ofAnotherBranch(order.warehouseId))
+            others.append(order.reference + u" (branch "_s + QString::number(order.warehouseId) + u")"_s);
+    EXPECT_TRUE(others.isEmpty()) << shown.size()
+                                  << " shown, of other branches: " << qPrintable(others.join(u", "_s));
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked());
 }
 
 // What the stock keeper's menu offers: the stock, the catalogue, the

@@ -191,13 +191,23 @@ QCoro::Task<bool> OrderLists::searchShopOrdersFromServer(qint64 shopId)
     co_return true;
 }
 
+bool OrderLists::BranchRights::sees(const Order &order) const
+{
+    return ListFilters::seesBranch(allBranches, ownBranch, order.warehouseId);
+}
+
+OrderLists::BranchRights OrderLists::branchRights() const
+{
+    return { .allBranches = isShopAdmin(),
+        .ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0 };
+}
+
 QList<Order> OrderLists::getOrders(std::optional<qint64> shopId) const
 {
     QList<Order> out;
     if (!m_uses.data)
         return out;
-    const bool admin = isShopAdmin();
-    const qint64 ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0;
+    const BranchRights rights = branchRights();
     const QString whole = searchText.toLower();
     const QStringList words = whole.split(u' ');
     const auto ids = [](const auto &list) { return plainIds(list); };
@@ -269,7 +279,7 @@ QList<Order> OrderLists::getOrders(std::optional<qint64> shopId) const
             if (!all)
                 continue;
         }
-        if (!ListFilters::seesBranch(admin, ownBranch, order.warehouseId))
+        if (!rights.sees(order))
             continue;
         out.append(order);
     }

@@ -80,6 +80,17 @@ public:
     QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const;
     // The signed-in user holds the shop's administrator role.
     bool isShopAdmin() const { return m_uses.isShopAdmin && m_uses.isShopAdmin(); }
+    // Which of the shop's orders the signed-in user may see: a shop
+    // administrator every one; anyone else those of their own branch and
+    // those of no branch. Every list of the shop's orders keeps to it, at
+    // every width, whatever the service sends.
+    struct BranchRights
+    {
+        bool allBranches = true;
+        qint64 ownBranch = 0;
+        bool sees(const Order &order) const;
+    };
+    BranchRights branchRights() const;
     QString getOrdersUrl(qint64 shopId) const;
     QString getOrdersProductsUrl(qint64 shopId) const;
     // A page of the shop's orders from the server, or from the store in the

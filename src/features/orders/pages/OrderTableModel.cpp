@@ -137,6 +137,11 @@ QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(
     QList<Order> orders = result.value(u"orders"_s).value<QList<Order>>();
     if (stored)
         orders = orders.mid((paging.page - 1) * size, size);
+    // The service answers a staff member every branch's orders; the phone
+    // list shows only those the person's branch rights give, and so does
+    // the table.
+    const OrderLists::BranchRights rights = m_controller->lists().branchRights();
+    orders.removeIf([&rights](const Order &order) { return !rights.sees(order); });
     m_paging = result.contains(u"pagination"_s) ? result.value(u"pagination"_s).value<Pagination>() : paging;
     Q_EMIT pagingChanged();
     const QString language = PagedTableModel::language();
