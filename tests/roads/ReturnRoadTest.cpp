@@ -11,8 +11,10 @@
 #include "features/returns/controllers/ReturnController.h"
 #include "models/sales/Return.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,23 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     const QString description = u"Écran fêlé à l'arrivée 📱"_s;
     find(u"returnFormDescription"_s)->setProperty("text", description);
     WAIT_EQ(returns->orderReturn().description, description);
+    // Written up a year late: "Date created" set back a year on its wheels
+    // and taken with "OK" (opened and taken as its press would, for the
+    // reason the line's check box is).
+    const QDate written = QDate::currentDate().addYears(-1);
+    QQuickItem *createdField = find(u"returnFormCreated"_s);
+    ASSERT_NE(createdField, nullptr);
+    QMetaObject::invokeMethod(createdField, "openPicker");
+    auto *picker = createdField->property("picker").value<QObject *>();
+    WAIT_FOR(picker->property("opened").toBool());
+    QQuickItem *years = find(u"yearWheel"_s);
+    ASSERT_NE(years, nullptr);
+    const QVariantList yearsOffered = years->property("model").toList();
+    ASSERT_TRUE(yearsOffered.contains(QVariant(written.year())));
+    years->setProperty("currentIndex", yearsOffered.indexOf(QVariant(written.year())));
+    QMetaObject::invokeMethod(picker, "accept");
+    WAIT_FOR(!picker->property("visible").toBool());
+    WAIT_EQ(returns->orderReturn().createdDate().dateTime.date(), written);
     const OrderProduct back = sold.products->first();
     ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
@@ -110,6 +129,10 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_EQ((*held)[u"reason_id"_s].toInteger(), reason);
     EXPECT_EQ((*held)[u"action_id"_s].toInteger(), action);
     EXPECT_EQ((*held)[u"description"_s].toString(), description);
+    // Kept as written, in the service and in the service's copy the form holds.
+    EXPECT_TRUE((*held)[u"created_at"_s].toString().startsWith(written.toString(Qt::ISODate)))
+        << qPrintable((*held)[u"created_at"_s].toString());
+    EXPECT_EQ(returns->orderReturn().createdDate().dateTime.date(), written);
     const QString stockCode = back.stock ? back.stock->code : QString();
     const qint64 sold_level = levelOf(stockCode);
 
@@ -133,6 +156,8 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_EQ(kept.reasonId, reason);
     EXPECT_EQ(kept.actionId, action);
     EXPECT_EQ(kept.description, description);
+    ASSERT_TRUE(kept.createdAt.has_value());
+    EXPECT_EQ(kept.createdAt->toLocalTime().date(), written);
 }
 
 } // namespace

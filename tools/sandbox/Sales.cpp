@@ -22,6 +22,15 @@ QString now()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// A record's own creation date as the form sent it (a counter sale typed
+// in later, a return dated back); the moment it arrives when none was sent.
+void keepCreatedOrNow(QJsonObject &record)
+{
+    const QString sent = record.value(QStringLiteral("created_at")).toString();
+    if (sent.isEmpty() || sent == QLatin1String("null"))
+        record.insert(QStringLiteral("created_at"), now());
+}
+
 bool same(double a, double b)
 {
     return std::abs(a - b) < 0.005;
@@ -220,9 +229,7 @@ Reply Service::postOrder(const Call &call)
     record.insert(QStringLiteral("updated_at"), now());
     if (!held) {
         record.insert(QStringLiteral("creator_id"), call.userId);
-        if (record.value(QStringLiteral("created_at")).toString().isEmpty()
-            || record.value(QStringLiteral("created_at")).toString() == QLatin1String("null"))
-            record.insert(QStringLiteral("created_at"), now());
+        keepCreatedOrNow(record);
     }
     const qint64 orderId = held ? whole(*held, "id") : m_state.nextId(kOrders);
     record.insert(QStringLiteral("id"), orderId);
@@ -908,7 +915,7 @@ Reply Service::postReturn(const Call &call)
     if (!held) {
         kept.remove(QStringLiteral("id"));
         kept.insert(QStringLiteral("status"), 0);
-        kept.insert(QStringLiteral("created_at"), now());
+        keepCreatedOrNow(kept);
         kept.insert(QStringLiteral("creator_id"), call.userId);
     }
     const qint64 id = m_state.put(QStringLiteral("returns"), kept);
