@@ -670,6 +670,8 @@ TEST_F(SandboxContract, theWideTablesHeadersSortTheRowsTheyShow)
         { "/expenses", ExpenseTableModel::columns(), "Amount", "amount", nullptr },
         { "/purchases", PurchaseTableModel::columns(), "Supplier", "supplier", "name" },
         { "/batches", BatchTableModel::columns(), "Supplier", "supplier_id", nullptr },
+        // The demo's supplies arrived on days of their own.
+        { "/batches", BatchTableModel::columns(), "Arrival Date", "arrival_date", nullptr },
         { "/deliveries", DeliveryTableModel::columns(), "Delivery Total", "total_amount", nullptr },
         { "/orders", OrderTableModel::columns(), "Order Total", "order_total", nullptr },
         { "/promotions", PromotionTableModel::columns(), "Start Date", "start_date", nullptr },

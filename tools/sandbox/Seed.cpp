@@ -237,6 +237,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("status"), p.status }, { QStringLiteral("products"), lines },
                 { QStringLiteral("total_amount"), total }, { QStringLiteral("created_at"), when },
                 { QStringLiteral("creator_id"), 1 } });
+        // A supply is written up as its goods come in: it arrived when it was
+        // made (the one on its way is expected today).
+        const QString received = daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15);
         if (p.status == 2 || onItsWay)
             state.put(QStringLiteral("batches"),
                 QJsonObject { { QStringLiteral("id"), ++batchId },
@@ -249,7 +252,8 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                     // Received by the owner, who validated them too.
                     { QStringLiteral("creator_id"), 1 }, { QStringLiteral("validator_id"), 1 },
                     { QStringLiteral("total_amount"), onItsWay ? total / 2 : total },
-                    { QStringLiteral("created_at"), daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15) } });
+                    { QStringLiteral("created_at"), received },
+                    { QStringLiteral("arrival_date"), received } });
     }
 
     // Deliveries: today's validated orders on their way, older ones delivered.
