@@ -6,6 +6,7 @@
 #include "app/ProgramServiceList.h"
 #include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
+#include "core/i18n/Translator.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/expenses/controllers/ExpenseController.h"
@@ -810,6 +811,52 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
             failures += QString::fromUtf8(list.cards) + u" takes presses; "_s;
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
+// In French, where "Aujourd'hui" is longer than a tab's share of a narrow
+// panel and six chart names stand beside each other, the dashboard's chart
+// tabs read whole at a phone's width and a desktop's: none cut, none beyond
+// the window's edge.
+TEST_F(BusinessHomeTest, InFrenchTheChartTabsReadWholeAtEitherWidth)
+{
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    // The shown tabs' texts; those cut or out of the window in `cut`.
+    const auto tabs = [this](QStringList *cut) {
+        QStringList all;
+        std::function<void(QQuickItem *, QQuickItem *)> walk = [&](QQuickItem *item, QQuickItem *tab) {
+            if (!item->isVisible())
+                return;
+            if (!tab && item->inherits("QQuickTabButton"))
+                tab = item;
+            if (tab && item->inherits("QQuickText")) {
+                const QString text = item->property("text").toString();
+                all << text;
+                const QRectF at = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+                if (item->property("truncated").toBool() || at.left() < 0
+                    || at.right() > window->width() + 0.5)
+                    *cut << text;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child, tab);
+        };
+        walk(window->contentItem(), nullptr);
+        return all;
+    };
+    for (const int width : { 390, 1280 }) {
+        SCOPED_TRACE(width);
+        ASSERT_NO_FATAL_FAILURE(start(width));
+        // A shop with products: the phone's dashboard charts its orders.
+        ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 5));
+        Translator::instance()->setLanguage(u"fr_FR"_s);
+        router()->offAll(u"/businesses/2"_s);
+        QStringList cut;
+        WAIT_FOR(tabs(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
+        ASSERT_TRUE(nextFrame(window));
+        cut.clear();
+        const QStringList shown = tabs(&cut);
+        EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
+                                   << "; shown: " << shown.join(u", "_s).toStdString();
+    }
 }
 
 // The wide dashboard's deliveries panel: per period, the deliveries counted

@@ -39,24 +39,24 @@ Pane {
             text: panel.title
             font.bold: true
         }
-        TabBar {
+        FitTabBar {
             id: periodBar
             Layout.fillWidth: true
             visible: panel.periods.length > 1
             Repeater {
                 model: panel.periods
-                delegate: TabButton {
+                delegate: FitTabButton {
                     required property var modelData
                     text: String(modelData.title)
                 }
             }
         }
-        TabBar {
+        FitTabBar {
             id: chartBar
             Layout.fillWidth: true
             Repeater {
                 model: panel.charts
-                delegate: TabButton {
+                delegate: FitTabButton {
                     required property var modelData
                     text: String(modelData.tab) || String(modelData.title)
                 }
