@@ -415,15 +415,17 @@ QVariantList ExpenseController::tabsDashboard() const
     const char *const periods[][2] = { { "Today", "hour" }, { "Week", "day_of_week" },
         { "Month", "day_of_month" }, { "Year", "month" } };
     for (const auto &period : periods) {
-        const QString name = tr_(QString::fromLatin1(period[0]));
+        // The titles' keys are made of the English period: the translated
+        // one made keys no table holds ("Aujourd'hui Expenses").
+        const QString english = QString::fromLatin1(period[0]);
         const QString group = QString::fromLatin1(period[1]);
         ChartPeriod p;
-        p.title = name;
+        p.title = tr_(english);
         p.groupBy = group;
         p.charts = {
             QVariant::fromValue(
-                ChartTab { tr_(u"Expenses"_s), tr_(name + u" Expenses"_s), group, QString() }),
-            QVariant::fromValue(ChartTab { tr_(u"Categories"_s), tr_(name + u" Top Expense Categories"_s),
+                ChartTab { tr_(u"Expenses"_s), tr_(english + u" Expenses"_s), group, QString() }),
+            QVariant::fromValue(ChartTab { tr_(u"Categories"_s), tr_(english + u" Top Expense Categories"_s),
                 u"expense_category"_s, group }),
         };
         out.append(QVariant::fromValue(p));

@@ -859,6 +859,25 @@ TEST_F(BusinessHomeTest, InFrenchTheChartTabsReadWholeAtEitherWidth)
     }
 }
 
+// In French the expenses panel titles its charts in French, each period's.
+TEST_F(BusinessHomeTest, InFrenchTheExpensesPanelTitlesItsChartsInFrench)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1280));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    QStringList titles;
+    for (const QVariant &period : ExpenseController::instance()->tabsDashboard())
+        for (const QVariant &chart : period.value<ChartPeriod>().charts)
+            titles << chart.value<ChartTab>().title;
+    EXPECT_EQ(titles.join(u" | "_s),
+        QStringList({ u"Dépenses du jour"_s, u"Principales catégories de dépenses du jour"_s,
+                        u"Dépenses de la semaine"_s, u"Principales catégories de dépenses de la semaine"_s,
+                        u"Dépenses du mois"_s, u"Principales catégories de dépenses du mois"_s,
+                        u"Dépenses de l'année"_s, u"Principales catégories de dépenses de l'année"_s })
+            .join(u" | "_s));
+}
+
 // The wide dashboard's deliveries panel: per period, the deliveries counted
 // over it, then that period's top cities, quarters, receivers and agents;
 // its first chart asks the shop's delivery statistics by the hour of today.
