@@ -337,6 +337,8 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     // The box's products, left over the cart, put away by their "Close".
     ASSERT_TRUE(press(u"Close"_s));
     WAIT_FOR(find(u"collectionProductsClose"_s) == nullptr);
+    // The cart shows its way back.
+    EXPECT_TRUE(shows(u"Back"_s));
 
     // The cart's "Place Order": the checkout of one order.
     ASSERT_TRUE(press(u"Place Order"_s));

@@ -30,9 +30,15 @@ Page {
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
+            anchors.leftMargin: 4
+            // The way back to the page the basket was opened from: at a
+            // phone's width the basket fills the window.
+            BackButton {
+                objectName: "cartsBack"
+            }
             Label {
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
+                Layout.leftMargin: 8
                 text: qsTr("Shopping List")
                 font.pixelSize: 20
                 font.weight: Font.Medium
