@@ -16,6 +16,9 @@
 #include <QJsonObject>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -140,8 +143,22 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     startUp->router()->to(u"/businesses/1/returns/%1"_s.arg(returnId));
     WAIT_FOR(find(u"returnPageStep"_s) != nullptr);
     EXPECT_EQ(textOf(u"returnPageStep"_s), u"Validate"_s);
-    // Its total in the shop's money, as saved.
+    // Its total in the shop's money, as saved; its line by what came back,
+    // at the price it was sold for.
     EXPECT_EQ(textOf(u"returnPageTotal"_s), formatPrice(u"XAF"_s, back.totalPrice));
+    const auto shown = [&](const QString &text) {
+        const std::function<bool(QQuickItem *)> holds = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return false;
+            if (item->property("text").toString() == text)
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), holds);
+        };
+        return holds(window->contentItem());
+    };
+    WAIT_FOR(shown(back.getTitle()));
+    EXPECT_TRUE(shown(u"1 x "_s + formatPrice(u"XAF"_s, back.price)));
     ASSERT_TRUE(tap(u"returnPageStep"_s));
     WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
     ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
@@ -158,6 +175,18 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     EXPECT_EQ(kept.description, description);
     ASSERT_TRUE(kept.createdAt.has_value());
     EXPECT_EQ(kept.createdAt->toLocalTime().date(), written);
+    // A return the program did not make reads its line as the service
+    // sends it: what came back, at the price it was sold for.
+    const std::optional<QJsonObject> older = sandbox->record(u"returns"_s, u"id"_s, 1);
+    ASSERT_TRUE(older.has_value());
+    const QJsonObject olderLine = (*older)[u"products"_s].toArray().first().toObject();
+    const std::optional<QJsonObject> olderProduct
+        = sandbox->record(u"products"_s, u"id"_s, olderLine[u"type_id"_s].toInteger());
+    ASSERT_TRUE(olderProduct.has_value());
+    startUp->router()->to(u"/businesses/1/returns/1"_s);
+    WAIT_FOR(shown((*olderProduct)[u"title"_s].toString()));
+    EXPECT_TRUE(
+        shown(u"1 x "_s + formatPrice(u"XAF"_s, SandboxService::decimal(olderLine[u"total_amount"_s]))));
 }
 
 } // namespace

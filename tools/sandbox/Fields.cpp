@@ -233,7 +233,7 @@ const QList<Table> &tables()
                 { "quantity_left", K::Whole }, { "total_amount", K::Decimal }, { "status", K::Whole },
                 { "shop_id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
                 { "stock_id", K::Whole }, { "order_item", K::Object, "order_product" },
-                { "stock", K::Object, "stock" } },
+                { "stock", K::Object, "stock" }, { "returnable", K::Any } },
             { "order_item_id", "quantity" } },
         { "return",
             { { "id", K::Whole }, { "user_id", K::Whole }, { "status", K::Whole }, { "reason_id", K::Whole },

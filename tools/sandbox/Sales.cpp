@@ -843,6 +843,10 @@ QJsonObject Service::expandReturn(QJsonObject record) const
                     line.insert(QStringLiteral("order_item"), l);
         if (const auto s = m_state.find(QStringLiteral("stocks"), whole(line, "stock_id")))
             line.insert(QStringLiteral("stock"), expandStock(*s));
+        // What comes back, as every line names what it refers to.
+        if (line.value(QStringLiteral("type")).toString() == QLatin1String("product"))
+            if (const auto p = m_state.find(QStringLiteral("products"), whole(line, "type_id")))
+                line.insert(QStringLiteral("returnable"), *p);
         lines.append(line);
     }
     record.insert(QStringLiteral("products"), lines);

@@ -920,6 +920,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
             r = expandStock(r);
         else if (kind == QLatin1String("group"))
             r = expandGroup(r, false);
+        else if (kind == QLatin1String("return"))
+            r = expandReturn(r);
         else
             r = expandLines(kind, r);
         data.append(shape(kind, withFigures(kind, r, shopId)));
