@@ -312,17 +312,19 @@ protected:
     // frames, each laid in the view before its bindings have run: such a
     // row has no name nor text yet, and is shown whole once made. A page is
     // read once its views have made what they started, frames drawn
-    // meanwhile; what is still being made after frames that made nothing
-    // more waits on something other than frames, and is not waited for.
+    // meanwhile; what is still being made after ten settles that made
+    // nothing more waits on something other than frames, and is not waited
+    // for. (One such settle is not enough: where scripts run slowly, under
+    // aggressive collection, a row takes several frames to make, and was
+    // read half made, without its name.)
     void waitForRowsMade()
     {
         const QQmlIncubationController *making = startUp->engine()->incubationController();
         int before = making ? making->incubatingObjectCount() : 0;
-        for (int turn = 0; before > 0 && turn < 50; ++turn) {
+        for (int turn = 0, idle = 0; before > 0 && turn < 100 && idle < 10; ++turn) {
             ASSERT_TRUE(hands().settle());
             const int now = making->incubatingObjectCount();
-            if (now == before)
-                return;
+            idle = now < before ? 0 : idle + 1;
             before = now;
         }
     }
