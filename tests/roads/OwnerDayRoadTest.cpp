@@ -45,131 +45,6 @@ protected:
         RoadTest::TearDown();
     }
 
-    // Whether an item is shown, enabled and has its centre in the window.
-    bool onScreen(const QQuickItem *item) const
-    {
-        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
-            || item->height() <= 0)
-            return false;
-        const QPointF centre = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
-        return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
-            && centre.y() < window->height();
-    }
-    // The pressable control a person reads as `name` (its text or accessible
-    // name) under `under` (the whole window when none), shown and enabled;
-    // the last drawn when several. On screen only when `onScreenOnly`.
-    QQuickItem *control(const QString &name, QQuickItem *under = nullptr, bool onScreenOnly = true) const
-    {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() <= 0)
-                return;
-            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->isEnabled()
-                && looks::spokenName(item) == name && (!onScreenOnly || onScreen(item)))
-                found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(under ? under : window->contentItem());
-        return found;
-    }
-    // What the window shows, for a failure's message: where the router
-    // stands, the popups shown (and whether each has entered), and the
-    // names of the pressable controls on screen.
-    QString onScreenNow() const
-    {
-        QStringList popups;
-        for (const QObject *o : shownPopups(window))
-            popups << o->objectName() + (o->property("opened").toBool() ? u""_s : u" (moving)"_s);
-        QStringList names;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() <= 0)
-                return;
-            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item))
-                names << looks::spokenName(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(window->contentItem());
-        return u"at %1 (depth %2); popups: [%3]; controls: [%4]"_s.arg(startUp->router()->location())
-            .arg(startUp->router()->depth())
-            .arg(popups.join(u", "_s), names.join(u", "_s));
-    }
-    // Scrolls the list holding `item` with the mouse wheel until the item
-    // is on screen, as a person does to reach an entry below the fold.
-    bool scrollTo(QQuickItem *item)
-    {
-        QQuickItem *list = item->parentItem();
-        while (list && !list->inherits("QQuickFlickable"))
-            list = list->parentItem();
-        for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            wheelOver(window, list, box.center().y() > window->height() ? 2 : -2);
-            if (!hands().settle())
-                return false;
-            std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
-        }
-        return onScreen(item);
-    }
-    // The text field shown on screen with this placeholder or label.
-    QQuickItem *field(const QString &label) const
-    {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->property("placeholderText").toString() == label && onScreen(item))
-                found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(window->contentItem());
-        return found;
-    }
-    // Whether that control comes to show within `ms`, looked for after each
-    // frame: where a view lays out its pages (a swipe, a list) is only
-    // known once a frame is drawn.
-    bool shows(const QString &name, QQuickItem *under = nullptr, int ms = 10000)
-    {
-        QElapsedTimer spent;
-        spent.start();
-        while (spent.elapsed() < ms) {
-            std::ignore = hands().settle();
-            if (waits::until([&] { return control(name, under) != nullptr; }, 500))
-                return true;
-        }
-        return false;
-    }
-    // A press of the mouse on that control, once it shows.
-    bool press(const QString &name, QQuickItem *under = nullptr)
-    {
-        std::ignore = waits::until([this] { return !popupMoving(); }, 5000);
-        answerContactsIfAsked();
-        if (!waits::until(
-                [&] {
-                    std::ignore = hands().settle();
-                    return control(name, under, false) != nullptr;
-                },
-                10000))
-            return false;
-        if (!scrollTo(control(name, under, false)))
-            return false;
-        // Where it stands still: not on a page or a drawer sliding in.
-        return pressAtCentre(standingStill([&] { return control(name, under); }));
-    }
-    // The question of the address book, whenever it is asked: "Deny".
-    void answerContactsIfAsked()
-    {
-        if (!control(u"Deny"_s))
-            return;
-        QQuickItem *deny = nullptr;
-        if (!waits::until([&] { return (deny = control(u"Deny"_s)) != nullptr && popupEntered(deny); }, 5000))
-            return;
-        const QPoint centre = deny->mapToScene(QPointF(deny->width() / 2, deny->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
-        std::ignore = waits::until([&] { return control(u"Deny"_s) == nullptr; }, 5000);
-        settle();
-    }
     // Whether an error message is on the bar.
     static bool errorOnBar()
     {
@@ -198,19 +73,14 @@ protected:
     void signInAsOwner(int width)
     {
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        window->setWidth(width);
-        window->setHeight(width >= 720 ? 900 : 844);
-        ASSERT_TRUE(shows(u"LOGIN"_s));
-        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
-        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
-        ASSERT_TRUE(press(u"LOGIN"_s));
+        ASSERT_NO_FATAL_FAILURE(signInAsPerson(u"owner"_s, u"demo-owner"_s, width));
         ShopController *shops = startUp->registry().find<ShopController>();
         WAIT_EQ(shops->currentAdministrator().userId, 1);
         // On a phone the dashboard is the home screen's profile tab.
         // A first sign-in on this machine asks whether the program may
         // read the address book, over what the person sees.
         std::ignore = shows(u"Deny"_s, nullptr, 5000);
-        answerContactsIfAsked();
+        ASSERT_NO_FATAL_FAILURE(denyIfAsked());
         if (width < 720) {
             WAIT_EQ(startUp->router()->location(), dashboard(width));
             settle();
@@ -238,22 +108,9 @@ protected:
     // The entries of the shop's drawer as it shows them, opened by "Menu".
     QStringList drawerEntries()
     {
-        if (!press(u"Menu"_s))
+        if (!openMenu())
             return {};
-        QStringList out;
-        QQuickItem *menu = nullptr;
-        if (!waits::until(
-                [&] { return (menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu); }, 5000))
-            return {};
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->objectName().startsWith(u"menu_"))
-                out << looks::spokenName(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(menu);
+        const QStringList out = menuEntries();
         QTest::keyClick(window, Qt::Key_Escape);
         std::ignore = waits::until([this] { return find(u"shopMenu"_s) == nullptr; }, 5000);
         return out;
@@ -274,9 +131,8 @@ protected:
         int pagesWalked = 0;
         for (const QString &entry : std::as_const(entries)) {
             const QString where = entry + u" at "_s + QString::number(width);
-            ASSERT_TRUE(press(u"Menu"_s)) << qPrintable(where);
-            QQuickItem *menu = nullptr;
-            WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu)) << qPrintable(where);
+            QQuickItem *menu = openMenu();
+            ASSERT_NE(menu, nullptr) << qPrintable(where);
             ASSERT_TRUE(press(entry, menu)) << qPrintable(where);
             // The entry's page, its sheets and requests settled.
             if (!waits::until([&] { return find(u"shopMenu"_s) == nullptr && !atDashboard(width); }, 10000)) {
@@ -285,7 +141,7 @@ protected:
             }
             settle();
             std::ignore = waits::until([] { return false; }, 300);
-            answerContactsIfAsked();
+            ASSERT_NO_FATAL_FAILURE(denyIfAsked());
             const QString opened = startUp->router()->location();
             for (const QString &e : errorsShown())
                 wrong << where + u": error \""_s + e + u"\""_s;
@@ -317,11 +173,13 @@ protected:
                     startUp->router()->offAll(dashboard(width)); // to walk on; already reported
                 ++pagesWalked;
             }
+            // The address book's question may come first on the way back.
+            std::ignore = shows(u"Menu"_s);
             if (!waits::until([&] { return atDashboard(width); }, 10000)) {
                 wrong << where + u": back led to "_s + startUp->router()->location()
                         + u", not the dashboard"_s;
                 startUp->router()->offAll(dashboard(width));
-                WAIT_FOR(atDashboard(width));
+                WAIT_FOR(atDashboard(width)) << qPrintable(shownNames());
             }
             settle();
         }
@@ -334,11 +192,9 @@ protected:
     // the sheet closed by Escape, Save; the service then holds the text.
     void editTheShopsDetails(const QString &about)
     {
-        ASSERT_TRUE(press(u"Menu"_s));
-        QQuickItem *menu = nullptr;
-        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
-        ASSERT_TRUE(press(u"Edit"_s)) << qPrintable(onScreenNow());
-        ASSERT_TRUE(shows(u"Save"_s)) << qPrintable(onScreenNow()) << "; save bar "
+        ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Edit"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(shows(u"Save"_s)) << qPrintable(shownNames()) << "; save bar "
                                       << (find(u"shopSaveBar"_s) ? find(u"shopSaveBar"_s)->isVisible() : -1)
                                       << ", loading " << (find(u"shopDetailsLoading"_s) != nullptr);
         // The menu gone, and its shade with it: a press while the shade
@@ -346,12 +202,12 @@ protected:
         WAIT_FOR(find(u"shopMenu"_s) == nullptr || !find(u"shopMenu"_s)->isVisible());
         ASSERT_TRUE(press(u"About"_s));
         QQuickItem *text = nullptr;
-        WAIT_FOR((text = field(u"About"_s)) != nullptr && popupEntered(text));
+        WAIT_FOR((text = fieldShown(u"About"_s)) != nullptr && popupEntered(text));
         ASSERT_TRUE(hands().typeInto(text, about, false));
         // Escape closes the sheet, and only the sheet.
         const QString details = startUp->router()->location();
         QTest::keyClick(window, Qt::Key_Escape);
-        WAIT_FOR(field(u"About"_s) == nullptr);
+        WAIT_FOR(fieldShown(u"About"_s) == nullptr);
         settle();
         EXPECT_EQ(startUp->router()->location(), details);
         ASSERT_TRUE(press(u"Save"_s));
@@ -396,17 +252,10 @@ TEST_P(OwnerBranchRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
 {
     const int width = GetParam();
     ASSERT_NO_FATAL_FAILURE(signInAsOwner(width));
-    const auto openFromMenu = [&](const QString &entry) {
-        ASSERT_TRUE(press(u"Menu"_s));
-        QQuickItem *menu = nullptr;
-        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
-        ASSERT_TRUE(press(entry, menu));
-        WAIT_FOR(find(u"shopMenu"_s) == nullptr);
-    };
     // Back to the dashboard as a person goes.
     const auto backToDashboard = [&] {
         while (!atDashboard(width)) {
-            ASSERT_TRUE(press(u"Back"_s)) << qPrintable(onScreenNow());
+            ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
             WAIT_FOR(!popupMoving());
             settle();
         }
@@ -415,22 +264,14 @@ TEST_P(OwnerBranchRoad, aBranchsOrdersAndStocksLeaveTheMenusListsWhole)
     // pressed from the branches page.
     const auto openTheBranchs = [&](const QString &what) {
         ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Branches"_s));
-        const auto control = [&]() -> QQuickItem * {
-            QQuickItem *found = nullptr;
-            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-                if (found || !item->isVisible())
-                    return;
-                if (item->metaObject()->indexOfSignal("clicked()") >= 0 && onScreen(item)
-                    && looks::spokenName(item).startsWith(what + u", "_s))
-                    found = item;
-                for (QQuickItem *child : item->childItems())
-                    walk(child);
-            };
-            walk(window->contentItem());
-            return found;
+        // The first branch's, where several show.
+        const auto first = [&]() -> QQuickItem * {
+            const QList<QQuickItem *> found
+                = controlsWhere([&](const QString &read) { return read.startsWith(what + u", "_s); });
+            return found.isEmpty() ? nullptr : found.first();
         };
-        WAIT_FOR(control() != nullptr) << qPrintable(onScreenNow());
-        ASSERT_TRUE(pressAtCentre(standingStill(control)));
+        WAIT_FOR(first() != nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(pressAtCentre(standingStill(first)));
         WAIT_FOR(startUp->router()->location().contains(u"warehouse="_s));
     };
     const auto routeBranch = [&] {
@@ -505,10 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, OwnerBranchRoad, testing::Values(390, 1280),
 TEST_F(OwnerDayRoad, atAPhoneWidthTheMarketsFirstRowShowsBelowItsFloatingBar)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_TRUE(shows(u"LOGIN"_s));
-    ASSERT_TRUE(hands().typeInto(field(u"Username"_s), u"owner"_s, false));
-    ASSERT_TRUE(hands().typeInto(field(u"Password"_s), u"demo-owner"_s, false));
-    ASSERT_TRUE(press(u"LOGIN"_s));
+    ASSERT_NO_FATAL_FAILURE(signInAsPerson(u"owner"_s, u"demo-owner"_s));
     ASSERT_TRUE(shows(u"Search"_s));
     QQuickItem *sections = nullptr;
     WAIT_FOR((sections = find(u"landingSections"_s)) != nullptr && !sections->childItems().isEmpty());

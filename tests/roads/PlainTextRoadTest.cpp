@@ -3,9 +3,6 @@
 // its unfolded card every text item drawing it draws the name itself, and
 // the image's host is never asked for anything.
 
-#include "roads/Looks.h"
-#include "roads/Openings.h"
-#include "roads/Pressables.h"
 #include "roads/RoadFixture.h"
 
 #include <QJsonObject>
@@ -31,26 +28,6 @@ protected:
             }
         });
         RoadTest::SetUp();
-    }
-
-    // The shown control a person reads as `name`, if any.
-    QObject *shownControl(const QString &name) const
-    {
-        QObject *found = nullptr;
-        for (const pressables::Control &c : pressables::scan(window->contentItem()).live)
-            if (c.object && looks::spokenName(c.object) == name) {
-                QQuickItem *item = qobject_cast<QQuickItem *>(c.object);
-                if (!item || (item->isVisible() && item->isEnabled()))
-                    found = c.object;
-            }
-        return found;
-    }
-    // Presses it, once it shows.
-    bool press(const QString &name)
-    {
-        QObject *found = nullptr;
-        return waits::until([&] { return (found = shownControl(name)) != nullptr; }, 10000)
-            && openings::press(found, window) && hands().settle();
     }
 
     // What a text item draws: its text as is when it is plain, the text its
@@ -112,14 +89,7 @@ TEST_F(PlainTextRoad, aCustomerNamedInMarkupIsShownAsItsNameAndNoImageIsFetched)
     ASSERT_TRUE(status == 200 || status == 201) << status;
 
     ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
-    if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 3000))
-        ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
-    // On a phone the menu is under the profile's tab.
-    settle();
-    if (!shownControl(u"Menu"_s))
-        ASSERT_TRUE(press(u"Profile"_s));
-    ASSERT_TRUE(press(u"Menu"_s));
-    ASSERT_TRUE(press(u"Customers"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Customers"_s));
     WAIT_EQ(startUp->router()->pageName(), u"CustomersPage"_s);
     WAIT_FOR(!shownHolding(u"beacon.png"_s).isEmpty());
     settle();

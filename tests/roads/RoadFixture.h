@@ -6,6 +6,8 @@
 // tap, type) and what the tests read back.
 
 #include "roads/CpuReport.h"
+#include "roads/Looks.h"
+#include "roads/Pressables.h"
 #include "roads/QmlWarnings.h"
 #include "roads/SandboxService.h"
 
@@ -23,6 +25,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -280,6 +283,344 @@ protected:
         ASSERT_TRUE(click(QStringLiteral("contactsPermissionCancel")));
         WAIT_FOR(find(QStringLiteral("contactsPermissionCancel")) == nullptr);
     }
+    // What a person does, by what the window shows: a control found by its
+    // text or accessible name (a drop-down by its current choice), shown,
+    // enabled and on screen, above any open popup's shade, and pressed with
+    // the mouse at its middle.
+
+    // Whether a person sees the item: shown, enabled, drawn, its middle in
+    // the window (or anywhere, with `anywhere`: scrolled out of sight).
+    bool inView(const QQuickItem *item, bool anywhere = false) const
+    {
+        if (!item || !item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
+            || item->height() <= 0)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return anywhere || QRectF(0, 0, window->width(), window->height()).contains(centre);
+    }
+    static QQuickItem *itemOf(QObject *control)
+    {
+        QQuickItem *item = qobject_cast<QQuickItem *>(control);
+        return item ? item : control->property("parent").value<QQuickItem *>();
+    }
+    static bool inPopup(const QQuickItem *item)
+    {
+        for (const QQuickItem *up = item; up; up = up->parentItem())
+            if (up->inherits("QQuickPopupItem"))
+                return true;
+        return false;
+    }
+    // Whether a modal popup (a drawer, a sheet, a dialog) is shown: what
+    // lies under its shade takes no press.
+    bool modalShown() const
+    {
+        const QList<QObject *> shown = shownPopups(window);
+        return std::any_of(
+            shown.cbegin(), shown.cend(), [](const QObject *o) { return o->property("modal").toBool(); });
+    }
+    // The controls a person reads as `reads` accepts, under `under` (the
+    // window when none), with what each says; an open popup's last.
+    QList<std::pair<QString, QQuickItem *>> controlsSaying(const std::function<bool(const QString &)> &reads,
+        QQuickItem *under = nullptr, bool anywhere = false) const
+    {
+        QList<std::pair<QString, QQuickItem *>> out;
+        const bool shaded = modalShown();
+        const auto take = [&](const QString &said, QQuickItem *item) {
+            if (inView(item, anywhere) && (!shaded || inPopup(item)) && reads(said))
+                out.append({ said, item });
+        };
+        QQuickItem *root = under ? under : window->contentItem();
+        for (const pressables::Control &c : pressables::scan(root).live)
+            if (c.object)
+                take(looks::spokenName(c.object), itemOf(c.object));
+        // A drop-down says its current choice.
+        for (QQuickItem *box : root->findChildren<QQuickItem *>())
+            if (box->inherits("QQuickComboBox"))
+                take(box->property("displayText").toString(), box);
+        std::stable_partition(out.begin(), out.end(), [](const auto &c) { return !inPopup(c.second); });
+        return out;
+    }
+    QList<QQuickItem *> controlsWhere(const std::function<bool(const QString &)> &reads,
+        QQuickItem *under = nullptr, bool anywhere = false) const
+    {
+        QList<QQuickItem *> out;
+        for (const auto &[said, item] : controlsSaying(reads, under, anywhere))
+            out.append(item);
+        return out;
+    }
+    QList<QQuickItem *> controlsNamed(const QString &name, QQuickItem *under = nullptr) const
+    {
+        return controlsWhere([&name](const QString &read) { return read == name; }, under);
+    }
+    // The control of that name a press reaches: the topmost, the last drawn.
+    QQuickItem *control(const QString &name, QQuickItem *under = nullptr) const
+    {
+        const QList<QQuickItem *> found = controlsNamed(name, under);
+        return found.isEmpty() ? nullptr : found.last();
+    }
+    // Whether that control comes to show within `ms`.
+    // The address book's question, when it comes in the way, is answered
+    // "Deny" first.
+    bool shows(const QString &name, QQuickItem *under = nullptr, int ms = 10000)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        const bool deny = name == QStringLiteral("Deny");
+        while (true) {
+            bool asked = false;
+            const bool shown = waits::until(
+                [&] {
+                    std::ignore = hands().settle();
+                    asked = !deny && control(QStringLiteral("Deny")) != nullptr;
+                    return asked || control(name, under) != nullptr;
+                },
+                int(std::max<qint64>(1, ms - spent.elapsed())));
+            if (!shown || !asked)
+                return shown;
+            denyIfAsked();
+            if (testing::Test::HasFatalFailure())
+                return false;
+        }
+    }
+    // What the window shows, for a failure's message: where the router
+    // stands, the popups shown (and whether each is still moving), and the
+    // names of the controls a press reaches.
+    QString shownNames() const
+    {
+        QStringList popups;
+        for (const QObject *o : shownPopups(window))
+            popups << o->objectName()
+                    + (o->property("opened").toBool() ? QStringLiteral("") : QStringLiteral(" (moving)"));
+        QStringList names;
+        for (const auto &[said, item] : controlsSaying([](const QString &) { return true; }))
+            names << said;
+        names.removeAll(QString());
+        names.removeDuplicates();
+        return QStringLiteral("at %1 (depth %2); popups: [%3]; controls: [%4]")
+            .arg(startUp->router()->location())
+            .arg(startUp->router()->depth())
+            .arg(popups.join(QStringLiteral(", ")), names.join(QStringLiteral(" | ")));
+    }
+
+    // A press of the mouse on the control of that name, once it shows and
+    // stands still (the pages not sliding, no popup on its way in or out);
+    // one scrolled out of sight is turned into it with the wheel first. The
+    // address book's question, when it comes in the way, is answered "Deny"
+    // first, as a person would.
+    bool press(const QString &name, QQuickItem *under = nullptr)
+    {
+        return pressWhere([&name](const QString &read) { return read == name; }, under);
+    }
+    // The control whose name holds `part`.
+    bool pressHolding(const QString &part, QQuickItem *under = nullptr)
+    {
+        return pressWhere([&part](const QString &read) { return read.contains(part); }, under);
+    }
+    bool pressWhere(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr)
+    {
+        const auto onScreen = [&]() -> QQuickItem * {
+            const QList<QQuickItem *> found = controlsWhere(reads, under);
+            return found.isEmpty() ? nullptr : found.last();
+        };
+        // Out of sight above or below, in a list the wheel turns (not on a
+        // tab beside the one shown).
+        const auto outOfSight = [&]() -> QQuickItem * {
+            const QList<QQuickItem *> found = controlsWhere(reads, under, true);
+            for (auto it = found.crbegin(); it != found.crend(); ++it) {
+                const qreal x = (*it)->mapToScene(QPointF((*it)->width() / 2, 0)).x();
+                if (x >= 0 && x < window->width())
+                    return *it;
+            }
+            return nullptr;
+        };
+        const bool deny = reads(QStringLiteral("Deny"));
+        QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.elapsed() < 10000) {
+            bool asked = false;
+            const bool found = waits::until(
+                [&] {
+                    std::ignore = hands().settle();
+                    if ((stack && stack->property("busy").toBool()) || popupMoving())
+                        return false;
+                    asked = !deny && control(QStringLiteral("Deny")) != nullptr;
+                    return asked || onScreen() || outOfSight();
+                },
+                int(std::max<qint64>(1, 10000 - spent.elapsed())));
+            if (!found)
+                return false;
+            if (asked) {
+                denyIfAsked();
+                if (testing::Test::HasFatalFailure())
+                    return false;
+                continue;
+            }
+            if (!onScreen() && !scrollTo(outOfSight()))
+                return false;
+            return pressAtCentre(standingStill(onScreen));
+        }
+        return false;
+    }
+    // The control named `name` on the row that shows `text`: the one level
+    // with it.
+    bool pressOnRowOf(const QString &text, const QString &name)
+    {
+        return pressAtCentre(standingStill([&]() -> QQuickItem * {
+            QQuickItem *shown = textShown(window->contentItem(), text);
+            if (!shown)
+                return nullptr;
+            const qreal y = shown->mapToScene(QPointF(0, shown->height() / 2)).y();
+            QQuickItem *best = nullptr;
+            qreal off = 0;
+            for (QQuickItem *c : controlsNamed(name)) {
+                const qreal d = qAbs(c->mapToScene(QPointF(0, c->height() / 2)).y() - y);
+                if (!best || d < off) {
+                    best = c;
+                    off = d;
+                }
+            }
+            return best && off < 24 ? best : nullptr;
+        }));
+    }
+    // Scrolls the list holding `item` with the mouse wheel until the item
+    // is on screen, as a person does to reach an entry below the fold.
+    bool scrollTo(QQuickItem *item)
+    {
+        QQuickItem *list = item ? item->parentItem() : nullptr;
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        for (int turn = 0; list && turn < 20 && !inView(item); ++turn) {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            wheelOver(window, list, box.center().y() > window->height() / 2.0 ? 2 : -2);
+            if (!hands().settle())
+                return false;
+            std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
+        }
+        return inView(item);
+    }
+    // The shown text item under `under` that reads `text`.
+    QQuickItem *textShown(QQuickItem *under, const QString &text) const
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("text").toString() == text && inView(child))
+                return child;
+            if (QQuickItem *found = textShown(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+    // The text field shown on screen with this hint (its placeholder).
+    QQuickItem *fieldShown(const QString &hint, QQuickItem *under = nullptr) const
+    {
+        QQuickItem *found = nullptr;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("placeholderText").toString() == hint && inView(item))
+                found = item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(under ? under : window->contentItem());
+        return found;
+    }
+    // The field of that hint pressed, once it shows, and `text` typed in.
+    bool typeAt(const QString &hint, const QString &text, bool enter = false)
+    {
+        QQuickItem *field = standingStill([&] { return fieldShown(hint); });
+        return field && pressAtCentre(field) && hands().typeInto(field, text, enter);
+    }
+    // The address book's question, when it shows, answered "Deny".
+    void denyIfAsked()
+    {
+        ASSERT_TRUE(hands().settle());
+        if (controlsNamed(QStringLiteral("Deny")).isEmpty())
+            return;
+        ++questionsAsked;
+        ASSERT_TRUE(press(QStringLiteral("Deny")));
+        WAIT_FOR(controlsNamed(QStringLiteral("Deny")).isEmpty());
+    }
+    // Signs in on the sign-in screen by what it shows, the window `width`
+    // wide: the user name and the password typed into their fields, "LOGIN".
+    void signInAsPerson(const QString &user, const QString &password, int width = 390)
+    {
+        window->setWidth(width);
+        window->setHeight(width >= 720 ? 900 : 844);
+        ASSERT_TRUE(shows(QStringLiteral("LOGIN"))) << qPrintable(shownNames());
+        ASSERT_TRUE(typeAt(QStringLiteral("Username"), user)) << qPrintable(shownNames());
+        ASSERT_TRUE(typeAt(QStringLiteral("Password"), password));
+        ASSERT_TRUE(press(QStringLiteral("LOGIN"))) << qPrintable(shownNames());
+    }
+    // The shop's side menu, opened by "Menu" from the page shown (at a
+    // phone's width the shop's page is the home screen's "Profile" tab), its
+    // entries come to rest.
+    QQuickItem *openMenu()
+    {
+        const auto ready = [&] {
+            std::ignore = hands().settle();
+            return control(QStringLiteral("Menu")) || control(QStringLiteral("Profile"))
+                || control(QStringLiteral("Deny"));
+        };
+        if (!waits::until(ready, 10000))
+            return nullptr;
+        if (control(QStringLiteral("Deny"))) {
+            denyIfAsked();
+            if (testing::Test::HasFatalFailure()
+                || !waits::until([&] { return !modalShown() && ready(); }, 5000))
+                return nullptr;
+        }
+        if (!control(QStringLiteral("Menu")) && !press(QStringLiteral("Profile")))
+            return nullptr;
+        if (!press(QStringLiteral("Menu")))
+            return nullptr;
+        QQuickItem *menu = nullptr;
+        if (!waits::until(
+                [&] { return (menu = find(QStringLiteral("shopMenu"))) != nullptr && popupEntered(menu); },
+                5000))
+            return nullptr;
+        return hands().settle() ? menu : nullptr;
+    }
+    // The entries the open side menu shows, as it says them.
+    QStringList menuEntries() const
+    {
+        QStringList out;
+        QQuickItem *menu = find(QStringLiteral("shopMenu"));
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName().startsWith(u"menu_"))
+                out << looks::spokenName(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        if (menu)
+            walk(menu);
+        return out;
+    }
+    // A page opened from the side menu by the entry's shown name.
+    void openFromMenu(const QString &entry)
+    {
+        QQuickItem *menu = openMenu();
+        ASSERT_NE(menu, nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(press(entry, menu)) << qPrintable(entry) << ": " << qPrintable(shownNames());
+        WAIT_FOR(
+            find(QStringLiteral("shopMenu")) == nullptr || !find(QStringLiteral("shopMenu"))->isVisible());
+    }
+    // Back a page as a person goes: the page's "Back", else Escape.
+    void goBack()
+    {
+        const int depth = startUp->router()->depth();
+        if (shows(QStringLiteral("Back"), nullptr, 3000))
+            ASSERT_TRUE(press(QStringLiteral("Back"))) << qPrintable(shownNames());
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(startUp->router()->depth() < depth) << qPrintable(shownNames());
+    }
+    int questionsAsked = 0;
+
     WindowHands hands() const { return { window }; }
     QQuickItem *find(const QString &name) const { return hands().find(name); }
     bool tap(const QString &name) const { return hands().tap(name); }

@@ -31,157 +31,6 @@ class StaffDaysRoad : public RoadTest, public testing::WithParamInterface<int>
 protected:
     int width() const { return GetParam(); }
 
-    // Whether a person sees the control: shown, enabled, drawn inside the
-    // window and not under an open popup's shade.
-    bool inView(QQuickItem *item) const
-    {
-        if (!item || !item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
-            || item->height() <= 0)
-            return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return QRectF(0, 0, window->width(), window->height()).contains(centre);
-    }
-    static QQuickItem *itemOf(QObject *control)
-    {
-        QQuickItem *item = qobject_cast<QQuickItem *>(control);
-        return item ? item : control->property("parent").value<QQuickItem *>();
-    }
-    static bool inPopup(const QQuickItem *item)
-    {
-        for (const QQuickItem *up = item; up; up = up->parentItem())
-            if (up->inherits("QQuickPopupItem"))
-                return true;
-        return false;
-    }
-    // Whether a modal popup (a drawer, a sheet, a dialog) is shown: what
-    // lies under its shade takes no press.
-    bool modalShown() const
-    {
-        for (QObject *o : window->findChildren<QObject *>())
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool()
-                && o->property("modal").toBool())
-                return true;
-        return false;
-    }
-    // The shown controls a person reads as `name` and can reach, topmost
-    // (popups) last.
-    QList<QQuickItem *> controlsNamed(const QString &name) const
-    {
-        return controlsWhere([&name](const QString &read) { return read == name; });
-    }
-    QList<QQuickItem *> controlsWhere(const std::function<bool(const QString &)> &reads) const
-    {
-        QList<QQuickItem *> out;
-        const bool shaded = modalShown();
-        for (const pressables::Control &c : pressables::scan(window->contentItem()).live) {
-            if (!c.object)
-                continue;
-            QQuickItem *item = itemOf(c.object);
-            if (inView(item) && (!shaded || inPopup(item)) && reads(looks::spokenName(c.object)))
-                out.append(item);
-        }
-        // What an open popup shows lies over the page.
-        std::stable_partition(out.begin(), out.end(), [](QQuickItem *item) { return !inPopup(item); });
-        return out;
-    }
-    // What the screen offers to press, for a failure's message.
-    QString shownNames() const
-    {
-        QStringList names;
-        for (const pressables::Control &c : pressables::scan(window->contentItem()).live)
-            if (c.object && inView(itemOf(c.object)))
-                names.append(looks::spokenName(c.object));
-        names.removeAll(QString());
-        names.removeDuplicates();
-        return names.join(u" | "_s);
-    }
-    // A press of the mouse on the control of that name, once it shows and
-    // the page it is on has come to rest. The address book's question, when
-    // it comes in the way, is answered "Deny" first, as a person would.
-    bool press(const QString &name)
-    {
-        if (pressOnce(name))
-            return true;
-        if (name == u"Deny" || controlsNamed(u"Deny"_s).isEmpty())
-            return false;
-        denyIfAsked();
-        return !testing::Test::HasFatalFailure() && pressOnce(name);
-    }
-    bool pressOnce(const QString &name)
-    {
-        return pressWhere([this, &name] {
-            const QList<QQuickItem *> found = controlsNamed(name);
-            return found.isEmpty() ? nullptr : found.last();
-        });
-    }
-    // The shown control whose name holds `part`.
-    bool pressHolding(const QString &part)
-    {
-        return pressWhere([this, &part] {
-            const QList<QQuickItem *> found
-                = controlsWhere([&part](const QString &read) { return read.contains(part); });
-            return found.isEmpty() ? nullptr : found.last();
-        });
-    }
-    // The control named `name` on the row that shows `text`: the one level
-    // with it.
-    bool pressOnRowOf(const QString &text, const QString &name)
-    {
-        return pressWhere([&]() -> QQuickItem * {
-            QQuickItem *shown = textShown(window->contentItem(), text);
-            if (!shown)
-                return nullptr;
-            const qreal y = shown->mapToScene(QPointF(0, shown->height() / 2)).y();
-            QQuickItem *best = nullptr;
-            qreal off = 0;
-            for (QQuickItem *c : controlsNamed(name)) {
-                const qreal d = qAbs(c->mapToScene(QPointF(0, c->height() / 2)).y() - y);
-                if (!best || d < off) {
-                    best = c;
-                    off = d;
-                }
-            }
-            return best && off < 24 ? best : nullptr;
-        });
-    }
-    // The shown text item under `under` that reads `text`.
-    QQuickItem *textShown(QQuickItem *under, const QString &text) const
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->property("text").toString() == text && inView(child))
-                return child;
-            if (QQuickItem *found = textShown(child, text))
-                return found;
-        }
-        return nullptr;
-    }
-    bool pressWhere(const std::function<QQuickItem *()> &pick) { return pressAtCentre(standingStill(pick)); }
-    // The shown text field whose hint reads `hint`, typed into.
-    bool typeAt(const QString &hint, const QString &text)
-    {
-        QQuickItem *field = nullptr;
-        const auto look = [&](const auto &self, QQuickItem *under) -> void {
-            for (QQuickItem *child : under->childItems()) {
-                if (!child->isVisible())
-                    continue;
-                if (child->property("placeholderText").toString() == hint && inView(child))
-                    field = child;
-                self(self, child);
-            }
-        };
-        if (!waits::until(
-                [&] {
-                    look(look, window->contentItem());
-                    return field != nullptr;
-                },
-                10000))
-            return false;
-        const QPoint centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
-        return hands().typeInto(field, text, false);
-    }
     // The error bars shown since the last look.
     static QStringList errorsShown()
     {
@@ -192,23 +41,11 @@ protected:
                 out.append(bar->data(bar->index(i), MessageService::MessageRole).toString());
         return out;
     }
-    // The side menu's entries as shown, once it is open.
+    // The side menu's entries as shown, once it is open, but the language.
     QStringList menuShown() const
     {
-        QStringList out;
-        QQuickItem *menu = find(u"shopMenu"_s);
-        if (!menu)
-            return out;
-        const auto walk = [&](const auto &self, QQuickItem *under) -> void {
-            for (QQuickItem *child : under->childItems()) {
-                if (!child->isVisible())
-                    continue;
-                if (child->objectName().startsWith(u"menu_") && child->objectName() != u"menu_language")
-                    out.append(child->property("text").toString());
-                self(self, child);
-            }
-        };
-        walk(walk, menu);
+        QStringList out = menuEntries();
+        out.removeAll(u"Language"_s);
         return out;
     }
 
@@ -217,47 +54,12 @@ protected:
     void signInAs(const QString &user, const QString &password, qint64 memberId)
     {
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        window->setWidth(width());
-        window->setHeight(width() > 600 ? 900 : 844);
-        ASSERT_TRUE(typeAt(u"Username"_s, user)) << qPrintable(shownNames());
-        ASSERT_TRUE(typeAt(u"Password"_s, password));
-        ASSERT_TRUE(press(u"LOGIN"_s)) << qPrintable(shownNames());
+        ASSERT_NO_FATAL_FAILURE(signInAsPerson(user, password, width()));
         ShopController *shops = startUp->registry().find<ShopController>();
         WAIT_EQ(shops->currentShop().id, 1);
         WAIT_EQ(shops->currentAdministrator().id, memberId);
         ASSERT_NO_FATAL_FAILURE(denyIfAsked());
     }
-    // The address book's question, when it shows, answered "Deny"; it is
-    // asked once in a run at most.
-    void denyIfAsked()
-    {
-        ASSERT_TRUE(hands().settle());
-        if (controlsNamed(u"Deny"_s).isEmpty())
-            return;
-        ++questionsAsked;
-        EXPECT_EQ(questionsAsked, 1) << "the address book's question came back after \"Deny\"";
-        ASSERT_TRUE(press(u"Deny"_s));
-        WAIT_FOR(controlsNamed(u"Deny"_s).isEmpty());
-    }
-    bool drawerOpen() const
-    {
-        const QList<QQuickItem *> entries = controlsNamed(u"Market"_s);
-        return std::any_of(entries.cbegin(), entries.cend(),
-            [](QQuickItem *entry) { return inPopup(entry) && popupEntered(entry); });
-    }
-    // Opens the shop's side menu from the page shown: at a phone's width the
-    // shop's own page is the profile tab.
-    void openMenu()
-    {
-        if (controlsNamed(u"Menu"_s).isEmpty() && width() < 600) {
-            ASSERT_TRUE(press(u"Profile"_s)) << qPrintable(shownNames());
-        }
-        ASSERT_TRUE(press(u"Menu"_s)) << qPrintable(shownNames());
-        // Open once its entries have come to rest in the drawer.
-        WAIT_FOR(drawerOpen());
-        settle();
-    }
-    int questionsAsked = 0;
     void SetUp() override
     {
         RoadTest::SetUp();
@@ -267,6 +69,8 @@ protected:
     {
         EXPECT_TRUE(sandbox->refusals().isEmpty())
             << "refused by the service:\n  " << sandbox->refusals().join(u"\n  "_s).toStdString();
+        // The address book's question is asked once in a run at most.
+        EXPECT_LE(questionsAsked, 1) << "the address book's question came back after \"Deny\"";
         RoadTest::TearDown();
     }
 };
@@ -280,7 +84,7 @@ const QStringList cashierMenu { u"Market"_s, u"Dashboard"_s, u"Orders"_s, u"Prod
 TEST_P(StaffDaysRoad, theCashierOpensTheOrdersAndTheCounterAndIsRefusedTheManagersPages)
 {
     ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s, 2));
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     EXPECT_EQ(menuShown(), cashierMenu);
     for (const QString &kept : { u"Details"_s, u"Administrators"_s, u"Expenses"_s })
         EXPECT_TRUE(controlsNamed(kept).isEmpty()) << qPrintable(kept);
@@ -315,7 +119,7 @@ TEST_P(StaffDaysRoad, theCashierOpensTheOrdersAndTheCounterAndIsRefusedTheManage
 TEST_P(StaffDaysRoad, theCashierOpensTheShopsCustomers)
 {
     ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s, 2));
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Customers"_s));
     WAIT_EQ(startUp->router()->pageName(), u"CustomersPage"_s);
     settle();
@@ -376,7 +180,7 @@ const QStringList stockKeeperMenu { u"Market"_s, u"Dashboard"_s, u"Products"_s, 
 TEST_P(StaffDaysRoad, theStockKeeperOpensTheStockListAndIsRefusedTheOrders)
 {
     ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     EXPECT_EQ(menuShown(), stockKeeperMenu);
     // The phone's dashboard under the menu names her role as the staff list
     // does: its display name, not the end of its key ("keeper"). The wide
@@ -417,7 +221,7 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheStockListAndIsRefusedTheOrders)
 TEST_P(StaffDaysRoad, theStockKeeperOpensTheSupplies)
 {
     ASSERT_NO_FATAL_FAILURE(signInAs(u"stockkeeper"_s, u"demo-stock"_s, 3));
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Supplies"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
     settle();
@@ -457,7 +261,7 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     ASSERT_GT(stockId, 0);
     const qsizetype supplies = sandbox->records(u"batches"_s).size();
 
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Supplies"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
     ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
@@ -520,7 +324,7 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
     ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
     WAIT_EQ(startUp->router()->depth(), 1);
-    ASSERT_NO_FATAL_FAILURE(openMenu());
+    ASSERT_NE(openMenu(), nullptr) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Stocks"_s));
     WAIT_EQ(startUp->router()->pageName(), u"Stocks"_s);
     if (width() < 600) {
