@@ -31,52 +31,69 @@ protected:
         QQuickItem *s = find(stepper);
         return s && hands().typeInto(shownItemUnder(s, u"stepperField"_s), text, true);
     }
-    // A workflow page's step button taken `steps` times, each confirmed.
-    void walk(const QString &button, const QStringList &steps, const std::function<qint64()> &status)
+    // A workflow page's step taken `steps` times by what it says, each
+    // confirmed by the dialog's button of the same name.
+    void walk(const QStringList &steps, const std::function<qint64()> &status)
     {
         for (qsizetype i = 0; i < steps.size(); ++i) {
-            WAIT_EQ(textOf(button), steps.at(i));
-            WAIT_FOR(find(u"workflowConfirmOk"_s) == nullptr);
-            ASSERT_TRUE(tap(button));
-            WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-            ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+            ASSERT_TRUE(press(steps.at(i))) << qPrintable(shownNames());
+            ASSERT_TRUE(press(steps.at(i)))
+                << "confirming " << qPrintable(steps.at(i)) << qPrintable(shownNames());
             WAIT_EQ(status(), i + 1);
         }
+    }
+    // A supply's page from the shop's supplies: at a desk its row's "More",
+    // "View Supply"; on a phone its tile unfolded, "View".
+    void openSupply(const QString &reference)
+    {
+        WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
+        if (window->width() < 600) {
+            ASSERT_TRUE(pressHolding(u"#"_s + reference)) << qPrintable(shownNames());
+            ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
+        } else {
+            ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
+            ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
+        }
+        WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
+    }
+    // The sheet open now closed as a person closes it, Escape.
+    void closeSheet()
+    {
+        WAIT_FOR(!popupMoving());
+        QTest::keyClick(window, Qt::Key_Escape);
+        WAIT_FOR(!modalShown());
     }
 };
 
 TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
 {
     ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    PurchaseController *purchases = PurchaseController::instance();
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Purchases"_s));
     // At the back office's desk: the wide form shows its details beside the lines.
     window->resize(1440, 900);
-    PurchaseController *purchases = PurchaseController::instance();
-    startUp->router()->to(u"/businesses/1/purchases"_s);
-    ASSERT_TRUE(tapWhenShown(u"purchasesAdd"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"purchaseFormPage"_s) != nullptr);
     const QString reference = purchases->purchase().reference;
 
-    // A supplier of the shop, and one of its offers: ten at 700.
-    ASSERT_TRUE(tapWhenShown(u"purchaseFormSupplier"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseSupplier_0"_s));
-    WAIT_FOR(purchases->purchase().supplierId > 0);
-    ASSERT_TRUE(tapWhenShown(u"purchaseFormAddItem"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseOfferRow_0"_s));
-    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), qsizetype(1));
-    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
-        if (sheet->inherits("QQuickPopup"))
-            QMetaObject::invokeMethod(sheet, "close");
+    // A supplier of the shop, and one of the shop's offers: ten at 700.
+    const QString supplier = sandbox->record(u"suppliers"_s, u"id"_s, 1)->value(u"name"_s).toString();
+    ASSERT_TRUE(pressHolding(u"Tap here to select an existing supplier"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(supplier)) << qPrintable(shownNames());
+    WAIT_EQ(purchases->purchase().supplierId, 1);
+    ASSERT_TRUE(press(u"Add item"_s)) << qPrintable(shownNames());
+    // The demo shop's butter, by its row's name and price.
+    ASSERT_TRUE(pressHolding(u"Butter 250 g  "_s)) << qPrintable(shownNames());
+    WAIT_FOR(purchases->linesOf(purchases->purchase()).size() == 1) << qPrintable(shownNames());
     // Typed once the sheet is gone: while it slides away it holds the keys.
-    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
-        if (sheet->inherits("QQuickPopup"))
-            WAIT_FOR(!sheet->property("visible").toBool());
+    ASSERT_NO_FATAL_FAILURE(closeSheet());
     // The line's price and quantity typed into its steppers.
     ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
     ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"10"_s));
     EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 7000);
     WAIT_EQ(textOf(u"purchaseLineTotal_0"_s), purchases->priceText(purchases->purchase(), 7000));
-    ASSERT_TRUE(tapWhenShown(u"purchaseFormSave"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseSaveProceed"_s));
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"Purchase saved"_s);
     std::optional<QJsonObject> held;
     WAIT_FOR((held = sandbox->record(u"purchases"_s, u"reference"_s, reference)).has_value());
@@ -85,20 +102,27 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     const qint64 productId = ordered[u"type_id"_s].toInteger();
     const qint64 purchaseId = (*held)[u"id"_s].toInteger();
 
-    // Validated from its page; then its supply.
-    startUp->router()->to(u"/businesses/1/purchases/%1"_s.arg(purchaseId));
-    ASSERT_NO_FATAL_FAILURE(
-        walk(u"purchaseStep"_s, { u"Validate"_s }, [&] { return purchases->purchase().status; }));
-    // "New Supply" of the validated purchase: the list's card offers it (the
-    // desktop table and the purchase's own page do not), so at phone width
-    // the newest purchase's tile is unfolded and its button taken.
-    WAIT_EQ(purchases->purchase().status, 1);
+    // Validated from its page, reached from its tile on the list; then its
+    // supply, from the same tile's "New Supply" (the desktop table and the
+    // purchase's own page do not offer it), at a phone's width.
     window->resize(390, 844);
-    startUp->router()->to(u"/businesses/1/purchases"_s);
-    WAIT_FOR(find(u"workflowTileTop"_s) != nullptr);
-    ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
-    ASSERT_TRUE(click(u"workflowTileTop"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseNewSupply"_s));
+    // Its tile says its supplier, the supplier's phone, its step and its
+    // amount.
+    const QString amount = purchases->priceText(purchases->purchase(), 7000);
+    const auto ourTile = [&](const QString &read) {
+        return read.startsWith(supplier + u", "_s) && read.endsWith(u", "_s + amount);
+    };
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    WAIT_EQ(startUp->router()->pageName(), u"Purchases"_s);
+    ASSERT_TRUE(pressWhere(ourTile)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->pageName(), u"PurchasePage"_s);
+    ASSERT_NO_FATAL_FAILURE(walk({ u"Validate"_s }, [&] { return purchases->purchase().status; }));
+    WAIT_EQ(purchases->purchase().status, 1);
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    WAIT_EQ(startUp->router()->pageName(), u"Purchases"_s);
+    // Its tile is still unfolded, as the list was left.
+    ASSERT_TRUE(press(u"New Supply"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
     window->resize(1440, 900);
     settle();
@@ -107,8 +131,11 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     // The purchase's line, taken in from the line picker unless the form
     // took it in already.
     if (batches->linesOf(batches->batch()).isEmpty()) {
-        ASSERT_TRUE(tapWhenShown(u"batchFormAddItem"_s));
-        ASSERT_TRUE(tapWhenShown(u"batchPurchaseLine_0"_s));
+        ASSERT_TRUE(press(u"Add item"_s)) << qPrintable(shownNames());
+        const QString title
+            = sandbox->record(u"products"_s, u"id"_s, productId)->value(u"title"_s).toString();
+        ASSERT_TRUE(pressHolding(title + u"  ("_s)) << qPrintable(shownNames());
+        ASSERT_NO_FATAL_FAILURE(closeSheet());
     }
     WAIT_EQ(batches->linesOf(batches->batch()).size(), qsizetype(1));
     const qint64 branch = batches->batch().warehouseId;
@@ -121,8 +148,8 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     };
     const qint64 before = levelOf();
     const QString supply = batches->batch().reference;
-    ASSERT_TRUE(tapWhenShown(u"batchFormSave"_s));
-    ASSERT_TRUE(tapWhenShown(u"batchSaveProceed"_s));
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     std::optional<QJsonObject> received;
     WAIT_FOR((received = sandbox->record(u"batches"_s, u"reference"_s, supply)).has_value());
     EXPECT_EQ((*received)[u"purchase_id"_s].toInteger(), purchaseId);
@@ -131,11 +158,15 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     ASSERT_TRUE(batches->batch().purchase.has_value());
     EXPECT_EQ(batches->batch().purchase->reference, reference);
 
-    startUp->router()->to(u"/businesses/1/batches/"_s + supply);
+    // The supply's page, from the shop's supplies: its row's "More", "View
+    // Supply".
+    ASSERT_NO_FATAL_FAILURE(backToStart());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Supplies"_s));
+    ASSERT_NO_FATAL_FAILURE(openSupply(supply));
     WAIT_FOR(find(u"batchPagePurchase"_s) != nullptr);
     EXPECT_EQ(find(u"batchPagePurchase"_s)->property("title").toString(), purchases->purchase().getTitle());
-    ASSERT_NO_FATAL_FAILURE(walk(u"batchStep"_s, { u"Validate"_s, u"Process"_s, u"Delivered"_s },
-        [&] { return batches->batch().status; }));
+    ASSERT_NO_FATAL_FAILURE(
+        walk({ u"Validate"_s, u"Process"_s, u"Delivered"_s }, [&] { return batches->batch().status; }));
     EXPECT_EQ(levelOf(), before + 10);
     held = sandbox->record(u"purchases"_s, u"id"_s, purchaseId);
     EXPECT_EQ((*held)[u"products"_s].toArray().first()[u"batch_items_count"_s].toInteger(), 10);
@@ -149,7 +180,8 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     // the demo's own supplies name theirs.
     const std::string byTheOwner = "Created by: Amina   Validated by: Amina";
     WAIT_EQ(textOf(u"batchCardStaff"_s).toStdString(), byTheOwner);
-    startUp->router()->to(u"/businesses/1/batches/SU00001"_s);
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    ASSERT_NO_FATAL_FAILURE(openSupply(u"SU00001"_s));
     WAIT_FOR(find(u"batchPageCard"_s) != nullptr && batches->batch().reference == u"SU00001"_s);
     WAIT_EQ(textOf(u"batchCardStaff"_s).toStdString(), byTheOwner);
 }

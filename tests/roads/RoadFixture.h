@@ -612,12 +612,25 @@ protected:
     // Back a page as a person goes: the page's "Back", else Escape.
     void goBack()
     {
+        const QString from = startUp->router()->location();
         const int depth = startUp->router()->depth();
         if (shows(QStringLiteral("Back"), nullptr, 3000))
             ASSERT_TRUE(press(QStringLiteral("Back"))) << qPrintable(shownNames());
         else
             QTest::keyClick(window, Qt::Key_Escape);
-        WAIT_FOR(startUp->router()->depth() < depth) << qPrintable(shownNames());
+        WAIT_FOR(startUp->router()->depth() < depth || startUp->router()->location() != from)
+            << qPrintable(shownNames());
+    }
+    // Back to the page the side menu opens from, a page at a time.
+    void backToStart()
+    {
+        const auto atStart = [&] {
+            return startUp->router()->depth() == 1
+                && (control(QStringLiteral("Menu")) || control(QStringLiteral("Profile")));
+        };
+        for (int pages = 0; pages < 8 && !atStart(); ++pages)
+            ASSERT_NO_FATAL_FAILURE(goBack());
+        WAIT_FOR(atStart()) << qPrintable(shownNames());
     }
     int questionsAsked = 0;
 
