@@ -45,9 +45,9 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     EXPECT_EQ(todayOrdersCard(before), before);
     EXPECT_DOUBLE_EQ(shops->currentShop().todaySales, salesBefore);
 
-    // The shop's order list, then "Add": the counter form.
-    startUp->router()->to(u"/businesses/1/orders"_s);
-    ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
+    // The shop's order list from the menu, then "Add": the counter form.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Orders"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/new_order"_s));
     WAIT_FOR(find(u"searchField"_s) != nullptr);
     DataController *hub = startUp->registry().find<DataController>();
@@ -91,7 +91,7 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
 
     // Cash: a round sum over the total, and the change on the screen.
     const double cash = std::ceil(expected / 5000) * 5000 + 5000;
-    ASSERT_TRUE(tap(u"detailsButton"_s));
+    ASSERT_TRUE(press(u"Order details"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"receivedField"_s) != nullptr);
     ASSERT_TRUE(typeInto(u"receivedField"_s, QString::number(qint64(cash)), false));
     WAIT_FOR(find(u"value_cashReturned"_s) != nullptr);
@@ -100,24 +100,22 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
 
     // Save: "Confirm order", then "Proceed". The bar says so in dark text
     // on the success green, on which white would not read.
-    ASSERT_TRUE(tap(u"saveButton"_s));
-    ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"Order placed"_s);
     WAIT_FOR(orders->order().id.value_or(0) > 0);
     WAIT_FOR(find(u"messageBar"_s) != nullptr);
     WAIT_EQ(barLook(window, find(u"messageBar"_s)).background.name(), u"#4caf50"_s);
     EXPECT_EQ(barLook(window, find(u"messageBar"_s)).text.name(), u"#212121"_s);
 
-    // Print: the receipt reaches the printer on loopback.
-    // Opened as its press opens it: a mouse press does not reach it, as the
-    // address-book question, asked again by the form's customer block
-    // after a "Deny", lies under the form's sheets and holds the presses.
-    WAIT_FOR(find(u"printButton"_s) != nullptr);
-    QMetaObject::invokeMethod(find(u"printButton"_s), "open");
-    ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));
+    // Print: the receipt reaches the printer on loopback. The printer's
+    // row is pressed by the name it shows, that of the printer set up.
+    ASSERT_TRUE(press(u"Print"_s)) << qPrintable(shownNames());
+    WAIT_FOR(find(u"printer_order_pos"_s) != nullptr);
+    ASSERT_TRUE(press(textOf(u"printer_order_pos"_s))) << qPrintable(shownNames());
     WAIT_FOR(printer.received.contains(reference.toUtf8()));
-    QTest::keyClick(window, Qt::Key_Escape);
-    settle();
+    ASSERT_TRUE(closeSheet());
 
     // The service: the order once, with the screen's lines, total and change.
     const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
@@ -182,19 +180,18 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     EXPECT_EQ(amountOn(u"Cash received"_s), QString::number(qint64(cash)));
     EXPECT_EQ(amountOn(u"Cash returned"_s), digits(shownChange));
 
-    // Back on the order list under the form, then on the dashboard under
-    // it, neither opened again: their figure cards, the service and the
-    // program (its record and the stored copy) all hold the sale.
+    // Back on the order list under the form, not opened again, then on the
+    // dashboard: their figure cards, the service and the program (its record
+    // and the stored copy) all hold the sale.
     const double salesAfter = heldTodaySales();
     EXPECT_DOUBLE_EQ(salesAfter, salesBefore + expected);
     const QString after = formatPrice(u"XAF"_s, salesAfter);
     const QString weekAfter = formatPrice(u"XAF"_s, heldWeekSales());
-    startUp->router()->back();
-    WAIT_EQ(startUp->router()->location(), u"/businesses/1/orders"_s);
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/orders"_s));
     WAIT_EQ(shownFigure(u"todayOrders"_s, u"figure"_s), after);
     WAIT_EQ(shownFigure(u"weekOrders"_s, u"figure"_s), weekAfter);
-    startUp->router()->back();
-    WAIT_EQ(startUp->router()->location(), u"/businesses/1"_s);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
     WAIT_EQ(shownFigure(u"card_todayOrders"_s, u"cardValue"_s), after);
     EXPECT_DOUBLE_EQ(shops->currentShop().todaySales, salesAfter);
     const std::optional<objectbox::Shop> storedShop = startUp->objectBox()->getShop(u"1"_s);

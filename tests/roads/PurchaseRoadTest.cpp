@@ -56,13 +56,6 @@ protected:
         }
         WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
     }
-    // The sheet open now closed as a person closes it, Escape.
-    void closeSheet()
-    {
-        WAIT_FOR(!popupMoving());
-        QTest::keyClick(window, Qt::Key_Escape);
-        WAIT_FOR(!modalShown());
-    }
 };
 
 TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
@@ -86,7 +79,7 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     ASSERT_TRUE(pressHolding(u"Butter 250 g  "_s)) << qPrintable(shownNames());
     WAIT_FOR(purchases->linesOf(purchases->purchase()).size() == 1) << qPrintable(shownNames());
     // Typed once the sheet is gone: while it slides away it holds the keys.
-    ASSERT_NO_FATAL_FAILURE(closeSheet());
+    ASSERT_TRUE(closeSheet());
     // The line's price and quantity typed into its steppers.
     ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
     ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"10"_s));
@@ -135,7 +128,7 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
         const QString title
             = sandbox->record(u"products"_s, u"id"_s, productId)->value(u"title"_s).toString();
         ASSERT_TRUE(pressHolding(title + u"  ("_s)) << qPrintable(shownNames());
-        ASSERT_NO_FATAL_FAILURE(closeSheet());
+        ASSERT_TRUE(closeSheet());
     }
     WAIT_EQ(batches->linesOf(batches->batch()).size(), qsizetype(1));
     const qint64 branch = batches->batch().warehouseId;

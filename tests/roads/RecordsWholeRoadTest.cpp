@@ -57,11 +57,7 @@ protected:
         return s && hands().typeInto(shownItemUnder(s, u"stepperField"_s), text, true);
     }
     // A record form's "Save", then "Proceed", pressed with the mouse.
-    bool saveWithMouse(const QString &prefix)
-    {
-        return pressAtCentre(standingStill([&] { return find(prefix + u"FormSave"_s); }))
-            && pressAtCentre(standingStill([&] { return find(prefix + u"SaveProceed"_s); }));
-    }
+    bool saveWithMouse() { return press(u"Save"_s) && press(u"Proceed"_s); }
     // A day picked on a date field's wheels and its OK.
     bool pickDate(const QString &field, const QDate &day)
     {
@@ -76,11 +72,13 @@ protected:
         QMetaObject::invokeMethod(picker, "accept");
         return waits::until([picker] { return !picker->property("visible").toBool(); }, 5000);
     }
-    // The expense form filled with every field it offers, and saved.
+    // The expense form, from the shop's expenses opened from the menu,
+    // filled with every field it offers, and saved.
     void fillAndSaveExpense(
         const QString &reference, const QString &description, qint64 amount, const QDate &day)
     {
-        ASSERT_TRUE(tapWhenShown(u"expensesAdd"_s));
+        ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Expenses"_s));
+        ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
         WAIT_FOR(find(u"expenseFormPage"_s) != nullptr);
         ASSERT_TRUE(click(u"expenseFormCategory"_s));
         ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"expenseFormCategory_2"_s); })));
@@ -91,9 +89,8 @@ protected:
         ASSERT_TRUE(typeText(u"expenseFormReference"_s, reference));
         ASSERT_TRUE(typeText(u"expenseFormDescription"_s, description));
         WAIT_EQ(expenses->expense().description, description);
-        ASSERT_TRUE(click(u"expenseFormSave"_s));
-        WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-        ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     }
     bool onScreen(QQuickItem *item) const
     {
@@ -122,7 +119,7 @@ protected:
     // and saved.
     void editExpenseDescription(const QString &reference, const QString &description)
     {
-        startUp->router()->to(u"/businesses/1/expenses"_s);
+        ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Expenses"_s));
         ExpenseController *expenses = startUp->registry().find<ExpenseController>();
         WAIT_FOR(heldBy(expenses, reference));
         // Its card unfolded with a press, then its "Edit".
@@ -153,9 +150,8 @@ protected:
         ASSERT_TRUE(typeText(u"expenseFormDescription"_s, description));
         WAIT_EQ(expenses->expense().description, description);
         MessageService::instance()->clear();
-        ASSERT_TRUE(click(u"expenseFormSave"_s));
-        WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-        ASSERT_TRUE(click(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     }
     // The fields of `after` that differ from `before`, but `edited` and the
     // time of the change: a line for each.
@@ -236,7 +232,6 @@ TEST_F(RecordsWholeRoad, anExpenseKeepsEveryFieldTypedOnThePageTheServiceAndTheS
     const QString description = u"Café & thé ☕ pour l'équipe — reçu n°7 🧾"_s;
     const QDate day = QDate::currentDate().addDays(-3);
     MessageService::instance()->clear();
-    startUp->router()->to(u"/businesses/1/expenses"_s);
     ASSERT_NO_FATAL_FAILURE(fillAndSaveExpense(reference, description, 12750, day));
     WAIT_EQ(lastMessage(), u"Expense placed"_s);
 
@@ -252,7 +247,7 @@ TEST_F(RecordsWholeRoad, anExpenseKeepsEveryFieldTypedOnThePageTheServiceAndTheS
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 
     // The list's card shows what was typed.
-    startUp->router()->to(u"/businesses/1/expenses"_s);
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Expenses"_s));
     ExpenseController *expenses = startUp->registry().find<ExpenseController>();
     WAIT_FOR(heldBy(expenses, reference));
     for (const Expense &e : expenses->getExpenses(1))
@@ -282,7 +277,6 @@ TEST_F(RecordsWholeRoad, anExpenseMadeOfflineReachesTheServiceWholeOnce)
     const QString description = u"Livraison à Bonabéri 🚚, pourboire compris"_s;
     const QDate day = QDate::currentDate().addDays(-1);
     MessageService::instance()->clear();
-    startUp->router()->to(u"/businesses/1/expenses"_s);
     ASSERT_NO_FATAL_FAILURE(fillAndSaveExpense(reference, description, 4250, day));
     WAIT_EQ(lastMessage(), u"Connection error. Saved locally."_s);
     EXPECT_FALSE(sandbox->record(u"expenses"_s, u"reference_number"_s, reference).has_value());
@@ -343,22 +337,21 @@ TEST_F(RecordsWholeRoad, anExpenseEditedOfflineReachesTheServiceWithItsChangeOnl
 TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
 {
     ASSERT_NO_FATAL_FAILURE(openAsOwner());
-    window->resize(1440, 900);
     PurchaseController *purchases = PurchaseController::instance();
-    startUp->router()->to(u"/businesses/1/purchases"_s);
-    ASSERT_TRUE(tapWhenShown(u"purchasesAdd"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Purchases"_s));
+    window->resize(1440, 900);
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"purchaseFormPage"_s) != nullptr);
-    ASSERT_TRUE(tapWhenShown(u"purchaseFormSupplier"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseSupplier_0"_s));
+    const QString supplier = sandbox->record(u"suppliers"_s, u"id"_s, 1)->value(u"name"_s).toString();
+    ASSERT_TRUE(pressHolding(u"Tap here to select an existing supplier"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(supplier)) << qPrintable(shownNames());
     WAIT_FOR(purchases->purchase().supplierId > 0);
     const qint64 supplierId = purchases->purchase().supplierId;
-    ASSERT_TRUE(tapWhenShown(u"purchaseFormAddItem"_s));
-    ASSERT_TRUE(tapWhenShown(u"purchaseOfferRow_0"_s));
+    ASSERT_TRUE(press(u"Add item"_s)) << qPrintable(shownNames());
+    // The demo shop's butter, by its row's name and price.
+    ASSERT_TRUE(pressHolding(u"Butter 250 g  "_s)) << qPrintable(shownNames());
     WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), qsizetype(1));
-    QTest::keyClick(window, Qt::Key_Escape);
-    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
-        if (sheet->inherits("QQuickPopup"))
-            WAIT_FOR(!sheet->property("visible").toBool());
+    ASSERT_TRUE(closeSheet());
     ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
     ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"3"_s));
     WAIT_EQ(purchases->purchase().totalAmount, 2100.0);
@@ -370,7 +363,7 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
     ASSERT_TRUE(typeText(u"purchaseFormReference"_s, reference));
     ASSERT_TRUE(typeText(u"purchaseFormDescription"_s, description));
     MessageService::instance()->clear();
-    ASSERT_TRUE(saveWithMouse(u"purchase"_s));
+    ASSERT_TRUE(saveWithMouse());
     WAIT_EQ(lastMessage(), u"Purchase saved"_s);
 
     std::optional<QJsonObject> held;
@@ -399,10 +392,10 @@ TEST_F(RecordsWholeRoad, aPurchaseKeepsEveryDetailTyped)
 TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
 {
     ASSERT_NO_FATAL_FAILURE(openAsOwner());
-    window->resize(1440, 900);
     BatchController *batches = BatchController::instance();
-    startUp->router()->to(u"/businesses/1/batches"_s);
-    ASSERT_TRUE(tapWhenShown(u"batchesAdd"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Supplies"_s));
+    window->resize(1440, 900);
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
     ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"batchFormPurchase"_s); })));
     // The validated purchase, by its reference.
@@ -437,7 +430,7 @@ TEST_F(RecordsWholeRoad, aSupplyKeepsEveryDetailAndItsLinesBranchAndExpiry)
     ASSERT_TRUE(typeText(u"batchFormReference"_s, reference));
     ASSERT_TRUE(typeText(u"batchFormDescription"_s, description));
     MessageService::instance()->clear();
-    ASSERT_TRUE(saveWithMouse(u"batch"_s));
+    ASSERT_TRUE(saveWithMouse());
 
     std::optional<QJsonObject> held;
     WAIT_FOR((held = sandbox->record(u"batches"_s, u"reference"_s, reference)).has_value());
@@ -476,13 +469,13 @@ TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
 {
     ASSERT_NO_FATAL_FAILURE(openAsOwner());
     OrderController *orders = OrderController::instance();
-    startUp->router()->to(u"/businesses/1/orders"_s);
-    ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Orders"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"searchField"_s) != nullptr);
     const QString reference = orders->order().reference;
     ASSERT_TRUE(typeInto(u"searchField"_s, u"20000101"_s, true));
     WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), 1);
-    ASSERT_TRUE(tap(u"detailsButton"_s));
+    ASSERT_TRUE(press(u"Order details"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"receivedField"_s) != nullptr && find(u"dateField"_s) != nullptr);
 
     // The date's day, then its time on the wheels that follow.
@@ -500,8 +493,9 @@ TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
     WAIT_EQ(orders->order().cashReceived, 50000.0);
     const double total = orders->order().orderTotal;
     MessageService::instance()->clear();
-    ASSERT_TRUE(tap(u"saveButton"_s));
-    ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"Order placed"_s);
 
     std::optional<QJsonObject> held;

@@ -27,6 +27,15 @@ namespace {
 
 class ReturnRoad : public RoadTest
 {
+protected:
+    // The page of the return of that order, from the shop's returns: its
+    // tile (which names the order) unfolded, "View".
+    void openReturn(const QString &orderReference)
+    {
+        ASSERT_TRUE(pressHolding(u"Ref: #"_s + orderReference)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
+        WAIT_EQ(startUp->router()->pageName(), u"ReturnPage"_s);
+    }
 };
 
 TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
@@ -51,50 +60,50 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     // "Return" only once an order is shipped; a sale at the counter is
     // returned from this list.)
     MessageService::instance()->clear();
-    startUp->router()->to(u"/businesses/1/returns"_s);
-    ASSERT_TRUE(tapWhenShown(u"returnsAdd"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Returns"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"returnFormPage"_s) != nullptr);
-    ASSERT_TRUE(tapWhenShown(u"returnFormOrder"_s));
-    WAIT_FOR(find(u"pickerSearch"_s) != nullptr && popupEntered(find(u"pickerSearch"_s)));
-    ASSERT_TRUE(typeInto(u"pickerSearch"_s, reference, true));
-    WAIT_FOR(find(u"returnOrderChoice_0"_s) != nullptr && find(u"returnOrderChoice_1"_s) == nullptr
-        && textOf(u"returnOrderChoice_0"_s).endsWith(reference));
-    ASSERT_TRUE(tap(u"returnOrderChoice_0"_s));
+    ASSERT_TRUE(press(u"Tap here to select the order of this return"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(typeAt(u"Search..."_s, reference, true)) << qPrintable(shownNames());
+    // The one order of that reference, once the search has narrowed the list.
+    const QString choice = u"Ref: #"_s + reference;
+    WAIT_FOR(controlsWhere([](const QString &read) { return read.startsWith(u"Ref: #"_s); }).size() == 1
+        && control(choice) != nullptr)
+        << qPrintable(choice) << " " << qPrintable(shownNames());
+    ASSERT_TRUE(press(choice)) << qPrintable(shownNames());
     ReturnController *returns = ReturnController::instance();
-    // The line's check box, ticked as a press ticks it: a mouse press does
-    // not reach it here, as the address-book question, asked again by the
-    // counter form's customer block after a "Deny", lies under the form's
-    // sheets and holds the presses.
-    WAIT_FOR(find(u"returnLineToggle_0"_s) != nullptr);
-    QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggle");
-    QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggled");
+    // The line's check box, ticked with the mouse.
+    // (A screen reader reads a name without the spaces around it.)
+    const QString first = (u"Return "_s + sold.products->at(0).getTitle()).trimmed();
+    const QString second = (u"Return "_s + sold.products->at(1).getTitle()).trimmed();
+    ASSERT_TRUE(press(first)) << qPrintable(shownNames());
     WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
-    // The second line ticked too, then lowered to 0 with its minus: it
-    // leaves the return, which the service then receives without it.
-    QMetaObject::invokeMethod(find(u"returnLineToggle_1"_s), "toggle");
-    QMetaObject::invokeMethod(find(u"returnLineToggle_1"_s), "toggled");
+    // The second line ticked too, then lowered to 0 with the arrow key in
+    // its quantity: it leaves the return, which the service then receives
+    // without it.
+    ASSERT_TRUE(press(second)) << qPrintable(shownNames());
     WAIT_FOR(returns->lineChosen(returns->orderReturn(), 1));
-    WAIT_FOR(find(u"returnLineQuantity_1"_s) != nullptr && find(u"returnLineQuantity_1"_s)->isVisible());
-    QMetaObject::invokeMethod(find(u"returnLineQuantity_1"_s), "decrease");
-    QMetaObject::invokeMethod(find(u"returnLineQuantity_1"_s), "valueModified");
+    QQuickItem *quantity = nullptr;
+    WAIT_FOR((quantity = find(u"returnLineQuantity_1"_s)) != nullptr && inView(quantity));
+    ASSERT_TRUE(pressAtCentre(standingStill([&] { return find(u"returnLineQuantity_1"_s); })));
+    QTest::keyClick(window, Qt::Key_Down);
     WAIT_FOR(!returns->lineChosen(returns->orderReturn(), 1));
-    EXPECT_FALSE(find(u"returnLineToggle_1"_s)->property("checked").toBool());
+    EXPECT_FALSE(control(second)->property("checked").toBool());
     // The person is told why it went away.
     EXPECT_TRUE(messageShown(
         u"Nothing of %1 comes back: it leaves the return"_s.arg(sold.products->at(1).getTitle())))
         << qPrintable(lastMessage());
-    // Its reason and action chosen, a description given.
-    for (const QString &combo : { u"returnFormReason"_s, u"returnFormAction"_s }) {
-        QQuickItem *box = find(combo);
-        ASSERT_NE(box, nullptr);
-        box->setProperty("currentIndex", 1);
-        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
-    }
+    // Its reason and action chosen from their drop-downs, a description
+    // given.
+    ASSERT_TRUE(press(u"Tap here to select a reason to take"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Broken"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(pressHolding(u"Tap here to select"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Restock"_s)) << qPrintable(shownNames());
     WAIT_FOR(returns->orderReturn().reasonId > 0 && returns->orderReturn().actionId > 0);
     const qint64 reason = returns->orderReturn().reasonId;
     const qint64 action = returns->orderReturn().actionId;
     const QString description = u"Écran fêlé à l'arrivée 📱"_s;
-    find(u"returnFormDescription"_s)->setProperty("text", description);
+    ASSERT_TRUE(typeAt(u"Description"_s, description)) << qPrintable(shownNames());
     WAIT_EQ(returns->orderReturn().description, description);
     // Written up a year late: "Date created" set back a year on its wheels
     // and taken with "OK" (opened and taken as its press would, for the
@@ -114,8 +123,8 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     WAIT_FOR(!picker->property("visible").toBool());
     WAIT_EQ(returns->orderReturn().createdDate().dateTime.date(), written);
     const OrderProduct back = sold.products->first();
-    ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
-    ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"Return placed"_s);
 
     // The service: one line, the amount paid for it, not yet back in stock.
@@ -139,8 +148,10 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     const QString stockCode = back.stock ? back.stock->code : QString();
     const qint64 sold_level = levelOf(stockCode);
 
-    // Validated from its page: the goods are back in the branch.
-    startUp->router()->to(u"/businesses/1/returns/%1"_s.arg(returnId));
+    // Validated from its page, reached from the list: the goods are back in
+    // the branch.
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    ASSERT_NO_FATAL_FAILURE(openReturn(reference));
     WAIT_FOR(find(u"returnPageStep"_s) != nullptr);
     EXPECT_EQ(textOf(u"returnPageStep"_s), u"Validate"_s);
     // Its total in the shop's money, as saved; its line by what came back,
@@ -159,9 +170,8 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     };
     WAIT_FOR(shown(back.getTitle()));
     EXPECT_TRUE(shown(u"1 x "_s + formatPrice(u"XAF"_s, back.price)));
-    ASSERT_TRUE(tap(u"returnPageStep"_s));
-    WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-    ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+    ASSERT_TRUE(press(u"Validate"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Validate"_s)) << "confirming: " << qPrintable(shownNames());
     WAIT_EQ(returns->orderReturn().status, 1);
     held = sandbox->record(u"returns"_s, u"id"_s, returnId);
     EXPECT_EQ((*held)[u"status"_s].toInteger(), 1);

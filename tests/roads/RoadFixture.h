@@ -89,14 +89,10 @@ protected:
         window->show();
     }
 
-    // Signs in on the login screen with a user name and a password.
+    // Signs in on the sign-in screen the program shows, by what it shows.
     void signIn(const QString &username, const QString &password)
     {
-        startUp->router()->to(QStringLiteral("/login"));
-        WAIT_FOR(find(QStringLiteral("usernameField")) != nullptr);
-        ASSERT_TRUE(typeInto(QStringLiteral("usernameField"), username, false));
-        ASSERT_TRUE(typeInto(QStringLiteral("passwordField"), password, false));
-        ASSERT_TRUE(tap(QStringLiteral("loginButton")));
+        ASSERT_NO_FATAL_FAILURE(signInAsPerson(username, password, window->width()));
     }
 
     // The owner at the shop, the staff record in: the person starts once
@@ -110,16 +106,21 @@ protected:
         WAIT_EQ(shops->currentAdministrator().userId, 1);
         WAIT_FOR(startUp->router()->location() == QStringLiteral("/"));
     }
-    // A counter sale from the order list: one line per code (typed as a
-    // scanner types it), cash received, saved; the message the save shows
-    // is left to the caller. Gives the order's reference.
+    // A counter sale from the order list, opened from the menu: one line
+    // per code (typed as a scanner types it), cash received, saved; the
+    // message the save shows is left to the caller. Gives the order's
+    // reference.
     QString ringUp(const QStringList &codes, double cash)
     {
-        startUp->router()->to(QStringLiteral("/businesses/1/orders"));
-        if (!tapWhenShown(QStringLiteral("ordersAdd")))
-            return {};
+        const auto failed = [this](const char *step) {
+            ADD_FAILURE() << "the sale stopped at " << step << ": " << qPrintable(shownNames());
+            return QString();
+        };
+        openFromMenu(QStringLiteral("Orders"));
+        if (testing::Test::HasFatalFailure() || !press(QStringLiteral("Add")))
+            return failed("Add");
         if (!waits::until([&] { return find(QStringLiteral("searchField")) != nullptr; }, 5000))
-            return {};
+            return failed("the counter");
         OrderController *orders = OrderController::instance();
         const QString reference = orders->order().reference;
         for (const QString &code : codes) {
@@ -130,37 +131,53 @@ protected:
                         return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1;
                     },
                     5000))
-                return {};
+                return failed("a code");
         }
-        tap(QStringLiteral("detailsButton"));
+        if (!press(QStringLiteral("Order details")))
+            return failed("Order details");
         if (!waits::until([&] { return find(QStringLiteral("receivedField")) != nullptr; }, 5000))
-            return {};
+            return failed("the cash received");
         typeInto(QStringLiteral("receivedField"), QString::number(qint64(cash)), false);
-        tap(QStringLiteral("saveButton"));
-        if (!tapWhenShown(QStringLiteral("proceedSave")))
-            return {};
+        // The details' sheet closed as a person closes it, over "Save".
+        if (!closeSheet())
+            return failed("closing the details");
+        if (!press(QStringLiteral("Save")))
+            return failed("Save");
+        if (!press(QStringLiteral("Proceed")))
+            return failed("Proceed");
         return reference;
     }
-    // "Import data", "Start", and the run to its end.
+    // The shop's dashboard, as a person reaches it: back to the first page,
+    // and on a phone the home screen's "Profile" tab.
+    void openDashboard()
+    {
+        ASSERT_NO_FATAL_FAILURE(backToStart());
+        const QString shown = firstShown({ QStringLiteral("Menu"), QStringLiteral("Profile") });
+        if (shown != QStringLiteral("Menu"))
+            ASSERT_TRUE(press(QStringLiteral("Profile"))) << qPrintable(shownNames());
+        ASSERT_TRUE(shows(QStringLiteral("Menu"))) << qPrintable(shownNames());
+    }
+    // "Import data" on the dashboard, "Start", and the run to its end.
     void importData()
     {
-        startUp->router()->to(QStringLiteral("/businesses/1/import"));
-        ASSERT_TRUE(tapWhenShown(QStringLiteral("importStart")));
+        ASSERT_NO_FATAL_FAILURE(openDashboard());
+        ASSERT_TRUE(press(QStringLiteral("Import data"))) << qPrintable(shownNames());
+        ASSERT_TRUE(press(QStringLiteral("Start"))) << qPrintable(shownNames());
         DataImport *import = DataImport::instance();
         ASSERT_TRUE(waits::until([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
             << qPrintable(import->summary());
     }
-    // "Online" or "Offline" on the shop's page.
+    // "Online" or "Offline" on the shop's dashboard.
     void chooseMode(const QString &mode)
     {
-        startUp->router()->to(QStringLiteral("/businesses/1"));
-        ASSERT_TRUE(tapWhenShown(QStringLiteral("mode") + mode));
+        ASSERT_NO_FATAL_FAILURE(openDashboard());
+        ASSERT_TRUE(press(mode)) << qPrintable(shownNames());
     }
     // The shop's dashboard opened afresh: the "Today Orders" card as it
     // shows once the shop's figures have come in (waiting for `expected`).
     QString todayOrdersCard(const QString &expected)
     {
-        startUp->router()->to(QStringLiteral("/businesses/1"));
+        openDashboard();
         const auto shown
             = [&] { return shownFigure(QStringLiteral("card_todayOrders"), QStringLiteral("cardValue")); };
         std::ignore = waits::until([&] { return shown() == expected; }, 10000);
@@ -325,8 +342,13 @@ protected:
     {
         QList<std::pair<QString, QQuickItem *>> out;
         const bool shaded = modalShown();
+        // Each control once: a tap handler's is its item's, and an area
+        // inside a control saying the same is the control.
         const auto take = [&](const QString &said, QQuickItem *item) {
-            if (inView(item, anywhere) && (!shaded || inPopup(item)) && reads(said))
+            const bool listed = item && std::any_of(out.cbegin(), out.cend(), [&](const auto &c) {
+                return c.second == item || (c.first == said && c.second->isAncestorOf(item));
+            });
+            if (!listed && inView(item, anywhere) && (!shaded || inPopup(item)) && reads(said))
                 out.append({ said, item });
         };
         QQuickItem *root = under ? under : window->contentItem();
@@ -334,9 +356,15 @@ protected:
             if (c.object)
                 take(looks::spokenName(c.object), itemOf(c.object));
         // A drop-down says its current choice.
-        for (QQuickItem *box : root->findChildren<QQuickItem *>())
-            if (box->inherits("QQuickComboBox"))
-                take(box->property("displayText").toString(), box);
+        const std::function<void(QQuickItem *)> boxes = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            if (item->inherits("QQuickComboBox"))
+                take(item->property("displayText").toString(), item);
+            for (QQuickItem *child : item->childItems())
+                boxes(child);
+        };
+        boxes(root);
         std::stable_partition(out.begin(), out.end(), [](const auto &c) { return !inPopup(c.second); });
         return out;
     }
@@ -358,29 +386,47 @@ protected:
         const QList<QQuickItem *> found = controlsNamed(name, under);
         return found.isEmpty() ? nullptr : found.last();
     }
-    // Whether that control comes to show within `ms`.
-    // The address book's question, when it comes in the way, is answered
-    // "Deny" first.
-    bool shows(const QString &name, QQuickItem *under = nullptr, int ms = 10000)
+    // The first of `names` that comes to show within `ms` (empty when
+    // none). The address book's question, when it comes in the way, is
+    // answered "Deny" first.
+    QString firstShown(const QStringList &names, QQuickItem *under = nullptr, int ms = 10000)
     {
         QElapsedTimer spent;
         spent.start();
-        const bool deny = name == QStringLiteral("Deny");
+        const bool deny = names.contains(QStringLiteral("Deny"));
         while (true) {
             bool asked = false;
-            const bool shown = waits::until(
+            QString shown;
+            const bool found = waits::until(
                 [&] {
                     std::ignore = hands().settle();
-                    asked = !deny && control(QStringLiteral("Deny")) != nullptr;
-                    return asked || control(name, under) != nullptr;
+                    const auto seen = controlsSaying(
+                        [&](const QString &read) {
+                            return names.contains(read) || (!deny && read == QStringLiteral("Deny"));
+                        },
+                        under);
+                    asked = false;
+                    shown.clear();
+                    for (const QString &name : names)
+                        if (shown.isEmpty() && std::any_of(seen.cbegin(), seen.cend(), [&](const auto &c) {
+                                return c.first == name;
+                            }))
+                            shown = name;
+                    asked = shown.isEmpty() && !seen.isEmpty();
+                    return !seen.isEmpty();
                 },
                 int(std::max<qint64>(1, ms - spent.elapsed())));
-            if (!shown || !asked)
+            if (!found || !asked)
                 return shown;
             denyIfAsked();
             if (testing::Test::HasFatalFailure())
-                return false;
+                return {};
         }
+    }
+    // Whether that control comes to show within `ms`.
+    bool shows(const QString &name, QQuickItem *under = nullptr, int ms = 10000)
+    {
+        return !firstShown({ name }, under, ms).isEmpty();
     }
     // What the window shows, for a failure's message: where the router
     // stands, the popups shown (and whether each is still moving), and the
@@ -418,47 +464,60 @@ protected:
     }
     bool pressWhere(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr)
     {
-        const auto onScreen = [&]() -> QQuickItem * {
-            const QList<QQuickItem *> found = controlsWhere(reads, under);
-            return found.isEmpty() ? nullptr : found.last();
-        };
-        // Out of sight above or below, in a list the wheel turns (not on a
-        // tab beside the one shown).
-        const auto outOfSight = [&]() -> QQuickItem * {
-            const QList<QQuickItem *> found = controlsWhere(reads, under, true);
-            for (auto it = found.crbegin(); it != found.crend(); ++it) {
-                const qreal x = (*it)->mapToScene(QPointF((*it)->width() / 2, 0)).x();
-                if (x >= 0 && x < window->width())
-                    return *it;
-            }
-            return nullptr;
-        };
         const bool deny = reads(QStringLiteral("Deny"));
+        // One look over the window: the question in the way, the control on
+        // screen, or out of sight above or below in a list the wheel turns
+        // (not on a tab beside the one shown).
+        struct Look
+        {
+            bool asked = false;
+            QQuickItem *onScreen = nullptr;
+            QQuickItem *outOfSight = nullptr;
+        };
+        const auto look = [&] {
+            Look out;
+            const auto seen = controlsSaying(
+                [&](const QString &read) { return (!deny && read == QStringLiteral("Deny")) || reads(read); },
+                under, true);
+            for (const auto &[said, item] : seen) {
+                const bool wanted = reads(said);
+                if (!wanted) {
+                    out.asked = out.asked || inView(item);
+                } else if (inView(item)) {
+                    out.onScreen = item;
+                } else {
+                    const qreal x = item->mapToScene(QPointF(item->width() / 2, 0)).x();
+                    if (x >= 0 && x < window->width())
+                        out.outOfSight = item;
+                }
+            }
+            return out;
+        };
         QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
         QElapsedTimer spent;
         spent.start();
         while (spent.elapsed() < 10000) {
-            bool asked = false;
+            Look now;
             const bool found = waits::until(
                 [&] {
                     std::ignore = hands().settle();
                     if ((stack && stack->property("busy").toBool()) || popupMoving())
                         return false;
-                    asked = !deny && control(QStringLiteral("Deny")) != nullptr;
-                    return asked || onScreen() || outOfSight();
+                    now = look();
+                    return now.asked || now.onScreen || now.outOfSight;
                 },
                 int(std::max<qint64>(1, 10000 - spent.elapsed())));
             if (!found)
                 return false;
-            if (asked) {
+            if (now.asked) {
                 denyIfAsked();
                 if (testing::Test::HasFatalFailure())
                     return false;
                 continue;
             }
-            if (!onScreen() && !scrollTo(outOfSight()))
+            if (!now.onScreen && !scrollTo(now.outOfSight))
                 return false;
-            return pressAtCentre(standingStill(onScreen));
+            return pressAtCentre(standingStill([&] { return look().onScreen; }));
         }
         return false;
     }
@@ -531,7 +590,18 @@ protected:
     bool typeAt(const QString &hint, const QString &text, bool enter = false)
     {
         QQuickItem *field = standingStill([&] { return fieldShown(hint); });
-        return field && pressAtCentre(field) && hands().typeInto(field, text, enter);
+        if (!field || !pressAtCentre(field))
+            return false;
+        // Keys for plain letters; whole characters, as an input method
+        // gives them, for accents and emoji.
+        const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+        if (plain)
+            return hands().typeInto(field, text, enter);
+        if (!typeText(field, text))
+            return false;
+        if (enter)
+            QTest::keyClick(window, Qt::Key_Return);
+        return hands().settle();
     }
     // The address book's question, when it shows, answered "Deny".
     void denyIfAsked()
@@ -559,22 +629,9 @@ protected:
     // entries come to rest.
     QQuickItem *openMenu()
     {
-        const auto ready = [&] {
-            std::ignore = hands().settle();
-            return control(QStringLiteral("Menu")) || control(QStringLiteral("Profile"))
-                || control(QStringLiteral("Deny"));
-        };
-        if (!waits::until(ready, 10000))
-            return nullptr;
-        if (control(QStringLiteral("Deny"))) {
-            denyIfAsked();
-            if (testing::Test::HasFatalFailure()
-                || !waits::until([&] { return !modalShown() && ready(); }, 5000))
-                return nullptr;
-        }
-        if (!control(QStringLiteral("Menu")) && !press(QStringLiteral("Profile")))
-            return nullptr;
-        if (!press(QStringLiteral("Menu")))
+        const QString shown = firstShown({ QStringLiteral("Menu"), QStringLiteral("Profile") });
+        if (shown.isEmpty() || (shown != QStringLiteral("Menu") && !press(shown))
+            || !press(QStringLiteral("Menu")))
             return nullptr;
         QQuickItem *menu = nullptr;
         if (!waits::until(
@@ -600,9 +657,11 @@ protected:
             walk(menu);
         return out;
     }
-    // A page opened from the side menu by the entry's shown name.
+    // A page opened from the side menu by the entry's shown name, from the
+    // first page (gone back to, a page at a time).
     void openFromMenu(const QString &entry)
     {
+        ASSERT_NO_FATAL_FAILURE(backToStart());
         QQuickItem *menu = openMenu();
         ASSERT_NE(menu, nullptr) << qPrintable(shownNames());
         ASSERT_TRUE(press(entry, menu)) << qPrintable(entry) << ": " << qPrintable(shownNames());
@@ -624,13 +683,24 @@ protected:
     // Back to the page the side menu opens from, a page at a time.
     void backToStart()
     {
+        // The home screen or, at a desk, the shop's dashboard.
         const auto atStart = [&] {
+            const QString at = startUp->router()->location();
             return startUp->router()->depth() == 1
-                && (control(QStringLiteral("Menu")) || control(QStringLiteral("Profile")));
+                && (at == QStringLiteral("/") || at == QStringLiteral("/businesses/1"));
         };
         for (int pages = 0; pages < 8 && !atStart(); ++pages)
             ASSERT_NO_FATAL_FAILURE(goBack());
-        WAIT_FOR(atStart()) << qPrintable(shownNames());
+        ASSERT_TRUE(atStart()) << qPrintable(shownNames());
+    }
+    // The sheet open now closed as a person closes it, Escape, once it has
+    // come in; true once no sheet shades the page.
+    bool closeSheet()
+    {
+        if (!waits::until([&] { return !popupMoving(); }, 5000))
+            return false;
+        QTest::keyClick(window, Qt::Key_Escape);
+        return waits::until([&] { return !modalShown(); }, 5000);
     }
     int questionsAsked = 0;
 
@@ -644,9 +714,9 @@ protected:
     }
     // Types `text` into a shown field as a keyboard with an input method
     // does: whole characters, accents and emoji among them.
-    bool typeText(const QString &name, const QString &text) const
+    bool typeText(const QString &name, const QString &text) const { return typeText(find(name), text); }
+    bool typeText(QQuickItem *field, const QString &text) const
     {
-        QQuickItem *field = find(name);
         if (!field)
             return false;
         window->requestActivate();
@@ -684,8 +754,11 @@ protected:
         const char *text;
         const char *why;
     };
-    // None waits now; an entry names its file, a part of its text and why.
-    static inline const std::vector<KnownWarning> knownWarnings {};
+    static inline const std::vector<KnownWarning> knownWarnings {
+        { "ImageWidgetNoEvent.qml", "Error opening",
+            "the home screen, built again with the connection cut, asks for the market's pictures: the "
+            "image prints its failure (the widget shows its placeholder); it should not ask while offline" },
+    };
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;

@@ -72,6 +72,7 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
     AuthController *auth = startUp->registry().find<AuthController>();
     MessageService::instance()->clear();
+    startUp->router()->to(u"/login"_s);
     ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"wrong"_s));
     // That try ends with its refusal; a press while it is under way is not
     // taken, and the pages' own messages (the wishes, unreachable) may come
