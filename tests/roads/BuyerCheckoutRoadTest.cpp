@@ -83,8 +83,10 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     // The market's products of two shops.
     ASSERT_NO_FATAL_FAILURE(buy(5, 1));
     ASSERT_NO_FATAL_FAILURE(buy(42, 2));
-    startUp->router()->to(u"/cart"_s);
-    ASSERT_TRUE(tapWhenShown(u"placeOrder"_s));
+    // The cart, from the home screen's tab.
+    ASSERT_NO_FATAL_FAILURE(backToStart());
+    ASSERT_TRUE(press(u"Cart"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Place Order"_s)) << qPrintable(shownNames());
     WAIT_EQ(groups->checkoutGroup().orders.size(), qsizetype(2));
     WAIT_FOR(find(u"checkoutBody"_s) != nullptr);
     const qint64 groupId = groups->checkoutGroup().id.value_or(0);
@@ -192,13 +194,14 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     WAIT_EQ(shops->currentAdministrator().userId, 1);
     const QString reference = ours[u"reference"_s].toString();
     const qint64 orderId = ours[u"id"_s].toInteger();
-    // The shop's order list holds it; its page shows the buyer's total with
-    // the fee, and the payment made.
-    startUp->router()->to(u"/businesses/1/orders"_s);
+    // The shop's order list, from the menu, holds it; its page, from its
+    // tile, shows the buyer's total with the fee, and the payment made.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Orders"_s));
     DataController *hub = startUp->registry().find<DataController>();
     WAIT_FOR(std::any_of(hub->orders().cbegin(), hub->orders().cend(),
         [&](const Order &o) { return o.reference == reference; }));
-    startUp->router()->to(u"/businesses/1/orders/%1"_s.arg(orderId));
+    ASSERT_TRUE(pressHolding(reference)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"View the order"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"orderBody"_s) != nullptr);
     OrderController *orders = OrderController::instance();
     WAIT_EQ(orders->order().reference, reference);
@@ -212,9 +215,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     // "Validate", "Confirm": the stock of the branch goes down.
     WAIT_FOR(find(u"nextStepButton"_s) != nullptr);
     EXPECT_EQ(textOf(u"nextStepButton"_s), u"Validate"_s);
-    ASSERT_TRUE(tap(u"nextStepButton"_s));
-    WAIT_FOR(find(u"nextStepDialogConfirm"_s) != nullptr && popupEntered(find(u"nextStepDialogConfirm"_s)));
-    ASSERT_TRUE(tap(u"nextStepDialogConfirm"_s));
+    ASSERT_TRUE(press(u"Validate"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Validate"_s)) << "confirming: " << qPrintable(shownNames());
     std::optional<QJsonObject> validated;
     WAIT_FOR((validated = sandbox->record(u"orders"_s, u"reference"_s, reference))
         && (*validated)[u"status"_s].toInteger() == 3);
@@ -228,23 +230,25 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     // Its delivery, from the order: the card's delivery button, the form
     // saved ("Save", "Proceed"), then taken through its steps.
     WAIT_EQ(orders->order().status, 3);
-    ASSERT_TRUE(tapWhenShown(u"cardNewDelivery"_s));
+    ASSERT_TRUE(press(u"New delivery"_s)) << qPrintable(shownNames());
     WAIT_FOR(find(u"deliveryFormPage"_s) != nullptr);
     DeliveryController *deliveries = DeliveryController::instance();
     const QString deliveryReference = deliveries->delivery().reference;
-    ASSERT_TRUE(tapWhenShown(u"deliveryFormSave"_s));
-    ASSERT_TRUE(tapWhenShown(u"deliverySaveProceed"_s));
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
     std::optional<QJsonObject> shipment;
     WAIT_FOR((shipment = sandbox->record(u"deliveries"_s, u"reference"_s, deliveryReference)).has_value());
     EXPECT_EQ((*shipment)[u"order_id"_s].toInteger(), orderId);
-    startUp->router()->to(u"/businesses/1/deliveries/"_s + deliveryReference);
+    // Its page, from the shop's deliveries: its tile unfolded, "View"; its
+    // steps each confirmed.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Deliveries"_s));
+    ASSERT_TRUE(pressHolding(deliveryReference)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
     const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
     for (qsizetype i = 0; i < steps.size(); ++i) {
         WAIT_EQ(textOf(u"deliveryStep"_s), steps.at(i));
-        WAIT_FOR(find(u"workflowConfirmOk"_s) == nullptr);
-        ASSERT_TRUE(tap(u"deliveryStep"_s));
-        WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
-        ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+        ASSERT_TRUE(press(steps.at(i))) << qPrintable(shownNames());
+        ASSERT_TRUE(press(steps.at(i))) << "confirming: " << qPrintable(shownNames());
         WAIT_EQ(deliveries->delivery().status, i + 1);
     }
     WAIT_FOR((shipment = sandbox->record(u"deliveries"_s, u"reference"_s, deliveryReference))
