@@ -42,20 +42,6 @@ protected:
             WAIT_EQ(status(), i + 1);
         }
     }
-    // A supply's page from the shop's supplies: at a desk its row's "More",
-    // "View Supply"; on a phone its tile unfolded, "View".
-    void openSupply(const QString &reference)
-    {
-        WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
-        if (window->width() < 600) {
-            ASSERT_TRUE(pressHolding(u"#"_s + reference)) << qPrintable(shownNames());
-            ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
-        } else {
-            ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
-            ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
-        }
-        WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
-    }
 };
 
 TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)

@@ -702,6 +702,21 @@ protected:
         QTest::keyClick(window, Qt::Key_Escape);
         return waits::until([&] { return !modalShown(); }, 5000);
     }
+    // A supply's page from the shop's supplies: at a desk its row's "More",
+    // "View Supply"; on a phone its tile unfolded, "View".
+    void openSupply(const QString &reference)
+    {
+        WAIT_EQ(startUp->router()->pageName(), QStringLiteral("Batches"));
+        if (window->width() < 600) {
+            ASSERT_TRUE(pressHolding(QStringLiteral("#") + reference)) << qPrintable(shownNames());
+            ASSERT_TRUE(press(QStringLiteral("View"))) << qPrintable(shownNames());
+        } else {
+            ASSERT_TRUE(pressOnRowOf(QStringLiteral("#") + reference, QStringLiteral("More")))
+                << qPrintable(shownNames());
+            ASSERT_TRUE(press(QStringLiteral("View Supply"))) << qPrintable(shownNames());
+        }
+        WAIT_EQ(startUp->router()->pageName(), QStringLiteral("BatchPage"));
+    }
     int questionsAsked = 0;
 
     WindowHands hands() const { return { window }; }

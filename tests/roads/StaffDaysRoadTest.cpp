@@ -6,8 +6,6 @@
 // address book's question, once denied, is not asked again; and no page
 // they open meets a refusal of the service, an error bar or a QML warning.
 
-#include "roads/Looks.h"
-#include "roads/Pressables.h"
 #include "roads/RoadFixture.h"
 
 #include "controllers/AuthController.h"
@@ -294,18 +292,10 @@ TEST_P(StaffDaysRoad, theStockKeeperRecordsASupplyAndSeesItsStockRise)
     EXPECT_EQ(line[u"warehouse_id"_s].toInteger(), branch);
 
     // Its steps, on its page, from the list.
+    // A phone folds the rows into tiles: the supply's own tile unfolds
+    // its actions.
     ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
-    WAIT_EQ(startUp->router()->pageName(), u"Batches"_s);
-    if (width() < 600) {
-        // A phone folds the rows into tiles: the supply's own tile unfolds
-        // its actions.
-        ASSERT_TRUE(pressHolding(u"#"_s + reference)) << qPrintable(shownNames());
-        ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
-    } else {
-        ASSERT_TRUE(pressOnRowOf(u"#"_s + reference, u"More"_s)) << qPrintable(shownNames());
-        ASSERT_TRUE(press(u"View Supply"_s)) << qPrintable(shownNames());
-    }
-    WAIT_EQ(startUp->router()->pageName(), u"BatchPage"_s);
+    ASSERT_NO_FATAL_FAILURE(openSupply(reference));
     int status = 0;
     for (const QString &step : { u"Validate"_s, u"Process"_s, u"Delivered"_s }) {
         ASSERT_TRUE(press(step)) << qPrintable(step) << qPrintable(shownNames());

@@ -22,40 +22,6 @@ namespace {
 class StockListRoad : public RoadTest
 {
 protected:
-    bool inView(const QQuickItem *item) const
-    {
-        if (!item || !item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0)
-            return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return QRectF(0, 0, window->width(), window->height()).contains(centre);
-    }
-    // The shown control a person reads as `name`; the last drawn (a popup's
-    // over the page).
-    QQuickItem *control(const QString &name, QQuickItem *under = nullptr) const
-    {
-        QQuickItem *found = nullptr;
-        for (const pressables::Control &c : pressables::scan(under ? under : window->contentItem()).live) {
-            QQuickItem *item = c.object ? qobject_cast<QQuickItem *>(c.object.data()) : nullptr;
-            if (!item && c.object)
-                item = c.object->property("parent").value<QQuickItem *>();
-            if (inView(item) && popupEntered(item) && looks::spokenName(c.object) == name)
-                found = item;
-        }
-        return found;
-    }
-    // The shown field whose hint reads `hint`.
-    QQuickItem *field(const QString &hint, QQuickItem *under = nullptr) const
-    {
-        for (QQuickItem *child : (under ? under : window->contentItem())->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->property("placeholderText").toString() == hint && inView(child))
-                return child;
-            if (QQuickItem *found = field(hint, child))
-                return found;
-        }
-        return nullptr;
-    }
     // The one of the title bar, above the table's column of that name.
     QQuickItem *topmost(const QString &name) const
     {
@@ -67,19 +33,6 @@ protected:
                 found = item;
         }
         return found;
-    }
-    // A press of the mouse on the control of that name once it shows.
-    void press(const QString &name, QQuickItem *under = nullptr)
-    {
-        WAIT_FOR(control(name, under) != nullptr);
-        settle();
-        ASSERT_TRUE(pressAtCentre(control(name, under))) << qPrintable(name);
-    }
-    void typeAt(const QString &hint, const QString &text)
-    {
-        WAIT_FOR(field(hint) != nullptr);
-        ASSERT_TRUE(pressAtCentre(field(hint)));
-        ASSERT_TRUE(hands().typeInto(field(hint), text, false));
     }
     void quiet()
     {
@@ -102,17 +55,10 @@ TEST_F(StockListRoad, aBranchChosenAtTheDeskNarrowsTheTableAndItsTotalCountsItsR
     sandbox->forgetRefusals();
     ASSERT_NO_FATAL_FAILURE(startProgram());
     window->resize(1440, 900);
-    ASSERT_NO_FATAL_FAILURE(typeAt(u"Username"_s, u"owner"_s));
-    ASSERT_NO_FATAL_FAILURE(typeAt(u"Password"_s, u"demo-owner"_s));
-    ASSERT_NO_FATAL_FAILURE(press(u"LOGIN"_s));
+    ASSERT_NO_FATAL_FAILURE(signInAsPerson(u"owner"_s, u"demo-owner"_s, 1440));
     WAIT_EQ(startUp->registry().find<ShopController>()->currentAdministrator().userId, 1);
     ASSERT_NO_FATAL_FAILURE(quiet());
-    if (control(u"Deny"_s))
-        ASSERT_NO_FATAL_FAILURE(press(u"Deny"_s));
-    ASSERT_NO_FATAL_FAILURE(press(u"Menu"_s));
-    QQuickItem *menu = nullptr;
-    WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
-    ASSERT_NO_FATAL_FAILURE(press(u"Stocks"_s, menu));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Stocks"_s));
     WAIT_FOR(!rowBranches().isEmpty()) << qPrintable(startUp->router()->location());
     ASSERT_NO_FATAL_FAILURE(quiet());
 
@@ -125,7 +71,7 @@ TEST_F(StockListRoad, aBranchChosenAtTheDeskNarrowsTheTableAndItsTotalCountsItsR
     for (const QString &other : { u"Akwa"_s, u"Deido"_s })
         if (QQuickItem *row = control(other); row && row->property("highlighted").toBool())
             ASSERT_TRUE(pressAtCentre(row)) << qPrintable(other);
-    ASSERT_NO_FATAL_FAILURE(press(u"Bonapriso"_s));
+    ASSERT_TRUE(press(u"Bonapriso"_s)) << qPrintable(shownNames());
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_NO_FATAL_FAILURE(quiet());
     const auto onlyB2 = [this] {
@@ -137,7 +83,7 @@ TEST_F(StockListRoad, aBranchChosenAtTheDeskNarrowsTheTableAndItsTotalCountsItsR
     EXPECT_TRUE(total.startsWith(u"Total: %1/"_s.arg(rowBranches().size()))) << qPrintable(total);
 
     // Rice, by its name: the one stock of it in B2, counted once.
-    ASSERT_NO_FATAL_FAILURE(typeAt(u"Search..."_s, u"Rice"_s));
+    ASSERT_TRUE(typeAt(u"Search..."_s, u"Rice"_s)) << qPrintable(shownNames());
     ASSERT_NO_FATAL_FAILURE(quiet());
     WAIT_EQ(rowBranches(), QStringList { u"B2"_s });
     WAIT_EQ(find(u"stocksTableTotal"_s)->property("text").toString().toStdString(), "Total: 1/1");
