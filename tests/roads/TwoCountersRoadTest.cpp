@@ -105,11 +105,13 @@ protected:
         if (!branches->isChosen(3))
             branches->toggleBranch(3);
     }
-    // The shop's order list opened afresh: the references of its cards once
-    // those awaited are among them.
+    // The shop's order list opened afresh from the menu: the references of
+    // its cards once those awaited are among them.
     QStringList listedReferences(const QStringList &awaited)
     {
-        startUp->router()->to(u"/businesses/1/orders"_s);
+        openFromMenu(u"Orders"_s);
+        if (testing::Test::HasFatalFailure())
+            return {};
         const auto listed = [&] {
             QStringList out;
             if (auto *list = window->findChild<OrderListModel *>(u"ordersModel"_s))
@@ -277,7 +279,7 @@ TEST_F(TwoCountersRoad, twoCountersSellingTheLastUnitOfflineEachReachTheServiceO
     // Its stock list shows the soap as it stands: -1, out.
     const std::optional<QJsonObject> soap = sandbox->record(u"stocks"_s, u"code"_s, kTwoCountersShared);
     ASSERT_TRUE(soap.has_value());
-    startUp->router()->to(u"/businesses/1/stocks"_s);
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Stocks"_s));
     WAIT_FOR(find(u"stocksSearch"_s) != nullptr);
     ASSERT_TRUE(typeInto(u"stocksSearch"_s, kTwoCountersShared, true));
     const QString tile = u"stockTile_%1"_s.arg((*soap)[u"id"_s].toInteger());
