@@ -168,7 +168,7 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
         };
         return holds(window->contentItem());
     };
-    WAIT_FOR(shown(back.getTitle()));
+    WAIT_FOR(shown(back.getTitle().trimmed())) << qPrintable(shownNames());
     EXPECT_TRUE(shown(u"1 x "_s + formatPrice(u"XAF"_s, back.price)));
     ASSERT_TRUE(press(u"Validate"_s)) << qPrintable(shownNames());
     ASSERT_TRUE(press(u"Validate"_s)) << "confirming: " << qPrintable(shownNames());
