@@ -699,8 +699,14 @@ TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
         { { u"branch"_s, u"Deido"_s }, { u"roles"_s, u"Cashier"_s }, { u"user"_s, u"Daniel Buyer"_s },
             { u"username"_s, username } },
         wrong);
+    // Moving a member takes two choices: the first one takes the branch
+    // away, the second one sets the new one.
     ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
     ASSERT_TRUE(press(u"Akwa"_s));
+    WAIT_EQ(textOf(u"administratorBranchName"_s), u"Tap to select a branch"_s);
+    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(press(u"Akwa"_s));
+    WAIT_EQ(textOf(u"administratorBranchName"_s), u"Akwa"_s);
     MessageService::instance()->clear();
     ASSERT_TRUE(press(u"\U0001F4BE Save"_s));
     WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);

@@ -505,9 +505,10 @@ bool AdministratorController::hasRole(const QString &name) const
 
 void AdministratorController::toggleBranch(double warehouseId)
 {
-    // The member's own branch tapped again goes; another one takes its
-    // place at once: a tap on a branch never leaves the member without one.
-    if (m_administrator.warehouseId != 0 && double(m_administrator.warehouseId) == warehouseId) {
+    // A member that has a branch loses it, whichever row is tapped: moving
+    // a member takes two choices, the first one shows "Tap to select a
+    // branch" and the second sets the new branch.
+    if (m_administrator.warehouseId != 0) {
         m_administrator.warehouse = nullptr;
         m_administrator.warehouseId = 0;
     } else if (DataController *hub = data()) {

@@ -151,8 +151,7 @@ public:
     Q_INVOKABLE void setContact(const QVariant &friendRecord);
     Q_INVOKABLE void setRoles(const QVariantList &roles);
     Q_INVOKABLE bool hasRole(const QString &name) const;
-    // The branch: the member's own one tapped again goes, any other one
-    // becomes the member's.
+    // The branch: a member that has one loses it, else takes this one.
     Q_INVOKABLE void toggleBranch(double warehouseId);
     Q_INVOKABLE void setUsername(const QString &text);
     // Never a property: the typed password stays in the controller.
