@@ -28,6 +28,15 @@ namespace {
 
 class OfflineDayRoad : public RoadTest
 {
+protected:
+    OfflineDayRoad()
+    {
+        // With the connection cut, the home screen a page opened from the
+        // menu goes back to asks for the market's pictures the cache does
+        // not hold: each failed picture prints its failure and shows its
+        // placeholder, as it would on a person's machine without a network.
+        warnedHere.push_back({ "ImageWidgetNoEvent.qml", "Error opening", "pictures asked for offline" });
+    }
 };
 
 TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterACutImport)

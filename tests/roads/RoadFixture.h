@@ -58,14 +58,13 @@ protected:
         startUp.reset();
         // A road fails on a QML warning printed on the way, as the road
         // check does: a script error is a fault a person meets. Only those
-        // of knownWarnings pass, each until it is mended.
+        // the road itself names in warnedHere pass.
         QStringList printed = QmlWarnings::take();
-        printed.removeIf([](const QString &line) {
-            return std::any_of(
-                std::begin(knownWarnings), std::end(knownWarnings), [&line](const KnownWarning &known) {
-                    return line.contains(QLatin1String(known.file))
-                        && line.contains(QLatin1String(known.text));
-                });
+        printed.removeIf([this](const QString &line) {
+            const auto matches = [&line](const KnownWarning &known) {
+                return line.contains(QLatin1String(known.file)) && line.contains(QLatin1String(known.text));
+            };
+            return std::any_of(warnedHere.cbegin(), warnedHere.cend(), matches);
         });
         warnings.reset();
         EXPECT_TRUE(printed.isEmpty()) << printed.size() << " QML warnings on the road:\n  "
@@ -761,19 +760,16 @@ protected:
         return false;
     }
 
-    // Warnings the roads print that wait for their own mend: the file and
-    // a part of the text, and why it is not mended yet.
+    // A warning a road may print: the file and a part of the text, and why.
     struct KnownWarning
     {
         const char *file;
         const char *text;
         const char *why;
     };
-    static inline const std::vector<KnownWarning> knownWarnings {
-        { "ImageWidgetNoEvent.qml", "Error opening",
-            "the home screen, built again with the connection cut, asks for the market's pictures: the "
-            "image prints its failure (the widget shows its placeholder); it should not ask while offline" },
-    };
+    // Warnings one road prints for a reason it gives, passed on that road
+    // alone.
+    std::vector<KnownWarning> warnedHere;
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
