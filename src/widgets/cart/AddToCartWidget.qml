@@ -95,7 +95,7 @@ ColumnLayout {
                     height: 64
                     checkable: false
                     highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
-                    text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
+                    text: Helpers.asLabel(vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction()))
                     onClicked: panel.model.shopTap(vendor.index)
                     // The shop's head and business page, in a sheet.
                     ToolButton {

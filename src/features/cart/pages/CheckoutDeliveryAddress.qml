@@ -251,7 +251,7 @@ Pane {
                     readonly property relay record: modelData
                     objectName: "relayRow"
                     width: parent ? parent.width : 300
-                    text: relayRow.record.name + "\n" + relayRow.record.code
+                    text: Helpers.asLabel(relayRow.record.name + "\n" + relayRow.record.code)
                     onClicked: {
                         sheet.close()
                         GroupController.chooseRelay(relayRow.record)
@@ -272,8 +272,8 @@ Pane {
                     required property string modelData
                     objectName: "speed" + speedRow.modelData
                     width: parent ? parent.width : 300
-                    text: block.current.getDeliverySpeed(speedRow.modelData) + " "
-                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData))
+                    text: Helpers.asLabel(block.current.getDeliverySpeed(speedRow.modelData) + " "
+                          + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData)))
                     onClicked: {
                         sheet.close()
                         GroupController.chooseSpeed(speedRow.modelData)

@@ -158,8 +158,8 @@ RecordFormPage {
         ItemDelegate {
             objectName: form.namePrefix + "City"
             Layout.fillWidth: true
-            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0
-                                             ? form.partners.cityName() : qsTr("Please select a city/town"))
+            text: Helpers.asLabel(qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0
+                                             ? form.partners.cityName() : qsTr("Please select a city/town")))
             onClicked: citySheet.open()
         }
 
@@ -243,7 +243,7 @@ RecordFormPage {
                         Layout.fillWidth: true
                         visible: Number(contactRow.modelData.friendId) > 0
                                  && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
-                        text: contactRow.modelData.name + "\n" + contactRow.modelData.phone
+                        text: Helpers.asLabel(contactRow.modelData.name + "\n" + contactRow.modelData.phone)
                         onClicked: {
                             form.partners.linkContact(contactRow.modelData)
                             contactSheet.close()

@@ -394,7 +394,7 @@ RecordFormPage {
                             required property int index
                             property bool selected: false
                             objectName: "deliveryOrderChoice_" + choice.index
-                            text: qsTr("Ref: #") + choice.record.reference
+                            text: Helpers.asLabel(qsTr("Ref: #") + choice.record.reference)
                             onClicked: {
                                 DeliveryController.chooseOrder(choice.record)
                                 orderPicker.close()

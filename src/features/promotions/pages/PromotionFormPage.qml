@@ -496,8 +496,8 @@ RecordDetailsPage {
                                     Layout.fillWidth: true
                                     leftPadding: 40
                                     highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
-                                    text: variantRow.modelData.name + "  "
-                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
+                                    text: Helpers.asLabel(variantRow.modelData.name + "  "
+                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
                                     onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
                                 }
                             }

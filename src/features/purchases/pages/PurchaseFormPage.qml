@@ -216,9 +216,9 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "purchaseFormSupplier"
                 Layout.fillWidth: true
-                text: (page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n"
+                text: Helpers.asLabel((page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n"
                       + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle()
-                                                               : qsTr("Tap here to select an existing supplier"))
+                                                               : qsTr("Tap here to select an existing supplier")))
                 onClicked: supplierChooser.open()
                 Button {
                     objectName: "purchaseFormRemoveSupplier"

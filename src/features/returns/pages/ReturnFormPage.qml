@@ -108,9 +108,9 @@ RecordFormPage {
             objectName: "returnFormOrder"
             visible: page.editable
             Layout.fillWidth: true
-            text: ReturnController.orderReference(page.current).length > 0
+            text: Helpers.asLabel(ReturnController.orderReference(page.current).length > 0
                   ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
-                  : qsTr("Tap here to select the order of this return")
+                  : qsTr("Tap here to select the order of this return"))
             onClicked: orderPicker.open()
         }
         Label {
@@ -366,7 +366,7 @@ RecordFormPage {
                             required property int index
                             property bool selected: false
                             objectName: "returnOrderChoice_" + choice.index
-                            text: qsTr("Ref: #") + choice.record.reference
+                            text: Helpers.asLabel(qsTr("Ref: #") + choice.record.reference)
                             onClicked: {
                                 ReturnController.chooseOrder(choice.record)
                                 orderPicker.close()
@@ -431,7 +431,7 @@ RecordFormPage {
                     visible: page.lineMatches(pick.line, linePicker.term)
                     height: visible ? implicitHeight : 0
                     highlighted: ReturnController.lineChosen(page.current, pick.index)
-                    text: pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered
+                    text: Helpers.asLabel(pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered)
                     onClicked: {
                         if (pick.ordered > 0)
                             ReturnController.toggleLine(pick.index)

@@ -207,7 +207,7 @@ ColumnLayout {
                     required property var modelData
                     objectName: "stockFormAsset_" + modelData.code
                     Layout.fillWidth: true
-                    text: modelData.code + "  " + modelData.identifier
+                    text: Helpers.asLabel(modelData.code + "  " + modelData.identifier)
                     checked: form.selectedCodes.indexOf(modelData.code) >= 0
                     onClicked: form.toggleAsset(modelData.code)
                 }

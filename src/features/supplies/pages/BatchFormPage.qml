@@ -268,7 +268,7 @@ RecordFormPage {
                         enabled: BatchController.remainingOf(pick.modelData) > 0
                                  || BatchController.purchaseLineTaken(page.current, pick.modelData)
                         highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData)
-                        text: pick.modelData.getTitle() + "  (" + BatchController.remainingOf(pick.modelData) + ")"
+                        text: Helpers.asLabel(pick.modelData.getTitle() + "  (" + BatchController.remainingOf(pick.modelData) + ")")
                         onClicked: BatchController.togglePurchaseLine(pick.index)
                     }
                 }

@@ -66,7 +66,7 @@ Pane {
                 readonly property bool chosen: DeliveryController.chips.length >= 0
                                                && DeliveryController.placeChosen(card.kind, place.modelData)
                 Material.background: chosen ? Qt.rgba(0.53, 0.81, 0.98, 0.4) : "transparent"
-                text: place.modelData.label + "(" + place.modelData.detail + ")"
+                text: Helpers.asLabel(place.modelData.label + "(" + place.modelData.detail + ")")
                 onClicked: {
                     DeliveryController.togglePlace(card.kind, place.modelData)
                     card.toggled()

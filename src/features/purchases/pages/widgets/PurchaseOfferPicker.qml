@@ -62,8 +62,8 @@ BottomSheet {
                         Layout.fillWidth: true
                         leftPadding: 40
                         highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index) // qmllint disable unqualified
-                        text: variantRow.modelData.name + "  "
-                              + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
+                        text: Helpers.asLabel(variantRow.modelData.name + "  "
+                              + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
                         onClicked: PurchaseController.addVariant(offer.record, variantRow.index) // qmllint disable unqualified
                     }
                 }

@@ -74,7 +74,7 @@ BottomSheet {
                     objectName: "purchaseContact_" + contact.index
                     Layout.fillWidth: true
                     visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
-                    text: contact.modelData.name + "  " + contact.modelData.phone
+                    text: Helpers.asLabel(contact.modelData.name + "  " + contact.modelData.phone)
                     onClicked: {
                         PurchaseController.chooseContact(contact.modelData)
                         chooser.close()
