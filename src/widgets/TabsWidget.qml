@@ -81,7 +81,7 @@ Item {
                     id: tabButton
                     required property int index
                     objectName: "tab_" + index
-                    text: String(tabsWidget.tabs[index])
+                    text: Helpers.asLabel(String(tabsWidget.tabs[index]))
                     width: implicitWidth
                     leftPadding: tabsWidget.labelPadding
                     rightPadding: tabsWidget.labelPadding

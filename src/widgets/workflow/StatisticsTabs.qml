@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // The statistics of a workflow list: one tab per chart entry (its `tab`),
 // and under it the chart made from `chart`, which is given the entry as its
@@ -32,7 +33,7 @@ ColumnLayout {
                 // Tabs too wide for a narrow panel share it instead of
                 // scrolling the first one out of sight.
                 width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
-                text: String(modelData.tab)
+                text: Helpers.asLabel(String(modelData.tab))
                 onClicked: statistics.chosenTab = text
             }
             onItemAdded: (index, item) => {

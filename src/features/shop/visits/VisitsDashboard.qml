@@ -30,7 +30,7 @@ Item {
                     required property var modelData
                     height: 30
                     width: implicitWidth
-                    text: String(modelData.title)
+                    text: Helpers.asLabel(String(modelData.title))
                 }
             }
         }

@@ -47,7 +47,7 @@ Pane {
                 model: panel.periods
                 delegate: FitTabButton {
                     required property var modelData
-                    text: String(modelData.title)
+                    text: Helpers.asLabel(String(modelData.title))
                 }
             }
         }
@@ -58,7 +58,7 @@ Pane {
                 model: panel.charts
                 delegate: FitTabButton {
                     required property var modelData
-                    text: String(modelData.tab) || String(modelData.title)
+                    text: Helpers.asLabel(String(modelData.tab) || String(modelData.title))
                 }
             }
         }
