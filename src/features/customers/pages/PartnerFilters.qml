@@ -53,7 +53,7 @@ FilterSheet {
                     sheet.partners.dateEnd = value
                 }
             }
-            ComboBox {
+            PlainComboBox {
                 id: status
                 objectName: sheet.namePrefix + "Status"
                 Layout.fillWidth: true

@@ -235,7 +235,7 @@ RecordFormPage {
                 required property int index
                 objectName: "returnFormReasonChoice_" + index
                 width: ListView.view ? ListView.view.width : implicitWidth
-                text: modelData.label
+                text: Helpers.asLabel(modelData.label)
             }
             displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
                                                    : qsTr("Tap here to select a reason to take")
@@ -265,7 +265,7 @@ RecordFormPage {
                 required property int index
                 objectName: "returnFormActionChoice_" + index
                 width: ListView.view ? ListView.view.width : implicitWidth
-                text: modelData.label
+                text: Helpers.asLabel(modelData.label)
             }
             displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
                                                    : qsTr("Tap here to select an action to take")

@@ -70,7 +70,7 @@ Popup {
                 }
             }
         }
-        ComboBox {
+        PlainComboBox {
             id: branch
             objectName: "trackableFormBranch"
             Layout.fillWidth: true
