@@ -219,7 +219,7 @@ Popup {
                         visible: sheet.viewTitle.length > 0
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
-                        text: sheet.viewTitle
+                        text: Helpers.asLabel(sheet.viewTitle)
                         onClicked: sheet.runView()
                     }
                 }

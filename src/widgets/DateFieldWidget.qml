@@ -144,7 +144,7 @@ ColumnLayout {
         Layout.fillWidth: true
         readOnly: true
         text: field.shownText
-        placeholderText: field.label
+        placeholderText: Helpers.asText(field.label)
         leftPadding: field.pad("left")
         rightPadding: field.pad("right")
         topPadding: field.pad("top")
@@ -169,7 +169,7 @@ ColumnLayout {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: field.label
+        title: Helpers.asText(field.label)
         standardButtons: Dialog.Ok | Dialog.Cancel
         // Its flat buttons are drawn in the accent: on the dark look's dialog
         // colour the program's accent reads at 2.7:1, so it is inked to read.
@@ -240,7 +240,7 @@ ColumnLayout {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: field.label
+        title: Helpers.asText(field.label)
         standardButtons: Dialog.Ok | Dialog.Cancel
         // Its flat buttons are drawn in the accent: on the dark look's dialog
         // colour the program's accent reads at 2.7:1, so it is inked to read.

@@ -48,7 +48,7 @@ Item {
         anchors.fill: parent
         active: !face.resting || hover.hovered
         sourceComponent: ToolButton {
-            text: face.text
+            text: Helpers.asLabel(face.text)
             Accessible.name: face.Accessible.name
             onClicked: face.clicked()
         }

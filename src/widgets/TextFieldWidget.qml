@@ -165,7 +165,7 @@ ColumnLayout {
             id: box
             objectName: "input_" + field.name
             property bool ready: false
-            placeholderText: field.hint
+            placeholderText: Helpers.asText(field.hint)
             horizontalAlignment: field.textAlign
             readOnly: field.readOnly
             echoMode: field.obscure ? TextInput.Password : TextInput.Normal
@@ -190,7 +190,7 @@ ColumnLayout {
             id: box
             objectName: "input_" + field.name
             property bool ready: false
-            placeholderText: field.hint
+            placeholderText: Helpers.asText(field.hint)
             horizontalAlignment: field.textAlign
             readOnly: field.readOnly
             wrapMode: TextEdit.Wrap

@@ -114,7 +114,7 @@ RecordDetailsPage {
         // asked its height while working it out.
         width: Math.min(parent ? parent.width - 48 : 360, 420)
         modal: true
-        title: form.saveTitle
+        title: Helpers.asText(form.saveTitle)
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
             Label {

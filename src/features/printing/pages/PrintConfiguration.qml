@@ -208,7 +208,7 @@ Page {
                         id: delegateRoot
                         required property string modelData
                         objectName: "systemPrinter_" + modelData
-                        text: modelData
+                        text: Helpers.asLabel(modelData)
                         // Read again as each pick loads the fields anew.
                         highlighted: settings.revision >= 0 && settings.fieldText("printerName") === modelData
                         Layout.fillWidth: true

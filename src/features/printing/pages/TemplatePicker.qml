@@ -38,7 +38,7 @@ ColumnLayout {
             required property int index
             objectName: "template_" + templateRow.index
             width: list.width
-            text: templateRow.modelData.name
+            text: Helpers.asLabel(templateRow.modelData.name)
             onClicked: picker.picked(templateRow.modelData.code)
         }
         footer: listFoot.view

@@ -153,7 +153,7 @@ RecordDetailsPage {
                     required property var modelData
                     objectName: "promotionName_" + nameField.modelData.code
                     Layout.fillWidth: true
-                    placeholderText: qsTr("Name") + " " + nameField.modelData.title
+                    placeholderText: Helpers.asText(qsTr("Name") + " " + nameField.modelData.title)
                     text: PromotionController.revision >= 0 ? PromotionController.text("name", nameField.modelData.code) : ""
                     onTextEdited: PromotionController.setText("name", nameField.modelData.code, nameField.text)
                 }
@@ -167,7 +167,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 80
                     wrapMode: TextEdit.Wrap
-                    placeholderText: qsTr("Description") + " " + descriptionField.modelData.title
+                    placeholderText: Helpers.asText(qsTr("Description") + " " + descriptionField.modelData.title)
                     text: PromotionController.revision >= 0 ? PromotionController.text("description", descriptionField.modelData.code) : ""
                     onTextChanged: {
                         if (descriptionField.activeFocus)

@@ -300,7 +300,7 @@ RecordFormPage {
                 TextField {
                     objectName: "purchaseFormReference"
                     Layout.fillWidth: true
-                    placeholderText: page.current.reference
+                    placeholderText: Helpers.asText(page.current.reference)
                     readOnly: PurchaseController.hasId(page.current)
                     onTextEdited: PurchaseController.setReference(text)
                 }

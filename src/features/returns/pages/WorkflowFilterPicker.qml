@@ -140,7 +140,7 @@ ColumnLayout {
                     required property int index
                     objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + row.index
                     width: ListView.view.width
-                    text: pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title)
+                    text: Helpers.asLabel(pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title))
                     highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, row.modelData)
                     Material.accent: Material.Blue
                     onClicked: pick.controller.pick(pick.key, row.modelData)
@@ -201,10 +201,10 @@ ColumnLayout {
                         Layout.fillWidth: true
                         highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, choice.record)
                         Material.accent: Material.Blue
-                        text: pick.kind === "warehouse" ? String(choice.record.name)
+                        text: Helpers.asLabel(pick.kind === "warehouse" ? String(choice.record.name)
                               : pick.kind === "administrator" ? String(choice.record.userName)
                               : pick.kind === "stock" || pick.kind === "sell" ? choice.record.getTitle()
-                              : String(choice.record.name)
+                              : String(choice.record.name))
                         onClicked: pick.controller.pick(pick.key, choice.record)
                     }
                     // A product offer's variants, each an offer of its own.

@@ -208,7 +208,7 @@ RecordFormPage {
             TextField {
                 objectName: "batchFormReference"
                 Layout.fillWidth: true
-                placeholderText: page.current.reference
+                placeholderText: Helpers.asText(page.current.reference)
                 readOnly: BatchController.hasId(page.current)
                 onTextEdited: BatchController.setReference(text)
             }

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // The searchable multiple-choice filter dialog over categories: a search
 // field over the entries, one check row per entry (labelled by `labelOf`, kept by
@@ -52,7 +53,7 @@ Dialog {
             objectName: "categoryFilterEntry"
             width: ListView.view.width
             // The caller sets the labelling function as a property; the linter wants a method.
-            text: dialog.labelOf(modelData) // qmllint disable type
+            text: Helpers.asLabel(dialog.labelOf(modelData)) // qmllint disable type
             checked: dialog.selection.length >= 0 && dialog.has(modelData)
             onClicked: dialog.toggle(modelData)
         }

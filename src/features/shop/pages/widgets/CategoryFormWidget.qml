@@ -101,7 +101,7 @@ Rectangle {
                     required property language modelData
                     objectName: "categoryFormName_" + nameField.modelData.code
                     Layout.fillWidth: true
-                    placeholderText: qsTr("Name") + " " + nameField.modelData.title
+                    placeholderText: Helpers.asText(qsTr("Name") + " " + nameField.modelData.title)
                     text: form.entryKey.length >= 0 ? form.name(nameField.modelData.code) : ""
                     onTextEdited: form.setName(nameField.modelData.code, nameField.text)
                 }
@@ -118,7 +118,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 72
                     wrapMode: TextEdit.Wrap
-                    placeholderText: qsTr("Description in @code").replace("@code", descriptionField.modelData.title)
+                    placeholderText: Helpers.asText(qsTr("Description in @code").replace("@code", descriptionField.modelData.title))
                     text: form.entryKey.length >= 0 ? form.description(descriptionField.modelData.code) : ""
                     onTextChanged: if (descriptionField.activeFocus)
                                        form.setDescription(descriptionField.modelData.code, descriptionField.text)

@@ -70,7 +70,7 @@ Rectangle {
                     required property language modelData
                     objectName: "valueFormName_" + nameField.modelData.code
                     Layout.fillWidth: true
-                    placeholderText: qsTr("Name") + " " + nameField.modelData.title
+                    placeholderText: Helpers.asText(qsTr("Name") + " " + nameField.modelData.title)
                     text: form.valueIndex >= -1 ? form.name(nameField.modelData.code) : ""
                     onTextEdited: form.setName(nameField.modelData.code, nameField.text)
                 }
