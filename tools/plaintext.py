@@ -13,6 +13,15 @@ all, the text then coming through an alias or an assignment) and name no
 `textFormat`: (line of the item's opening brace, 1-based; where to insert).
 `fix(source)` inserts the one line `textFormat: Text.PlainText` into each.
 
+The controls the style draws (buttons, delegates, menu items, tab buttons,
+check boxes and switches without a content item of their own; a dialog's
+title; a field's placeholder; a tooltip) guess the format of their label in
+the same way and have no textFormat to name: an outside text goes to them
+through `Helpers.asLabel` (or `Helpers.asText`). `unescaped(source)` lists
+the bindings of one QML file that hand such a control a text other than a
+literal, a choice between literals, or one of the helpers' results:
+(line of the control's opening brace, type, property, value on one line).
+
   tools/plaintext.py [--root DIR] [--fix]   lists (or mends) the files under src/
 """
 
@@ -153,6 +162,90 @@ def unformatted(source):
         if text is not None and LITERAL.match(text):
             continue
         out.append(source.count("\n", 0, start) + 1)
+    return out
+
+
+CONTROL_TYPES = {"Button", "ToolButton", "RoundButton", "TabButton", "DelayButton", "ItemDelegate",
+                 "MenuItem", "MenuBarItem", "RadioButton", "CheckBox", "Switch", "SwitchDelegate",
+                 "CheckDelegate", "RadioDelegate", "SwipeDelegate"}
+TITLED_TYPES = {"Dialog", "GroupBox"}
+FIELD_TYPES = {"TextField", "TextArea"}
+HELPED = re.compile(r'^\s*Helpers\.as(?:Label|Text)\(')
+
+
+def _split_choice(masked, source):
+    """(condition, then, else) of a value that is one `a ? b : c` at its own
+    depth, or None."""
+    depth, question = 0, None
+    for i, c in enumerate(masked):
+        if c in "{[(":
+            depth += 1
+        elif c in "}])":
+            depth -= 1
+        elif depth == 0 and c == "?" and question is None:
+            question = i
+        elif depth == 0 and c == ":" and question is not None:
+            # The else part may hold a choice of its own: the first ':' at
+            # this depth after the '?' closes the 'then' part unless that
+            # part opened another choice.
+            inner = masked[question + 1:i].count("?") - masked[question + 1:i].count(":")
+            if inner <= 0:
+                return source[:question], source[question + 1:i], source[i + 1:]
+    return None
+
+
+def _ours(value):
+    """Whether a binding's value is a literal of ours, a choice between such,
+    or a text handed through the helpers."""
+    if LITERAL.match(value) or HELPED.match(value):
+        # A helper's result followed by more of its own ("asLabel(a) + b")
+        # is not whole: the parenthesis must close at the end.
+        if HELPED.match(value):
+            masked = _mask(value)
+            start = masked.index("(")
+            depth = 0
+            for i in range(start, len(masked)):
+                depth += masked[i] == "("
+                depth -= masked[i] == ")"
+                if depth == 0:
+                    return not masked[i + 1:].strip().strip(";")
+        return True
+    stripped = value.strip()
+    masked = _mask(stripped)
+    if masked.startswith("("):
+        depth = 0
+        for i, c in enumerate(masked):
+            depth += c == "("
+            depth -= c == ")"
+            if depth == 0:
+                if i == len(masked) - 1:
+                    return _ours(stripped[1:-1])
+                break
+    parts = _split_choice(masked, stripped)
+    return parts is not None and _ours(parts[1]) and _ours(parts[2])
+
+
+def unescaped(source):
+    """[(line, type, property, value), ...] of the style-drawn controls handed
+    an outside text as it comes."""
+    masked = _mask(source)
+    out = []
+    for name, start, end in _objects(masked):
+        props = _properties(source, masked, start, end)
+        wanted = ["ToolTip.text"]
+        if name in CONTROL_TYPES and "contentItem" not in props:
+            wanted.append("text")
+        if name in TITLED_TYPES:
+            wanted.append("title")
+        if name in FIELD_TYPES:
+            wanted.append("placeholderText")
+        for prop in wanted:
+            value = props.get(prop)
+            if value is None:
+                continue
+            code = value[:_mask(value).find("//")] if "//" in _mask(value) else value
+            if not _ours(code):
+                out.append((source.count("\n", 0, start) + 1, name, prop, " ".join(code.split())))
     return out
 
 

@@ -74,6 +74,49 @@ class CheckStyle(unittest.TestCase):
         self.assertEqual(after[5], "        textFormat: Text.PlainText")
         self.assertIn("Label { textFormat: Text.PlainText; text: root.code }", page.read_text())
 
+    def test_a_control_handed_an_outside_text_takes_it_through_the_helpers(self):
+        page = self.tree / "src" / "Picker.qml"
+        page.write_text(QML_CONTROLS)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        # The joined row (line 5), the combo-less tab (line 6), the dialog's
+        # title (line 7), the placeholder (line 8) and the tooltip (line 9);
+        # not the literals, the choice between them, the helpers' results,
+        # nor the delegate that draws its own content item.
+        named = sorted(int(line.split(":")[1]) for line in run.stdout.splitlines()
+                       if line.startswith("src/Picker.qml:"))
+        self.assertEqual(named, [5, 6, 7, 8, 9], run.stdout)
+        self.assertIn("ItemDelegate.text draws an outside text", run.stdout)
+        self.assertIn("Helpers.asLabel", run.stdout)
+
+        # A binding listed as one of our own texts is let through.
+        (self.tree / "tools" / "plaintext-controls.txt").write_text(
+            "# ours\nsrc/Picker.qml: TabButton.text: root.tabName\n")
+        named = sorted(int(line.split(":")[1]) for line in self.check().stdout.splitlines()
+                       if line.startswith("src/Picker.qml:"))
+        self.assertEqual(named, [5, 7, 8, 9])
+
+
+QML_CONTROLS = """import QtQuick
+import QtQuick.Controls
+Column {
+    id: root
+    ItemDelegate { text: qsTr("Ref: #") + root.record.reference }
+    TabButton { text: root.tabName }
+    Dialog { title: root.record.name }
+    TextField { placeholderText: root.record.reference }
+    Button { ToolTip.text: root.record.name; text: qsTr("Open") }
+    ItemDelegate { text: Helpers.asLabel(root.record.name + "\\n" + root.record.code) }
+    Button { text: root.on ? qsTr("Hide") : "\\u25BC" }
+    TextField { placeholderText: Helpers.asText(root.record.reference) }
+    ItemDelegate {
+        // Read, not drawn.
+        text: root.record.name
+        contentItem: Label { textFormat: Text.PlainText; text: root.record.name }
+    }
+}
+"""
+
 
 QML_PAGE = """import QtQuick
 import QtQuick.Controls
