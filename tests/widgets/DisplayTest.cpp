@@ -24,8 +24,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -842,4 +845,78 @@ TEST(Markup, ARecordsMarkupOnAControlOrAGuessingTextIsDrawnAsWritten)
     EXPECT_NEAR(drawnWidth(h.item(u"handed"_s)), whole, 0.5);
     EXPECT_NEAR(h.item(u"guessedHanded"_s)->implicitWidth(), whole, 0.5);
     EXPECT_EQ(h.item(u"ordinary"_s)->property("text").toString(), u"Home & Co"_s);
+}
+
+// What a text item draws, as a person reads it: its text when it is drawn
+// plain (the invisible word joiners left out), the text its markup comes to
+// when it reads as markup.
+QString drawnText(const QQuickItem *item)
+{
+    const QString text = item->property("text").toString();
+    const int format = item->property("textFormat").toInt();
+    if (format == Qt::RichText || format == 3 /* StyledText */
+        || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        return u"(markup) "_s + doc.toPlainText();
+    }
+    return QString(text).remove(QChar(0x2060));
+}
+
+// The drawn texts under `root`, in its visual tree (a view's delegates are
+// not its QObject children), that hold `part`.
+QStringList drawnHolding(const QQuickItem *root, const QString &part)
+{
+    QStringList out;
+    if (!root)
+        return out;
+    if (root->inherits("QQuickText") && root->property("text").toString().contains(part))
+        out.append(drawnText(root));
+    for (const QQuickItem *child : root->childItems())
+        out += drawnHolding(child, part);
+    return out;
+}
+
+// A branch named in markup is drawn as its name where the style draws it:
+// a combo box's option, a statistics tab's and a tab bar's title, a picker's
+// row joining it after our own words; the picture's host is asked nothing.
+TEST(Markup, AnOutsideNameIsDrawnAsWrittenInOptionsTabsAndJoinedRows)
+{
+    QTcpServer pictures;
+    ASSERT_TRUE(pictures.listen(QHostAddress::LocalHost));
+    QStringList asked;
+    QObject::connect(&pictures, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = pictures.nextPendingConnection())
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &asked] {
+                asked.append(QString::fromLatin1(s->readLine()).trimmed());
+                s->close();
+            });
+    });
+    QmlHarness h;
+    ASSERT_TRUE(h.load(displayProbe("OutsideOptionsProbe.qml"), { { u"port"_s, int(pictures.serverPort()) } },
+        QSize(390, 600)))
+        << qPrintable(h.errors());
+    const QString name = h.root()->property("name").toString();
+    const QString beacon = u"beacon.png"_s;
+
+    QQuickItem *combo = h.item(u"combo"_s);
+    ASSERT_NE(combo, nullptr);
+    QObject *popup = combo->property("popup").value<QObject *>();
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    const auto options
+        = [&] { return drawnHolding(popup->property("contentItem").value<QQuickItem *>(), beacon); };
+    WAIT_FOR(!options().isEmpty());
+    EXPECT_EQ(options(), QStringList { name }) << "the combo box's option";
+    for (const auto &[objectName, shown] : { std::pair { u"statistics"_s, name },
+             std::pair { u"tabs"_s, name }, std::pair { u"joined"_s, u"Ref: #"_s + name } }) {
+        const QQuickItem *control = h.item(objectName);
+        ASSERT_NE(control, nullptr) << qPrintable(objectName);
+        EXPECT_EQ(drawnHolding(control, beacon), QStringList { shown }) << qPrintable(objectName);
+    }
+
+    // A picture asked for afterwards reaches the host; nothing came before it.
+    h.item(u"after"_s)->setProperty("source", u"http://127.0.0.1:%1/after.png"_s.arg(pictures.serverPort()));
+    WAIT_FOR(!asked.isEmpty());
+    EXPECT_EQ(asked, QStringList { u"GET /after.png HTTP/1.1"_s });
 }
