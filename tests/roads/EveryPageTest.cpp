@@ -17,6 +17,7 @@
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
+#include "support/UnpaintedFrames.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
 #include "utils/Router.h"
@@ -109,6 +110,8 @@ protected:
         auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
         if (!window)
             return nullptr;
+        // The road check reads items, never pixels.
+        UnpaintedFrames::on(window);
         window->resize(width, width < 600 ? 844 : 900);
         signIn();
         return window;
