@@ -117,162 +117,15 @@ template<class R> QHash<QString, QVariant> recordValues(const R &r)
 class FormsWholeRoad : public RoadTest
 {
 protected:
-    // Whether an item is shown, enabled and has its centre in the window.
-    bool onScreen(const QQuickItem *item) const
-    {
-        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0 || item->width() <= 0
-            || item->height() <= 0)
-            return false;
-        const QPointF centre = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center();
-        // Inside what clips it too: a form's list ends above its save bar.
-        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
-            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(centre))
-                return false;
-        return centre.x() >= 0 && centre.y() >= 0 && centre.x() < window->width()
-            && centre.y() < window->height();
-    }
-    // The pressable control whose text or accessible name `reads` takes,
-    // under `under` (the whole window when none), shown and enabled; the
-    // last drawn when several.
-    QQuickItem *control(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr,
-        bool onScreenOnly = true) const
-    {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || item->opacity() <= 0)
-                return;
-            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->isEnabled()
-                && (reads(looks::spokenName(item)) || showsText(item, reads))
-                && (!onScreenOnly || onScreen(item)))
-                found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(under ? under : window->contentItem());
-        return found;
-    }
-    // Whether a text drawn in a row without a name of its own reads so (a
-    // row that draws its own content: a city's name over its code).
-    static bool showsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
-    {
-        return looks::spokenName(row).isEmpty() && drawsText(row, reads);
-    }
-    // Whether a text drawn under the item reads so.
-    static bool drawsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
-    {
-        std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (item->inherits("QQuickText") && item->isVisible() && reads(item->property("text").toString()))
-                return true;
-            const QList<QQuickItem *> children = item->childItems();
-            return std::any_of(children.cbegin(), children.cend(), walk);
-        };
-        return walk(row);
-    }
-    static std::function<bool(const QString &)> named(const QString &name)
-    {
-        return [name](const QString &read) { return read == name; };
-    }
-    static std::function<bool(const QString &)> startingWith(const QString &start)
-    {
-        return [start](const QString &read) { return read.startsWith(start); };
-    }
-    // Scrolls the list holding `item` with the mouse wheel until it is on
-    // screen, as a person does to reach a field below the fold.
-    bool scrollTo(QQuickItem *item)
-    {
-        QQuickItem *list = item->parentItem();
-        while (list && !list->inherits("QQuickFlickable"))
-            list = list->parentItem();
-        // Outside a list, it comes on screen once its row is laid out again
-        // (a button that shows as text is typed).
-        if (!list)
-            return waits::until([&] { return onScreen(item); }, 3000);
-        for (int turn = 0; list && turn < 20 && !onScreen(item); ++turn) {
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
-            wheelOver(window, list, box.center().y() > shown.center().y() ? 2 : -2);
-            if (!hands().settle())
-                return false;
-            std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
-        }
-        return onScreen(item);
-    }
-    // A press of the mouse on the control a person reads so, once it shows.
-    bool press(const std::function<bool(const QString &)> &reads, QQuickItem *under = nullptr)
-    {
-        std::ignore = waits::until([this] { return !popupMoving(); }, 5000);
-        if (!waits::until(
-                [&] {
-                    std::ignore = hands().settle();
-                    return control(reads, under, false) != nullptr;
-                },
-                10000))
-            return false;
-        if (!scrollTo(control(reads, under, false)))
-            return false;
-        return pressAtCentre(standingStill([&] { return control(reads, under); }));
-    }
-    bool press(const QString &name, QQuickItem *under = nullptr) { return press(named(name), under); }
-    // The text field shown with this placeholder or label, brought on screen.
-    QQuickItem *field(const QString &label, QQuickItem *under = nullptr)
-    {
-        QQuickItem *found = nullptr;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")
-                || item->metaObject()->indexOfProperty("placeholderText") >= 0)
-                if (item->property("placeholderText").toString() == label)
-                    found = item;
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        if (!waits::until(
-                [&] {
-                    found = nullptr;
-                    walk(under ? under : window->contentItem());
-                    return found != nullptr;
-                },
-                10000))
-            return nullptr;
-        return scrollTo(found) ? found : nullptr;
-    }
-    // Types `text` into a shown field as a keyboard with an input method
-    // does: whole characters, accents and emoji among them, over what it held.
-    bool typeShown(QQuickItem *into, const QString &text) const
-    {
-        if (!into)
-            return false;
-        window->requestActivate();
-        into->forceActiveFocus();
-        QMetaObject::invokeMethod(into, "selectAll");
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-        return hands().settle() && into->property("text").toString() == text;
-    }
-    // The address book's question, whenever it is asked: "Deny".
-    void denyTheAddressBook()
-    {
-        if (!waits::until([&] { return control(named(u"Deny"_s)) != nullptr; }, 1500))
-            return;
-        ASSERT_TRUE(press(u"Deny"_s));
-        WAIT_FOR(control(named(u"Deny"_s)) == nullptr);
-    }
     // A demo account signs in on the sign-in screen, lands on the home
     // screen and turns to its profile tab.
     void signInAs(const QString &username, const QString &password)
     {
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_TRUE(waits::until([&] { return control(named(u"LOGIN"_s)) != nullptr; }, 10000));
-        ASSERT_TRUE(hands().typeInto(field(u"Username"_s), username, false));
-        ASSERT_TRUE(hands().typeInto(field(u"Password"_s), password, false));
-        ASSERT_TRUE(press(u"LOGIN"_s));
+        ASSERT_NO_FATAL_FAILURE(signIn(username, password));
         WAIT_FOR(startUp->registry().find<AuthController>()->isLogged());
-        ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
         WAIT_EQ(startUp->router()->location(), u"/"_s);
-        ASSERT_TRUE(press(u"Profile"_s));
+        ASSERT_TRUE(press(u"Profile"_s)) << qPrintable(shownNames());
     }
     // The owner, on the profile tab, where the shop's menu is.
     void signInAsOwner()
@@ -280,16 +133,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signInAs(u"owner"_s, u"demo-owner"_s));
         ShopController *shops = startUp->registry().find<ShopController>();
         WAIT_EQ(shops->currentAdministrator().userId, 1);
-        ASSERT_TRUE(waits::until([&] { return control(named(u"Menu"_s)) != nullptr; }, 10000));
-    }
-    // An entry of the shop's menu, opened from the profile tab.
-    void openFromMenu(const QString &entry)
-    {
-        ASSERT_TRUE(press(u"Menu"_s));
-        QQuickItem *menu = nullptr;
-        WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
-        ASSERT_TRUE(press(named(entry), menu));
-        WAIT_FOR(find(u"shopMenu"_s) == nullptr || !find(u"shopMenu"_s)->isVisible());
+        ASSERT_TRUE(shows(u"Menu"_s)) << qPrintable(shownNames());
     }
     // A picture chosen for the form's picture control (the system's file
     // dialog stands aside: its choice is handed over as it hands it), then
@@ -304,7 +148,7 @@ protected:
         ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(scrollTo(holder));
         QMetaObject::invokeMethod(holder, "changed", Q_ARG(QVariant, QVariantList { file }));
-        ASSERT_TRUE(waits::until([&] { return this->control(named(u"Done"_s)) != nullptr; }, 10000));
+        ASSERT_TRUE(shows(u"Done"_s)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"Done"_s));
     }
 
@@ -317,11 +161,11 @@ protected:
             || !waits::until([&] { return find(walk.prefix + u"FormPage"_s) != nullptr; }, 10000))
             return {};
         for (const TypedField &f : walk.fields)
-            EXPECT_TRUE(typeShown(field(f.label), f.value)) << qPrintable(f.label);
+            EXPECT_TRUE(typeText(fieldBroughtUp(f.label), f.value)) << qPrintable(f.label);
         EXPECT_TRUE(press(u"Country"_s));
         EXPECT_TRUE(press(u"Cameroon"_s));
-        EXPECT_TRUE(press(startingWith(u"City/town"_s)));
-        EXPECT_TRUE(press(startingWith(u"Douala"_s)));
+        EXPECT_TRUE(pressWhere(startingWith(u"City/town"_s)));
+        EXPECT_TRUE(pressWhere(startingWith(u"Douala"_s)));
         choosePicture(walk.prefix + u"Picture"_s);
         // The picture the service stored takes the local one's place.
         std::ignore
@@ -360,12 +204,13 @@ protected:
     {
         QHash<QString, QVariant> out;
         for (const TypedField &f : walk.fields)
-            if (QQuickItem *typed = field(f.label))
+            if (QQuickItem *typed = fieldBroughtUp(f.label))
                 out.insert(f.key, typed->property("text").toString());
         QQuickItem *country = find(walk.prefix + u"Country"_s);
         QQuickItem *countryName = country ? shownItemUnder(country, u"countrySubtitle"_s) : nullptr;
         out.insert(u"country_id"_s, countryName && countryName->property("text") == u"Cameroon"_s ? 1 : 0);
-        QQuickItem *city = control(startingWith(u"City/town"_s), nullptr, false);
+        const QList<QQuickItem *> cities = controlsWhere(startingWith(u"City/town"_s), nullptr, true);
+        QQuickItem *city = cities.isEmpty() ? nullptr : cities.last();
         out.insert(u"city_id"_s, city && looks::spokenName(city).contains(u"Douala"_s) ? 1 : 0);
         QQuickItem *picture = find(walk.prefix + u"Picture"_s);
         const QString url = picture ? picture->property("imageUrl").toString() : QString();
@@ -379,12 +224,12 @@ protected:
         QQuickItem *list = nullptr;
         if (!waits::until(
                 [&] { return (list = find(walk.kind + u"Page"_s)) != nullptr && !popupMoving(); }, 10000)
-            || !standingStill([&] { return list; }) || !typeShown(field(u"Search..."_s, list), name))
+            || !standingStill([&] { return list; }) || !typeText(fieldBroughtUp(u"Search..."_s, list), name))
             return false;
         QTest::keyClick(window, Qt::Key_Return);
         const auto title = [&]() -> QQuickItem * {
             for (QQuickItem *t : QmlHarness::itemsNamed(window->contentItem(), walk.prefix + u"CardTitle"_s))
-                if (t->isVisible() && t->property("text").toString() == name && onScreen(t))
+                if (t->isVisible() && t->property("text").toString() == name && inView(t))
                     return t;
             return nullptr;
         };
@@ -441,7 +286,7 @@ protected:
         ASSERT_TRUE(press(u"Back"_s));
         ASSERT_TRUE(editFromItsCard(walk, walk.fields.first().value));
         expectWhole("page before the edit", formShows(walk, photoId), want, wrong);
-        ASSERT_TRUE(typeShown(field(phoneField->label), phone));
+        ASSERT_TRUE(typeText(fieldBroughtUp(phoneField->label), phone));
         ASSERT_TRUE(press(u"Save"_s));
         QHash<QString, QVariant> edited = want;
         edited.insert(u"phone"_s, phone);
@@ -522,11 +367,11 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
     ASSERT_TRUE(press(u"Add"_s));
     WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr);
     for (const TypedField &f : typed)
-        EXPECT_TRUE(typeShown(field(f.label), f.value)) << qPrintable(f.label);
+        EXPECT_TRUE(typeText(fieldBroughtUp(f.label), f.value)) << qPrintable(f.label);
     EXPECT_TRUE(press(u"Country"_s));
     EXPECT_TRUE(press(u"Cameroon"_s));
-    EXPECT_TRUE(press(startingWith(u"City/town"_s)));
-    EXPECT_TRUE(press(startingWith(u"Douala"_s)));
+    EXPECT_TRUE(pressWhere(startingWith(u"City/town"_s)));
+    EXPECT_TRUE(pressWhere(startingWith(u"Douala"_s)));
     const qsizetype photos = sandbox->records(u"photos"_s).size();
     {
         QImage picture(64, 64, QImage::Format_RGB32);
@@ -584,16 +429,16 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
     storeReads("store", want);
 
     // Opened again from its row: the form shows it; its name changed.
-    ASSERT_TRUE(press(named(u"Back"_s)));
+    ASSERT_TRUE(press(u"Back"_s));
     ASSERT_TRUE(editFromItsRow(u"warehouseRow_"_s, want[u"name"_s].toString()));
-    WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr && field(u"Branch name"_s) != nullptr);
+    WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr && fieldBroughtUp(u"Branch name"_s) != nullptr);
     QHash<QString, QVariant> shown { { u"thumbnail"_s, find(u"warehousePhoto"_s)->property("imageUrl") } };
     for (const TypedField &f : typed)
         if (want.contains(f.key))
-            shown.insert(f.key, field(f.label)->property("text").toString());
+            shown.insert(f.key, fieldBroughtUp(f.label)->property("text").toString());
     expectWhole("page", shown, want, wrong);
     const QString renamed = u"Bonabéri Marché 🛒"_s;
-    ASSERT_TRUE(typeShown(field(u"Branch name"_s), renamed));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Branch name"_s), renamed));
     MessageService::instance()->clear();
     ASSERT_TRUE(press(u"Save"_s));
     WAIT_EQ(lastMessage(), u"Warehouse saved"_s);
@@ -623,19 +468,19 @@ TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
     const std::optional<QJsonObject> akwa = sandbox->record(u"warehouses"_s, u"name"_s, u"Akwa"_s);
     ASSERT_TRUE(deido && akwa);
     ASSERT_TRUE(press(u"New Admin"_s));
-    ASSERT_TRUE(press(startingWith(u"User, "_s)));
+    ASSERT_TRUE(pressWhere(startingWith(u"User, "_s)));
     QQuickItem *search = nullptr;
     WAIT_FOR((search = find(u"pickerSearch"_s)) != nullptr && popupEntered(search));
     ASSERT_TRUE(hands().typeInto(search, u"Daniel"_s, true));
     ASSERT_TRUE(press(u"Daniel Buyer"_s));
-    ASSERT_TRUE(press(startingWith(u"Roles, "_s)));
+    ASSERT_TRUE(pressWhere(startingWith(u"Roles, "_s)));
     ASSERT_TRUE(press(u"Cashier"_s));
     ASSERT_TRUE(press(u"Save"_s));
-    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(pressWhere(startingWith(u"Branch, "_s)));
     ASSERT_TRUE(press(u"Deido"_s));
     const QString username = u"daniel.deido"_s;
-    ASSERT_TRUE(typeShown(field(u"Username"_s), username));
-    ASSERT_TRUE(typeShown(field(u"Password"_s), u"Caisse-2027!"_s));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Username"_s), username));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Password"_s), u"Caisse-2027!"_s));
     MessageService::instance()->clear();
     ASSERT_TRUE(press(u"\U0001F4BE Save"_s));
     WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
@@ -688,23 +533,23 @@ TEST_F(FormsWholeRoad, aStaffMemberKeepsItsRoleBranchAndNameThroughAnEdit)
     storeReads("store", first);
 
     // The member's page, from its row on the list: its branch changed.
-    ASSERT_TRUE(press(named(u"Back"_s)));
+    ASSERT_TRUE(press(u"Back"_s));
     ASSERT_TRUE(editFromItsRow(u"administratorRow_"_s, u"Daniel Buyer"_s));
-    WAIT_FOR(find(u"administratorForm"_s) != nullptr && field(u"Username"_s) != nullptr);
+    WAIT_FOR(find(u"administratorForm"_s) != nullptr && fieldBroughtUp(u"Username"_s) != nullptr);
     expectWhole("page",
         { { u"branch"_s, textOf(u"administratorBranchName"_s) },
             { u"roles"_s, textOf(u"administratorRoleNames"_s) },
             { u"user"_s, textOf(u"administratorUserName"_s) },
-            { u"username"_s, field(u"Username"_s)->property("text").toString() } },
+            { u"username"_s, fieldBroughtUp(u"Username"_s)->property("text").toString() } },
         { { u"branch"_s, u"Deido"_s }, { u"roles"_s, u"Cashier"_s }, { u"user"_s, u"Daniel Buyer"_s },
             { u"username"_s, username } },
         wrong);
     // Moving a member takes two choices: the first one takes the branch
     // away, the second one sets the new one.
-    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(pressWhere(startingWith(u"Branch, "_s)));
     ASSERT_TRUE(press(u"Akwa"_s));
     WAIT_EQ(textOf(u"administratorBranchName"_s), u"Tap to select a branch"_s);
-    ASSERT_TRUE(press(startingWith(u"Branch, "_s)));
+    ASSERT_TRUE(pressWhere(startingWith(u"Branch, "_s)));
     ASSERT_TRUE(press(u"Akwa"_s));
     WAIT_EQ(textOf(u"administratorBranchName"_s), u"Akwa"_s);
     MessageService::instance()->clear();
@@ -739,14 +584,15 @@ TEST_F(FormsWholeRoad, aPromotionKeepsItsTextsReductionDatesAndItemThroughAnEdit
     for (const QString &code : { u"en"_s, u"fr"_s }) {
         QQuickItem *name = find(u"promotionName_"_s + code);
         ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(typeShown(field(name->property("placeholderText").toString()), names[code]))
+        EXPECT_TRUE(typeText(fieldBroughtUp(name->property("placeholderText").toString()), names[code]))
             << qPrintable(code);
         QQuickItem *description = find(u"promotionDescription_"_s + code);
         ASSERT_NE(description, nullptr);
-        EXPECT_TRUE(typeShown(field(description->property("placeholderText").toString()), descriptions[code]))
+        EXPECT_TRUE(
+            typeText(fieldBroughtUp(description->property("placeholderText").toString()), descriptions[code]))
             << qPrintable(code);
     }
-    ASSERT_TRUE(typeShown(field(u"Reduction"_s), u"12.5"_s));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Reduction"_s), u"12.5"_s));
     ASSERT_TRUE(press(u"Percentage"_s));
     ASSERT_TRUE(press(u"Flash sale"_s));
     ASSERT_TRUE(press(u"For customers only"_s));
@@ -820,7 +666,7 @@ TEST_F(FormsWholeRoad, aPromotionKeepsItsTextsReductionDatesAndItemThroughAnEdit
     };
     serviceReads("service", 12.5);
     // The form, on the service's copy now, shows what was typed.
-    QHash<QString, QVariant> page { { u"reduction"_s, field(u"Reduction"_s)->property("text") } };
+    QHash<QString, QVariant> page { { u"reduction"_s, fieldBroughtUp(u"Reduction"_s)->property("text") } };
     for (const QString &code : { u"en"_s, u"fr"_s }) {
         page.insert(u"name "_s + code, find(u"promotionName_"_s + code)->property("text"));
         page.insert(u"description "_s + code, find(u"promotionDescription_"_s + code)->property("text"));
@@ -831,7 +677,7 @@ TEST_F(FormsWholeRoad, aPromotionKeepsItsTextsReductionDatesAndItemThroughAnEdit
         wrong);
 
     // The reduction changed on the form, still open on it: the rest stays.
-    ASSERT_TRUE(typeShown(field(u"Reduction"_s), u"15.75"_s));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Reduction"_s), u"15.75"_s));
     MessageService::instance()->clear();
     ASSERT_TRUE(press(u"Save"_s));
     ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(lastMessage());
@@ -852,9 +698,9 @@ TEST_F(FormsWholeRoad, aChatMessageReachesTheServiceAndThePageAsTyped)
     ASSERT_NO_FATAL_FAILURE(signInAs(u"buyer"_s, u"demo-buyer"_s));
     ASSERT_TRUE(press(u"Chat"_s));
     const auto shop = [](const QString &name) { return name.contains(u"Demo Market"_s); };
-    ASSERT_TRUE(press(shop));
+    ASSERT_TRUE(pressWhere(shop));
     const QString text = u"Bonjour Amina 👋, gardez-moi deux sacs de riz — j'arrive à 18 h ! 🍚"_s;
-    ASSERT_TRUE(typeShown(field(u"Write message..."_s), text));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Write message..."_s), text));
     const qsizetype before = sandbox->records(u"messages"_s).size();
     ASSERT_TRUE(press(u"Send"_s));
     WAIT_FOR(sandbox->records(u"messages"_s).size() > before);
@@ -865,22 +711,11 @@ TEST_F(FormsWholeRoad, aChatMessageReachesTheServiceAndThePageAsTyped)
     for (const QJsonValue &m : sandbox->records(u"messages"_s))
         copies += m[u"text"_s].toString() == text;
     EXPECT_EQ(copies, 1);
-    const auto shown = [&] {
-        bool found = false;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            found = found || (item->inherits("QQuickText") && item->property("text").toString() == text);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(window->contentItem());
-        return found;
-    };
+    const auto shown = [&] { return drawsText(window->contentItem(), named(text)); };
     WAIT_FOR(shown());
     // Opened again from the list: the service's copy shows the same.
-    ASSERT_TRUE(press(named(u"Back"_s)));
-    ASSERT_TRUE(press(shop));
+    ASSERT_TRUE(press(u"Back"_s));
+    ASSERT_TRUE(pressWhere(shop));
     WAIT_FOR(shown());
 }
 

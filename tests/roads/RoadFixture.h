@@ -312,7 +312,42 @@ protected:
             || item->height() <= 0)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return anywhere || QRectF(0, 0, window->width(), window->height()).contains(centre);
+        if (anywhere)
+            return true;
+        // Inside what clips it too: a form's list ends above its save bar.
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (up->clip() && !up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(centre))
+                return false;
+        return QRectF(0, 0, window->width(), window->height()).contains(centre);
+    }
+    // What a control reads: exactly `name`, or starting with `start`.
+    static std::function<bool(const QString &)> named(const QString &name)
+    {
+        return [name](const QString &read) { return read == name; };
+    }
+    static std::function<bool(const QString &)> startingWith(const QString &start)
+    {
+        return [start](const QString &read) { return read.startsWith(start); };
+    }
+    // Whether a text drawn under the item reads so.
+    static bool drawsText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
+    {
+        return !drawnText(row, reads).isNull();
+    }
+    // The first text drawn under the item that reads so (null when none).
+    static QString drawnText(QQuickItem *row, const std::function<bool(const QString &)> &reads)
+    {
+        if (row->inherits("QQuickText") && row->isVisible()) {
+            const QString text = row->property("text").toString();
+            if (reads(text))
+                return text;
+        }
+        for (QQuickItem *child : row->childItems()) {
+            const QString found = drawnText(child, reads);
+            if (!found.isNull())
+                return found;
+        }
+        return {};
     }
     static QQuickItem *itemOf(QObject *control)
     {
@@ -351,9 +386,16 @@ protected:
                 out.append({ said, item });
         };
         QQuickItem *root = under ? under : window->contentItem();
-        for (const pressables::Control &c : pressables::scan(root).live)
-            if (c.object)
-                take(looks::spokenName(c.object), itemOf(c.object));
+        for (const pressables::Control &c : pressables::scan(root).live) {
+            if (!c.object)
+                continue;
+            // A row without a name of its own says what it draws (a city's
+            // name over its code).
+            const QString name = looks::spokenName(c.object);
+            QQuickItem *item = itemOf(c.object);
+            const QString drawn = name.isEmpty() && item ? drawnText(item, reads) : QString();
+            take(drawn.isNull() ? name : drawn, item);
+        }
         // A drop-down says its current choice.
         const std::function<void(QQuickItem *)> boxes = [&](QQuickItem *item) {
             if (!item->isVisible() || item->opacity() <= 0)
@@ -452,10 +494,7 @@ protected:
     // one scrolled out of sight is turned into it with the wheel first. The
     // address book's question, when it comes in the way, is answered "Deny"
     // first, as a person would.
-    bool press(const QString &name, QQuickItem *under = nullptr)
-    {
-        return pressWhere([&name](const QString &read) { return read == name; }, under);
-    }
+    bool press(const QString &name, QQuickItem *under = nullptr) { return pressWhere(named(name), under); }
     // The control whose name holds `part`.
     bool pressHolding(const QString &part, QQuickItem *under = nullptr)
     {
@@ -548,9 +587,14 @@ protected:
         QQuickItem *list = item ? item->parentItem() : nullptr;
         while (list && !list->inherits("QQuickFlickable"))
             list = list->parentItem();
+        // Outside a list, it comes on screen once its row is laid out again
+        // (a button that shows as text is typed).
+        if (item && !list)
+            return waits::until([&] { return inView(item); }, 3000);
         for (int turn = 0; list && turn < 20 && !inView(item); ++turn) {
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            wheelOver(window, list, box.center().y() > window->height() / 2.0 ? 2 : -2);
+            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            wheelOver(window, list, box.center().y() > shown.center().y() ? 2 : -2);
             if (!hands().settle())
                 return false;
             std::ignore = waits::until([list] { return !list->property("moving").toBool(); }, 3000);
@@ -560,30 +604,63 @@ protected:
     // The shown text item under `under` that reads `text`.
     QQuickItem *textShown(QQuickItem *under, const QString &text) const
     {
-        for (QQuickItem *child : under->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->property("text").toString() == text && inView(child))
-                return child;
-            if (QQuickItem *found = textShown(child, text))
-                return found;
-        }
-        return nullptr;
+        const QList<QQuickItem *> found = textsShown(under, named(text), true);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // The shown items under `under` whose text `reads` takes, on screen, in
+    // the order of the tree (the first alone, with `first`).
+    QList<QQuickItem *> textsShown(
+        QQuickItem *under, const std::function<bool(const QString &)> &reads, bool first = false) const
+    {
+        QList<QQuickItem *> out;
+        const std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                const QVariant text = child->property("text");
+                if (text.isValid() && reads(text.toString()) && inView(child)) {
+                    out.append(child);
+                    if (first)
+                        return true;
+                }
+                if (walk(child))
+                    return true;
+            }
+            return false;
+        };
+        walk(under);
+        return out;
+    }
+    // Whether a person reads `text` on screen now: a control saying it, or
+    // a text drawn so.
+    bool seen(const QString &text) const
+    {
+        return !controlsNamed(text).isEmpty() || textShown(window->contentItem(), text) != nullptr;
     }
     // The text field shown on screen with this hint (its placeholder).
-    QQuickItem *fieldShown(const QString &hint, QQuickItem *under = nullptr) const
+    // With `anywhere`, also one scrolled out of sight.
+    QQuickItem *fieldShown(const QString &hint, QQuickItem *under = nullptr, bool anywhere = false) const
     {
         QQuickItem *found = nullptr;
         const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
             if (!item->isVisible())
                 return;
-            if (item->property("placeholderText").toString() == hint && inView(item))
+            if (item->property("placeholderText").toString() == hint && inView(item, anywhere))
                 found = item;
             for (QQuickItem *child : item->childItems())
                 walk(child);
         };
         walk(under ? under : window->contentItem());
         return found;
+    }
+    // The field of that hint (its label on a form), once it shows, turned
+    // on screen with the wheel when it lies below the fold.
+    QQuickItem *fieldBroughtUp(const QString &hint, QQuickItem *under = nullptr)
+    {
+        QQuickItem *found = nullptr;
+        if (!waits::until([&] { return (found = fieldShown(hint, under, true)) != nullptr; }, 10000))
+            return nullptr;
+        return scrollTo(found) ? found : nullptr;
     }
     // The field of that hint pressed, once it shows, and `text` typed in.
     bool typeAt(const QString &hint, const QString &text, bool enter = false)
@@ -602,11 +679,12 @@ protected:
             QTest::keyClick(window, Qt::Key_Return);
         return hands().settle();
     }
-    // The address book's question, when it shows, answered "Deny".
-    void denyIfAsked()
+    // The address book's question, when it shows (or comes within `ms`),
+    // answered "Deny".
+    void denyIfAsked(int ms = 0)
     {
         ASSERT_TRUE(hands().settle());
-        if (controlsNamed(QStringLiteral("Deny")).isEmpty())
+        if (!waits::until([&] { return !controlsNamed(QStringLiteral("Deny")).isEmpty(); }, ms))
             return;
         ++questionsAsked;
         ASSERT_TRUE(press(QStringLiteral("Deny")));
@@ -727,7 +805,8 @@ protected:
         return hands().typeInto(name, text, enter);
     }
     // Types `text` into a shown field as a keyboard with an input method
-    // does: whole characters, accents and emoji among them.
+    // does: whole characters, accents and emoji among them, over what it
+    // held; true once the field reads it.
     bool typeText(const QString &name, const QString &text) const { return typeText(find(name), text); }
     bool typeText(QQuickItem *field, const QString &text) const
     {
@@ -740,7 +819,7 @@ protected:
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
         QCoreApplication::sendEvent(window, &press);
         QCoreApplication::sendEvent(window, &release);
-        return hands().settle();
+        return hands().settle() && field->property("text").toString() == text;
     }
     QString textOf(const QString &name) const { return hands().textOf(name); }
     void settle() const { ASSERT_TRUE(hands().settle()); }
