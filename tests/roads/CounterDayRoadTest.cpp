@@ -3,8 +3,6 @@
 // only what the window shows, found by what it says; the cashier's sale is
 // delivered to a place picked on the map.
 
-#include "roads/Looks.h"
-#include "roads/Pressables.h"
 #include "roads/RoadFixture.h"
 
 #include "core/format/Format.h"
@@ -65,13 +63,6 @@ protected:
         EXPECT_TRUE(sandbox->refusals().isEmpty()) << qPrintable(sandbox->refusals().join(u"\n"_s));
         sandbox->forgetRefusals();
     }
-    // The address-book question, when it comes: "Deny".
-    void denyContacts()
-    {
-        if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 3000))
-            ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
-    }
-    QString shownText(const QString &name) const { return textOf(name); }
     QStringList shownTexts(const QString &name) const
     {
         QQuickItem *root = window->contentItem();
@@ -81,24 +72,6 @@ protected:
         for (QQuickItem *item : shownItemsUnder(root, name))
             out.append(item->property("text").toString());
         return out;
-    }
-    // The shown text field that says `placeholder` while empty.
-    QQuickItem *field(const QString &placeholder) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        QList<QQuickItem *> todo { root };
-        while (!todo.isEmpty()) {
-            QQuickItem *item = todo.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if ((item->inherits("QQuickTextField") || item->inherits("QQuickTextArea"))
-                && item->property("placeholderText").toString() == placeholder && item->isEnabled())
-                return item;
-            todo.append(item->childItems());
-        }
-        return nullptr;
     }
     // An amount as shown ("XAF 12,500", "Today Orders - 93,350"): its
     // digits after the last " - " or the currency.
@@ -169,7 +142,7 @@ protected:
             sale.branch = branch;
             sale.levels.append({ code, (*stock)[u"level"_s].toInteger() - 1 });
             const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
-            EXPECT_TRUE(hands().typeInto(field(u"A123"_s), code, false));
+            EXPECT_TRUE(hands().typeInto(fieldBroughtUp(u"A123"_s), code, false));
             EXPECT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
             if (!waits::until(
                     [&] {
@@ -187,8 +160,9 @@ protected:
     // the totals. Then "💾" and "Proceed": the order is placed.
     void payCashAndSave(const Sale &sale, double cash)
     {
-        ASSERT_TRUE(hands().typeInto(field(u"Cash received"_s), QString::number(qint64(cash)), false));
-        WAIT_EQ(shownText(u"totals_cashReturned"_s), formatPrice(u"XAF"_s, cash - sale.total));
+        ASSERT_TRUE(
+            hands().typeInto(fieldBroughtUp(u"Cash received"_s), QString::number(qint64(cash)), false));
+        WAIT_EQ(textOf(u"totals_cashReturned"_s), formatPrice(u"XAF"_s, cash - sale.total));
         ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
         WAIT_EQ(lastMessage(), u"Order placed"_s);
@@ -209,12 +183,13 @@ protected:
         ASSERT_TRUE(press(printerName)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"BLUETOOTH"_s)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"NETWORK"_s)) << qPrintable(shownNames());
-        WAIT_FOR(field(u"Printer Address"_s) != nullptr) << qPrintable(shownNames());
-        ASSERT_TRUE(hands().typeInto(field(u"Printer Address"_s), address.section(u':', 0, 0), false));
-        ASSERT_TRUE(hands().typeInto(field(u"Port"_s), address.section(u':', 1), false));
+        WAIT_FOR(fieldShown(u"Printer Address"_s) != nullptr) << qPrintable(shownNames());
+        ASSERT_TRUE(
+            hands().typeInto(fieldBroughtUp(u"Printer Address"_s), address.section(u':', 0, 0), false));
+        ASSERT_TRUE(hands().typeInto(fieldBroughtUp(u"Port"_s), address.section(u':', 1), false));
         ASSERT_TRUE(press(u"Back"_s)) << qPrintable(shownNames());
         WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/"_s));
-        ASSERT_NO_FATAL_FAILURE(denyContacts());
+        ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     }
     // "Print", then the demo's network receipt printer: the receipt of
     // `reference` reaches it; Escape puts the sheet away.
@@ -235,85 +210,14 @@ protected:
         QTest::keyClick(window, Qt::Key_Escape);
         WAIT_FOR(control(printerName) == nullptr);
     }
-    // The shown controls a press reaches, with the names they say; with
-    // `anywhere`, also those scrolled out of the window.
-    QList<std::pair<QString, QQuickItem *>> shownControls(bool anywhere = false) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        const QRectF screen(0, 0, window->width(), window->height());
-        QList<std::pair<QString, QQuickItem *>> out;
-        for (const pressables::Control &c : pressables::scan(root).live) {
-            QObject *object = c.object;
-            if (!object)
-                continue;
-            QQuickItem *item = qobject_cast<QQuickItem *>(object);
-            if (!item)
-                item = object->parent() ? qobject_cast<QQuickItem *>(object->parent()) : nullptr;
-            if (!item || !item->isVisible() || !item->isEnabled() || item->width() <= 0
-                || item->height() <= 0)
-                continue;
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!anywhere && !screen.contains(at.center()))
-                continue;
-            out.append({ looks::spokenName(object), item });
-        }
-        // A drop-down says its current choice.
-        QList<QQuickItem *> todo { root };
-        while (!todo.isEmpty()) {
-            QQuickItem *item = todo.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if (item->inherits("QQuickComboBox") && item->isEnabled()
-                && screen.contains(
-                    item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).center()))
-                out.append({ item->property("displayText").toString(), item });
-            todo.append(item->childItems());
-        }
-        return out;
-    }
-    QString shownNames() const
-    {
-        QStringList names;
-        for (const auto &[name, item] : shownControls())
-            names.append(u'"' + name + u'"');
-        return names.join(u", "_s);
-    }
-    QQuickItem *control(const QString &name) const
-    {
-        for (const auto &[said, item] : shownControls())
-            if (said == name)
-                return item;
-        return nullptr;
-    }
-    // A press of the mouse on the shown control that says `name`, once the
-    // pages are still.
-    bool press(const QString &name)
-    {
-        if (!waits::until([&] { return control(name) != nullptr; }, 8000))
-            return false;
-        // A page sliding in moves its controls; a dialog on its way out
-        // still dims the window and takes presses.
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        if (!waits::until(
-                [&] {
-                    return hands().settle() && !popupMoving() && !(stack && stack->property("busy").toBool());
-                },
-                5000))
-            return false;
-        return pressAtCentre(control(name));
-    }
     // The list holding the shown control `name` turned by the wheel until
     // the control stands in the upper half of the list's view, clear of
     // the bars at the window's foot (or the list can turn no further).
     bool bringUp(const QString &name)
     {
         const auto anywhere = [&]() -> QQuickItem * {
-            for (const auto &[said, at] : shownControls(true))
-                if (said == name)
-                    return at;
-            return nullptr;
+            const QList<QQuickItem *> found = controlsWhere(named(name), nullptr, true);
+            return found.isEmpty() ? nullptr : found.last();
         };
         QQuickItem *item = nullptr;
         if (!waits::until([&] { return (item = anywhere()) != nullptr; }, 8000))
@@ -337,20 +241,6 @@ protected:
         }
         return control(name) != nullptr;
     }
-    // The shown text that reads `text` exactly, on screen.
-    QQuickItem *shownText(QQuickItem *under, const QString &text) const
-    {
-        if (!under->isVisible())
-            return nullptr;
-        const QRectF screen(0, 0, window->width(), window->height());
-        if (under->property("text").toString() == text
-            && screen.contains(under->mapRectToScene(QRectF(0, 0, under->width(), under->height())).center()))
-            return under;
-        for (QQuickItem *child : under->childItems())
-            if (QQuickItem *found = shownText(child, text))
-                return found;
-        return nullptr;
-    }
     // A sale to be taken to the customer's door: "City/town" and the shop's
     // city, "Delivery type" and "Home delivery", then "Address" and "Pick on
     // map". The address sheet steps aside for the map; a press on the map
@@ -365,21 +255,11 @@ protected:
         EXPECT_TRUE(bringUp(u"City/town"_s)) << qPrintable(shownNames());
         EXPECT_TRUE(press(u"City/town"_s)) << qPrintable(shownNames());
         QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
         // The city's row, by the name it starts with.
-        QQuickItem *row = nullptr;
-        const auto cityRow = [&] {
-            for (const auto &[said, item] : shownControls())
-                if (said.startsWith(cityName + u" ("_s))
-                    return item;
-            return static_cast<QQuickItem *>(nullptr);
-        };
-        if (!waits::until([&] { return (row = cityRow()) != nullptr && popupEntered(row); }, 8000)) {
+        if (!pressWhere(startingWith(cityName + u" ("_s))) {
             ADD_FAILURE() << "no row of " << qPrintable(cityName) << " in " << qPrintable(shownNames());
             return {};
         }
-        EXPECT_TRUE(pressAtCentre(row));
         if (!waits::until([&] { return orders->order().cityId == 1; }, 8000)) {
             ADD_FAILURE() << "the city was not taken";
             return {};
@@ -417,8 +297,8 @@ protected:
             ADD_FAILURE() << "no place found on the map";
             return {};
         }
-        EXPECT_TRUE(waits::until([&] { return shownText(root, line) != nullptr; }, 5000));
-        EXPECT_TRUE(pressAtCentre(shownText(root, line)));
+        EXPECT_TRUE(waits::until([&] { return textShown(root, line) != nullptr; }, 5000));
+        EXPECT_TRUE(pressAtCentre(textShown(root, line)));
         if (!waits::until([&] { return find(u"searchMapPage"_s) == nullptr; }, 8000)) {
             ADD_FAILURE() << "the map stayed";
             return {};
@@ -429,16 +309,14 @@ protected:
             << "the place picked did not reach the sale";
         // The "Address" row shows it.
         EXPECT_TRUE(bringUp(u"Address"_s));
-        EXPECT_TRUE(waits::until([&] { return shownText(root, orders->order().address) != nullptr; }, 5000))
+        EXPECT_TRUE(waits::until([&] { return textShown(root, orders->order().address) != nullptr; }, 5000))
             << "the address row does not show " << qPrintable(orders->order().address);
         return line;
     }
     // The sign-in screen's two fields, then "LOGIN".
     void signInAs(const QString &username, const QString &password)
     {
-        ASSERT_TRUE(typeInto(u"usernameField"_s, username, false));
-        ASSERT_TRUE(typeInto(u"passwordField"_s, password, false));
-        ASSERT_TRUE(press(u"LOGIN"_s)) << qPrintable(shownNames());
+        ASSERT_NO_FATAL_FAILURE(signIn(username, password));
         ShopController *shops = startUp->registry().find<ShopController>();
         WAIT_EQ(shops->currentShop().id, 1);
         WAIT_FOR(startUp->router()->location() == u"/businesses/1"_s);
@@ -462,12 +340,12 @@ TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)
     // taken with "Add"; "Branch" is left as it is.
     ASSERT_TRUE(press(u"New Order"_s));
     WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/new_order"_s));
-    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     OrderController *orders = OrderController::instance();
     const QString reference = orders->order().reference;
     const Sale sale = ringUpWide({ u"20000011"_s, u"20000031"_s });
     ASSERT_GT(sale.total, 0);
-    EXPECT_EQ(shownText(u"totals_total"_s), formatPrice(u"XAF"_s, sale.total));
+    EXPECT_EQ(textOf(u"totals_total"_s), formatPrice(u"XAF"_s, sale.total));
 
     // Cash over the total: the change to give back shows beside it.
     const double cash = std::ceil(sale.total / 5000) * 5000 + 5000;
@@ -553,7 +431,7 @@ TEST_F(CounterDayRoad, theCashierSellsForCashToAPlacePickedOnTheMapAndPrints)
     ASSERT_NO_FATAL_FAILURE(signInAs(u"cashier"_s, u"demo-cashier"_s));
     ASSERT_TRUE(press(u"New Order"_s)) << qPrintable(shownNames());
     WAIT_FOR(startUp->router()->location().startsWith(u"/businesses/1/new_order"_s));
-    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     OrderController *orders = OrderController::instance();
     const QString reference = orders->order().reference;
     const Sale sale = ringUpWide({ u"20000011"_s });
