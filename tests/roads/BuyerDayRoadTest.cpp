@@ -12,14 +12,11 @@
 #include "features/location/pages/MapView.h"
 #include "models/sales/Group.h"
 
-#include <QAccessible>
 #include <QCoro/QCoroTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,182 +51,6 @@ protected:
             });
     }
 
-    // What an item shows a person: its accessible name, else its text.
-    static QString shownLabel(QQuickItem *item)
-    {
-        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item)) {
-            const QString name = a->text(QAccessible::Name);
-            if (!name.isEmpty())
-                return name;
-        }
-        return item->property("text").toString();
-    }
-    // Whether the item is drawn where a person sees it: visible, not faded
-    // out along its way up, its middle inside the window.
-    bool onScreen(QQuickItem *item) const
-    {
-        if (!item->isVisible() || item->width() < 1 || item->height() < 1)
-            return false;
-        for (QQuickItem *up = item; up; up = up->parentItem())
-            if (up->opacity() <= 0.01)
-                return false;
-        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        return middle.x() >= 0 && middle.y() >= 0 && middle.x() < window->width()
-            && middle.y() < window->height();
-    }
-    // The shown, enabled items whose label is `label` (or starts with it,
-    // with `prefix`): a control, or the text a person presses on a tile; in
-    // the order of the tree (popups, made last, come last). With `anywhere`,
-    // also those scrolled out of sight.
-    QList<QQuickItem *> showing(const QString &label, bool prefix = false, bool anywhere = false) const
-    {
-        QList<QQuickItem *> found;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            const QString shown = item->isEnabled() ? shownLabel(item) : QString();
-            if (!shown.isEmpty() && (prefix ? shown.startsWith(label) : shown == label)
-                && (anywhere || onScreen(item)))
-                found.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        walk(root);
-        // With a sheet or dialog open, only what the top-most one holds.
-        QQuickItem *overlay = nullptr;
-        std::function<void(QQuickItem *)> seek = [&](QQuickItem *item) {
-            if (!overlay && item->inherits("QQuickOverlay"))
-                overlay = item;
-            for (QQuickItem *child : item->childItems())
-                if (!overlay)
-                    seek(child);
-        };
-        seek(root);
-        if (!overlay)
-            return found;
-        const QList<QQuickItem *> layers = overlay->childItems();
-        for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
-            if (!(*layer)->isVisible() || !(*layer)->inherits("QQuickPopupItem"))
-                continue;
-            QList<QQuickItem *> inside;
-            for (QQuickItem *item : std::as_const(found))
-                if (*layer == item || (*layer)->isAncestorOf(item))
-                    inside.append(item);
-            // A modal one hides what lies under it.
-            if (!inside.isEmpty() || (*layer)->property("modal").toBool())
-                return inside;
-        }
-        return found;
-    }
-    // The item a press at `at` (in the scene) reaches under `item`: the
-    // top-most shown one that takes the mouse, children over their parent.
-    static QQuickItem *pressedAt(QQuickItem *item, QPointF at)
-    {
-        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01)
-            return nullptr;
-        const QPointF local = item->mapFromScene(at);
-        if (item->clip() && !item->contains(local))
-            return nullptr;
-        QList<QQuickItem *> children = item->childItems();
-        std::stable_sort(children.begin(), children.end(),
-            [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-        for (auto child = children.crbegin(); child != children.crend(); ++child)
-            if (QQuickItem *hit = pressedAt(*child, at))
-                return hit;
-        // The layer of sheets and dialogs takes a press only while a modal
-        // one is open (its dim covers the page).
-        if (item->inherits("QQuickOverlay")) {
-            const bool modal = std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) {
-                return child->isVisible() && child->inherits("QQuickPopupItem") && child->parent()
-                    && child->parent()->property("modal").toBool();
-            });
-            return modal ? item : nullptr;
-        }
-        return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local) ? item : nullptr;
-    }
-    // Whether a press on the middle of `target` reaches it (or the control
-    // it is the text of), not something drawn over it.
-    bool reachable(QQuickItem *target) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        QQuickItem *hit
-            = pressedAt(root, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
-        // The control a text belongs to takes its press; a list under it
-        // does not count as the text's.
-        return hit
-            && (hit == target || target->isAncestorOf(hit)
-                || (hit->isAncestorOf(target) && !hit->inherits("QQuickFlickable")));
-    }
-    // Three notches of the wheel over the list that holds `item`, down or up.
-    bool turnWheel(QQuickItem *item, bool down)
-    {
-        QQuickItem *list = item->parentItem();
-        while (list
-            && !(list->inherits("QQuickFlickable")
-                && list->property("contentHeight").toReal() > list->height() + 1))
-            list = list->parentItem();
-        if (!list)
-            return false;
-        const QRectF seen = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
-                                .intersected(QRectF(0, 0, window->width(), window->height()));
-        const QPointF at = seen.center();
-        QTest::mouseMove(window, at.toPoint());
-        QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, down ? -360 : 360),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        // A view measures a turn's speed from the time since the last one.
-        static ulong stamp = 1000;
-        stamp += 100;
-        wheel.setTimestamp(stamp);
-        QCoreApplication::sendEvent(window, &wheel);
-        // The list glides to a stop before anyone presses in it.
-        return waits::until([list] { return !list->property("moving").toBool(); }, 3000) && hands().settle();
-    }
-    // Presses with the mouse the first item showing `label` (in the top-most
-    // sheet, if any) that a press reaches, once the pages are still and its sheet is in, the page
-    // turned by the wheel until it shows; false when none shows in time.
-    bool press(const QString &label, bool prefix = false)
-    {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        if (stack && !waits::until([stack] { return !stack->property("busy").toBool(); }, 5000))
-            return false;
-        QQuickItem *target = nullptr;
-        const auto reached = [&] {
-            target = nullptr;
-            const QList<QQuickItem *> shown = showing(label, prefix);
-            for (QQuickItem *item : shown)
-                if (!target && popupEntered(item) && reachable(item))
-                    target = item;
-            return target != nullptr;
-        };
-        if (!waits::until([&] { return hands().settle() && reached(); }, 3000)) {
-            for (int turn = 0; turn < 40 && !reached(); ++turn) {
-                const QList<QQuickItem *> away = showing(label, prefix, true);
-                if (away.isEmpty())
-                    return false;
-                const double y = away.constLast()->mapToScene(QPointF(0, away.constLast()->height() / 2)).y();
-                if (!turnWheel(away.constLast(), y > window->height() / 3.0))
-                    return false;
-            }
-            if (!target) {
-                return false;
-            }
-        }
-        // A list still moving takes a press to stop, not to tap: it settles
-        // first, and the target is looked up again where it came to rest.
-        const auto still = [&] {
-            for (QQuickItem *up = target ? target->parentItem() : nullptr; up; up = up->parentItem())
-                if (up->inherits("QQuickFlickable") && up->property("moving").toBool())
-                    return false;
-            return true;
-        };
-        return waits::until([&] { return hands().settle() && reached() && still(); }, 5000)
-            && pressAtCentre(target);
-    }
     // Puts the top sheet away as a person does with no button for it: a
     // tap on the dimmed page above it.
     void tapAbove()
@@ -239,35 +60,27 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, above, 20);
         settle();
     }
-    bool shows(const QString &label, bool prefix = false) const { return !showing(label, prefix).isEmpty(); }
-    // The question a sign-in asks, when it asks it (may the program read
-    // the address book; at some widths only once the market is in): "Deny".
-    void denyContacts()
-    {
-        if (!waits::until([&] { return shows(u"Deny"_s); }, 3000))
-            return;
-        ASSERT_TRUE(press(u"Deny"_s));
-        WAIT_FOR(!shows(u"Deny"_s));
-    }
-
     // What the row that shows `text` (on screen) shows in all: the labels
     // of the shown items level with it (the cells of a table's row, or the
     // one label of a list's tile). Empty while no such row is on screen.
     QStringList rowShowing(const QString &text) const
     {
-        const QList<QQuickItem *> shown = showing(QString(), true);
+        const auto any = [](const QString &read) { return !read.isEmpty(); };
+        QList<std::pair<QString, QQuickItem *>> shown = controlsSaying(any);
+        for (QQuickItem *item : textsShown(window->contentItem(), any))
+            shown.append({ item->property("text").toString(), item });
         const auto band = [](QQuickItem *item) {
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
-        for (QQuickItem *item : shown) {
-            if (!shownLabel(item).contains(text))
+        for (const auto &[said, item] : shown) {
+            if (!said.contains(text))
                 continue;
             const QRectF at = band(item);
             QStringList out;
-            for (QQuickItem *other : shown) {
+            for (const auto &[otherSaid, other] : shown) {
                 const qreal middle = band(other).center().y();
                 if (middle >= at.top() && middle <= at.bottom())
-                    out.append(shownLabel(other));
+                    out.append(otherSaid);
             }
             out.removeDuplicates();
             return out;
@@ -288,12 +101,9 @@ protected:
     {
         sandbox->forgetRefusals();
         ASSERT_NO_FATAL_FAILURE(startAt());
-        WAIT_FOR(find(u"usernameField"_s) != nullptr);
-        ASSERT_TRUE(typeInto(u"usernameField"_s, u"buyer"_s, false));
-        ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-buyer"_s, false));
-        ASSERT_TRUE(press(u"LOGIN"_s));
+        ASSERT_NO_FATAL_FAILURE(signIn(u"buyer"_s, u"demo-buyer"_s));
         WAIT_FOR(startUp->router()->location() == u"/"_s);
-        ASSERT_NO_FATAL_FAILURE(denyContacts());
+        ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     }
 
     QStringList errorBars;
@@ -308,14 +118,14 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     // from the shop the sheet offers.
     const std::optional<QJsonObject> product = sandbox->record(u"products"_s, u"title"_s, u"Yoghurt 500 g"_s);
     ASSERT_TRUE(product.has_value());
-    ASSERT_TRUE(press(u"Yoghurt 500 g"_s));
+    ASSERT_TRUE(press(u"Yoghurt 500 g"_s)) << qPrintable(shownNames());
     WAIT_EQ(textOf(u"sheetTitle"_s), u"Yoghurt 500 g"_s);
     ASSERT_TRUE(press(u"Buy"_s));
     ASSERT_TRUE(press(u"Buy now"_s));
     WAIT_EQ(groups->cartsQuantity(), 1);
     // The shopping list it opens, put away by a tap above it (it has no
     // button for that), and the product's sheet under it by its back arrow.
-    WAIT_FOR(shows(u"Place Order"_s));
+    WAIT_FOR(seen(u"Place Order"_s));
     ASSERT_NO_FATAL_FAILURE(tapAbove());
     WAIT_FOR(find(u"sheetNegotiate"_s) == nullptr);
     ASSERT_TRUE(press(u"Back"_s));
@@ -338,7 +148,7 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     ASSERT_TRUE(press(u"Close"_s));
     WAIT_FOR(find(u"collectionProductsClose"_s) == nullptr);
     // The cart shows its way back.
-    EXPECT_TRUE(shows(u"Back"_s));
+    EXPECT_TRUE(seen(u"Back"_s));
 
     // The cart's "Place Order": the checkout of one order.
     ASSERT_TRUE(press(u"Place Order"_s));
@@ -377,10 +187,10 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     ASSERT_TRUE(shopCity.has_value());
     WAIT_EQ(groups->checkoutGroup().cityId, 1);
     EXPECT_FALSE(groups->checkoutGroup().address.isEmpty());
-    WAIT_FOR(shows((*shopCity)[u"name"_s].toString()));
+    WAIT_FOR(seen((*shopCity)[u"name"_s].toString()));
     // The normal speed, its fee the shop's own city's.
     ASSERT_TRUE(press(u"Delivery speed"_s));
-    ASSERT_TRUE(press(u"Normal Delivery(3-5 days)"_s, true));
+    ASSERT_TRUE(pressWhere(startingWith(u"Normal Delivery(3-5 days)"_s)));
     WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
     EXPECT_DOUBLE_EQ(groups->checkoutGroup().transport, 1000)
         << "the fee of a delivery within the shop's city";
@@ -392,7 +202,7 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     ASSERT_TRUE(press(u"Pay with MTN Mobile Money"_s));
     WAIT_EQ(groups->checkoutGroup().paymentMethod, u"MTNMOMO"_s);
     ASSERT_TRUE(press(u"About MTNMOMO"_s));
-    WAIT_FOR(shows(u"Credit: "_s + formatPrice(u"XAF"_s, 0)));
+    WAIT_FOR(seen(u"Credit: "_s + formatPrice(u"XAF"_s, 0)));
     ASSERT_TRUE(press(u"Back"_s));
     WAIT_FOR(find(u"methodInfoSheet"_s) == nullptr);
     WAIT_FOR(!groups->checking());
@@ -412,7 +222,7 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     WAIT_FOR(startUp->router()->location() == u"/groups"_s);
     WAIT_FOR(!groups->groups().isEmpty() && groups->groups().first().id.value_or(0) == groupId
         && groups->groups().first().status == 2);
-    WAIT_FOR(shows(u"Paid"_s));
+    WAIT_FOR(seen(u"Paid"_s));
 
     // The money three ways. The sandbox: one order of the cart's two lines
     // (the product and the box) at their prices, the fee of the shop's city,
@@ -466,13 +276,10 @@ TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrde
     ASSERT_FALSE(reference.isEmpty());
     startUp.reset();
     ASSERT_NO_FATAL_FAILURE(startAt(u"owner"_s));
-    WAIT_FOR(find(u"usernameField"_s) != nullptr);
-    ASSERT_TRUE(typeInto(u"usernameField"_s, u"owner"_s, false));
-    ASSERT_TRUE(typeInto(u"passwordField"_s, u"demo-owner"_s, false));
-    ASSERT_TRUE(press(u"LOGIN"_s));
+    ASSERT_NO_FATAL_FAILURE(signIn(u"owner"_s, u"demo-owner"_s));
     WAIT_EQ(startUp->registry().find<ShopController>()->currentAdministrator().userId, 1);
     WAIT_EQ(startUp->router()->location(), GetParam() < 720 ? u"/"_s : u"/businesses/1"_s);
-    ASSERT_NO_FATAL_FAILURE(denyContacts());
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     if (GetParam() < 720) {
         ASSERT_TRUE(press(u"Profile"_s));
         // The home screen's pages slide to the tab.
@@ -544,7 +351,7 @@ TEST_P(BuyerPaymentsRoad, aPullOnThePaymentsPageListsWhatTheBuyerPaid)
         QTest::touchEvent(window, finger).move(0, from + QPoint(0, dy));
     QTest::touchEvent(window, finger).release(0, from + QPoint(0, 400));
     for (const QString &amount : std::as_const(paid))
-        WAIT_FOR(shows(amount));
+        WAIT_FOR(seen(amount));
     // A row's status stands at the row's right end, as on the orders list.
     QQuickItem *row = find(u"paymentRow"_s);
     QQuickItem *status = row ? shownItemUnder(row, u"paymentStatus"_s) : nullptr;

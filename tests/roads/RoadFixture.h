@@ -581,11 +581,15 @@ protected:
         }));
     }
     // Scrolls the list holding `item` with the mouse wheel until the item
-    // is on screen, as a person does to reach an entry below the fold.
+    // is on screen, as a person does to reach an entry below the fold: the
+    // nearest list that turns up and down (a row of tiles turning sideways
+    // sits in the page that does).
     bool scrollTo(QQuickItem *item)
     {
         QQuickItem *list = item ? item->parentItem() : nullptr;
-        while (list && !list->inherits("QQuickFlickable"))
+        while (list
+            && !(list->inherits("QQuickFlickable")
+                && list->property("contentHeight").toReal() > list->height() + 1))
             list = list->parentItem();
         // Outside a list, it comes on screen once its row is laid out again
         // (a button that shows as text is typed).
