@@ -14,6 +14,7 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "features/import/controllers/DataImport.h"
 #include "features/orders/controllers/OrderController.h"
@@ -694,16 +695,18 @@ protected:
         ASSERT_TRUE(press(QStringLiteral("Deny")));
         WAIT_FOR(controlsNamed(QStringLiteral("Deny")).isEmpty());
     }
-    // Signs in on the sign-in screen by what it shows, the window `width`
-    // wide: the user name and the password typed into their fields, "LOGIN".
+    // Signs in on the sign-in screen by what it shows in the program's
+    // language, the window `width` wide: the user name and the password
+    // typed into their fields, "LOGIN".
     void signInAsPerson(const QString &user, const QString &password, int width = 390)
     {
         window->setWidth(width);
         window->setHeight(width >= 720 ? 900 : 844);
-        ASSERT_TRUE(shows(QStringLiteral("LOGIN"))) << qPrintable(shownNames());
-        ASSERT_TRUE(typeAt(QStringLiteral("Username"), user)) << qPrintable(shownNames());
-        ASSERT_TRUE(typeAt(QStringLiteral("Password"), password));
-        ASSERT_TRUE(press(QStringLiteral("LOGIN"))) << qPrintable(shownNames());
+        const QString login = tr_("LOGIN");
+        ASSERT_TRUE(shows(login)) << qPrintable(shownNames());
+        ASSERT_TRUE(typeAt(tr_("Username"), user)) << qPrintable(shownNames());
+        ASSERT_TRUE(typeAt(tr_("Password"), password));
+        ASSERT_TRUE(press(login)) << qPrintable(shownNames());
     }
     // The shop's side menu, opened by "Menu" from the page shown (at a
     // phone's width the shop's page is the home screen's "Profile" tab), its
