@@ -217,28 +217,6 @@ protected:
         out.insert(u"photo_id"_s, url.endsWith(u"/media/upload-%1.png"_s.arg(photoId)) ? photoId : 0);
         return out;
     }
-    // The list's card of the record of this name found with the search,
-    // unfolded, and its "Edit" pressed: the form opens on it.
-    bool editFromItsCard(const PartnerWalk &walk, const QString &name)
-    {
-        QQuickItem *list = nullptr;
-        if (!waits::until(
-                [&] { return (list = find(walk.kind + u"Page"_s)) != nullptr && !popupMoving(); }, 10000)
-            || !standingStill([&] { return list; }) || !typeText(fieldBroughtUp(u"Search..."_s, list), name))
-            return false;
-        QTest::keyClick(window, Qt::Key_Return);
-        const auto title = [&]() -> QQuickItem * {
-            for (QQuickItem *t : QmlHarness::itemsNamed(window->contentItem(), walk.prefix + u"CardTitle"_s))
-                if (t->isVisible() && t->property("text").toString() == name && inView(t))
-                    return t;
-            return nullptr;
-        };
-        if (!pressAtCentre(standingStill(title)))
-            return false;
-        return press(u"Edit"_s)
-            && waits::until([&] { return find(walk.prefix + u"FormPage"_s) != nullptr; }, 10000);
-    }
-
     // A partner made on its form, every field given: the service, the form
     // and the store (`stored`, for a kind a save stores) hold each value as
     // typed; then its phone changed from its card, and every other field
@@ -284,7 +262,7 @@ protected:
             walk.fields.cbegin(), walk.fields.cend(), [](const TypedField &f) { return f.key == u"phone"; });
         ASSERT_NE(phoneField, walk.fields.cend());
         ASSERT_TRUE(press(u"Back"_s));
-        ASSERT_TRUE(editFromItsCard(walk, walk.fields.first().value));
+        ASSERT_TRUE(editFromItsCard(walk.kind, walk.prefix, walk.fields.first().value));
         expectWhole("page before the edit", formShows(walk, photoId), want, wrong);
         ASSERT_TRUE(typeText(fieldBroughtUp(phoneField->label), phone));
         ASSERT_TRUE(press(u"Save"_s));

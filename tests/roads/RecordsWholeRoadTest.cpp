@@ -524,18 +524,19 @@ TEST_F(RecordsWholeRoad, aCounterSaleKeepsItsDateFeeDiscountAndCash)
 }
 
 // A customer's and a supplier's phone changed on their forms, opened from
-// their links: the service keeps every other field as it held it.
+// their cards on their lists: the service keeps every other field as it
+// held it.
 TEST_F(RecordsWholeRoad, aPartnerEditedKeepsTheFieldsNotChanged)
 {
     ASSERT_NO_FATAL_FAILURE(openAsOwner());
     const struct
     {
-        const char *kind, *prefix, *route;
+        const char *kind, *prefix, *entry;
         qint64 id;
         const char *phone;
     } partners[] = {
-        { "customers", "customer", "/businesses/1/edit_customer/%1", 5, "699100200" },
-        { "suppliers", "supplier", "/businesses/1/edit_supplier/%1", 1, "699300400" },
+        { "customers", "customer", "Customers", 5, "699100200" },
+        { "suppliers", "supplier", "Suppliers", 1, "699300400" },
     };
     for (const auto &p : partners) {
         SCOPED_TRACE(p.kind);
@@ -543,7 +544,9 @@ TEST_F(RecordsWholeRoad, aPartnerEditedKeepsTheFieldsNotChanged)
         const QString prefix = QString::fromLatin1(p.prefix);
         const std::optional<QJsonObject> before = sandbox->record(kind, u"id"_s, p.id);
         ASSERT_TRUE(before.has_value());
-        startUp->router()->to(QString::fromLatin1(p.route).arg(p.id));
+        ASSERT_NO_FATAL_FAILURE(openFromMenu(QString::fromLatin1(p.entry)));
+        ASSERT_TRUE(editFromItsCard(kind, prefix, (*before)[u"name"_s].toString()))
+            << qPrintable(shownNames());
         const QString phoneField = prefix + u"Field_phone"_s;
         WAIT_FOR(find(phoneField) != nullptr && !textOf(prefix + u"Field_name"_s).isEmpty());
         ASSERT_TRUE(typeInto(phoneField, QString::fromLatin1(p.phone), false));

@@ -19,6 +19,7 @@
 #include "features/import/controllers/DataImport.h"
 #include "features/orders/controllers/OrderController.h"
 #include "support/Frames.h"
+#include "support/QmlHarness.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "support/WindowHands.h"
@@ -636,6 +637,32 @@ protected:
         walk(under);
         return out;
     }
+    // On a partners' list (`kind` "customers" or "suppliers", its cards and
+    // form named by `prefix`): the card of the record of this name found
+    // with the search, unfolded, and its "Edit" pressed: the form opens on it.
+    bool editFromItsCard(const QString &kind, const QString &prefix, const QString &name)
+    {
+        QQuickItem *list = nullptr;
+        if (!waits::until(
+                [&] { return (list = find(kind + QStringLiteral("Page"))) != nullptr && !popupMoving(); },
+                10000)
+            || !standingStill([&] { return list; })
+            || !typeText(fieldBroughtUp(QStringLiteral("Search..."), list), name))
+            return false;
+        QTest::keyClick(window, Qt::Key_Return);
+        const auto title = [&]() -> QQuickItem * {
+            for (QQuickItem *t :
+                QmlHarness::itemsNamed(window->contentItem(), prefix + QStringLiteral("CardTitle")))
+                if (t->isVisible() && t->property("text").toString() == name && inView(t))
+                    return t;
+            return nullptr;
+        };
+        if (!pressAtCentre(standingStill(title)))
+            return false;
+        return press(QStringLiteral("Edit"))
+            && waits::until([&] { return find(prefix + QStringLiteral("FormPage")) != nullptr; }, 10000);
+    }
+
     // Whether a person reads `text` on screen now: a control saying it, or
     // a text drawn so.
     bool seen(const QString &text) const
