@@ -193,7 +193,11 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     const std::optional<QJsonObject> olderProduct
         = sandbox->record(u"products"_s, u"id"_s, olderLine[u"type_id"_s].toInteger());
     ASSERT_TRUE(olderProduct.has_value());
-    startUp->router()->to(u"/businesses/1/returns/1"_s);
+    const std::optional<QJsonObject> olderOrder
+        = sandbox->record(u"orders"_s, u"id"_s, (*older)[u"order_id"_s].toInteger());
+    ASSERT_TRUE(olderOrder.has_value());
+    ASSERT_NO_FATAL_FAILURE(goBack());
+    ASSERT_NO_FATAL_FAILURE(openReturn((*olderOrder)[u"reference"_s].toString()));
     WAIT_FOR(shown((*olderProduct)[u"title"_s].toString()));
     EXPECT_TRUE(
         shown(u"1 x "_s + formatPrice(u"XAF"_s, SandboxService::decimal(olderLine[u"total_amount"_s]))));
