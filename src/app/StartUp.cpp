@@ -31,7 +31,6 @@
 #include "features/printing/pages/PushPrinting.h"
 #include "features/shop/pages/PrintStation.h"
 #include "features/shop/pages/ShopBoard.h"
-#include "features/staff/controllers/AdministratorController.h"
 #include "features/stocks/StockApp.h"
 #include "models/people/Account.h"
 #include "platform/Log.h"
@@ -59,6 +58,7 @@
 #include "services/ThemeService.h"
 #include "utils/FeatureEntry.h"
 #include "utils/Links.h"
+#include "utils/Permissions.h"
 #include "utils/RouteTable.h"
 #include "utils/Router.h"
 #include "utils/ai/ProductFinderModel.h"
@@ -574,12 +574,8 @@ QCoro::Task<bool> StartUp::run()
     KvContainer *routes = m_store->container(Containers::routes);
     // A page that needs a right opens only for someone who has it, whether
     // a button, a link or a typed route leads there.
-    const auto allows = [staff = QPointer<AdministratorController>(
-                             m_registry->find<AdministratorController>())](const RouteMatch &route) {
-        const bool allowed = route.entry.page == u"AdministratorPage"
-            ? !staff || staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString())
-            : mayOpenShopPage(
-                route.entry.pattern, route.params.value(QStringLiteral("shop_id")).toLongLong());
+    const auto allows = [](const RouteMatch &route) {
+        const bool allowed = mayOpen(route);
         if (!allowed)
             MessageService::instance()->showError(tr_("You are not allowed to do this."));
         return allowed;

@@ -2,8 +2,11 @@
 
 #include "models/support/RecordContext.h"
 #include "platform/Log.h"
+#include "utils/RouteTable.h"
 
 #include <QtDebug>
+
+#include <algorithm>
 
 bool can(const QString &action, const QString &resource)
 {
@@ -35,4 +38,36 @@ bool hasRole(const RecordContext &context)
     }
     qCDebug(lcViews) << "This is not a shop admin for role";
     return false;
+}
+
+namespace {
+
+qint64 routeShopId(const RecordContext &context, const RouteMatch &route)
+{
+    for (const QString &key : { QStringLiteral("shop_id"), QStringLiteral("shopId") })
+        if (const QString id = route.params.value(key).toString().trimmed(); !id.isEmpty())
+            return id.toLongLong();
+    return context.currentShopId().value_or(0);
+}
+
+} // namespace
+
+bool mayOpen(const RouteMatch &route)
+{
+    return mayOpen(RecordContext::current(), route);
+}
+
+bool mayOpen(const RecordContext &context, const RouteMatch &route)
+{
+    const QList<RouteRight> rights = route.rightsNeeded();
+    if (rights.isEmpty())
+        return true;
+    const bool waitsForRecord = route.blank() && !route.entry.blankRights.isEmpty();
+    if (!waitsForRecord) {
+        const std::optional<qint64> heldFor = context.currentAdministratorShopId();
+        if (!heldFor || *heldFor != routeShopId(context, route))
+            return true;
+    }
+    return std::any_of(rights.cbegin(), rights.cend(),
+        [&context](const RouteRight &right) { return can(context, right.action, right.resource); });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class RecordContext;
+struct RouteMatch;
 
 // What a member of a shop's staff may see and do, asked afresh on every call
 // from the session, the data hub's administrator list and the current shop.
@@ -17,3 +18,13 @@ bool can(const RecordContext &context, const QString &action, const QString &res
 // not look at the signed-in flag.
 bool hasRole();
 bool hasRole(const RecordContext &context);
+
+// Whether the signed-in person may open a routed page: it asks no right
+// (RouteMatch::rightsNeeded()), or the person holds one of those it asks.
+// Only the person's own staff record of the route's shop ("shop_id", else
+// "shopId", else the current shop) refuses a page: a shop just switched to
+// has its record still on its way, and the page's own controls and the
+// service hold whoever opens it to what they may do. A blank record's page
+// that asks rights of its own waits for that record.
+bool mayOpen(const RouteMatch &route);
+bool mayOpen(const RecordContext &context, const RouteMatch &route);

@@ -116,6 +116,36 @@ QString RouteMatch::pageUrl() const
     return RouteTable::moduleUrl(entry.file);
 }
 
+bool RouteMatch::blank() const
+{
+    if (entry.blankParam.isEmpty())
+        return false;
+    const QString id = params.value(entry.blankParam).toString().trimmed();
+    return id.isEmpty() || id == u"0";
+}
+
+QList<RouteRight> RouteMatch::rightsNeeded() const
+{
+    if (!entry.blankRights.isEmpty() && blank())
+        return entry.blankRights;
+    return entry.rights;
+}
+
+RouteEntry RouteEntry::opensFor(const char *action, const char *resource) const
+{
+    RouteEntry out = *this;
+    out.rights.append(RouteRight { QString::fromLatin1(action), QString::fromLatin1(resource) });
+    return out;
+}
+
+RouteEntry RouteEntry::blankOpensFor(const char *param, const char *action, const char *resource) const
+{
+    RouteEntry out = *this;
+    out.blankParam = QString::fromLatin1(param);
+    out.blankRights.append(RouteRight { QString::fromLatin1(action), QString::fromLatin1(resource) });
+    return out;
+}
+
 QList<RouteEntry> RouteTable::rootEntries()
 {
     return { rootRoute() };

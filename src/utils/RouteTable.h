@@ -11,6 +11,16 @@
 // the page frame with the page centred on wide windows.
 enum class RouteFrame { None, Route, Group, RouteCentred };
 
+// A right a page asks of the signed-in person: `can(action, resource)`.
+struct RouteRight
+{
+    QString action; // "view"
+    QString resource; // "Order"
+
+    QString name() const { return action + QLatin1Char('-') + resource; }
+    bool operator==(const RouteRight &) const = default;
+};
+
 struct RouteEntry
 {
     QString pattern; // "/businesses/:shop_id/orders"
@@ -19,6 +29,19 @@ struct RouteEntry
     RouteFrame frame = RouteFrame::None;
     bool guarded = false; // the start-up guard runs when this entry is chosen
     bool rebinds = false; // opening it evaluates the start-up bindings again
+    // Who may open it, whether a button, a link or a typed route leads there:
+    // a person holding one of `rights`; none listed, everyone. A page of a
+    // record not made yet (its `blankParam` absent or "0") asks one of
+    // `blankRights` in their place when those are listed.
+    QList<RouteRight> rights = {};
+    QString blankParam = {};
+    QList<RouteRight> blankRights = {};
+
+    // The entry, also opening for whoever holds `action` on `resource`.
+    RouteEntry opensFor(const char *action, const char *resource) const;
+    // The entry, its blank record's page opening only for whoever holds
+    // `action` on `resource` (or another right given so).
+    RouteEntry blankOpensFor(const char *param, const char *action, const char *resource) const;
 };
 
 struct RouteMatch
@@ -32,6 +55,13 @@ struct RouteMatch
 
     bool found() const { return index >= 0; }
     QString pageUrl() const;
+    // The rights of which the person must hold one to open this page (none:
+    // it opens for everyone), its parameters read: a blank record's page
+    // asks its entry's blank rights.
+    QList<RouteRight> rightsNeeded() const;
+    // Whether it opens a page of one blank record (its entry's `blankParam`
+    // absent or "0").
+    bool blank() const;
 };
 
 // The one table of in-app routes: paths tried in order, longest prefix wins.

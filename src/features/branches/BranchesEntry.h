@@ -29,10 +29,14 @@ inline FeatureEntry branchesEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("branches"),
         {
-            route("/businesses/:shop_id/warehouses", "Warehouses", "Warehouses/Warehouses.qml"),
-            route("/new_warehouse", "WarehouseFormPage", "Warehouses/WarehouseFormPage.qml"),
+            route("/businesses/:shop_id/warehouses", "Warehouses", "Warehouses/Warehouses.qml")
+                .opensFor("view", "Branch"),
+            route("/new_warehouse", "WarehouseFormPage", "Warehouses/WarehouseFormPage.qml")
+                .opensFor("create", "Warehouse"),
             route("/businesses/:shop_id/edit_warehouse/:warehouseId", "WarehouseFormPage",
-                "Warehouses/WarehouseFormPage.qml"),
+                "Warehouses/WarehouseFormPage.qml")
+                .opensFor("view", "Branch")
+                .opensFor("create", "Warehouse"),
         },
         { QStringLiteral("warehouses") } };
     e.wire = &wireBranches;

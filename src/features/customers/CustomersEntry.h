@@ -17,10 +17,14 @@ inline FeatureEntry customersEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("customers"),
         {
-            route("/businesses/:shop_id/customers", "CustomersPage", "Customers/CustomersPage.qml"),
-            route("/new_customer", "CustomerFormPage", "Customers/CustomerFormPage.qml"),
+            route("/businesses/:shop_id/customers", "CustomersPage", "Customers/CustomersPage.qml")
+                .opensFor("view", "Customer"),
+            route("/new_customer", "CustomerFormPage", "Customers/CustomerFormPage.qml")
+                .opensFor("create", "Customer"),
             route("/businesses/:shop_id/edit_customer/:customerId", "CustomerFormPage",
-                "Customers/CustomerFormPage.qml"),
+                "Customers/CustomerFormPage.qml")
+                .opensFor("view", "Customer")
+                .opensFor("create", "Customer"),
         },
         { QStringLiteral("customers") } };
     e.wire = &wireCustomers;

@@ -45,12 +45,17 @@ inline FeatureEntry deliveriesEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("deliveries"),
         {
-            route("/businesses/:shop_id/deliveries", "Deliveries", "Deliveries/Deliveries.qml"),
-            route("/businesses/:shop_id/new_delivery", "DeliveryFormPage", "Deliveries/DeliveryFormPage.qml"),
+            route("/businesses/:shop_id/deliveries", "Deliveries", "Deliveries/Deliveries.qml")
+                .opensFor("view", "Delivery"),
+            route("/businesses/:shop_id/new_delivery", "DeliveryFormPage", "Deliveries/DeliveryFormPage.qml")
+                .opensFor("create", "Delivery"),
             route(
-                "/businesses/:shop_id/deliveries/:deliveryId", "DeliveryPage", "Deliveries/DeliveryPage.qml"),
+                "/businesses/:shop_id/deliveries/:deliveryId", "DeliveryPage", "Deliveries/DeliveryPage.qml")
+                .opensFor("view", "Delivery"),
             route("/businesses/:shop_id/edit_delivery/:deliveryId", "DeliveryFormPage",
-                "Deliveries/DeliveryFormPage.qml"),
+                "Deliveries/DeliveryFormPage.qml")
+                .opensFor("view", "Delivery")
+                .opensFor("create", "Delivery"),
         },
         { QStringLiteral("deliveries") }, deliveriesEndpoints() };
     e.wire = &wireDeliveries;

@@ -17,10 +17,14 @@ inline FeatureEntry expensesEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("expenses"),
         {
-            route("/businesses/:shop_id/expenses", "Expenses", "Expenses/Expenses.qml"),
-            route("/new_expense", "ExpenseFormPage", "Expenses/ExpenseFormPage.qml"),
+            route("/businesses/:shop_id/expenses", "Expenses", "Expenses/Expenses.qml")
+                .opensFor("view", "Expense"),
+            route("/new_expense", "ExpenseFormPage", "Expenses/ExpenseFormPage.qml")
+                .opensFor("create", "Expense"),
             route("/businesses/:shop_id/edit_expense/:expenseId", "ExpenseFormPage",
-                "Expenses/ExpenseFormPage.qml"),
+                "Expenses/ExpenseFormPage.qml")
+                .opensFor("view", "Expense")
+                .opensFor("create", "Expense"),
         },
         { QStringLiteral("expenses") } };
     e.wire = &wireExpenses;

@@ -52,10 +52,15 @@ inline FeatureEntry ordersEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("orders"),
         {
-            route("/businesses/:shop_id/orders", "Orders", "Orders/Orders.qml"),
-            route("/businesses/:shop_id/new_order", "OrderFormPage", "Orders/OrderFormPage.qml"),
-            route("/businesses/:shop_id/edit_order/:orderId", "OrderFormPage", "Orders/OrderFormPage.qml"),
-            route("/businesses/:shop_id/orders/:orderId", "OrderPage", "Orders/OrderPage.qml"),
+            route("/businesses/:shop_id/orders", "Orders", "Orders/Orders.qml").opensFor("view", "Order"),
+            route("/businesses/:shop_id/new_order", "OrderFormPage", "Orders/OrderFormPage.qml")
+                .opensFor("create", "Order"),
+            route("/businesses/:shop_id/edit_order/:orderId", "OrderFormPage", "Orders/OrderFormPage.qml")
+                .opensFor("view", "Order")
+                .opensFor("create", "Order"),
+            route("/businesses/:shop_id/orders/:orderId", "OrderPage", "Orders/OrderPage.qml")
+                .opensFor("view", "Order")
+                .opensFor("view", "Delivery"),
         },
         { QStringLiteral("orders") } };
     e.wire = &wireOrders;

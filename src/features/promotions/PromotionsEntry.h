@@ -36,11 +36,15 @@ inline FeatureEntry promotionsEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("promotions"),
         {
-            route("/businesses/:shop_id/promotions", "Promotions", "Promotions/Promotions.qml"),
-            route("/businesses/:shop_id/new_promotion", "PromotionFormPage",
-                "Promotions/PromotionFormPage.qml"),
+            route("/businesses/:shop_id/promotions", "Promotions", "Promotions/Promotions.qml")
+                .opensFor("view", "Promotion"),
+            route(
+                "/businesses/:shop_id/new_promotion", "PromotionFormPage", "Promotions/PromotionFormPage.qml")
+                .opensFor("create", "Promotion"),
             route("/businesses/:shop_id/edit_promotion/:promotionId", "PromotionFormPage",
-                "Promotions/PromotionFormPage.qml"),
+                "Promotions/PromotionFormPage.qml")
+                .opensFor("view", "Promotion")
+                .opensFor("create", "Promotion"),
             route("/promotions/:promotionId", "PromotionView", "Promotions/PromotionView.qml", F),
         },
         { QStringLiteral("promotions") }, promotionsEndpoints() };

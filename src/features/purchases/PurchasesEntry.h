@@ -18,11 +18,16 @@ inline FeatureEntry purchasesEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("purchases"),
         {
-            route("/businesses/:shop_id/purchases", "Purchases", "Purchases/Purchases.qml"),
-            route("/businesses/:shop_id/new_purchase", "PurchaseFormPage", "Purchases/PurchaseFormPage.qml"),
-            route("/businesses/:shop_id/purchases/:purchaseId", "PurchasePage", "Purchases/PurchasePage.qml"),
+            route("/businesses/:shop_id/purchases", "Purchases", "Purchases/Purchases.qml")
+                .opensFor("edit", "Purchase"),
+            route("/businesses/:shop_id/new_purchase", "PurchaseFormPage", "Purchases/PurchaseFormPage.qml")
+                .opensFor("create", "Purchase"),
+            route("/businesses/:shop_id/purchases/:purchaseId", "PurchasePage", "Purchases/PurchasePage.qml")
+                .opensFor("edit", "Purchase"),
             route("/businesses/:shop_id/edit_purchase/:purchaseId", "PurchaseFormPage",
-                "Purchases/PurchaseFormPage.qml"),
+                "Purchases/PurchaseFormPage.qml")
+                .opensFor("edit", "Purchase")
+                .opensFor("create", "Purchase"),
         },
         { QStringLiteral("purchases") }, purchasesEndpoints() };
     e.wire = &wirePurchases;

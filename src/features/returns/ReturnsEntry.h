@@ -19,11 +19,15 @@ inline FeatureEntry returnsEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("returns"),
         {
-            route("/businesses/:shop_id/returns", "Returns", "Returns/Returns.qml"),
-            route("/businesses/:shop_id/new_return", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
-            route("/businesses/:shop_id/returns/:returnId", "ReturnPage", "Returns/ReturnPage.qml"),
+            route("/businesses/:shop_id/returns", "Returns", "Returns/Returns.qml").opensFor("view", "Order"),
+            route("/businesses/:shop_id/new_return", "ReturnFormPage", "Returns/ReturnFormPage.qml")
+                .opensFor("create", "Return"),
+            route("/businesses/:shop_id/returns/:returnId", "ReturnPage", "Returns/ReturnPage.qml")
+                .opensFor("view", "Order"),
             route(
-                "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
+                "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml")
+                .opensFor("view", "Order")
+                .opensFor("create", "Return"),
         },
         { QStringLiteral("returns") }, returnsEndpoints() };
     e.wire = &wireReturns;

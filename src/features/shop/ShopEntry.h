@@ -14,17 +14,24 @@ inline FeatureEntry shopEntry()
             route("/create-shop", "ShopFormInfo", "Shops/ShopFormInfo.qml", F),
             route("/businesses/:shopId/print", "PrintPage", "Shops/PrintPage.qml"),
             route("/businesses/:shopId/import", "ImportWidget", "Shops/ImportWidget.qml"),
-            route("/businesses/:shopId/attributes", "ShopAttributesPage", "Shops/ShopAttributesPage.qml"),
-            route("/businesses/:shopId/features", "ShopFeaturesPage", "Shops/ShopFeaturesPage.qml"),
-            route("/businesses/:shopId/sources", "ShopSourcesPage", "Shops/ShopSourcesPage.qml"),
-            route("/businesses/:shopId/mediums", "ShopMediumsPage", "Shops/ShopMediumsPage.qml"),
-            route("/businesses/:shopId/campaigns", "ShopCampaignsPage", "Shops/ShopCampaignsPage.qml"),
+            route("/businesses/:shopId/attributes", "ShopAttributesPage", "Shops/ShopAttributesPage.qml")
+                .opensFor("edit", "Attribute"),
+            route("/businesses/:shopId/features", "ShopFeaturesPage", "Shops/ShopFeaturesPage.qml")
+                .opensFor("edit", "Feature"),
+            route("/businesses/:shopId/sources", "ShopSourcesPage", "Shops/ShopSourcesPage.qml")
+                .opensFor("edit", "Source"),
+            route("/businesses/:shopId/mediums", "ShopMediumsPage", "Shops/ShopMediumsPage.qml")
+                .opensFor("edit", "Medium"),
+            route("/businesses/:shopId/campaigns", "ShopCampaignsPage", "Shops/ShopCampaignsPage.qml")
+                .opensFor("edit", "Campaign"),
             route("/businesses/:shopId/expense_categories", "ShopExpenseCategoriesPage",
-                "Shops/ShopExpenseCategoriesPage.qml"),
-            route("/businesses/:shopId/categories", "ShopCategoriesPage", "Shops/ShopCategoriesPage.qml"),
+                "Shops/ShopExpenseCategoriesPage.qml")
+                .opensFor("edit", "ExpenseCategory"),
+            route("/businesses/:shopId/categories", "ShopCategoriesPage", "Shops/ShopCategoriesPage.qml")
+                .opensFor("edit", "Category"),
             route("/businesses/:shop_id/views", "Views", "Visits/Views.qml"),
-            route(
-                "/businesses/:shop_id/reports", "IncomeStatementPage", "Financials/IncomeStatementPage.qml"),
+            route("/businesses/:shop_id/reports", "IncomeStatementPage", "Financials/IncomeStatementPage.qml")
+                .opensFor("view", "Report"),
             route("/shop/details/:shopId", "ShopPage", "Shops/ShopPage.qml"),
             route("/shopform", "BusinessHomePage", "Shops/BusinessHomePage.qml"),
             route("/shops", "ShopsPage", "Shops/ShopsPage.qml", F),

@@ -37,9 +37,12 @@ inline FeatureEntry staffEntry()
     FeatureEntry e { QStringLiteral("staff"),
         {
             route("/businesses/:shopId/administrators/:administratorId", "AdministratorPage",
-                "Administrators/AdministratorPage.qml"),
+                "Administrators/AdministratorPage.qml")
+                .opensFor("edit", "Administrator")
+                .blankOpensFor("administratorId", "add_admin", "Shop"),
             route("/businesses/:shop_id/administrators", "AdministratorsPage",
-                "Administrators/AdministratorsPage.qml"),
+                "Administrators/AdministratorsPage.qml")
+                .opensFor("view", "Administrator"),
         },
         { QStringLiteral("admin") } };
     e.wire = &wireStaff;

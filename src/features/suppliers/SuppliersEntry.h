@@ -29,10 +29,14 @@ inline FeatureEntry suppliersEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("suppliers"),
         {
-            route("/businesses/:shop_id/suppliers", "SuppliersPage", "Suppliers/SuppliersPage.qml"),
-            route("/new_supplier", "SupplierFormPage", "Suppliers/SupplierFormPage.qml"),
+            route("/businesses/:shop_id/suppliers", "SuppliersPage", "Suppliers/SuppliersPage.qml")
+                .opensFor("view", "Supplier"),
+            route("/new_supplier", "SupplierFormPage", "Suppliers/SupplierFormPage.qml")
+                .opensFor("create", "Supplier"),
             route("/businesses/:shop_id/edit_supplier/:supplierId", "SupplierFormPage",
-                "Suppliers/SupplierFormPage.qml"),
+                "Suppliers/SupplierFormPage.qml")
+                .opensFor("view", "Supplier")
+                .opensFor("create", "Supplier"),
         },
         { QStringLiteral("suppliers") }, suppliersEndpoints() };
     e.wire = &wireSuppliers;

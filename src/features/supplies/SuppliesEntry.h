@@ -18,10 +18,15 @@ inline FeatureEntry suppliesEntry()
     using namespace entry;
     FeatureEntry e { QStringLiteral("supplies"),
         {
-            route("/businesses/:shop_id/batches", "Batches", "Supplies/Batches.qml"),
-            route("/businesses/:shop_id/new_batch", "BatchFormPage", "Supplies/BatchFormPage.qml"),
-            route("/businesses/:shop_id/batches/:batchId", "BatchPage", "Supplies/BatchPage.qml"),
-            route("/businesses/:shop_id/edit_batch/:batchId", "BatchFormPage", "Supplies/BatchFormPage.qml"),
+            route("/businesses/:shop_id/batches", "Batches", "Supplies/Batches.qml")
+                .opensFor("view", "Batch"),
+            route("/businesses/:shop_id/new_batch", "BatchFormPage", "Supplies/BatchFormPage.qml")
+                .opensFor("create", "Batch"),
+            route("/businesses/:shop_id/batches/:batchId", "BatchPage", "Supplies/BatchPage.qml")
+                .opensFor("view", "Batch"),
+            route("/businesses/:shop_id/edit_batch/:batchId", "BatchFormPage", "Supplies/BatchFormPage.qml")
+                .opensFor("view", "Batch")
+                .opensFor("create", "Batch"),
         },
         { QStringLiteral("batches") }, suppliesEndpoints() };
     e.wire = &wireSupplies;

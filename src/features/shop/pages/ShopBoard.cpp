@@ -24,6 +24,7 @@
 #include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
+#include "utils/RouteTable.h"
 
 #include <QPointer>
 
@@ -349,29 +350,6 @@ int ShopBoard::shopId() const
     return s ? int(s->currentShopId()) : 0;
 }
 
-bool mayOpenShopPage(const QString &pattern, qint64 shopId)
-{
-    // "/businesses/:shop_id/orders": the entry whose suffix opens "/orders".
-    const QStringList parts = pattern.split(u'/', Qt::SkipEmptyParts);
-    if (parts.size() != 3 || parts.at(0) != u"businesses" || !parts.at(1).startsWith(u':'))
-        return true;
-    // Only a member's own staff record of this shop says what is refused:
-    // a shop just switched to has its record still on its way (the one held
-    // is the other shop's, or none), and the list's own controls and the
-    // service hold whoever opens it to what they may do.
-    const std::optional<qint64> heldFor = RecordContext::current().currentAdministratorShopId();
-    if (!heldFor || *heldFor != shopId)
-        return true;
-    for (const MenuEntry &e : menuEntries) {
-        if (!e.suffix)
-            continue;
-        const QString suffix = QString::fromUtf16(e.suffix);
-        if (suffix.mid(1, suffix.indexOf(u'?') - 1) == parts.at(2))
-            return holds(e.right);
-    }
-    return true;
-}
-
 bool ShopBoard::entryShown(const QString &key) const
 {
     const MenuEntry *e = entryOf(key);
@@ -491,8 +469,7 @@ bool ShopBoard::cardShown(const QString &key, bool narrow) const
         return false;
     // A card whose list the person may not open would only say so when
     // pressed (the stock keeper's "Customers"): it is not shown to them.
-    const QString suffix = QString::fromUtf16(c->suffix);
-    if (!mayOpenShopPage(u"/businesses/:shop_id/"_s + suffix.mid(1, suffix.indexOf(u'?') - 1), shopId()))
+    if (!mayOpen(RouteTable::match(businessRoute(shopId(), c->suffix))))
         return false;
     if (!narrow)
         return holds(c->strip);

@@ -247,11 +247,3 @@ private:
     QPointer<PurchaseController> m_purchases;
     UserProvider *m_users = nullptr;
 };
-
-// Whether the signed-in member may open the shop's list of this route
-// pattern ("/businesses/:shop_id/expenses"): the right of the side-menu entry
-// that leads there, so that a typed route or a link is held to what the menu
-// offers. A page no entry opens asks nothing here (the shop's details page
-// serves its visitors too, and holds its own controls to their rights). Only
-// the rights held in `shopId` itself are asked.
-bool mayOpenShopPage(const QString &pattern, qint64 shopId);

@@ -553,12 +553,6 @@ bool AdministratorController::canSave() const
     return m_administrator.id > 0 ? canEdit() : canAdd();
 }
 
-bool AdministratorController::mayOpen(const QString &administratorId) const
-{
-    const QString id = administratorId.trimmed();
-    return id.isEmpty() || id == u"0" ? canAdd() : canEdit();
-}
-
 Json AdministratorController::saveBody() const
 {
     const Json full = m_administrator.toJson();

@@ -168,9 +168,6 @@ public:
     // The right the save of the current record needs: adding for a new
     // member, editing for one the server has.
     Q_INVOKABLE bool canSave() const;
-    // The right a staff member's page needs: adding for "0" (or no id),
-    // editing for any other.
-    bool mayOpen(const QString &administratorId) const;
     // The save's body: the member's JSON form with "user_roles_names" as the
     // JSON text of its roles' names, and no "password" when none was typed
     // for a member the server has.
