@@ -290,7 +290,7 @@ QCoro::Task<> ImageEditing::fetch(QString url)
     DownloadFile download;
     download.setServices(ProgramServices::of(this).find<FileCache>(), nullptr);
     auto getting = download.getFile(url);
-    const std::optional<QString> file = co_await getting;
+    const FetchedFile file = co_await getting;
     if (!self)
         co_return;
     if (file)

@@ -1,7 +1,9 @@
 #include "widgets/DownloadFile.h"
 
+#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/LogText.h"
+#include "core/messages/MessageService.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/FileHandoff.h"
@@ -15,10 +17,11 @@ DownloadFile::DownloadFile(QObject *parent)
 {
 }
 
-void DownloadFile::setServices(FileCache *cache, FileHandoff *handoff)
+void DownloadFile::setServices(FileCache *cache, FileHandoff *handoff, MessageService *messages)
 {
     m_cache = cache;
     m_handoff = handoff;
+    m_messages = messages;
 }
 
 void DownloadFile::classBegin()
@@ -59,19 +62,19 @@ RequestHeaders DownloadFile::headersFor(const QUrl &url)
     return headers;
 }
 
-QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redownload)
+QCoro::Task<FetchedFile> DownloadFile::getFile(QString url, bool redownload)
 {
     qCDebug(lcViews).noquote() << logText(url);
     const QUrl address(url);
     FileCache *cache = m_cache;
     if (!cache) {
         qCWarning(lcViews).noquote() << QStringLiteral("download failed: no file cache");
-        co_return std::nullopt;
+        co_return FetchedFile {};
     }
     if (!redownload) {
         if (const auto kept = cache->lookup(address)) {
             const QString copy = *kept;
-            co_return copy;
+            co_return FetchedFile { .file = copy };
         }
     }
     qCDebug(lcViews).noquote() << QStringLiteral("not in cache downloading");
@@ -95,6 +98,13 @@ QCoro::Task<> DownloadFile::fetchAndHand(bool redownload)
     if (!self)
         co_return;
     setLoading(false);
+    if (file.cut != FetchedFile::Cut::No) {
+        MessageService *bars = m_messages ? m_messages : ProgramServices::findFor<MessageService>(this);
+        if (bars)
+            bars->showError(file.cut == FetchedFile::Cut::TooLarge
+                    ? tr_("The file is too large to download.")
+                    : tr_("The download took too long and was stopped. Please try again."));
+    }
     if (!file || !m_handoff)
         co_return;
     if (m_share)

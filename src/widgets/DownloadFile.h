@@ -12,6 +12,7 @@
 #include <optional>
 
 class FileHandoff;
+class MessageService;
 
 // The download button's state: fetches one address into the file cache
 // (a tap takes the cached copy when there is one, a double tap fetches it
@@ -30,8 +31,8 @@ public:
     explicit DownloadFile(QObject *parent = nullptr);
 
     // Tests hand their doubles; made by QML, those of the engine that made
-    // it that are not handed.
-    void setServices(FileCache *cache, FileHandoff *handoff);
+    // it that are not handed (the message bars: the first set on its way up).
+    void setServices(FileCache *cache, FileHandoff *handoff, MessageService *messages = nullptr);
 
     void classBegin() override;
     void componentComplete() override { }
@@ -43,8 +44,9 @@ public:
     Q_INVOKABLE void doubleTap();
 
     // The file kept for the address, none when the download failed.
-    QCoro::Task<std::optional<QString>> getFile(QString url, bool redownload = false);
-    // The whole tap: fetch, then open or share.
+    QCoro::Task<FetchedFile> getFile(QString url, bool redownload = false);
+    // The whole tap: fetch, then open or share. A download cut for its size
+    // or its time tells the person so.
     QCoro::Task<> fetchAndHand(bool redownload);
 
     // The request headers for an address: the bearer only for the API's own
@@ -65,4 +67,5 @@ private:
     bool m_loading = false;
     FileCache *m_cache = nullptr;
     FileHandoff *m_handoff = nullptr;
+    MessageService *m_messages = nullptr;
 };

@@ -1,11 +1,14 @@
 #include "widgets/DownloadFile.h"
 
+#include "core/messages/MessageService.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/FileHandoff.h"
 #include "services/ApiTestSupport.h"
+#include "support/StreamingServer.h"
 
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,25 @@ TEST_F(DownloadWidgetTest, ConsoleLinesOfADownloadNameItsPathWithoutTheQuery)
     EXPECT_FALSE(console.matching(u"download failed"_s).isEmpty());
     EXPECT_TRUE(console.matching(u"key-secret-1"_s).isEmpty());
     EXPECT_TRUE(console.matching(u"from=2026"_s).isEmpty());
+}
+
+// An export the server trickles is cut at the download's bound: the person
+// is told, the spinner ends and nothing is opened.
+TEST_F(DownloadWidgetTest, ADownloadCutAtItsBoundTellsThePerson)
+{
+    MessageService bars;
+    button.setServices(cache.get(), &handoff, &bars);
+    cache->deadline = std::chrono::milliseconds(300);
+    auto endless = std::make_unique<StreamingServer>(StreamingServer::Trickle);
+    button.setProperty("url", endless->url(u"/api/exports/orders.pdf"_s).toString());
+    // Unbounded, the download would wait for ever: the server goes after 8 s.
+    QTimer::singleShot(8000, &network, [&endless] { endless.reset(); });
+    QCoro::waitFor(button.fetchAndHand(false));
+    EXPECT_FALSE(button.loading());
+    EXPECT_TRUE(handoff.opened.isEmpty());
+    ASSERT_EQ(bars.rowCount(), 1);
+    EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
+        u"The download took too long and was stopped. Please try again."_s);
 }
 
 TEST_F(DownloadWidgetTest, ShareHandsTheFileToTheShareFacility)

@@ -1,5 +1,6 @@
 #include "platform/media/FileCache.h"
 #include "platform/Log.h"
+#include "platform/media/ReplyBounds.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCryptographicHash>
@@ -63,17 +64,17 @@ std::optional<QString> DiskFileCache::lookup(const QUrl &url) const
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHeaders headers)
+QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders headers)
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         // The address without its query, which may carry a token.
         qCWarning(lcPlatform).noquote()
             << QStringLiteral("not a web address:")
             << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-        co_return std::nullopt;
+        co_return FetchedFile {};
     }
     if (!QDir().mkpath(m_folder))
-        co_return std::nullopt;
+        co_return FetchedFile {};
     const QString target = fileFor(url);
     QNetworkRequest request(url);
     bool carriesCredentials = false;
@@ -89,39 +90,47 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
 
     auto file = std::make_shared<QSaveFile>(target);
     if (!file->open(QIODevice::WriteOnly))
-        co_return std::nullopt;
+        co_return FetchedFile {};
     QNetworkReply *reply = network()->get(request);
-    auto tooLarge = std::make_shared<bool>(false);
+    auto cut = std::make_shared<FetchedFile::Cut>(FetchedFile::Cut::No);
     const qint64 limit = maxBytes;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, tooLarge, limit] {
-        if (*tooLarge)
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, cut, limit] {
+        if (*cut != FetchedFile::Cut::No)
             return;
         const QByteArray chunk = reply->readAll();
         if (file->pos() + chunk.size() > limit) {
-            *tooLarge = true;
+            *cut = FetchedFile::Cut::TooLarge;
             reply->abort();
             return;
         }
         file->write(chunk);
     });
+    abortPast(reply, deadline, [cut] {
+        if (*cut == FetchedFile::Cut::No)
+            *cut = FetchedFile::Cut::TooLong;
+    });
     co_await qCoro(reply).waitForFinished();
+    const bool tooLarge = *cut != FetchedFile::Cut::No;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    if (!*tooLarge && error == QNetworkReply::NoError)
+    if (!tooLarge && error == QNetworkReply::NoError)
         file->write(reply->readAll());
     reply->deleteLater();
-    if (*tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
+    if (tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
         file->cancelWriting();
         // The error's code, not its text: Qt's text repeats the whole address.
         qCWarning(lcPlatform).noquote()
             << QStringLiteral("download failed:") << status
-            << (*tooLarge ? QStringLiteral("too large") : QStringLiteral("network error %1").arg(int(error)))
+            << (*cut == FetchedFile::Cut::TooLarge ? QStringLiteral("too large")
+                       : *cut == FetchedFile::Cut::TooLong
+                       ? QStringLiteral("too long")
+                       : QStringLiteral("network error %1").arg(int(error)))
             << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
-        co_return std::nullopt;
+        co_return FetchedFile { .file = std::nullopt, .cut = *cut };
     }
     if (!file->commit())
-        co_return std::nullopt;
-    co_return target;
+        co_return FetchedFile {};
+    co_return FetchedFile { .file = target };
 }
 
 std::optional<QString> FakeFileCache::lookup(const QUrl &url) const
@@ -132,12 +141,12 @@ std::optional<QString> FakeFileCache::lookup(const QUrl &url) const
     return *found;
 }
 
-QCoro::Task<std::optional<QString>> FakeFileCache::download(QUrl url, RequestHeaders headers)
+QCoro::Task<FetchedFile> FakeFileCache::download(QUrl url, RequestHeaders headers)
 {
     downloads.append({ .url = url, .headers = headers });
     std::optional<QString> file
         = onDownload ? onDownload(url) : std::optional<QString>(QStringLiteral("/cache/") + url.fileName());
     if (file)
         files.insert(url, *file);
-    co_return file;
+    co_return FetchedFile { .file = file, .cut = file ? FetchedFile::Cut::No : cut };
 }

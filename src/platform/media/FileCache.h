@@ -23,6 +23,19 @@ using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
 // address, so that the next use needs no transfer.
 class DiskFileCache;
 
+// What one download gave: the file kept, or none and, when the transfer was
+// cut for running past a bound (its size, its whole time), which.
+struct FetchedFile
+{
+    enum class Cut { No, TooLarge, TooLong };
+    std::optional<QString> file;
+    Cut cut = Cut::No;
+
+    explicit operator bool() const { return file.has_value(); }
+    const QString &operator*() const { return *file; }
+    const QString *operator->() const { return &*file; }
+};
+
 class FileCache : public Installable<FileCache, DiskFileCache>
 {
 public:
@@ -31,10 +44,10 @@ public:
     // The local file kept for the address, none when there is none.
     virtual std::optional<QString> lookup(const QUrl &url) const = 0;
     // Fetches the address with the given request headers; the new file
-    // replaces any kept before under that address. None when the transfer
-    // failed (no network, a status outside 200 to 299, too large), which
-    // leaves the older file in place.
-    virtual QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) = 0;
+    // replaces any kept before under that address, written whole or not at
+    // all. None when the transfer failed (no network, a status outside 200
+    // to 299, too large, too long), which leaves the older file in place.
+    virtual QCoro::Task<FetchedFile> download(QUrl url, RequestHeaders headers = {}) = 0;
 };
 
 // Keeps one file per address in a folder, named by a hash of the address.
@@ -47,14 +60,18 @@ public:
     ~DiskFileCache() override;
 
     std::optional<QString> lookup(const QUrl &url) const override;
-    QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) override;
+    QCoro::Task<FetchedFile> download(QUrl url, RequestHeaders headers = {}) override;
 
     QString folder() const { return m_folder; }
     // The file an address is kept in, whether or not it exists.
     QString fileFor(const QUrl &url) const;
 
+    // The bounds of one download: its size, the longest silence, and its
+    // whole time, so that a server trickling a byte at a time cannot hold
+    // one open without end. A large export over a slow line fits in them.
     qint64 maxBytes = qint64(512) << 20;
     std::chrono::milliseconds timeout { std::chrono::seconds(120) };
+    std::chrono::milliseconds deadline { std::chrono::minutes(10) };
 
 private:
     QNetworkAccessManager *network();
@@ -78,7 +95,9 @@ public:
     QList<Download> downloads;
     // The answer to a download; none makes "/cache/<file name>".
     std::function<std::optional<QString>(const QUrl &)> onDownload;
+    // Why an answered none was cut short, if it was.
+    FetchedFile::Cut cut = FetchedFile::Cut::No;
 
     std::optional<QString> lookup(const QUrl &url) const override;
-    QCoro::Task<std::optional<QString>> download(QUrl url, RequestHeaders headers = {}) override;
+    QCoro::Task<FetchedFile> download(QUrl url, RequestHeaders headers = {}) override;
 };

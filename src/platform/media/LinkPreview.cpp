@@ -1,4 +1,5 @@
 #include "platform/media/LinkPreview.h"
+#include "platform/media/ReplyBounds.h"
 
 #include "platform/Log.h"
 #include "platform/media/PublicAddress.h"
@@ -197,6 +198,7 @@ QCoro::Task<std::optional<LinkPreview>> HttpLinkPreviewFetcher::fetch(QUrl url)
         request.setRawHeader("Accept", "text/html,application/xhtml+xml");
         request.setTransferTimeout(int(timeout.count()));
         QNetworkReply *reply = network()->get(request);
+        abortPast(reply, deadline);
         auto body = std::make_shared<QByteArray>();
         auto tooLarge = std::make_shared<bool>(false);
         const qint64 limit = maxBytes;

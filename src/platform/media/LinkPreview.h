@@ -76,6 +76,8 @@ public:
     QCoro::Task<std::optional<LinkPreview>> fetch(QUrl url) override;
 
     std::chrono::milliseconds timeout { std::chrono::seconds(10) };
+    // The whole fetch of one page, however slowly it keeps coming.
+    std::chrono::milliseconds deadline { std::chrono::seconds(30) };
     qint64 maxBytes = qint64(1) << 20;
     int maxRedirects = 5;
 

@@ -1,5 +1,6 @@
 #include "platform/media/PictureCache.h"
 #include "platform/Log.h"
+#include "platform/media/ReplyBounds.h"
 
 #include <QAbstractNetworkCache>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -81,17 +81,11 @@ private:
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, tooLarge, received] {
             tooLarge(*received = std::max(*received, reply->bytesAvailable()));
         });
-        auto *deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
-            if (reply->isRunning()) {
-                qCWarning(lcPlatform).noquote()
-                    << QStringLiteral("A picture from %1 took too long; it is not shown")
-                           .arg(reply->url().host());
-                reply->abort();
-            }
+        abortPast(reply, m_limits.deadline, [reply] {
+            qCWarning(lcPlatform).noquote()
+                << QStringLiteral("A picture from %1 took too long; it is not shown")
+                       .arg(reply->url().host());
         });
-        deadline->start(m_limits.deadline);
     }
 
     PictureLimits m_limits;

@@ -4,4 +4,5 @@ target_sources(quorvel_media PRIVATE
   FileCache.h FileCache.cpp
   FileHandoff.h FileHandoff.cpp
   LinkPreview.h LinkPreview.cpp
-  PublicAddress.h PublicAddress.cpp)
+  PublicAddress.h PublicAddress.cpp
+  ReplyBounds.h)

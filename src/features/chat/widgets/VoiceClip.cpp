@@ -105,7 +105,7 @@ void VoiceClip::download()
     auto fetch = [](QPointer<VoiceClip> self, FileCache *cache, QUrl url) -> QCoro::Task<> {
         std::optional<QString> got;
         if (cache)
-            got = co_await cache->download(url);
+            got = (co_await cache->download(url)).file;
         if (!self)
             co_return;
         self->m_downloading = false;

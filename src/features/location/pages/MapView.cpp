@@ -3,6 +3,7 @@
 #include "core/Worker.h"
 #include "core/messages/Detached.h"
 #include "features/location/pages/TileCache.h"
+#include "platform/media/ReplyBounds.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QMap>
@@ -290,6 +291,10 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
         request.setTransferTimeout(10000);
         request.setHeader(QNetworkRequest::UserAgentHeader, u"Quorvel-desktop/1.0 (map)"_s);
         QPointer<QNetworkReply> reply = network()->get(request);
+        // A tile is some tens of kilobytes: one that keeps coming past these
+        // bounds is not one.
+        abortPast(reply.data(), std::chrono::seconds(30));
+        abortPastSize(reply.data(), qint64(4) << 20);
         co_await qCoro(reply.data()).waitForFinished();
         // Gone with the program's network access at its end.
         if (!reply)
