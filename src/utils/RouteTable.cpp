@@ -87,6 +87,20 @@ const SplitTable &splitTable()
     return split;
 }
 
+// A parameter's text once decoded may stand for a record's key, never for
+// a step up or down a path ("..", "." between slashes, "%2E%2E") nor hold a
+// control character: the pages put keys into the service's addresses.
+bool soundParameter(const QString &decoded)
+{
+    for (const QChar c : decoded)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    for (const QStringView piece : QStringView(decoded).split(QLatin1Char('/')))
+        if (piece == u"." || piece == u"..")
+            return false;
+    return true;
+}
+
 bool segmentsMatch(const QStringList &want, const Segments &have, QVariantMap *params)
 {
     if (want.size() != have.size())
@@ -98,8 +112,11 @@ bool segmentsMatch(const QStringList &want, const Segments &have, QVariantMap *p
         if (w.startsWith(QLatin1Char(':'))) {
             if (h.isEmpty() || !std::all_of(h.begin(), h.end(), isParamChar))
                 return false;
+            const QString decoded = QUrl::fromPercentEncoding(h.toUtf8());
+            if (!soundParameter(decoded))
+                return false;
             if (params)
-                found.insert(w.mid(1), QUrl::fromPercentEncoding(h.toUtf8()));
+                found.insert(w.mid(1), decoded);
         } else if (w != h) {
             return false;
         }

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace route_rows;
+using namespace Qt::StringLiterals;
 
 // The rows of the entries outside the features' folders, by entry (the
 // root's under ""): a feature's are in its test folder
@@ -159,6 +160,45 @@ TEST(RouteTable, UnknownAndOutsideLocationsGiveTheNotFoundPage)
         EXPECT_EQ(m.params.value(QStringLiteral("message")).toString(),
             u"The page you are trying to access could not be found.");
     }
+}
+
+// A link's parameter that steps along a path or holds a control character,
+// however it is spelt, is no record's key: the page of the prefix before it
+// opens, and the text reaches no page (nor the address a page asks).
+TEST(RouteTable, AParameterThatStepsAlongAPathIsNoKey)
+{
+    struct Case
+    {
+        const char *location;
+        const char *page;
+    };
+    const Case cases[] = {
+        { "/businesses/2/orders/..", "Orders" },
+        { "/businesses/2/orders/.", "Orders" },
+        { "/businesses/2/orders/%2E%2E", "Orders" },
+        { "/businesses/2/orders/%2e.", "Orders" },
+        { "/businesses/2/orders/..%2F..%2Fadministrators", "Orders" },
+        { "/businesses/2/orders/a%2F..", "Orders" },
+        { "/businesses/2/edit_expense/%0A?&shop_id=2", "BusinessHomePage" },
+        { "/products/%00", "ProductsPage" },
+        { "/wishes/..", "WishListsPage" },
+        { "/groups/..%2F", "GroupsPage" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.location);
+        const RouteMatch m = RouteTable::match(QString::fromLatin1(c.location));
+        EXPECT_EQ(m.entry.page.toStdString(), c.page);
+        for (const QVariant &value : std::as_const(m.params)) {
+            const QString text = value.toString();
+            EXPECT_FALSE(
+                text.contains(u"..") || text == u"." || text.contains(QChar(0)) || text.contains(u'\n'))
+                << text.toStdString();
+        }
+    }
+    // A key may still hold dots and escapes that step nowhere.
+    EXPECT_EQ(
+        RouteTable::match(u"/businesses/2/orders/ORD.1..2"_s).params.value(u"orderId"_s), u"ORD.1..2"_s);
+    EXPECT_EQ(RouteTable::match(u"/products/a%2Fb"_s).params.value(u"productId"_s), u"a/b"_s);
 }
 
 TEST(RouteTable, APageNotInTheProgramYetGivesTheNotFoundPage)
