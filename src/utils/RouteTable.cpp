@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -123,6 +124,25 @@ bool segmentsMatch(const QStringList &want, const Segments &have, QVariantMap *p
     }
     if (params)
         *params = found;
+    return true;
+}
+
+// A shop's id in a path is a whole number the pages can hold (they keep
+// it as an int): "/businesses/abc/orders" listed the orders of shop 0, and
+// a number past that range came out as another shop's, negative.
+bool soundShopIds(const QVariantMap &pathParams)
+{
+    for (const QString &key : { QStringLiteral("shop_id"), QStringLiteral("shopId") }) {
+        const auto found = pathParams.constFind(key);
+        if (found == pathParams.constEnd())
+            continue;
+        const QString id = found->toString();
+        bool whole = false;
+        const qint64 n = id.toLongLong(&whole);
+        const bool digits = std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!whole || !digits || n > std::numeric_limits<int>::max())
+            return false;
+    }
     return true;
 }
 
@@ -254,7 +274,7 @@ RouteMatch RouteTable::match(const QString &location)
             }
         }
     }
-    if (m.index < 0 || (m.index == 0 && stripOneSlash(path) != u"/"))
+    if (m.index < 0 || (m.index == 0 && stripOneSlash(path) != u"/") || !soundShopIds(pathParams))
         return notFound(location);
     m.entry = table[m.index];
 

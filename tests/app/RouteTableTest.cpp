@@ -201,6 +201,25 @@ TEST(RouteTable, AParameterThatStepsAlongAPathIsNoKey)
     EXPECT_EQ(RouteTable::match(u"/products/a%2Fb"_s).params.value(u"productId"_s), u"a/b"_s);
 }
 
+// A shop's id in a link's path that is no whole number the pages can hold
+// opens no shop's page: not another shop's (0, or a number wrapped round).
+TEST(RouteTable, AShopIdInThePathIsAWholeNumber)
+{
+    for (const char *location : { "/businesses/abc/orders", "/businesses/99999999999999999999999/orders",
+             "/businesses/2147483648/orders", "/businesses/-2/customers", "/businesses/+2/orders",
+             "/businesses/1e3/stocks", "/businesses/abc", "/businesses/2%20/orders",
+             "/businesses/3/administrators/7?shopId=x" }) {
+        SCOPED_TRACE(location);
+        const RouteMatch m = RouteTable::match(QString::fromLatin1(location));
+        const bool query = QByteArrayView(location).contains('?');
+        // A query's shop is the page's to read (the path's own wins here).
+        EXPECT_EQ(m.found(), query);
+    }
+    const RouteMatch top = RouteTable::match(u"/businesses/2147483647/orders"_s);
+    EXPECT_EQ(top.entry.page, u"Orders"_s);
+    EXPECT_EQ(top.params.value(u"shop_id"_s), u"2147483647"_s);
+}
+
 TEST(RouteTable, APageNotInTheProgramYetGivesTheNotFoundPage)
 {
     const auto onlyScreens = [](const QString &file) { return file.startsWith(u"Screens/"); };
