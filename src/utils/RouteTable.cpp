@@ -4,6 +4,7 @@
 #include "utils/Links.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringView>
 #include <QUrl>
@@ -144,6 +145,21 @@ bool soundShopIds(const QVariantMap &pathParams)
             return false;
     }
     return true;
+}
+
+// A shop's id in the query is the page's to read, leniently (the number it
+// starts with): one that reads as a number no shop has, below 0 or past
+// what the pages hold, would come out as another shop's.
+bool queryShopIdInRange(const QString &value)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?)0*(\\d+)"));
+    const QRegularExpressionMatch number = leading.match(value);
+    if (!number.hasMatch())
+        return true;
+    const QString digits = number.captured(2);
+    if (number.captured(1) == u"-" && digits != u"0")
+        return false;
+    return digits.size() <= 10 && digits.toLongLong() <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -297,6 +313,8 @@ RouteMatch RouteTable::match(const QString &location)
         if (key.isEmpty() || named.contains(spelling(key)))
             continue;
         named.insert(spelling(key));
+        if ((key == u"shop_id" || key == u"shopId") && !queryShopIdInRange(value))
+            return notFound(location);
         m.params.insert(key, value);
     }
     return m;

@@ -201,9 +201,10 @@ TEST(RouteTable, AParameterThatStepsAlongAPathIsNoKey)
     EXPECT_EQ(RouteTable::match(u"/products/a%2Fb"_s).params.value(u"productId"_s), u"a/b"_s);
 }
 
-// A shop's id in a link's path that is no whole number the pages can hold
-// opens no shop's page: not another shop's (0, or a number wrapped round).
-TEST(RouteTable, AShopIdInThePathIsAWholeNumber)
+// A shop's id in a link's path that is no whole number the pages can hold,
+// or one in its query that reads as a number out of their range, opens no
+// shop's page: not another shop's (0, or a number wrapped round).
+TEST(RouteTable, AShopIdInALinkIsOneAShopCanHave)
 {
     for (const char *location : { "/businesses/abc/orders", "/businesses/99999999999999999999999/orders",
              "/businesses/2147483648/orders", "/businesses/-2/customers", "/businesses/+2/orders",
@@ -215,6 +216,14 @@ TEST(RouteTable, AShopIdInThePathIsAWholeNumber)
         // A query's shop is the page's to read (the path's own wins here).
         EXPECT_EQ(m.found(), query);
     }
+    // In the query, one that reads as a number past that range or below 0.
+    for (const char *location :
+        { "/stocks?shop_id=99999999999", "/new_expense?shop_id=-3", "/histories?shopId=2147483648x" }) {
+        SCOPED_TRACE(location);
+        EXPECT_FALSE(RouteTable::match(QString::fromLatin1(location)).found());
+    }
+    EXPECT_EQ(RouteTable::match(u"/stocks?shop_id=2147483647"_s).entry.page, u"Stocks"_s);
+    EXPECT_EQ(RouteTable::match(u"/new_expense?shop_id=&x=1"_s).entry.page, u"ExpenseFormPage"_s);
     const RouteMatch top = RouteTable::match(u"/businesses/2147483647/orders"_s);
     EXPECT_EQ(top.entry.page, u"Orders"_s);
     EXPECT_EQ(top.params.value(u"shop_id"_s), u"2147483647"_s);
