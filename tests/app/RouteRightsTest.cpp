@@ -3,7 +3,9 @@
 // demo's cashier or stock keeper.
 
 #include "app/StartUp.h"
+#include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
+#include "controllers/NotificationController.h"
 #include "controllers/shop/ShopController.h"
 #include "models/staff/Administrator.h"
 #include "support/ProgramWindow.h"
@@ -119,6 +121,43 @@ TEST_F(RouteRightsTest, aLinkOpensOnlyThePagesTheMembersRightsReach)
         }
         startUp.reset();
     }
+}
+
+// A notification's route, tapped, is held to the same rules as a link: a
+// page the member may not open is refused, a record's key that steps along
+// a path opens the list before it, and a route that is no page stays closed.
+TEST_F(RouteRightsTest, aNotificationsRouteIsHeldToTheRulesOfALink)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(u"cashier"_s));
+    auto *notifications = startUp->registry().find<NotificationController>();
+    ASSERT_NE(notifications, nullptr);
+    const QString home = u"/businesses/2"_s;
+    struct Row
+    {
+        const char *route;
+        const char *lands; // where the person is afterwards
+        const char *message;
+    };
+    const Row rows[] = {
+        { "/businesses/2/batches/9?&shop_id=2", "/businesses/2", "You are not allowed to do this." },
+        { "/businesses/2/orders/..%2F..%2Fadministrators", "/businesses/2/orders/..%2F..%2Fadministrators",
+            "" },
+        { "/businesses/abc/orders", "/businesses/2", "" },
+        { "/businesses/2/orders/ORD-1?&shop_id=2", "/businesses/2/orders/ORD-1?&shop_id=2", "" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.route);
+        startUp->router()->offAll(home);
+        MessageService::instance()->clear();
+        notifications->onDidReceiveNotification(u"view"_s, QString::fromLatin1(row.route));
+        EXPECT_EQ(startUp->router()->location().toStdString(), row.lands);
+        EXPECT_EQ(lastMessage().toStdString(), row.message);
+    }
+    // The key that stepped along a path reached the list, not a record.
+    startUp->router()->offAll(home);
+    notifications->onDidReceiveNotification(u"view"_s, u"/businesses/2/orders/.."_s);
+    EXPECT_EQ(startUp->router()->pageName(), u"Orders"_s);
+    EXPECT_FALSE(startUp->router()->params().contains(u"orderId"_s));
 }
 
 } // namespace
