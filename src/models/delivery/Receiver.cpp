@@ -89,7 +89,9 @@ Json Receiver::toJson() const
 Json Receiver::toServerJson() const
 {
     JsonOut out;
-    writeFields(out, *this, receiverFields, Server);
+    Receiver sent = *this;
+    sent.countryId = party::countryIdOf(*this);
+    writeFields(out, sent, receiverFields, Server);
     out.listText(u"addresses", addresses);
     return out.take();
 }
@@ -104,7 +106,7 @@ objectbox::Receiver Receiver::toObjectBox(objectstore::Store &store) const
     if (const std::optional<objectbox::Receiver> stored = objectbox::getReceiver(store, e.uid))
         e.id = stored->id;
     toStore(*this, e, receiverFields);
-    e.countryId = countryId;
+    e.countryId = party::countryIdOf(*this);
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Receiver>().put(e);
     party::writeRelated(store, *this);

@@ -92,3 +92,22 @@ TEST_F(ReceiverStore, KeptUnderItsServerIdWithItsNotes)
     b.toObjectBox(*store);
     EXPECT_EQ(all<objectbox::Receiver>().size(), 3u);
 }
+
+// A receiver read from the server holds its country but not its id: sent
+// again inside its delivery, and stored and read back, it still names that
+// country; a country its form chose takes the place of the one it held.
+TEST_F(ReceiverStore, AReceiverReadBackAndSavedAgainKeepsItsCountry)
+{
+    const Receiver r = readText<Receiver>(
+        R"({"id":7,"name":"Awa","shop_id":1,"country_id":1,"country":{"id":1,"code":"CM","name":"Cameroon"}})");
+    EXPECT_EQ(r.toServerJson().value(u"country_id"), Json(qint64(1)));
+    r.toObjectBox(*store);
+    const auto stored = all<objectbox::Receiver>();
+    ASSERT_EQ(stored.size(), 1u);
+    Receiver back = Receiver::fromObjectBox(*store, stored[0]);
+    ASSERT_TRUE(back.country);
+    EXPECT_EQ(back.country->name, u"Cameroon");
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(1)));
+    back.countryId = 2;
+    EXPECT_EQ(back.toServerJson().value(u"country_id"), Json(qint64(2)));
+}
