@@ -243,6 +243,70 @@ TEST_F(SandboxContract, aMovementsStockIsAnsweredInTheStockListsShape)
                 << qPrintable(QString::fromUtf8(QJsonDocument(row.toObject()).toJson()));
 }
 
+// A shop's product saved as its form sends it ("with_sell", its names,
+// features and attributes as JSON texts) is answered as the shop's offer,
+// the product in it; a variant the variant form posts for it comes back
+// with the product, as do its names in each language, its features and its
+// attributes, whenever it is read.
+TEST_F(SandboxContract, aProductKeepsItsNamesVariantsFeaturesAndAttributes)
+{
+    const QString token = ownerToken();
+    const auto text = [](const QJsonValue &v) {
+        return QString::fromUtf8(v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)
+                                             : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    };
+    const QJsonObject names { { u"en"_s, u"Wax shirt 👕"_s }, { u"fr"_s, u"Chemise en pagne 👕"_s } };
+    const QJsonArray features { QJsonObject { { u"id"_s, 3 }, { u"name"_s, u"Tissu"_s },
+        { u"type"_s, u"product"_s },
+        { u"value"_s, QJsonObject { { u"id"_s, 8 }, { u"name"_s, u"Coton"_s }, { u"feature_id"_s, 3 } } } } };
+    const QJsonArray attributes { QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"Taille"_s },
+        { u"price"_s, 250.5 },
+        { u"value"_s, QJsonObject { { u"id"_s, 5 }, { u"name"_s, u"XL"_s }, { u"attribute_id"_s, 2 } } } } };
+    const Answer saved = post(u"/v3/products"_s,
+        { { u"id"_s, 0 }, { u"title"_s, names[u"en"_s] }, { u"name"_s, text(names) },
+            { u"price"_s, u"1999.5"_s }, { u"shop_id"_s, 1 }, { u"features"_s, text(features) },
+            { u"attributes"_s, text(attributes) }, { u"variants"_s, u"[]"_s },
+            { u"with_sell"_s, u"true"_s } },
+        token);
+    ASSERT_LT(saved.status, 300) << qPrintable(saved.body[u"message"_s].toString());
+    EXPECT_EQ(saved.body[u"type"_s].toString(), u"product"_s) << "the answer is the offer";
+    const qint64 id = saved.body[u"sellable"_s][u"id"_s].toInteger();
+    ASSERT_GT(id, 0) << qPrintable(text(saved.body));
+    EXPECT_EQ(saved.body[u"type_id"_s].toInteger(), id);
+
+    const QJsonObject label { { u"en"_s, u"Blue, XL"_s }, { u"fr"_s, u"Bleu, XL"_s } };
+    const Answer variant = post(u"/variants"_s,
+        { { u"id"_s, 0 }, { u"name"_s, u"Blue, XL"_s }, { u"price"_s, 2250.75 }, { u"stock"_s, 7 },
+            { u"cost_price"_s, u"1500.0"_s }, { u"product_id"_s, id }, { u"shop_id"_s, 1 },
+            { u"label"_s, text(label) }, { u"attributes"_s, text(attributes) } },
+        token);
+    ASSERT_LT(variant.status, 300) << qPrintable(variant.body[u"message"_s].toString());
+    EXPECT_EQ(variant.body[u"label"_s].toObject(), label);
+
+    const Answer read = get(u"/v3/products/%1"_s.arg(id), {}, token);
+    ASSERT_EQ(read.status, 200);
+    const QJsonObject p = read.body;
+    QStringList wrong;
+    const auto check = [&](const char *what, const QJsonValue &held, const QJsonValue &want) {
+        if (held != want)
+            wrong << u"%1: %2, not %3"_s.arg(
+                QLatin1String(what), held.toVariant().toString(), want.toVariant().toString());
+    };
+    check("name fr", p[u"name"_s][u"fr"_s], names[u"fr"_s]);
+    check("variants", p[u"variants"_s].toArray().size(), 1);
+    check("variant price", SandboxService::decimal(p[u"variants"_s][0][u"price"_s]), 2250.75);
+    check("variant stock", p[u"variants"_s][0][u"stock"_s], 7);
+    check("variant name fr", p[u"variants"_s][0][u"label"_s][u"fr"_s], label[u"fr"_s]);
+    check("variant attribute", p[u"variants"_s][0][u"attributes"_s][0][u"value"_s][u"name"_s], u"XL"_s);
+    check("has variants", p[u"has_variant"_s], 1);
+    check("feature", p[u"features"_s][0][u"name"_s], u"Tissu"_s);
+    check("feature value", p[u"features"_s][0][u"value"_s][u"name"_s], u"Coton"_s);
+    check("attribute", p[u"attributes"_s][0][u"name"_s], u"Taille"_s);
+    check("attribute price", SandboxService::decimal(p[u"attributes"_s][0][u"price"_s]), 250.5);
+    check("attribute value", p[u"attributes"_s][0][u"value"_s][u"name"_s], u"XL"_s);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
 // A supply received against a purchase comes back with that purchase, on
 // its save and whenever it is read.
 TEST_F(SandboxContract, aSupplyOfAPurchaseComesBackWithItsPurchase)

@@ -617,13 +617,49 @@ std::optional<Reply> Service::books(Call &call)
             p.insert(QStringLiteral("status"), 1);
             p.insert(QStringLiteral("currency_code"), QStringLiteral("XAF"));
         }
+        // The pictures sent with it ("photo[]") become photos of the
+        // service's own, in the place of those the form knew only by a file
+        // of its machine (no id); the ones the service holds stay.
+        const int uploads = call.body.value(QStringLiteral("_photos")).toInt();
+        if (uploads > 0 || p.contains(QStringLiteral("photos"))) {
+            QJsonArray photos;
+            for (const QJsonValue &photo : p.value(QStringLiteral("photos")).toArray())
+                if (whole(photo.toObject(), "id"))
+                    photos.append(photo);
+            for (int i = 0; i < uploads; ++i)
+                photos.append(keepPicture(QStringLiteral("image"), QJsonValue(), QJsonValue()));
+            p.insert(QStringLiteral("photos"), photos);
+        }
         Reply r = keep(call, QStringLiteral("products"), QString(), p, QStringLiteral("Product"));
         if (r.status >= 400)
             return r;
         const qint64 id = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("id")).toInteger();
-        return Reply::json(shape(QStringLiteral("product"),
-                               expandProduct(*m_state.find(QStringLiteral("products"), id), true)),
-            r.status);
+        const QJsonObject saved = *m_state.find(QStringLiteral("products"), id);
+        // A shop's product saved "with_sell" is published as the shop's
+        // offer in the same request, and the answer is that offer, the
+        // product in it.
+        const qint64 seller = whole(saved, "shop_id");
+        if (call.body.value(QStringLiteral("with_sell")).toString() == QLatin1String("true") && seller > 0) {
+            QJsonObject offer
+                = m_state
+                      .findWhere(QStringLiteral("sells"),
+                          [&](const QJsonObject &s) {
+                              return s.value(QStringLiteral("type")).toString() == QLatin1String("product")
+                                  && whole(s, "type_id") == id && whole(s, "shop_id") == seller;
+                          })
+                      .value_or(QJsonObject { { QStringLiteral("type"), QStringLiteral("product") },
+                          { QStringLiteral("type_id"), id }, { QStringLiteral("shop_id"), seller },
+                          { QStringLiteral("status"), 1 }, { QStringLiteral("user_id"), call.userId },
+                          { QStringLiteral("created_at"), now() } });
+            for (const char *key : { "price", "cost_price", "reduction", "reduction_type", "currency_code" })
+                offer.insert(QString::fromLatin1(key), saved.value(QString::fromLatin1(key)));
+            offer.insert(QStringLiteral("updated_at"), now());
+            const qint64 offerId = m_state.put(QStringLiteral("sells"), offer);
+            return Reply::json(
+                shape(QStringLiteral("sell"), expandSell(*m_state.find(QStringLiteral("sells"), offerId))),
+                r.status);
+        }
+        return Reply::json(shape(QStringLiteral("product"), expandProduct(saved, true)), r.status);
     }
     if (call.is("POST", { "v3", "products", "update_status", "#", "#" })) {
         auto &all = m_state.kind(QStringLiteral("products"));
@@ -640,18 +676,23 @@ std::optional<Reply> Service::books(Call &call)
     {
         const char *path;
         const char *store;
-    } catalogue[] = { { "variants", "variants" }, { "v3/products/add/attribute", "product_attributes" },
-        { "attribute/values", "attribute_values" }, { "feature/values", "feature_values" } };
+        const char *kind;
+    } catalogue[]
+        = { { "variants", "variants", "variant" }, { "v3/products/add/attribute", "product_attributes", "" },
+              { "attribute/values", "attribute_values", "" }, { "feature/values", "feature_values", "" } };
     for (const auto &c : catalogue)
         if (call.is("POST", c.path)) {
-            QJsonObject entry = call.body;
+            // A variant is kept, and answered, as the service holds one: its
+            // names by language as maps, its prices as decimals.
+            const QString kind = QString::fromLatin1(c.kind);
+            QJsonObject entry = kind.isEmpty() ? call.body : readBody(kind, call.body, nullptr);
             if (!whole(entry, "shop_id"))
                 if (const auto p = m_state.find(
                         QStringLiteral("products"), readWhole(entry.value(QStringLiteral("product_id")))))
                     entry.insert(QStringLiteral("shop_id"), whole(*p, "shop_id"));
             if (!whole(entry, "id"))
                 entry.remove(QStringLiteral("id"));
-            return keep(call, QString::fromLatin1(c.store), QString(), entry, QStringLiteral("Product"));
+            return keep(call, QString::fromLatin1(c.store), kind, entry, QStringLiteral("Product"));
         }
     if (call.is("POST", { "products", "delete", "attribute" }))
         return drop(call, QStringLiteral("product_attributes"),

@@ -92,8 +92,42 @@ const QList<Table> &tables()
                 { "status", K::Whole }, { "user_id", K::Whole }, { "shop_id", K::Whole },
                 { "photos", K::List, "photo" }, { "categories", K::List, "category" },
                 { "category", K::Object, "category" }, { "shop", K::Object, "shop" },
-                { "shops", K::List, "shop" }, { "stocks", K::List, "stock" } },
+                { "shops", K::List, "shop" }, { "stocks", K::List, "stock" }, { "name", K::Map },
+                { "info", K::Map }, { "variants", K::List, "variant" }, { "has_variant", K::Whole },
+                { "features", K::List, "feature" }, { "attributes", K::List, "attribute" } },
             { "title", "price", "shop_id" } },
+        { "variant",
+            { { "id", K::Whole }, { "uid", K::Text }, { "sku", K::Text }, { "name", K::Text },
+                { "description", K::Text }, { "stock", K::Whole }, { "product_id", K::Whole },
+                { "shop_id", K::Whole }, { "file_id", K::Whole }, { "price", K::Decimal },
+                { "cost_price", K::Decimal }, { "original_price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "currency_code", K::Text }, { "label", K::Map },
+                { "info", K::Map }, { "photo", K::Object, "photo" }, { "attributes", K::List, "attribute" },
+                { "features", K::List, "feature" } },
+            {} },
+        { "feature",
+            { { "id", K::Whole }, { "name", K::Text }, { "code", K::Text }, { "description", K::Text },
+                { "type", K::Text }, { "shop_id", K::Whole }, { "type_id", K::Whole },
+                { "value_id", K::Whole }, { "file_id", K::Whole }, { "label", K::Map }, { "info", K::Map },
+                { "value", K::Object, "feature_value" }, { "values", K::List, "feature_value" } },
+            {} },
+        { "feature_value",
+            { { "id", K::Whole }, { "name", K::Text }, { "value", K::Text }, { "feature_id", K::Whole },
+                { "shop_id", K::Whole }, { "label", K::Map } },
+            {} },
+        { "attribute",
+            { { "id", K::Whole }, { "currency_code", K::Text }, { "name", K::Text }, { "code", K::Text },
+                { "description", K::Text }, { "type", K::Text }, { "price", K::Decimal },
+                { "cost_price", K::Decimal }, { "original_price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "quantity", K::Whole }, { "product_id", K::Whole },
+                { "product_attribute_id", K::Whole }, { "variant_id", K::Whole }, { "shop_id", K::Whole },
+                { "value_id", K::Whole }, { "file_id", K::Whole }, { "value", K::Object, "attribute_value" },
+                { "values", K::List, "attribute_value" } },
+            {} },
+        { "attribute_value",
+            { { "id", K::Whole }, { "name", K::Text }, { "value", K::Text }, { "attribute_id", K::Whole },
+                { "shop_id", K::Whole }, { "label", K::Map } },
+            {} },
         { "stock",
             { { "id", K::Whole }, { "stockable_type", K::Text }, { "stockable_id", K::Whole },
                 { "shop_id", K::Whole }, { "status", K::Whole }, { "level", K::Whole },
@@ -383,6 +417,8 @@ QJsonValue shapeValue(const Field &f, const QJsonValue &v)
         return shapeList(QString::fromLatin1(f.nested), readList(v));
     case K::Any:
         return v.isUndefined() ? QJsonValue() : v;
+    case K::Map:
+        return v.isObject() ? v : QJsonValue();
     }
     return {};
 }
@@ -548,6 +584,16 @@ QJsonObject readBody(const QString &kind, const QJsonObject &body, QString *prob
         case K::Texts:
             out.insert(key, readList(v, &ok));
             break;
+        case K::Map: {
+            // Kept as the object its text holds; "null" or no text keeps none.
+            const QJsonDocument map
+                = v.isString() ? QJsonDocument::fromJson(v.toString().toUtf8()) : QJsonDocument(v.toObject());
+            if (v.isObject() || map.isObject())
+                out.insert(key, map.object());
+            else
+                ok = v.isNull() || v == QLatin1String("null") || v == QLatin1String("");
+            break;
+        }
         case K::Object: {
             // A form sends a nested record as its JSON text; it is kept, and
             // read back, as the record. What is no record (an id alone) is

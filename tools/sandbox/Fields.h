@@ -23,6 +23,7 @@ enum class Kind {
     Object, // a nested record, of the kind named by `nested`
     List, // an array of records of the kind named by `nested`
     Any, // answered as it is held
+    Map, // texts by language code ("en", "fr"): sent as its JSON text, kept and answered as the object
 };
 
 struct Field

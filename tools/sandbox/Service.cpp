@@ -628,6 +628,16 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks, bool wi
     }
     if (withVendors)
         product.insert(QStringLiteral("shops"), vendors);
+    // Its variants: those the variant form keeps apart from the product,
+    // else those its own form sent.
+    QJsonArray variants;
+    for (const QJsonObject &v : m_state.records(QStringLiteral("variants")))
+        if (readWhole(v.value(QStringLiteral("product_id"))) == productId)
+            variants.append(v);
+    if (variants.isEmpty())
+        variants = product.value(QStringLiteral("variants")).toArray();
+    product.insert(QStringLiteral("variants"), variants);
+    product.insert(QStringLiteral("has_variant"), variants.isEmpty() ? 0 : 1);
     if (withStocks) {
         QJsonArray stocks;
         const qint64 id = readWhole(product.value(QStringLiteral("id")));
@@ -638,6 +648,19 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks, bool wi
         product.insert(QStringLiteral("stocks"), stocks);
     }
     return product;
+}
+
+QJsonObject Service::keepPicture(const QString &type, const QJsonValue &folder, const QJsonValue &description)
+{
+    const qint64 photoId = m_state.nextId(QStringLiteral("photos"));
+    const QString url = QStringLiteral("@base@/media/upload-%1.png").arg(photoId);
+    m_state.put(QStringLiteral("photos"),
+        QJsonObject { { QStringLiteral("id"), photoId },
+            { QStringLiteral("name"), QStringLiteral("upload-%1.png").arg(photoId) },
+            { QStringLiteral("url"), url }, { QStringLiteral("thumbnail"), url },
+            { QStringLiteral("type"), type.isEmpty() ? QStringLiteral("image") : type },
+            { QStringLiteral("folder"), folder }, { QStringLiteral("description"), description } });
+    return *m_state.find(QStringLiteral("photos"), photoId);
 }
 
 QJsonObject Service::expandSell(QJsonObject sell) const
@@ -1131,18 +1154,11 @@ Reply Service::route(Call &call)
     if (is("POST", { "fileupload" })) {
         if (call.body.value(QStringLiteral("_photos")).toInt() < 1)
             return Reply::refuse(422, QStringLiteral("The file field is required."));
-        const qint64 photoId = m_state.nextId(QStringLiteral("photos"));
-        const QString url = QStringLiteral("@base@/media/upload-%1.png").arg(photoId);
-        const QString type = call.body.value(QStringLiteral("type")).toString();
-        m_state.put(QStringLiteral("photos"),
-            QJsonObject { { QStringLiteral("id"), photoId },
-                { QStringLiteral("name"), QStringLiteral("upload-%1.png").arg(photoId) },
-                { QStringLiteral("url"), url }, { QStringLiteral("thumbnail"), url },
-                { QStringLiteral("type"), type.isEmpty() ? QStringLiteral("image") : type },
-                { QStringLiteral("folder"), call.body.value(QStringLiteral("folder")) },
-                { QStringLiteral("description"), call.body.value(QStringLiteral("description")) } });
-        return Reply::json(
-            shape(QStringLiteral("photo"), *m_state.find(QStringLiteral("photos"), photoId)), 201);
+        return Reply::json(shape(QStringLiteral("photo"),
+                               keepPicture(call.body.value(QStringLiteral("type")).toString(),
+                                   call.body.value(QStringLiteral("folder")),
+                                   call.body.value(QStringLiteral("description")))),
+            201);
     }
     if (is("POST", { "firebase", "token" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), call.userId } });

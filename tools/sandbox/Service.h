@@ -135,6 +135,9 @@ private:
     // listing's offer: what a buyer's sheet buys from.
     QJsonObject expandProduct(QJsonObject product, bool withStocks, bool withVendors = false) const;
     QJsonObject expandSell(QJsonObject sell) const;
+    // A picture sent whole, kept as a photo of the service's own (its
+    // address drawn here, its bytes not kept): the photo.
+    QJsonObject keepPicture(const QString &type, const QJsonValue &folder, const QJsonValue &description);
     // The units of a product its shop's branches hold.
     qint64 unitsHeld(qint64 productId) const;
 
