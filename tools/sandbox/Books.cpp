@@ -617,6 +617,14 @@ std::optional<Reply> Service::books(Call &call)
             p.insert(QStringLiteral("status"), 1);
             p.insert(QStringLiteral("currency_code"), QStringLiteral("XAF"));
         }
+        // Its categories come as the ids of "types": kept as the records.
+        if (call.body.contains(QStringLiteral("types"))) {
+            QJsonArray categories;
+            for (const QJsonValue &typeId : readList(call.body.value(QStringLiteral("types"))))
+                if (const auto c = m_state.find(QStringLiteral("categories"), readWhole(typeId)))
+                    categories.append(*c);
+            p.insert(QStringLiteral("categories"), categories);
+        }
         // The pictures sent with it ("photo[]") become photos of the
         // service's own, in the place of those the form knew only by a file
         // of its machine (no id); the ones the service holds stay.
