@@ -11,14 +11,18 @@
 #include "roads/RoadFixture.h"
 
 #include "controllers/AuthController.h"
+#include "core/format/Format.h"
 #include "core/json/JsonDate.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/catalogue/controllers/ProductController.h"
 #include "features/promotions/controllers/PromotionController.h"
+#include "models/catalogue/Product.h"
 #include "models/delivery/Customer.h"
 #include "models/procurement/Supplier.h"
 #include "models/procurement/Warehouse.h"
 #include "models/shop/Promotion.h"
+#include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
 
 #include <QImage>
@@ -121,7 +125,9 @@ protected:
     // screen and turns to its profile tab.
     void signInAs(const QString &username, const QString &password)
     {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
+        // On a device in English: the language the shop's texts follow.
+        ASSERT_NO_FATAL_FAILURE(
+            startProgram([](StartUp::Options &o) { o.deviceLocale = QLocale(u"en_US"_s); }));
         ASSERT_NO_FATAL_FAILURE(signIn(username, password));
         WAIT_FOR(startUp->registry().find<AuthController>()->isLogged());
         WAIT_EQ(startUp->router()->location(), u"/"_s);
@@ -305,6 +311,53 @@ protected:
             return found;
         };
         return waits::until([&] { return showing() != nullptr; }, 10000) && press(u"Edit"_s, showing());
+    }
+
+    // The sheet on top closed as a person closes it, Escape, over the
+    // sheets or pages that opened it.
+    bool closeTopSheet()
+    {
+        if (!waits::until([&] { return !popupMoving(); }, 5000))
+            return false;
+        const qsizetype before = shownPopups(window).size();
+        QTest::keyClick(window, Qt::Key_Escape);
+        return waits::until([&] { return shownPopups(window).size() < before && !popupMoving(); }, 5000);
+    }
+    // The product's variants left by their "Back".
+    bool leaveVariants()
+    {
+        const auto open = [&] {
+            QQuickItem *page = find(u"productVariantsPage"_s);
+            return page && page->isVisible();
+        };
+        return press(u"Back"_s, find(u"productVariantsPage"_s))
+            && waits::until([&] { return !open() && !popupMoving(); }, 5000);
+    }
+    // Text typed into a field of an open sheet, found by its name; true once
+    // the field reads it (made afresh by the edit, it is looked up again).
+    bool typeInSheet(const QString &name, const QString &text)
+    {
+        if (typeText(fieldAt(name), text))
+            return true;
+        QQuickItem *again = fieldAt(name);
+        return again && again->property("text").toString() == text;
+    }
+    // A text field of an open sheet by its name, once it shows.
+    QQuickItem *fieldAt(const QString &name)
+    {
+        QQuickItem *found = nullptr;
+        std::ignore
+            = waits::until([&] { return (found = find(name)) != nullptr && inView(found, true); }, 10000);
+        return found && scrollTo(found) ? found : nullptr;
+    }
+    // The product the service holds of these names, by its English one.
+    static std::optional<QJsonObject> heldProduct(const QHash<QString, QString> &titles)
+    {
+        for (const QJsonValue &p : sandbox->records(u"products"_s))
+            if (p[u"name"_s][u"en"_s].toString() == titles[u"en"_s]
+                || p[u"title"_s].toString() == titles[u"en"_s] || p[u"title"_s].toString() == titles[u"fr"_s])
+                return p.toObject();
+        return std::nullopt;
     }
 
     qsizetype photosBefore = 0;
@@ -695,6 +748,225 @@ TEST_F(FormsWholeRoad, aChatMessageReachesTheServiceAndThePageAsTyped)
     ASSERT_TRUE(press(u"Back"_s));
     ASSERT_TRUE(pressWhere(shop));
     WAIT_FOR(shown());
+}
+
+// A shop's product made on its form: its name and description in each
+// language (accents and emoji), its SKU, a cost and a selling price with
+// decimals, a category and a picture; saved, then a variant with its own
+// names and price added from its variants. The service, the page and the
+// store (after a restart too) hold each as given; its price changed on the
+// page then, the rest is kept, one product held.
+TEST_F(FormsWholeRoad, aProductKeepsItsTextsPricesCategoryPictureAndVariant)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Products"_s));
+    ASSERT_TRUE(press(u"New product"_s)) << qPrintable(shownNames());
+    const QHash<QString, QString> titles { { u"en"_s, u"Wax print shirt 👕 summer"_s },
+        { u"fr"_s, u"Chemise en pagne 👕 été"_s } };
+    const QHash<QString, QString> descriptions { { u"en"_s, u"Cotton, hand-dyed ✂️ size M"_s },
+        { u"fr"_s, u"Coton teint à la main ✂️ taille M"_s } };
+    const QString sku = u"WAX-042"_s;
+    ASSERT_TRUE(press(u"Tap to add a title"_s));
+    for (const QString &code : { u"en"_s, u"fr"_s })
+        EXPECT_TRUE(typeText(fieldAt(u"input_title_"_s + code), titles[code])) << qPrintable(code);
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Tap to add a description"_s));
+    for (const QString &code : { u"en"_s, u"fr"_s })
+        EXPECT_TRUE(typeText(fieldAt(u"input_info_"_s + code), descriptions[code])) << qPrintable(code);
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Tap to add product price"_s));
+    EXPECT_TRUE(typeText(fieldBroughtUp(u"Cost price"_s), u"1250.5"_s));
+    EXPECT_TRUE(typeText(fieldBroughtUp(u"Selling price"_s), u"1999.95"_s));
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Edit SKU"_s));
+    EXPECT_TRUE(typeText(fieldAt(u"input_sku"_s), sku));
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Tap to select one or more categories"_s));
+    ASSERT_TRUE(press(u"Home"_s));
+    ASSERT_TRUE(closeSheet());
+    // The picture, from the files the system's picker hands over.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(QColor(u"#1565c0"_s));
+    const QString file = filePath(u"shirt.png"_s);
+    ASSERT_TRUE(picture.save(file));
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    const auto unset = qScopeGuard([] { MediaPicker::setInstance(nullptr); });
+    picker.script({ PickedFile::fromPath(file) });
+    ASSERT_TRUE(press(u"Photos"_s));
+    ASSERT_TRUE(shows(u"Camera"_s));
+    ASSERT_TRUE(press(u"Photos"_s, find(u"productPhotosManager"_s)));
+    ASSERT_TRUE(press(u"Done"_s)) << qPrintable(shownNames());
+    WAIT_FOR(find(u"productPhotosEditor"_s) == nullptr || !find(u"productPhotosEditor"_s)->isVisible());
+    ASSERT_TRUE(closeSheet());
+    MessageService::instance()->clear();
+    const qsizetype photosBefore = sandbox->records(u"photos"_s).size();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = heldProduct(titles)).has_value()) << qPrintable(sandbox->refusals().join(u'\n'));
+    const qint64 id = (*held)[u"id"_s].toInteger();
+    WAIT_FOR(startUp->router()->location().startsWith(u"/products/%1"_s.arg(id)))
+        << qPrintable(startUp->router()->location());
+    ASSERT_GT(sandbox->records(u"photos"_s).size(), photosBefore);
+    const qint64 photoId = lastPhoto()[u"id"_s].toInteger();
+    const qint64 category = sandbox->record(u"categories"_s, u"name"_s, u"Home"_s)
+                                .value_or(QJsonObject {})[u"id"_s]
+                                .toInteger();
+
+    // The variant, from the product's variants: its names and its price.
+    const QHash<QString, QString> variantNames { { u"en"_s, u"Blue, XL 💙"_s }, { u"fr"_s, u"Bleu, XL 💙"_s } };
+    ASSERT_TRUE(press(u"Edit"_s));
+    ASSERT_TRUE(press(u"Add"_s, find(u"productVariantsPage"_s))) << qPrintable(shownNames());
+    ASSERT_TRUE(pressWhere(startingWith(u"Name"_s), find(u"variantForm"_s))) << qPrintable(shownNames());
+    for (const QString &code : { u"en"_s, u"fr"_s })
+        EXPECT_TRUE(typeInSheet(u"input_label_"_s + code, variantNames[code])) << qPrintable(code);
+    ASSERT_TRUE(closeTopSheet()) << qPrintable(shownNames());
+    ASSERT_TRUE(pressWhere(startingWith(u"Price"_s), find(u"variantForm"_s))) << qPrintable(shownNames());
+    EXPECT_TRUE(typeText(fieldBroughtUp(u"Selling price"_s, find(u"variantPrices"_s)), u"2250.75"_s))
+        << qPrintable(shownNames());
+    ASSERT_TRUE(closeTopSheet()) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Save"_s, find(u"variantForm"_s))) << qPrintable(shownNames());
+    WAIT_FOR(sandbox->record(u"variants"_s, u"product_id"_s, id).has_value());
+    // Back from the variant and from the variants, to the product.
+    if (find(u"variantForm"_s) && find(u"variantForm"_s)->isVisible())
+        ASSERT_TRUE(closeTopSheet()) << qPrintable(shownNames());
+    ASSERT_TRUE(leaveVariants()) << qPrintable(shownNames());
+    ASSERT_TRUE(shows(u"Save"_s)) << qPrintable(shownNames());
+
+    // What was given, by what each reading calls it.
+    const QHash<QString, QVariant> want { { u"title"_s, titles[u"en"_s] }, { u"name en"_s, titles[u"en"_s] },
+        { u"name fr"_s, titles[u"fr"_s] }, { u"description en"_s, descriptions[u"en"_s] },
+        { u"description fr"_s, descriptions[u"fr"_s] }, { u"sku"_s, sku }, { u"price"_s, 1999.95 },
+        { u"cost price"_s, 1250.5 }, { u"category"_s, category }, { u"photo"_s, photoId },
+        { u"variant name en"_s, variantNames[u"en"_s] }, { u"variant name fr"_s, variantNames[u"fr"_s] },
+        { u"variant price"_s, 2250.75 } };
+    QStringList wrong;
+    const auto serviceReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        std::optional<QJsonObject> p;
+        std::ignore = waits::until(
+            [&] {
+                p = sandbox->record(u"products"_s, u"id"_s, id);
+                return p && SandboxService::decimal((*p)[u"price"_s]) == values[u"price"_s].toDouble();
+            },
+            10000);
+        const QJsonObject v = sandbox->record(u"variants"_s, u"product_id"_s, id).value_or(QJsonObject {});
+        const QJsonObject h = p.value_or(QJsonObject {});
+        expectWhole(when,
+            { { u"title"_s, h[u"title"_s].toString() }, { u"name en"_s, h[u"name"_s][u"en"_s].toString() },
+                { u"name fr"_s, h[u"name"_s][u"fr"_s].toString() },
+                { u"description en"_s, h[u"info"_s][u"en"_s].toString() },
+                { u"description fr"_s, h[u"info"_s][u"fr"_s].toString() },
+                { u"sku"_s, h[u"sku"_s].toString() }, { u"price"_s, SandboxService::decimal(h[u"price"_s]) },
+                { u"cost price"_s, SandboxService::decimal(h[u"cost_price"_s]) },
+                { u"category"_s, h[u"categories"_s][0][u"id"_s].toInteger() },
+                { u"photo"_s, h[u"photos"_s][0][u"id"_s].toInteger() },
+                { u"variant name en"_s, v[u"label"_s][u"en"_s].toString() },
+                { u"variant name fr"_s, v[u"label"_s][u"fr"_s].toString() },
+                { u"variant price"_s, SandboxService::decimal(v[u"price"_s]) } },
+            values, wrong);
+    };
+    const auto storeReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        QHash<QString, QVariant> read;
+        std::ignore = waits::until(
+            [&] {
+                read.clear();
+                const std::optional<objectbox::Product> e
+                    = startUp->objectBox()->getProduct(QString::number(id));
+                if (!e)
+                    return false;
+                const Product p = Product::fromObjectBox(*startUp->objectBox()->store, *e);
+                const auto text = [](const Json &map, const char *code) {
+                    return map.isObject() ? map.value(QString::fromLatin1(code)).toText() : QString();
+                };
+                read = { { u"title"_s, p.title }, { u"name en"_s, text(p.name, "en") },
+                    { u"name fr"_s, text(p.name, "fr") }, { u"description en"_s, text(p.info, "en") },
+                    { u"description fr"_s, text(p.info, "fr") }, { u"sku"_s, p.sku }, { u"price"_s, p.price },
+                    { u"cost price"_s, p.costPrice },
+                    { u"category"_s, p.categories.isEmpty() ? 0 : p.categories.first().id.value_or(0) },
+                    { u"photo"_s, p.photos && !p.photos->isEmpty() ? p.photos->first().id.value_or(0) : 0 },
+                    { u"variant name en"_s,
+                        p.variants.isEmpty() ? QString() : text(p.variants.first().label, "en") },
+                    { u"variant name fr"_s,
+                        p.variants.isEmpty() ? QString() : text(p.variants.first().label, "fr") },
+                    { u"variant price"_s, p.variants.isEmpty() ? 0.0 : p.variants.first().price } };
+                QStringList differ;
+                expectWhole(when, read, values, differ);
+                return differ.isEmpty();
+            },
+            10000);
+        expectWhole(when, read, values, wrong);
+    };
+    // The page: the product's stage, its price editor and its variants.
+    const auto pageReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        QQuickItem *slide = find(u"slidePicture_0"_s);
+        const QString source = slide ? slide->property("source").toString() : QString();
+        QHash<QString, QVariant> shown { { u"title"_s, looks::spokenName(find(u"stageTitleTrigger"_s)) },
+            { u"description en"_s, looks::spokenName(find(u"stageDescription"_s)) },
+            { u"sku"_s, textOf(u"skuText"_s) },
+            { u"category"_s, looks::spokenName(find(u"stageCategories"_s)) == u"Home" ? category : 0 },
+            { u"photo"_s, source.endsWith(u"/media/upload-%1.png"_s.arg(photoId)) ? photoId : 0 } };
+        if (press(u"Edit"_s) && shows(u"Add"_s, find(u"productVariantsPage"_s))) {
+            QQuickItem *row = find(u"variantRow_0"_s);
+            const QString name = values.value(u"variant name en"_s).toString();
+            shown.insert(
+                u"variant name en"_s, row && drawsText(row, named(name)) ? name : looks::spokenName(row));
+            // The list writes the amount as the shop's currency does, in whole units.
+            const QString price = textOf(u"variantPrice_0"_s);
+            shown.insert(u"variant price"_s,
+                price == u"Price : "_s + formatPrice(u"XAF"_s, values.value(u"variant price"_s).toDouble())
+                    ? values.value(u"variant price"_s)
+                    : QVariant(price));
+            EXPECT_TRUE(leaveVariants()) << when;
+        }
+        if (press(looks::spokenName(find(u"stagePriceTrigger"_s)))) {
+            QQuickItem *cost = fieldBroughtUp(u"Cost price"_s);
+            shown.insert(u"cost price"_s, cost ? cost->property("text").toString().toDouble() : 0.0);
+            QQuickItem *price = fieldBroughtUp(u"Selling price"_s);
+            shown.insert(u"price"_s, price ? price->property("text").toString().toDouble() : 0.0);
+            EXPECT_TRUE(closeSheet()) << when;
+        }
+        QHash<QString, QVariant> expected;
+        for (auto k = shown.cbegin(); k != shown.cend(); ++k)
+            expected.insert(k.key(), values.value(k.key()));
+        expected.insert(u"variant name en"_s, values.value(u"variant name en"_s));
+        expected.insert(u"variant price"_s, values.value(u"variant price"_s));
+        expected.insert(u"price"_s, values.value(u"price"_s));
+        expectWhole(when, shown, expected, wrong);
+    };
+    serviceReads("service", want);
+    // The variant, saved on its own, reaches the store with the product's
+    // next save.
+    QHash<QString, QVariant> savedFirst = want;
+    for (const char *key : { "variant name en", "variant name fr", "variant price" })
+        savedFirst.remove(QString::fromLatin1(key));
+    storeReads("store", savedFirst);
+    pageReads("page", want);
+
+    // Its selling price changed on its page: the rest stays as it was.
+    ASSERT_TRUE(press(looks::spokenName(find(u"stagePriceTrigger"_s)))) << qPrintable(shownNames());
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Selling price"_s), u"2100.5"_s));
+    ASSERT_TRUE(closeSheet());
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    QHash<QString, QVariant> edited = want;
+    edited.insert(u"price"_s, 2100.5);
+    serviceReads("service after the edit", edited);
+    storeReads("store after the edit", edited);
+    pageReads("page after the edit", edited);
+    qsizetype copies = 0;
+    for (const QJsonValue &p : sandbox->records(u"products"_s))
+        copies += p[u"name"_s][u"en"_s].toString() == titles[u"en"_s];
+    EXPECT_EQ(copies, 1);
+    qsizetype variants = 0;
+    for (const QJsonValue &v : sandbox->records(u"variants"_s))
+        variants += v[u"product_id"_s].toInteger() == id;
+    EXPECT_EQ(variants, 1);
+
+    // Started again: the store still holds it whole.
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    storeReads("store after a restart", edited);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
 } // namespace

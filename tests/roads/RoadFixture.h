@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -851,9 +852,11 @@ protected:
         QMetaObject::invokeMethod(field, "selectAll");
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        // A field its sheet makes afresh as the text changes goes with it.
+        const QPointer<QQuickItem> typed(field);
         QCoreApplication::sendEvent(window, &press);
         QCoreApplication::sendEvent(window, &release);
-        return hands().settle() && field->property("text").toString() == text;
+        return hands().settle() && typed && typed->property("text").toString() == text;
     }
     QString textOf(const QString &name) const { return hands().textOf(name); }
     void settle() const { ASSERT_TRUE(hands().settle()); }
