@@ -15,6 +15,7 @@
 #include "services/ApiResult.h"
 #include "support/Waits.h"
 
+#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -304,6 +305,67 @@ TEST_F(SandboxContract, aProductKeepsItsNamesVariantsFeaturesAndAttributes)
     check("attribute", p[u"attributes"_s][0][u"name"_s], u"Taille"_s);
     check("attribute price", SandboxService::decimal(p[u"attributes"_s][0][u"price"_s]), 250.5);
     check("attribute value", p[u"attributes"_s][0][u"value"_s][u"name"_s], u"XL"_s);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A shop's collection saved as its form sends it (a multipart form: its
+// prices, names as JSON text, "with_sell" and a picture as "images[]") is
+// answered as the shop's offer, the collection in it, and read back with
+// each price, its names and the picture kept as a photo of the service's.
+TEST_F(SandboxContract, aCollectionKeepsItsPricesNamesAndPicture)
+{
+    const QString token = ownerToken();
+    QHttpMultiPart *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const auto field = [&](const QString &name, const QString &value) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, u"form-data; name=\"%1\""_s.arg(name));
+        part.setBody(value.toUtf8());
+        form->append(part);
+    };
+    const QJsonObject names { { u"en"_s, u"Breakfast box ☕"_s }, { u"fr"_s, u"Coffret petit-déjeuner ☕"_s } };
+    field(u"id"_s, u"0"_s);
+    field(u"title"_s, names[u"en"_s].toString());
+    field(u"name"_s, QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+    field(u"shop_id"_s, u"1"_s);
+    field(u"price"_s, u"4999.5"_s);
+    field(u"cost_price"_s, u"3250.25"_s);
+    field(u"original_price"_s, u"5500.0"_s);
+    field(u"can_buy"_s, u"true"_s);
+    field(u"photos"_s, u"null"_s);
+    field(u"with_sell"_s, u"true"_s);
+    QHttpPart picture;
+    picture.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QStringLiteral("form-data; name=\"images[]\"; filename=\"box.png\""));
+    picture.setBody(QByteArrayLiteral("\x89PNG"));
+    form->append(picture);
+    QUrl url = sandbox->api();
+    url.setPath(url.path() + u"/v1/collections"_s);
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply *reply = network.post(request, form);
+    form->setParent(reply);
+    const Answer saved = answerOf(reply);
+    ASSERT_LT(saved.status, 300) << qPrintable(saved.body[u"message"_s].toString());
+    EXPECT_EQ(saved.body[u"type"_s].toString(), u"collection"_s) << "the answer is the offer";
+    const qint64 id = saved.body[u"sellable"_s][u"id"_s].toInteger();
+    ASSERT_GT(id, 0);
+
+    const Answer read = get(u"/v1/collections/%1"_s.arg(id), {}, token);
+    ASSERT_EQ(read.status, 200);
+    const QJsonObject c = read.body;
+    QStringList wrong;
+    const auto check = [&](const char *what, const QJsonValue &held, const QJsonValue &want) {
+        if (held != want)
+            wrong << u"%1: %2, not %3"_s.arg(
+                QLatin1String(what), held.toVariant().toString(), want.toVariant().toString());
+    };
+    check("name fr", c[u"name"_s][u"fr"_s], names[u"fr"_s]);
+    check("price", SandboxService::decimal(c[u"price"_s]), 4999.5);
+    check("cost price", SandboxService::decimal(c[u"cost_price"_s]), 3250.25);
+    check("original price", SandboxService::decimal(c[u"original_price"_s]), 5500.0);
+    check("can buy", c[u"can_buy"_s], true);
+    check("photos", c[u"photos"_s].toArray().size(), 1);
+    check("photo kept", c[u"photos"_s][0][u"id"_s].toInteger() > 0, true);
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 

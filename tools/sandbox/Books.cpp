@@ -629,15 +629,8 @@ std::optional<Reply> Service::books(Call &call)
         // service's own, in the place of those the form knew only by a file
         // of its machine (no id); the ones the service holds stay.
         const int uploads = call.body.value(QStringLiteral("_photos")).toInt();
-        if (uploads > 0 || p.contains(QStringLiteral("photos"))) {
-            QJsonArray photos;
-            for (const QJsonValue &photo : p.value(QStringLiteral("photos")).toArray())
-                if (whole(photo.toObject(), "id"))
-                    photos.append(photo);
-            for (int i = 0; i < uploads; ++i)
-                photos.append(keepPicture(QStringLiteral("image"), QJsonValue(), QJsonValue()));
-            p.insert(QStringLiteral("photos"), photos);
-        }
+        if (uploads > 0 || p.contains(QStringLiteral("photos")))
+            p.insert(QStringLiteral("photos"), photosKept(p.value(QStringLiteral("photos")), uploads));
         Reply r = keep(call, QStringLiteral("products"), QString(), p, QStringLiteral("Product"));
         if (r.status >= 400)
             return r;
@@ -647,26 +640,10 @@ std::optional<Reply> Service::books(Call &call)
         // offer in the same request, and the answer is that offer, the
         // product in it.
         const qint64 seller = whole(saved, "shop_id");
-        if (call.body.value(QStringLiteral("with_sell")).toString() == QLatin1String("true") && seller > 0) {
-            QJsonObject offer
-                = m_state
-                      .findWhere(QStringLiteral("sells"),
-                          [&](const QJsonObject &s) {
-                              return s.value(QStringLiteral("type")).toString() == QLatin1String("product")
-                                  && whole(s, "type_id") == id && whole(s, "shop_id") == seller;
-                          })
-                      .value_or(QJsonObject { { QStringLiteral("type"), QStringLiteral("product") },
-                          { QStringLiteral("type_id"), id }, { QStringLiteral("shop_id"), seller },
-                          { QStringLiteral("status"), 1 }, { QStringLiteral("user_id"), call.userId },
-                          { QStringLiteral("created_at"), now() } });
-            for (const char *key : { "price", "cost_price", "reduction", "reduction_type", "currency_code" })
-                offer.insert(QString::fromLatin1(key), saved.value(QString::fromLatin1(key)));
-            offer.insert(QStringLiteral("updated_at"), now());
-            const qint64 offerId = m_state.put(QStringLiteral("sells"), offer);
-            return Reply::json(
-                shape(QStringLiteral("sell"), expandSell(*m_state.find(QStringLiteral("sells"), offerId))),
+        if (call.body.value(QStringLiteral("with_sell")).toString() == QLatin1String("true") && seller > 0)
+            return Reply::json(shape(QStringLiteral("sell"),
+                                   expandSell(publish(QStringLiteral("product"), saved, call.userId))),
                 r.status);
-        }
         return Reply::json(shape(QStringLiteral("product"), expandProduct(saved, true)), r.status);
     }
     if (call.is("POST", { "v3", "products", "update_status", "#", "#" })) {

@@ -326,11 +326,12 @@ const QList<Table> &tables()
                 { "wishable", K::Any }, { "user", K::Object, "user" }, { "created_at", K::Text } },
             { "type", "type_id" } },
         { "collection",
-            { { "id", K::Whole }, { "title", K::Text }, { "description", K::Text },
-                { "currency_code", K::Text }, { "status", K::Whole }, { "user_id", K::Whole },
-                { "shop_id", K::Whole }, { "price", K::Decimal }, { "reduction", K::Decimal },
-                { "reduction_type", K::Text }, { "stock", K::Whole }, { "products_count", K::Whole },
-                { "wishes_count", K::Whole }, { "photos", K::List, "photo" },
+            { { "id", K::Whole }, { "title", K::Text }, { "description", K::Text }, { "sku", K::Text },
+                { "name", K::Map }, { "info", K::Map }, { "currency_code", K::Text }, { "status", K::Whole },
+                { "user_id", K::Whole }, { "shop_id", K::Whole }, { "price", K::Decimal },
+                { "cost_price", K::Decimal }, { "original_price", K::Decimal }, { "can_buy", K::Bool },
+                { "reduction", K::Decimal }, { "reduction_type", K::Text }, { "stock", K::Whole },
+                { "products_count", K::Whole }, { "wishes_count", K::Whole }, { "photos", K::List, "photo" },
                 { "products", K::List, "product" }, { "shop", K::Object, "shop" },
                 { "user", K::Object, "user" } },
             { "title" } },
@@ -583,6 +584,14 @@ QJsonObject readBody(const QString &kind, const QJsonObject &body, QString *prob
         }
         case K::Texts:
             out.insert(key, readList(v, &ok));
+            break;
+        case K::Bool:
+            // A form sends a flag as its text ("true", "1").
+            out.insert(key,
+                v.isBool()
+                    ? v
+                    : QJsonValue(v.isString() ? v.toString() == QLatin1String("true") || v.toString() == u'1'
+                                              : readWhole(v) == 1));
             break;
         case K::Map: {
             // Kept as the object its text holds; "null" or no text keeps none.

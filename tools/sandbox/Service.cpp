@@ -663,6 +663,38 @@ QJsonObject Service::keepPicture(const QString &type, const QJsonValue &folder, 
     return *m_state.find(QStringLiteral("photos"), photoId);
 }
 
+QJsonArray Service::photosKept(const QJsonValue &sent, int uploads)
+{
+    QJsonArray photos;
+    for (const QJsonValue &photo : readList(sent))
+        if (readWhole(photo.toObject().value(QStringLiteral("id"))))
+            photos.append(photo);
+    for (int i = 0; i < uploads; ++i)
+        photos.append(keepPicture(QStringLiteral("image"), QJsonValue(), QJsonValue()));
+    return photos;
+}
+
+QJsonObject Service::publish(const QString &type, const QJsonObject &item, qint64 userId)
+{
+    const qint64 id = readWhole(item.value(QStringLiteral("id")));
+    const qint64 seller = readWhole(item.value(QStringLiteral("shop_id")));
+    QJsonObject offer
+        = m_state
+              .findWhere(QStringLiteral("sells"),
+                  [&](const QJsonObject &s) {
+                      return s.value(QStringLiteral("type")).toString() == type
+                          && readWhole(s.value(QStringLiteral("type_id"))) == id
+                          && readWhole(s.value(QStringLiteral("shop_id"))) == seller;
+                  })
+              .value_or(QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("type_id"), id },
+                  { QStringLiteral("shop_id"), seller }, { QStringLiteral("status"), 1 },
+                  { QStringLiteral("user_id"), userId }, { QStringLiteral("created_at"), nowText() } });
+    for (const char *key : { "price", "cost_price", "reduction", "reduction_type", "currency_code" })
+        offer.insert(QString::fromLatin1(key), item.value(QString::fromLatin1(key)));
+    offer.insert(QStringLiteral("updated_at"), nowText());
+    return *m_state.find(QStringLiteral("sells"), m_state.put(QStringLiteral("sells"), offer));
+}
+
 QJsonObject Service::expandSell(QJsonObject sell) const
 {
     // What a listing offers as the service holds it now: the product with

@@ -138,6 +138,13 @@ private:
     // A picture sent whole, kept as a photo of the service's own (its
     // address drawn here, its bytes not kept): the photo.
     QJsonObject keepPicture(const QString &type, const QJsonValue &folder, const QJsonValue &description);
+    // The photos a record's form sends: those the service holds (by their
+    // id), then the `uploads` pictures sent with it, kept as its own; the
+    // ones the form knew only by a file of its machine are not kept.
+    QJsonArray photosKept(const QJsonValue &sent, int uploads);
+    // The shop's offer of an item ("product", "collection") as a save
+    // "with_sell" publishes it, at the item's prices: the offer kept.
+    QJsonObject publish(const QString &type, const QJsonObject &item, qint64 userId);
     // The units of a product its shop's branches hold.
     qint64 unitsHeld(qint64 productId) const;
 

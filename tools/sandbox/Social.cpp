@@ -277,13 +277,25 @@ std::optional<Reply> Service::social(Call &call)
                 c.insert(QStringLiteral("product_ids"), held->value(QStringLiteral("product_ids")));
         if (!c.contains(QStringLiteral("status")))
             c.insert(QStringLiteral("status"), 1);
+        // The pictures sent with it ("images[]") become its photos.
+        const int uploads = call.body.value(QStringLiteral("_photos")).toInt();
+        if (uploads > 0 || c.contains(QStringLiteral("photos")))
+            c.insert(QStringLiteral("photos"), photosKept(c.value(QStringLiteral("photos")), uploads));
         Reply r = keep(call, QStringLiteral("collections"), QString(), c, QStringLiteral("Collection"));
         if (r.status >= 400)
             return r;
         const qint64 id = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("id")).toInteger();
-        return Reply::json(shape(QStringLiteral("collection"),
-                               expandCollection(*m_state.find(QStringLiteral("collections"), id))),
-            r.status);
+        const QJsonObject saved = expandCollection(*m_state.find(QStringLiteral("collections"), id));
+        // A shop's collection saved "with_sell" is published as the shop's
+        // offer, and the answer is that offer, the collection in it.
+        if (call.body.value(QStringLiteral("with_sell")).toString() == QLatin1String("true")
+            && whole(saved, "shop_id") > 0) {
+            QJsonObject offer
+                = shape(QStringLiteral("sell"), publish(QStringLiteral("collection"), saved, me));
+            offer.insert(QStringLiteral("sellable"), shape(QStringLiteral("collection"), saved));
+            return Reply::json(offer, r.status);
+        }
+        return Reply::json(shape(QStringLiteral("collection"), saved), r.status);
     }
     const bool add = call.is("POST", { "collections", "#", "#" });
     if (add || call.is("DELETE", { "collections", "#", "#" })) {
