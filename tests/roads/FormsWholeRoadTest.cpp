@@ -14,9 +14,11 @@
 #include "core/format/Format.h"
 #include "core/json/JsonDate.h"
 #include "database/objectbox/Administrator.h"
+#include "database/objectbox/Collection.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/promotions/controllers/PromotionController.h"
+#include "models/catalogue/Collection.h"
 #include "models/catalogue/Product.h"
 #include "models/delivery/Customer.h"
 #include "models/procurement/Supplier.h"
@@ -348,7 +350,8 @@ protected:
         QQuickItem *found = nullptr;
         std::ignore
             = waits::until([&] { return (found = find(name)) != nullptr && inView(found, true); }, 10000);
-        return found && scrollTo(found) ? found : nullptr;
+        // Looked up again once scrolled to: a sheet may have made it afresh.
+        return found && scrollTo(found) ? find(name) : nullptr;
     }
     // The product the service holds of these names, by its English one.
     static std::optional<QJsonObject> heldProduct(const QHash<QString, QString> &titles)
@@ -961,6 +964,137 @@ TEST_F(FormsWholeRoad, aProductKeepsItsTextsPricesCategoryPictureAndVariant)
     for (const QJsonValue &v : sandbox->records(u"variants"_s))
         variants += v[u"product_id"_s].toInteger() == id;
     EXPECT_EQ(variants, 1);
+
+    // Started again: the store still holds it whole.
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    storeReads("store after a restart", edited);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
+}
+
+// A shop's collection made on its form: its name and description in each
+// language, a cost and a selling price with decimals. The service, the
+// page and the store (after a restart too) hold each as given; its price
+// changed on its page then, the rest is kept, one collection held.
+TEST_F(FormsWholeRoad, aCollectionKeepsItsTextsAndPricesThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Products"_s));
+    ASSERT_TRUE(press(u"New collection"_s)) << qPrintable(shownNames());
+    const QHash<QString, QString> titles { { u"en"_s, u"Breakfast box ☕ Akwa"_s },
+        { u"fr"_s, u"Coffret petit-déjeuner ☕ Akwa"_s } };
+    const QHash<QString, QString> descriptions { { u"en"_s, u"Coffee, bread and jam 🍞"_s },
+        { u"fr"_s, u"Café, pain et confiture 🍞, à emporter"_s } };
+    ASSERT_TRUE(press(u"Tap to enter a collection title"_s));
+    for (const QString &code : { u"en"_s, u"fr"_s })
+        EXPECT_TRUE(typeInSheet(u"input_title_"_s + code, titles[code])) << qPrintable(code);
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Tap to add a description to your collection"_s));
+    for (const QString &code : { u"en"_s, u"fr"_s })
+        EXPECT_TRUE(typeInSheet(u"input_info_"_s + code, descriptions[code])) << qPrintable(code);
+    ASSERT_TRUE(closeSheet());
+    // The price lies below the fold: turned on screen, then pressed.
+    WAIT_FOR(find(u"collectionPriceBlock"_s) != nullptr);
+    ASSERT_TRUE(scrollTo(find(u"collectionPriceBlock"_s))) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Price"_s)) << qPrintable(shownNames());
+    EXPECT_TRUE(typeText(fieldBroughtUp(u"Cost price"_s), u"3250.25"_s));
+    EXPECT_TRUE(typeText(fieldBroughtUp(u"Selling price"_s), u"4999.5"_s));
+    ASSERT_TRUE(closeSheet());
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    const auto held = [&]() -> std::optional<QJsonObject> {
+        for (const QJsonValue &c : sandbox->records(u"collections"_s))
+            if (c[u"name"_s][u"en"_s].toString() == titles[u"en"_s]
+                || c[u"title"_s].toString() == titles[u"en"_s])
+                return c.toObject();
+        return std::nullopt;
+    };
+    WAIT_FOR(held().has_value()) << qPrintable(sandbox->refusals().join(u'\n'));
+    const qint64 id = (*held())[u"id"_s].toInteger();
+    WAIT_FOR(startUp->router()->location().startsWith(u"/collections/%1"_s.arg(id)))
+        << qPrintable(startUp->router()->location());
+
+    const QHash<QString, QVariant> want { { u"title"_s, titles[u"en"_s] }, { u"name en"_s, titles[u"en"_s] },
+        { u"name fr"_s, titles[u"fr"_s] }, { u"description en"_s, descriptions[u"en"_s] },
+        { u"description fr"_s, descriptions[u"fr"_s] }, { u"price"_s, 4999.5 },
+        { u"cost price"_s, 3250.25 } };
+    QStringList wrong;
+    const auto serviceReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        std::optional<QJsonObject> c;
+        std::ignore = waits::until(
+            [&] {
+                c = sandbox->record(u"collections"_s, u"id"_s, id);
+                return c && SandboxService::decimal((*c)[u"price"_s]) == values[u"price"_s].toDouble();
+            },
+            10000);
+        const QJsonObject h = c.value_or(QJsonObject {});
+        expectWhole(when,
+            { { u"title"_s, h[u"title"_s].toString() }, { u"name en"_s, h[u"name"_s][u"en"_s].toString() },
+                { u"name fr"_s, h[u"name"_s][u"fr"_s].toString() },
+                { u"description en"_s, h[u"info"_s][u"en"_s].toString() },
+                { u"description fr"_s, h[u"info"_s][u"fr"_s].toString() },
+                { u"price"_s, SandboxService::decimal(h[u"price"_s]) },
+                { u"cost price"_s, SandboxService::decimal(h[u"cost_price"_s]) } },
+            values, wrong);
+    };
+    const auto storeReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        QHash<QString, QVariant> read;
+        std::ignore = waits::until(
+            [&] {
+                const std::optional<objectbox::Collection> e
+                    = startUp->objectBox()->getCollection(QString::number(id));
+                if (!e)
+                    return false;
+                const Collection c = Collection::fromObjectBox(*startUp->objectBox()->store, *e);
+                const auto text = [](const Json &map, const char *code) {
+                    return map.isObject() ? map.value(QString::fromLatin1(code)).toText() : QString();
+                };
+                read = { { u"title"_s, c.title }, { u"name en"_s, text(c.name, "en") },
+                    { u"name fr"_s, text(c.name, "fr") }, { u"description en"_s, text(c.info, "en") },
+                    { u"description fr"_s, text(c.info, "fr") }, { u"price"_s, c.price },
+                    { u"cost price"_s, c.costPrice } };
+                QStringList differ;
+                expectWhole(when, read, values, differ);
+                return differ.isEmpty();
+            },
+            10000);
+        expectWhole(when, read, values, wrong);
+    };
+    // The page: its title, its description and its price editor.
+    const auto pageReads = [&](const char *when, const QHash<QString, QVariant> &values) {
+        QHash<QString, QVariant> shown { { u"title"_s, textOf(u"collectionTitle"_s) },
+            { u"description en"_s, textOf(u"collectionDescription"_s) } };
+        if (scrollTo(find(u"collectionPriceBlock"_s)) && press(u"Price"_s)) {
+            QQuickItem *cost = fieldBroughtUp(u"Cost price"_s);
+            shown.insert(u"cost price"_s, cost ? cost->property("text").toString().toDouble() : 0.0);
+            QQuickItem *price = fieldBroughtUp(u"Selling price"_s);
+            shown.insert(u"price"_s, price ? price->property("text").toString().toDouble() : 0.0);
+            EXPECT_TRUE(closeSheet()) << when;
+        }
+        QHash<QString, QVariant> expected;
+        for (const char *key : { "title", "description en", "cost price", "price" })
+            expected.insert(QString::fromLatin1(key), values.value(QString::fromLatin1(key)));
+        expectWhole(when, shown, expected, wrong);
+    };
+    serviceReads("service", want);
+    storeReads("store", want);
+    pageReads("page", want);
+
+    // Its selling price changed on its page: the rest stays as it was.
+    ASSERT_TRUE(scrollTo(find(u"collectionPriceBlock"_s)));
+    ASSERT_TRUE(press(u"Price"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Selling price"_s), u"5250.75"_s));
+    ASSERT_TRUE(closeSheet());
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    QHash<QString, QVariant> edited = want;
+    edited.insert(u"price"_s, 5250.75);
+    serviceReads("service after the edit", edited);
+    storeReads("store after the edit", edited);
+    pageReads("page after the edit", edited);
+    qsizetype copies = 0;
+    for (const QJsonValue &c : sandbox->records(u"collections"_s))
+        copies += c[u"name"_s][u"en"_s].toString() == titles[u"en"_s];
+    EXPECT_EQ(copies, 1);
 
     // Started again: the store still holds it whole.
     startUp.reset();
