@@ -21,7 +21,10 @@
 // the Qt window loads (QML_IMPORT_TRACE=1 on a child lists the QML modules
 // it imports). QUORVEL_BENCH_PROFILE=1: a child ends at its first frame at
 // once, so that a profiler sees its start alone (valgrind --tool=callgrind
-// quorvel_startup_bench --child program D).
+// quorvel_startup_bench --child program D). QUORVEL_BENCH_SHOT=FILE: a child
+// also keeps its first frame there as a PNG, and QUORVEL_BENCH_WIDTH=W starts
+// the program's window W px wide, to compare what the first frame shows at
+// a phone's or a desktop's width before and after a change.
 #include "app/StartUp.h"
 #include "common/Scale.h"
 #include "common/Spread.h"
@@ -36,6 +39,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -265,6 +269,37 @@ void writeLoaded(const char *kind)
         out.write(library.toUtf8() + '\n');
 }
 
+// QUORVEL_BENCH_SHOT: the first window's first frame, kept as a PNG.
+void keepShot()
+{
+    const QString to = qEnvironmentVariable("QUORVEL_BENCH_SHOT");
+    if (to.isEmpty())
+        return;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && quick->isVisible()) {
+            quick->grabWindow().save(to);
+            return;
+        }
+}
+
+// QUORVEL_BENCH_WIDTH: the program's window made that wide as it shows, before
+// its first page is made.
+class WidthAtShow : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const int width = qEnvironmentVariableIntValue("QUORVEL_BENCH_WIDTH");
+        if (width > 0 && event->type() == QEvent::Show && watched->isWindowType()
+            && !std::exchange(m_done, true))
+            static_cast<QWindow *>(watched)->setWidth(width);
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
 // Child: runs one kind of start and prints when the first frame is on screen,
 // and how much memory it holds then.
 int child(int argc, char **argv, Start kind)
@@ -275,10 +310,13 @@ int child(int argc, char **argv, Start kind)
     std::printf("STEP application %.1f\n", sinceStart());
     WindowShown shown;
     app.installEventFilter(&shown);
+    WidthAtShow widthAtShow;
+    app.installEventFilter(&widthAtShow);
     // "settle": the run goes on a while after its first frame, so that what
     // it stores back once the window is up reaches the disk.
     const bool settle = argc >= 5 && qstrcmp(argv[4], "settle") == 0;
     auto done = [settle, kind] {
+        keepShot();
         writeLoaded(kind == Start::Program ? "program" : kind == Start::QtWindow ? "qt" : "bare");
         std::printf("RSS %ld\nANON %ld\n", statusKb("VmRSS:"), statusKb("RssAnon:"));
         std::puts("FRAME");
