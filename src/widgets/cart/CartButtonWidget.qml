@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
@@ -20,14 +21,20 @@ ToolButton {
             name: "cart"
             color: button.color
         }
-        BadgeWidget {
-            objectName: "cartCount"
-            visible: button.count > 0
+        // Made only while the basket holds something: an empty basket's
+        // hidden count would still lay out its text, in a font nothing else
+        // on a bar uses, before the first frame.
+        BoundLoader {
+            active: button.count > 0
+            visible: active
             anchors.right: parent.right
             anchors.top: parent.top
-            count: button.count
-            cap: 10
-            fontSize: 9
+            sourceComponent: BadgeWidget {
+                objectName: "cartCount"
+                count: button.count
+                cap: 10
+                fontSize: 9
+            }
         }
     }
     onClicked: Shell.to("/cart")

@@ -7,6 +7,7 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/SettingController.h"
 #include "core/i18n/Translator.h"
+#include "features/cart/controllers/GroupController.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/expenses/controllers/ExpenseController.h"
@@ -412,6 +413,43 @@ TEST_F(BusinessHomeTest, TheDashboardReadsOnlyTheFormItsWidthShows)
         WAIT_FOR(!atFirstFrame.isEmpty());
         EXPECT_FALSE(atFirstFrame.contains(u"ShopDrawer.qml"_s));
     }
+}
+
+// The bar's basket count is made only while the basket holds something: an
+// empty basket's count, hidden, still laid its text out in a font nothing
+// else on the bar uses before the first frame. It shows the count once the
+// basket fills ("9+" from ten) and goes with the last line.
+TEST_F(BusinessHomeTest, TheBarsBasketCountIsMadeOnlyForABasketHoldingSomething)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1024));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
+    WAIT_FOR(shown(u"businessHomeCart"_s));
+    const auto count = [this] { return window->findChild<QObject *>(u"cartCount"_s); };
+    EXPECT_EQ(count(), nullptr);
+
+    GroupController *groups = GroupController::instance();
+    const auto basketOf = [](std::int64_t quantity) {
+        CartProduct line;
+        line.quantity = quantity;
+        Cart cart;
+        cart.products = QList<CartProduct> { line };
+        Group group;
+        group.carts = { cart };
+        return group;
+    };
+    const struct
+    {
+        std::int64_t quantity;
+        const char *text;
+    } rows[] = { { 3, "3" }, { 12, "9+" } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.quantity);
+        groups->setCartGroup(basketOf(row.quantity));
+        WAIT_FOR(shown(u"cartCount"_s));
+        EXPECT_EQ(count()->property("text").toString(), QString::fromUtf8(row.text));
+    }
+    groups->setCartGroup(Group {});
+    WAIT_FOR(count() == nullptr);
 }
 
 // The notice of a shop without products is read only for such a shop: the
