@@ -58,6 +58,24 @@ Page {
         id: board
     }
 
+    // A bar control's tip over the control, made the first time it shows,
+    // from its own file: named on the bar, the style's tooltip was read
+    // before the first frame.
+    component TipOnHover: Loader {
+        id: tip
+        property bool shown: false
+        property string text: ""
+        anchors.fill: parent
+        function make() {
+            if (tip.shown && tip.status === Loader.Null)
+                tip.setSource("qrc:/Quorvel/Widgets/HoverTip.qml", {
+                    shown: Qt.binding(() => tip.shown),
+                    text: Qt.binding(() => tip.text)
+                })
+        }
+        onShownChanged: tip.make()
+    }
+
     // The home of the shop chosen in the drawer takes this one's place; in
     // the profile tab the home follows the account by itself.
     function shopChosen() {
@@ -225,6 +243,7 @@ Page {
                 }
             }
             Button {
+                id: accountChip
                 objectName: "accountChip"
                 Accessible.name: qsTr("Account")
                 visible: page.wide
@@ -237,9 +256,11 @@ Page {
                 // Below a wide desktop the bar holds every action only with
                 // the person drawn alone; the name shows on hover and in the
                 // sheet the chip opens.
-                display: page.width >= 1280 ? AbstractButton.TextBesideIcon : AbstractButton.IconOnly
-                ToolTip.visible: hovered && display === AbstractButton.IconOnly
-                ToolTip.text: Helpers.asText(board.staffName)
+                display: page.width >= 1280 ? Button.TextBesideIcon : Button.IconOnly
+                TipOnHover {
+                    shown: accountChip.hovered && accountChip.display === Button.IconOnly
+                    text: Helpers.asText(board.staffName)
+                }
                 onClicked: {
                     if (accountSheet.status === Loader.Null)
                         accountSheet.setSource("qrc:/Quorvel/Shops/widgets/AccountSheet.qml", { board: board })
@@ -252,12 +273,15 @@ Page {
                 visible: active
                 sourceComponent: Component {
                     ToolButton {
+                        id: printStation
                         objectName: "printStation"
                         Accessible.name: qsTr("Print")
                         // Drawn by us: no font here holds the printer sign.
                         icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121")
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Print")
+                        TipOnHover {
+                            shown: printStation.hovered
+                            text: qsTr("Print")
+                        }
                         onClicked: Router.to("/businesses/" + page.boardObject.shopId + "/print")
                     }
                 }

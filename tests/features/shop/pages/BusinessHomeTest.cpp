@@ -31,6 +31,7 @@
 #include <QQuickImageProvider>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -413,6 +414,43 @@ TEST_F(BusinessHomeTest, TheDashboardReadsOnlyTheFormItsWidthShows)
         WAIT_FOR(!atFirstFrame.isEmpty());
         EXPECT_FALSE(atFirstFrame.contains(u"ShopDrawer.qml"_s));
     }
+}
+
+// The bar's tips are made the first time their control is hovered: named on
+// the bar, the style's tooltip, and the button type whose display it reads,
+// were read before the first frame. The print station's tip shows its name
+// over it while the pointer rests there, and goes when it leaves.
+TEST_F(BusinessHomeTest, TheBarsTipsAreMadeOnHoverAndNotReadBeforeTheFirstFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1024));
+    FilesRead read;
+    startUp->engine()->addUrlInterceptor(&read);
+    const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
+    WAIT_FOR(shown(u"printStation"_s));
+    for (const QString &file : { u"AbstractButton.qml"_s, u"HoverTip.qml"_s })
+        EXPECT_FALSE(read.files.contains(file)) << file.toStdString();
+
+    // The tip shown, among the popups over the page.
+    const auto tip = [this]() -> QObject * {
+        for (QQuickItem *layer : window->contentItem()->childItems())
+            if (layer->inherits("QQuickOverlay"))
+                for (QQuickItem *shown : layer->childItems())
+                    if (QObject *popup = shown->parent();
+                        popup && popup->inherits("QQuickToolTip") && popup->property("visible").toBool())
+                        return popup;
+        return nullptr;
+    };
+    QQuickItem *station = find(u"printStation"_s);
+    // A desktop's pointer hovers; the offscreen platform tells of none.
+    station->setProperty("hoverEnabled", true);
+    const QPoint over = station->mapToScene(QPointF(station->width() / 2, station->height() / 2)).toPoint();
+    QTest::mouseMove(window, over + QPoint(0, 200));
+    QTest::mouseMove(window, over);
+    WAIT_FOR(tip() != nullptr);
+    EXPECT_EQ(tip()->property("text").toString(), u"Print"_s);
+    QTest::mouseMove(window, over + QPoint(0, 200));
+    WAIT_FOR(tip() == nullptr);
 }
 
 // The bar's basket count is made only while the basket holds something: an
