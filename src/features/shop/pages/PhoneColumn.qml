@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quorvel.Shops
 import Quorvel.Widgets
 
@@ -23,8 +24,19 @@ ColumnLayout {
         id: board
     }
 
-    VerifyShopDialog {
+    // Asks for the promoter's code: made from its file the first time the
+    // notice's button is pressed, as most shops never show the notice. The
+    // dialog shows over the window; the loader itself takes no place in
+    // the column.
+    Loader {
         id: verifyDialog
+        visible: false
+        function open() {
+            if (verifyDialog.status === Loader.Null)
+                verifyDialog.source = "qrc:/Quorvel/Shops/widgets/VerifyShopDialog.qml"
+            const dialog = verifyDialog.item as T.Popup
+            dialog.open()
+        }
     }
 
     StaffHeader {
@@ -32,29 +44,34 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
-    Pane {
-        objectName: "verificationNotice"
-        visible: board.showVerification
+    // Made only for an unverified shop: hidden, its text was laid out and
+    // its button made before the first frame.
+    BoundLoader {
+        active: board.showVerification
+        visible: active
         Layout.fillWidth: true
-        background: Rectangle {
-            radius: 8
-            color: "#fff3e0"
-        }
-        ColumnLayout {
-            anchors.fill: parent
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                color: "#e65100"
-                text: qsTr("Users prefer shops that are verified. Get verified to increase visibility, build trust, and boost sales. Submit your shop today!")
+        sourceComponent: Pane {
+            objectName: "verificationNotice"
+            background: Rectangle {
+                radius: 8
+                color: "#fff3e0"
             }
-            Button {
-                objectName: "submitVerification"
-                Layout.alignment: Qt.AlignHCenter
-                flat: true
-                text: qsTr("Submit for verification")
-                onClicked: verifyDialog.open()
+            ColumnLayout {
+                anchors.fill: parent
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    color: "#e65100"
+                    text: qsTr("Users prefer shops that are verified. Get verified to increase visibility, build trust, and boost sales. Submit your shop today!")
+                }
+                Button {
+                    objectName: "submitVerification"
+                    Layout.alignment: Qt.AlignHCenter
+                    flat: true
+                    text: qsTr("Submit for verification")
+                    onClicked: verifyDialog.open()
+                }
             }
         }
     }

@@ -453,6 +453,29 @@ TEST_F(BusinessHomeTest, TheBarsTipsAreMadeOnHoverAndNotReadBeforeTheFirstFrame)
     WAIT_FOR(tip() == nullptr);
 }
 
+// The phone column's notice of an unverified shop is made only while it
+// shows, and the promoter's code dialog only once the notice's button is
+// pressed: hidden, both were made, their texts laid out and the dialog's
+// file read, before the first frame of every phone start. The button
+// still opens the dialog.
+TEST_F(BusinessHomeTest, ThePhoneColumnsVerificationNoticeAndDialogAreMadeWhenNeeded)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    FilesRead read;
+    startUp->engine()->addUrlInterceptor(&read);
+    const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
+    // Shop 2 is not verified yet: the notice shows, its dialog is not made.
+    WAIT_FOR(shown(u"verificationNotice"_s));
+    const auto dialog = [this] { return window->findChild<QObject *>(u"verifyDialog"_s); };
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_FALSE(read.files.contains(u"VerifyShopDialog.qml"_s));
+    ASSERT_TRUE(tap(u"submitVerification"_s));
+    WAIT_FOR(dialog() && dialog()->property("opened").toBool());
+    QMetaObject::invokeMethod(dialog(), "close");
+    WAIT_FOR(!dialog()->property("visible").toBool());
+}
+
 // The bar's basket count is made only while the basket holds something: an
 // empty basket's count, hidden, still laid its text out in a font nothing
 // else on the bar uses before the first frame. It shows the count once the
