@@ -41,25 +41,9 @@ protected:
         window->setWidth(GetParam());
         window->setHeight(GetParam() > 800 ? 900 : 844);
         settle();
-        // Every error bar the program shows from now on.
-        MessageService *bar = MessageService::instance();
-        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window,
-            [this, bar](const QModelIndex &, int first, int last) {
-                for (int i = first; i <= last; ++i)
-                    if (bar->data(bar->index(i), MessageService::KindRole).toInt() == MessageService::Error)
-                        errorBars.append(bar->data(bar->index(i), MessageService::MessageRole).toString());
-            });
+        watchErrorBars();
     }
 
-    // Puts the top sheet away as a person does with no button for it: a
-    // tap on the dimmed page above it.
-    void tapAbove()
-    {
-        const QPoint above(window->width() / 2, 8);
-        QTest::mouseMove(window, above);
-        QTest::mouseClick(window, Qt::LeftButton, {}, above, 20);
-        settle();
-    }
     // What the row that shows `text` (on screen) shows in all: the labels
     // of the shown items level with it (the cells of a table's row, or the
     // one label of a list's tile). Empty while no such row is on screen.
@@ -105,8 +89,6 @@ protected:
         WAIT_FOR(startUp->router()->location() == u"/"_s);
         ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
     }
-
-    QStringList errorBars;
 };
 
 TEST_P(BuyerDayRoad, buysAProductAndABoxChecksOutOnTheMapAndTheOwnerFindsTheOrder)

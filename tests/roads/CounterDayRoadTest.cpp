@@ -45,13 +45,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram({}, folder));
         window->setWidth(1440);
         window->setHeight(900);
-        MessageService *bar = MessageService::instance();
-        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window,
-            [this, bar](const QModelIndex &, int from, int to) {
-                for (int row = from; row <= to; ++row)
-                    if (bar->data(bar->index(row), MessageService::KindRole).toInt() == MessageService::Error)
-                        errorBars.append(bar->data(bar->index(row), MessageService::MessageRole).toString());
-            });
+        watchErrorBars();
         WAIT_FOR(find(u"usernameField"_s) != nullptr);
         settle();
     }
@@ -325,8 +319,6 @@ protected:
         // What the program asks before anyone signed in is not this road's.
         sandbox->forgetRefusals();
     }
-
-    QStringList errorBars;
 };
 
 TEST_F(CounterDayRoad, theOwnerSellsWithChangePrintsAndTheDashboardFollows)

@@ -876,6 +876,29 @@ protected:
         return false;
     }
 
+    // Puts the top sheet away as a person does with no button for it: a
+    // tap on the dimmed page above it.
+    void tapAbove()
+    {
+        const QPoint above(window->width() / 2, 8);
+        QTest::mouseMove(window, above);
+        QTest::mouseClick(window, Qt::LeftButton, {}, above, 20);
+        settle();
+    }
+    // Every error bar the program shows from now on, kept in `errorBars`
+    // for the road to read at its end (a bar may be gone by then).
+    void watchErrorBars()
+    {
+        MessageService *bar = MessageService::instance();
+        QObject::connect(bar, &QAbstractItemModel::rowsInserted, window,
+            [this, bar](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    if (bar->data(bar->index(i), MessageService::KindRole).toInt() == MessageService::Error)
+                        errorBars.append(bar->data(bar->index(i), MessageService::MessageRole).toString());
+            });
+    }
+    QStringList errorBars;
+
     // A warning a road may print: the file and a part of the text, and why.
     struct KnownWarning
     {
