@@ -105,6 +105,9 @@ TEST_P(StaffDaysRoad, theCashierOpensTheOrdersAndTheCounterAndIsRefusedTheManage
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
 
     // The managers' pages, typed: refused, with a message, the counter kept.
+    // Her menu does not offer them (above); an address typed or a link
+    // followed is the one way left to ask for them, and that refusal is
+    // what this part is about, so here the road types the route.
     for (const QString &route : { u"/businesses/1/expenses"_s, u"/businesses/1/administrators"_s }) {
         MessageService::instance()->clear();
         startUp->router()->to(route);
@@ -209,6 +212,9 @@ TEST_P(StaffDaysRoad, theStockKeeperOpensTheStockListAndIsRefusedTheOrders)
     settle();
     ASSERT_NO_FATAL_FAILURE(denyIfAsked());
     EXPECT_TRUE(errorsShown().isEmpty()) << qPrintable(errorsShown().join(u"\n"_s));
+    // The orders, typed: her menu has no such entry (above), so an address
+    // typed or a link followed is the one way to ask for them, and its
+    // refusal is what is checked here.
     MessageService::instance()->clear();
     startUp->router()->to(u"/businesses/1/orders"_s);
     WAIT_EQ(errorsShown(), QStringList { u"You are not allowed to do this."_s });
