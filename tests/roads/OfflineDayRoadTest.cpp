@@ -9,7 +9,6 @@
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/customers/controllers/CustomerController.h"
 #include "models/delivery/Customer.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
@@ -152,7 +151,7 @@ TEST_F(OfflineDayRoad, thePartnersImportedShowTheSumsOfTheirRecordsOnTheService)
 
     ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
     ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
-    startUp->router()->to(u"/businesses/1/customers?&shop_id=1"_s);
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Customers"_s));
     // Each card's first line is the sum, its second the date.
     const auto shown = [this] {
         QStringList sums;
@@ -180,17 +179,15 @@ TEST_F(OfflineDayRoad, aCustomerAddedOfflineReachesTheServiceOnce)
     ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
     const qint64 customers = sandbox->records(u"customers"_s).size();
 
+    // The shop's customers from the menu, "Add": the form. The address
+    // book is asked for once: the owner declines.
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Customers"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked(2000));
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Customer name"_s), u"Nadia Offline"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Customer phone"_s), u"699654321"_s));
     MessageService::instance()->clear();
-    startUp->router()->to(u"/new_customer"_s);
-    WAIT_FOR(find(u"customerField_name"_s) != nullptr);
-    // The address book is asked for once: the owner declines.
-    if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 2000)) {
-        ASSERT_TRUE(tap(u"contactsPermissionCancel"_s));
-    }
-    ASSERT_TRUE(typeInto(u"customerField_name"_s, u"Nadia Offline"_s, false));
-    ASSERT_TRUE(typeInto(u"customerField_phone"_s, u"699654321"_s, false));
-    WAIT_EQ(textOf(u"customerField_name"_s), u"Nadia Offline"_s);
-    ASSERT_TRUE(tapWhenShown(u"customerFormSave"_s));
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"No internet connection. The customer was saved on this machine."_s);
 
     ASSERT_TRUE(sandbox->clearFaults());
@@ -215,17 +212,19 @@ TEST_F(OfflineDayRoad, aCustomerEditedOfflineReachesTheServiceWithItsLastValues)
     ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
     ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
 
-    // As its card in the shop's list (read from the store while Offline)
-    // opens it: a new phone number.
-    MessageService::instance()->clear();
+    // From its card in the shop's list (read from the store while
+    // Offline): "Edit", and a new phone number.
     const std::optional<objectbox::Customer> entity = startUp->objectBox()->getCustomer(u"5"_s);
     ASSERT_TRUE(entity.has_value());
     const Customer card = Customer::fromObjectBox(*startUp->objectBox()->store, *entity);
-    startUp->registry().find<CustomerController>()->edit(card);
-    startUp->router()->to(u"/businesses/1/edit_customer/%1"_s.arg(card.id));
-    WAIT_FOR(find(u"customerField_phone"_s) != nullptr && !textOf(u"customerField_phone"_s).isEmpty());
-    ASSERT_TRUE(typeInto(u"customerField_phone"_s, u"699123456"_s, false));
-    ASSERT_TRUE(tapWhenShown(u"customerFormSave"_s));
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Customers"_s));
+    ASSERT_TRUE(editFromItsCard(u"customers"_s, u"customer"_s, card.name)) << qPrintable(shownNames());
+    QQuickItem *phone = nullptr;
+    WAIT_FOR((phone = fieldBroughtUp(u"Customer phone"_s)) != nullptr
+        && !phone->property("text").toString().isEmpty());
+    ASSERT_TRUE(typeText(phone, u"699123456"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
     WAIT_EQ(lastMessage(), u"No internet connection. The customer was saved on this machine."_s);
 
     ASSERT_TRUE(sandbox->clearFaults());
