@@ -45,23 +45,23 @@ protected:
             };
         });
     }
-    // "Buy" on a product's page, then "Buy now" on its sheet.
-    void buy(qint64 productId, qsizetype cartsAfter)
+    // A product pressed where it shows (the market's landing, a shop's
+    // page), its quick view's "View": its page; there "Buy", then "Buy now"
+    // on its sheet, and the shopping list it turns into put away.
+    void buy(const QString &title, qsizetype cartsAfter)
     {
-        startUp->router()->to(u"/products/%1"_s.arg(productId));
-        WAIT_FOR(find(u"barBuyButton"_s) != nullptr);
-        ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
-        ASSERT_TRUE(click(u"barBuyButton"_s));
-        WAIT_FOR(find(u"buyNow"_s) != nullptr && popupEntered(find(u"buyNow"_s)));
-        ASSERT_TRUE(tap(u"buyNow"_s));
+        ASSERT_TRUE(press(title)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
+        WAIT_FOR(startUp->router()->location().startsWith(u"/products/"_s));
+        ASSERT_NO_FATAL_FAILURE(denyIfAsked());
+        ASSERT_TRUE(press(u"Buy"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(press(u"Buy now"_s)) << qPrintable(shownNames());
         WAIT_EQ(GroupController::instance()->cartGroup().carts.size(), cartsAfter);
-        // The sheet turns into the shopping list; the buyer puts it away.
-        WAIT_FOR(find(u"sheetPlaceOrder"_s) != nullptr);
-        // A sheet is put away by dragging it down, which is not played
-        // here (nor does Escape close it): its close, as the drag ends.
-        QQuickItem *button = find(u"barBuyButton"_s);
-        QMetaObject::invokeMethod(button->property("sheet").value<QObject *>(), "close");
-        WAIT_FOR(find(u"sheetPlaceOrder"_s) == nullptr && find(u"buyNow"_s) == nullptr);
+        // The sheet turns into the shopping list; the buyer puts it away
+        // with a tap above it (it has no button for that).
+        WAIT_FOR(seen(u"Place Order"_s));
+        ASSERT_NO_FATAL_FAILURE(tapAbove());
+        WAIT_FOR(!seen(u"Place Order"_s) && !seen(u"Buy now"_s)) << qPrintable(shownNames());
     }
     // Taps the line `line`, then the row `row` of the sheet it opens.
     void pick(const QString &line, const QString &row)
@@ -80,9 +80,15 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     WAIT_FOR(startUp->router()->location() == u"/"_s);
     GroupController *groups = GroupController::instance();
 
-    // The market's products of two shops.
-    ASSERT_NO_FATAL_FAILURE(buy(5, 1));
-    ASSERT_NO_FATAL_FAILURE(buy(42, 2));
+    // Products of two shops: one from the demo shop's page ("Visit the
+    // shop" on the market's landing), one of the other shop from the
+    // landing itself.
+    ASSERT_NO_FATAL_FAILURE(denyIfAsked(3000));
+    ASSERT_TRUE(press(u"Visit the shop"_s)) << qPrintable(shownNames());
+    WAIT_EQ(startUp->router()->location(), u"/shops/1"_s);
+    ASSERT_NO_FATAL_FAILURE(buy(u"Butter 250 g"_s, 1));
+    ASSERT_NO_FATAL_FAILURE(backToStart());
+    ASSERT_NO_FATAL_FAILURE(buy(u"USB cable"_s, 2));
     // The cart, from the home screen's tab.
     ASSERT_NO_FATAL_FAILURE(backToStart());
     ASSERT_TRUE(press(u"Cart"_s)) << qPrintable(shownNames());
