@@ -38,10 +38,10 @@ protected:
 
 TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
 {
-    // The owner at a desk: the shop's page shows the account chip there,
-    // and its sheet the way out.
+    // The owner at a small laptop's width: the shop's page shows the
+    // account chip there, and its sheet the way out.
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    window->setWidth(1440);
+    window->setWidth(1024);
     ASSERT_NO_FATAL_FAILURE(signIn(u"owner"_s, u"demo-owner"_s));
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
