@@ -63,13 +63,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapAbove());
         WAIT_FOR(!seen(u"Place Order"_s) && !seen(u"Buy now"_s)) << qPrintable(shownNames());
     }
-    // Taps the line `line`, then the row `row` of the sheet it opens.
+    // Presses the checkout's line of that title, then the row of the sheet
+    // it opens that starts so; the sheet closes by itself.
     void pick(const QString &line, const QString &row)
     {
-        ASSERT_TRUE(tapWhenShown(line)) << qPrintable(line);
-        WAIT_FOR(find(row) != nullptr && popupEntered(find(row)));
-        ASSERT_TRUE(tap(row)) << qPrintable(row);
-        WAIT_FOR(find(row) == nullptr);
+        ASSERT_TRUE(press(line)) << qPrintable(line) << ": " << qPrintable(shownNames());
+        ASSERT_TRUE(pressWhere(startingWith(row))) << qPrintable(row) << ": " << qPrintable(shownNames());
+        WAIT_FOR(!modalShown()) << qPrintable(shownNames());
     }
 };
 
@@ -99,22 +99,20 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     ASSERT_GT(groupId, 0);
 
     // Home delivery in a city, at an address, at the normal speed.
-    ASSERT_NO_FATAL_FAILURE(pick(u"cityLine"_s, u"cityRow"_s));
+    ASSERT_NO_FATAL_FAILURE(pick(u"City/town"_s, u"Douala"_s));
     WAIT_FOR(groups->checkoutGroup().cityId > 0);
-    ASSERT_NO_FATAL_FAILURE(pick(u"deliveryTypeLine"_s, u"typeHome"_s));
-    ASSERT_TRUE(tapWhenShown(u"addressLine"_s));
-    WAIT_FOR(find(u"input_address"_s) != nullptr && popupEntered(find(u"input_address"_s)));
+    ASSERT_NO_FATAL_FAILURE(pick(u"Delivery type"_s, u"Home delivery"_s));
+    ASSERT_TRUE(press(u"Address"_s)) << qPrintable(shownNames());
     const QString address = u"Rue de l'Église 12, près du café ☕"_s;
-    ASSERT_TRUE(typeText(u"input_address"_s, address));
-    QTest::keyClick(window, Qt::Key_Escape);
-    settle();
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Description"_s), address)) << qPrintable(shownNames());
+    ASSERT_TRUE(closeSheet());
     WAIT_EQ(groups->checkoutGroup().address, address);
-    ASSERT_NO_FATAL_FAILURE(pick(u"speedLine"_s, u"speedNORMAL"_s));
+    ASSERT_NO_FATAL_FAILURE(pick(u"Delivery speed"_s, u"Normal Delivery"_s));
     WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
 
     // Mobile money before delivery, from the buyer's own number.
-    ASSERT_NO_FATAL_FAILURE(pick(u"paymentTypeLine"_s, u"typeAdvanced"_s));
-    ASSERT_TRUE(tapWhenShown(u"methodMTNMOMO"_s));
+    ASSERT_NO_FATAL_FAILURE(pick(u"Payment type"_s, u"Payment Before Delivery"_s));
+    ASSERT_TRUE(pressWhere(startingWith(u"Pay with MTN"_s))) << qPrintable(shownNames());
     WAIT_EQ(groups->checkoutGroup().paymentMethod, u"MTNMOMO"_s);
     WAIT_FOR(!groups->checking());
     const QString shownProducts = textOf(u"barProducts"_s);
@@ -123,10 +121,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
 
     // "Validate Order", "Continue": placed, and pending until the payment
     // is confirmed.
-    WAIT_FOR(find(u"validateOrder"_s) != nullptr && find(u"validateOrder"_s)->isEnabled());
-    ASSERT_TRUE(tap(u"validateOrder"_s));
-    WAIT_FOR(find(u"validateContinue"_s) != nullptr && popupEntered(find(u"validateContinue"_s)));
-    ASSERT_TRUE(tap(u"validateContinue"_s));
+    ASSERT_TRUE(press(u"Validate Order"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Continue"_s)) << qPrintable(shownNames());
     std::optional<QJsonObject> group;
     WAIT_FOR((group = sandbox->record(u"groups"_s, u"id"_s, groupId)) && group->contains(u"order_ids"_s));
     const qint64 paymentId = (*group)[u"payment_id"_s].toInteger();
