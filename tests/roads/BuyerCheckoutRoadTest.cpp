@@ -50,6 +50,9 @@ protected:
     // on its sheet, and the shopping list it turns into put away.
     void buy(const QString &title, qsizetype cartsAfter)
     {
+        // Once the page has laid it out on screen: while the page still
+        // fills in, the product may stand below the fold for a moment.
+        WAIT_FOR(seen(title)) << qPrintable(shownNames());
         ASSERT_TRUE(press(title)) << qPrintable(shownNames());
         ASSERT_TRUE(press(u"View"_s)) << qPrintable(shownNames());
         WAIT_FOR(startUp->router()->location().startsWith(u"/products/"_s));
