@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Quorvel.Widgets
 
 // Turns its child into a button that asks where a picture comes from (the
@@ -92,14 +91,17 @@ Item {
         padding: 8
         background: Rectangle { color: Material.dialogColor; radius: 16 }
 
-        ColumnLayout {
+        // A column, not a column layout: a layout in a closed popup keeps
+        // the choices the language change replaced and is laid out again
+        // over them when the window resizes (a crash in this Qt).
+        Column {
             width: parent.width
             Repeater {
                 model: widget.choices
                 delegate: ItemDelegate {
                     required property var modelData
                     objectName: "fileChoice_" + modelData.key
-                    Layout.fillWidth: true
+                    width: parent ? parent.width : 0
                     text: modelData.label
                     icon.name: modelData.icon
                     icon.color: widget.color
