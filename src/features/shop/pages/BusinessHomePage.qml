@@ -139,151 +139,187 @@ Page {
     }
 
     header: ToolBar {
+        id: bar
         Material.background: page.dark ? "#303030" : "#fafafa"
         // The bar's own text colour is the one for the window's primary
         // colour: white, unreadable on this light ground.
         Material.foreground: page.dark ? "#ffffff" : "#212121"
         height: 56
+        // What the bar holds on one row at this width: below it (a tablet,
+        // a small laptop, a longer language) sharing, the data mode, the
+        // import, the account and the print station move into "More", so
+        // every action stays on the screen. Measured from the groups' own
+        // widths, which do not follow what is shown.
+        readonly property bool crowded: page.wide
+            && openMenu.implicitWidth + shopTitle.implicitWidth + everyday.implicitWidth
+                   + shareLoader.implicitWidth + always.implicitWidth + desktopActions.implicitWidth
+                   + 5 * barRow.spacing
+                   > barRow.width
         RowLayout {
+            id: barRow
             anchors.fill: parent
             spacing: 8
             // The bar's pictures are drawn icons of ours: the text font has
             // none of these signs, and looking for them in the other fonts
             // cost the first frame more than drawing them.
             ToolButton {
+                id: openMenu
                 objectName: "openShopDrawer"
                 Accessible.name: qsTr("Menu")
                 icon.source: DrawnImages.icon("menu", page.dark ? "#ffffff" : "#212121")
                 onClicked: drawer.open()
             }
             Label {
+                id: shopTitle
                 text: qsTr("Shop")
                 font.pixelSize: 20
                 font.bold: true
-            }
-            Item {
+                elide: Text.ElideRight
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
             }
-            // The actions that wait for the shop or a right are made once
-            // they show: hidden, a control still costs its making and its
-            // text's layout on the first frame.
-            BoundLoader {
-                active: page.wide && board.canCreateOrder
-                visible: active
-                sourceComponent: Component {
-                    Button {
-                        objectName: "newOrder"
-                        highlighted: true
-                        text: qsTr("New Order")
-                        onClicked: board.newOrder()
+            RowLayout {
+                id: everyday
+                spacing: 8
+                // The actions that wait for the shop or a right are made once
+                // they show: hidden, a control still costs its making and its
+                // text's layout on the first frame.
+                BoundLoader {
+                    active: page.wide && board.canCreateOrder
+                    visible: active
+                    sourceComponent: Component {
+                        Button {
+                            objectName: "newOrder"
+                            highlighted: true
+                            text: qsTr("New Order")
+                            onClicked: board.newOrder()
+                        }
                     }
                 }
-            }
-            // New products and collections of the shop, for those who may
-            // edit it and create products.
-            Loader {
-                readonly property bool shown: page.wide && page.current.canEdit() && Helpers.can("create", "Product")
-                visible: shown
-                source: shown ? "qrc:/Quorvel/Shops/widgets/HomeProductActions.qml" : ""
-                onLoaded: {
-                    const actions = item as HomeProductActions
-                    actions.color = Qt.binding(() => page.dark ? "#ffffff" : "#212121")
-                    actions.shopId = Qt.binding(() => board.shopId)
+                // New products and collections of the shop, for those who may
+                // edit it and create products.
+                Loader {
+                    readonly property bool shown: page.wide && page.current.canEdit() && Helpers.can("create", "Product")
+                    visible: shown
+                    source: shown ? "qrc:/Quorvel/Shops/widgets/HomeProductActions.qml" : ""
+                    onLoaded: {
+                        const actions = item as HomeProductActions
+                        actions.color = Qt.binding(() => page.dark ? "#ffffff" : "#212121")
+                        actions.shopId = Qt.binding(() => board.shopId)
+                    }
+                }
+                // The pictures of the shop's lists and tiles, on or off, for
+                // those who edit the shop; named by its file, not read by a
+                // page that does not show it.
+                Loader {
+                    readonly property bool shown: page.wide && page.current.canEdit()
+                    visible: shown
+                    source: shown ? "qrc:/Quorvel/Widgets/ToggleImages.qml" : ""
                 }
             }
-            // The pictures of the shop's lists and tiles, on or off, for
-            // those who edit the shop; named by its file, not read by a
-            // page that does not show it.
-            Loader {
-                readonly property bool shown: page.wide && page.current.canEdit()
-                visible: shown
-                source: shown ? "qrc:/Quorvel/Widgets/ToggleImages.qml" : ""
-            }
             BoundLoader {
+                id: shareLoader
                 active: board.shopId > 0
-                visible: active
+                visible: active && !bar.crowded
                 sourceComponent: Component {
                     Button {
                         objectName: "shareShop"
                         flat: true
                         text: qsTr("Share")
-                        onClicked: {
-                            shopShared.enabled = true
-                            ShopController.share(page.current)
-                        }
+                        onClicked: page.shareShop()
                     }
                 }
             }
-            CartButtonWidget {
-                objectName: "businessHomeCart"
-                color: page.dark ? "#ffffff" : "#212121"
+            RowLayout {
+                id: always
+                spacing: 8
+                CartButtonWidget {
+                    objectName: "businessHomeCart"
+                    color: page.dark ? "#ffffff" : "#212121"
+                }
+                ToolButton {
+                    objectName: "themeSwitch"
+                    Accessible.name: qsTr("Switch theme")
+                    icon.source: DrawnImages.icon(page.dark ? "lightMode" : "darkMode", page.dark ? "#ffffff" : "#212121")
+                    onClicked: Shell.switchTheme()
+                }
+            }
+            RowLayout {
+                id: desktopActions
+                spacing: 8
+                visible: page.wide && !bar.crowded
+                ModeToggle {
+                    objectName: "wideModeToggle"
+                    visible: page.wide
+                    mode: board.mode
+                    onChosen: function(mode) { board.mode = mode }
+                }
+                BoundLoader {
+                    active: page.wide && board.shopId > 0
+                    visible: active
+                    sourceComponent: Component {
+                        Button {
+                            objectName: "wideImportData"
+                            flat: true
+                            text: qsTr("Import data")
+                            onClicked: page.openImport()
+                        }
+                    }
+                }
+                Button {
+                    id: accountChip
+                    objectName: "accountChip"
+                    Accessible.name: qsTr("Account")
+                    visible: page.wide
+                    flat: true
+                    // Our own drawn person, not the emoji: no font here holds
+                    // that sign but a colour one, whose face and picture cost
+                    // the first frame more than the rest of the bar.
+                    icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
+                    text: Helpers.asLabel(board.staffName || " ")
+                    // Below a wide desktop the bar holds every action only with
+                    // the person drawn alone; the name shows on hover and in the
+                    // sheet the chip opens.
+                    display: page.width >= 1280 ? Button.TextBesideIcon : Button.IconOnly
+                    TipOnHover {
+                        shown: accountChip.hovered && accountChip.display === Button.IconOnly
+                        text: Helpers.asText(board.staffName)
+                    }
+                    onClicked: page.openAccount()
+                }
+                BoundLoader {
+                    active: page.wide && board.canOpenPrintStation
+                    visible: active
+                    sourceComponent: Component {
+                        ToolButton {
+                            id: printStation
+                            objectName: "printStation"
+                            Accessible.name: qsTr("Print")
+                            // Drawn by us: no font here holds the printer sign.
+                            icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121")
+                            TipOnHover {
+                                shown: printStation.hovered
+                                text: qsTr("Print")
+                            }
+                            onClicked: page.openPrintStation()
+                        }
+                    }
+                }
             }
             ToolButton {
-                objectName: "themeSwitch"
-                Accessible.name: qsTr("Switch theme")
-                icon.source: DrawnImages.icon(page.dark ? "lightMode" : "darkMode", page.dark ? "#ffffff" : "#212121")
-                onClicked: Shell.switchTheme()
-            }
-            ModeToggle {
-                objectName: "wideModeToggle"
-                visible: page.wide
-                mode: board.mode
-                onChosen: function(mode) { board.mode = mode }
-            }
-            BoundLoader {
-                active: page.wide && board.shopId > 0
-                visible: active
-                sourceComponent: Component {
-                    Button {
-                        objectName: "wideImportData"
-                        flat: true
-                        text: qsTr("Import data")
-                        onClicked: Router.to("/businesses/" + board.shopId + "/import")
-                    }
-                }
-            }
-            Button {
-                id: accountChip
-                objectName: "accountChip"
-                Accessible.name: qsTr("Account")
-                visible: page.wide
-                flat: true
-                // Our own drawn person, not the emoji: no font here holds
-                // that sign but a colour one, whose face and picture cost
-                // the first frame more than the rest of the bar.
-                icon.source: DrawnImages.icon("person", page.dark ? "#ffffff" : "#212121")
-                text: Helpers.asLabel(board.staffName || " ")
-                // Below a wide desktop the bar holds every action only with
-                // the person drawn alone; the name shows on hover and in the
-                // sheet the chip opens.
-                display: page.width >= 1280 ? Button.TextBesideIcon : Button.IconOnly
-                TipOnHover {
-                    shown: accountChip.hovered && accountChip.display === Button.IconOnly
-                    text: Helpers.asText(board.staffName)
-                }
+                id: moreButton
+                objectName: "barMore"
+                Accessible.name: qsTr("More")
+                visible: bar.crowded
+                icon.source: DrawnImages.icon("moreVert", page.dark ? "#ffffff" : "#212121")
                 onClicked: {
-                    if (accountSheet.status === Loader.Null)
-                        accountSheet.setSource("qrc:/Quorvel/Shops/widgets/AccountSheet.qml", { board: board })
-                    const sheet = accountSheet.item as Popup
-                    sheet.open()
-                }
-            }
-            BoundLoader {
-                active: page.wide && board.canOpenPrintStation
-                visible: active
-                sourceComponent: Component {
-                    ToolButton {
-                        id: printStation
-                        objectName: "printStation"
-                        Accessible.name: qsTr("Print")
-                        // Drawn by us: no font here holds the printer sign.
-                        icon.source: DrawnImages.icon("print", page.dark ? "#ffffff" : "#212121")
-                        TipOnHover {
-                            shown: printStation.hovered
-                            text: qsTr("Print")
-                        }
-                        onClicked: Router.to("/businesses/" + page.boardObject.shopId + "/print")
-                    }
+                    if (moreMenu.status === Loader.Null)
+                        moreMenu.setSource("qrc:/Quorvel/Shops/widgets/BarMoreMenu.qml", {
+                            board: board,
+                            canShare: Qt.binding(() => board.shopId > 0)
+                        })
+                    const menu = moreMenu.item as BarMoreMenu
+                    menu.popup(moreButton, 0, moreButton.height)
                 }
             }
         }
@@ -328,5 +364,34 @@ Page {
     // Made the first time the account chip is pressed, from its own file.
     Loader {
         id: accountSheet
+    }
+    // The bar's "More", made the first time it is pressed.
+    Loader {
+        id: moreMenu
+        onLoaded: {
+            const menu = moreMenu.item as BarMoreMenu
+            menu.share.connect(page.shareShop)
+            menu.importData.connect(page.openImport)
+            menu.account.connect(page.openAccount)
+            menu.print.connect(page.openPrintStation)
+        }
+    }
+
+    // The bar's actions, from the bar or from its "More".
+    function shareShop() {
+        shopShared.enabled = true
+        ShopController.share(page.current)
+    }
+    function openImport() {
+        Router.to("/businesses/" + board.shopId + "/import")
+    }
+    function openAccount() {
+        if (accountSheet.status === Loader.Null)
+            accountSheet.setSource("qrc:/Quorvel/Shops/widgets/AccountSheet.qml", { board: board })
+        const sheet = accountSheet.item as Popup
+        sheet.open()
+    }
+    function openPrintStation() {
+        Router.to("/businesses/" + board.shopId + "/print")
     }
 }

@@ -958,6 +958,80 @@ TEST_F(BusinessHomeTest, InFrenchTheChartTabsReadWholeAtEitherWidth)
     }
 }
 
+// From a tablet's width to a desktop's, in English and in French, every
+// action of the shop home's bar lies on the screen: where the row does not
+// fit, those at its end wait under "More", whose entries lead where the
+// bar's buttons do. The window resized after the language changed: the
+// picture choices of the bar's closed sheet had crashed it.
+TEST_F(BusinessHomeTest, EveryActionOfTheBarIsOnTheScreenAtEveryWideWidth)
+{
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    // The bar's shown buttons that reach past the window's right edge.
+    const auto pastTheEdge = [this] {
+        QStringList past;
+        const auto *home = find(u"businessHomePage"_s);
+        auto *bar = home ? home->property("header").value<QQuickItem *>() : nullptr;
+        if (!bar)
+            return QStringList { u"no bar"_s };
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickAbstractButton")) {
+                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (at.right() > window->width() + 0.5)
+                    past << (item->objectName().isEmpty() ? item->property("text").toString()
+                                                          : item->objectName());
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(bar);
+        return past;
+    };
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 5));
+    for (const char16_t *language : { u"en_US", u"fr_FR" }) {
+        Translator::instance()->setLanguage(QString::fromUtf16(language));
+        for (const int width : { 1440, 1024, 820, 600 }) {
+            SCOPED_TRACE(QString::fromUtf16(language).toStdString() + " " + std::to_string(width));
+            resize(width);
+            settle();
+            EXPECT_EQ(pastTheEdge().join(u", "_s).toStdString(), "");
+            const bool crowded = shown(u"barMore"_s);
+            EXPECT_NE(shown(u"accountChip"_s), crowded);
+            EXPECT_NE(shown(u"wideModeToggle"_s), crowded);
+            if (!crowded)
+                continue;
+            ASSERT_TRUE(tap(u"barMore"_s));
+            for (const char16_t *entry : { u"moreShareShop", u"moreModeOnline", u"moreModeOffline",
+                     u"moreImportData", u"moreAccount" })
+                WAIT_FOR(shown(QString::fromUtf16(entry)));
+            const auto mode = [this] {
+                return find(u"businessHomePage"_s)
+                    ->property("boardObject")
+                    .value<QObject *>()
+                    ->property("mode")
+                    .toInt();
+            };
+            ASSERT_TRUE(tap(u"moreModeOffline"_s));
+            WAIT_EQ(mode(), 2);
+            ASSERT_TRUE(tap(u"barMore"_s));
+            ASSERT_TRUE(tap(u"moreModeOnline"_s));
+            WAIT_EQ(mode(), 1);
+            ASSERT_TRUE(tap(u"barMore"_s));
+            ASSERT_TRUE(tap(u"moreAccount"_s));
+            const auto sheet = [this] { return window->findChild<QObject *>(u"accountSheet"_s); };
+            WAIT_FOR(sheet() && sheet()->property("opened").toBool());
+            QMetaObject::invokeMethod(sheet(), "close");
+            WAIT_FOR(!sheet()->property("visible").toBool());
+        }
+        // The bar holds the whole row again once the window is wide.
+        resize(1440);
+        settle();
+        EXPECT_FALSE(shown(u"barMore"_s));
+    }
+}
+
 // In French the expenses panel titles its charts in French, each period's.
 TEST_F(BusinessHomeTest, InFrenchTheExpensesPanelTitlesItsChartsInFrench)
 {
