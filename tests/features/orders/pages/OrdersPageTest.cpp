@@ -41,9 +41,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -281,6 +284,60 @@ TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
     const QString end = chart.queryValue(u"date_end"_s);
     ASSERT_EQ(end.size(), 23) << qPrintable(end);
     EXPECT_EQ(chart.queryValue(u"date_start"_s), end.left(10) + u" 00:00:00.000"_s);
+}
+
+// In French at a phone's width, the list's statistics tabs (a dimension, then
+// the four periods: "Aujourd'hui" longer than a fifth of the row) read whole
+// on their one row, none cut and none beyond the window's edge.
+TEST_F(OrdersPageTest, InFrenchTheStatisticsTabsReadWholeOnAPhone)
+{
+    Translator *translator = Translator::instance();
+    ASSERT_TRUE(translator->loadTables());
+    translator->setLanguage(u"fr_FR"_s);
+    const auto english = qScopeGuard([translator] { translator->setLanguage(u"en_US"_s); });
+    Customer ada;
+    ada.id = 1;
+    Customer ben;
+    ben.id = 2;
+    orders->customers = { ada, ben };
+    open(u"/businesses/3/orders"_s, 1, QSize(390, 844));
+    // The tabs' texts; those cut or out of the window in `cut`.
+    const auto tabs = [this](QStringList *cut) {
+        QStringList all;
+        QQuickItem *statistics = harness->item(u"ordersStatistics"_s);
+        if (!statistics)
+            return all;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickTabButton")) {
+                const QString text = item->property("text").toString();
+                all << text;
+                auto *content = item->property("contentItem").value<QQuickItem *>();
+                // A text item says itself whether it is cut; the style's
+                // own label is cut when its tab is narrower than it asks.
+                const bool whole = content && content->inherits("QQuickText")
+                    ? !content->property("truncated").toBool()
+                    : item->width() + 0.5 >= item->implicitWidth();
+                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (!whole || at.left() < 0 || at.right() > harness->window()->width() + 0.5)
+                    *cut << text;
+                return;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(statistics);
+        return all;
+    };
+    QStringList cut;
+    WAIT_FOR(tabs(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
+    ASSERT_TRUE(nextFrame(harness->window()));
+    cut.clear();
+    const QStringList shown = tabs(&cut);
+    EXPECT_TRUE(shown.contains(u"CLIENTS"_s, Qt::CaseInsensitive)) << shown.join(u", "_s).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
+                               << "; shown: " << shown.join(u", "_s).toStdString();
 }
 
 TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
