@@ -913,32 +913,36 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
 }
 
 // In French, where "Aujourd'hui" is longer than a tab's share of a narrow
-// panel and six chart names stand beside each other, the dashboard's chart
-// tabs read whole at a phone's width and a desktop's: none cut, none beyond
-// the window's edge.
-TEST_F(BusinessHomeTest, InFrenchTheChartTabsReadWholeAtEitherWidth)
+// panel, six chart names stand beside each other and "Fournisseurs" is
+// longer than a phone's third of a row, the dashboard's chart tabs and its
+// cards' captions read whole at a phone's width and a desktop's: none cut,
+// no tab beyond the window's edge (the desktop's strip of cards scrolls).
+TEST_F(BusinessHomeTest, InFrenchTheChartTabsAndCardCaptionsReadWholeAtEitherWidth)
 {
     const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
-    // The shown tabs' texts; those cut or out of the window in `cut`.
-    const auto tabs = [this](QStringList *cut) {
+    // The shown tabs' and cards' texts; those cut or out of the window in `cut`.
+    const auto texts = [this](QStringList *cut) {
         QStringList all;
-        std::function<void(QQuickItem *, QQuickItem *)> walk = [&](QQuickItem *item, QQuickItem *tab) {
-            if (!item->isVisible())
-                return;
-            if (!tab && item->inherits("QQuickTabButton"))
-                tab = item;
-            if (tab && item->inherits("QQuickText")) {
-                const QString text = item->property("text").toString();
-                all << text;
-                const QRectF at = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
-                if (item->property("truncated").toBool() || at.left() < 0
-                    || at.right() > window->width() + 0.5)
-                    *cut << text;
-            }
-            for (QQuickItem *child : item->childItems())
-                walk(child, tab);
-        };
-        walk(window->contentItem(), nullptr);
+        std::function<void(QQuickItem *, QQuickItem *, bool)> walk
+            = [&](QQuickItem *item, QQuickItem *tab, bool card) {
+                  if (!item->isVisible())
+                      return;
+                  if (!tab && item->inherits("QQuickTabButton"))
+                      tab = item;
+                  card = card || item->objectName().startsWith(u"card_");
+                  if ((tab || card) && item->inherits("QQuickText")) {
+                      const QString text = item->property("text").toString();
+                      all << text;
+                      const QRectF at = tab ? tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()))
+                                            : QRectF(0, 0, 1, 1);
+                      if (item->property("truncated").toBool() || at.left() < 0
+                          || at.right() > window->width() + 0.5)
+                          *cut << text;
+                  }
+                  for (QQuickItem *child : item->childItems())
+                      walk(child, tab, card);
+              };
+        walk(window->contentItem(), nullptr, false);
         return all;
     };
     for (const int width : { 390, 1280 }) {
@@ -949,10 +953,12 @@ TEST_F(BusinessHomeTest, InFrenchTheChartTabsReadWholeAtEitherWidth)
         Translator::instance()->setLanguage(u"fr_FR"_s);
         router()->offAll(u"/businesses/2"_s);
         QStringList cut;
-        WAIT_FOR(tabs(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
+        WAIT_FOR(texts(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
+        if (width == 390)
+            WAIT_FOR(texts(&cut).contains(u"Fournisseurs"_s));
         ASSERT_TRUE(nextFrame(window));
         cut.clear();
-        const QStringList shown = tabs(&cut);
+        const QStringList shown = texts(&cut);
         EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
                                    << "; shown: " << shown.join(u", "_s).toStdString();
     }

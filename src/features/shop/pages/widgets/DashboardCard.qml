@@ -43,6 +43,10 @@ Rectangle {
         anchors.verticalCenter: icon.verticalCenter
         text: String(card.entry.caption)
         color: card.foreground
+        // A caption longer than a phone's third of a row ("Fournisseurs")
+        // shrinks a little to read whole; cut only past that.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         elide: Text.ElideRight
         font.pixelSize: 13
         opacity: 0.8
