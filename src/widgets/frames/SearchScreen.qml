@@ -21,6 +21,10 @@ Page {
     property alias actions: moreActions.data
     property Component suggestions: null
     property Component results: null
+    // The route asks for results at once (a section, a text): the
+    // suggestions are never made. Made and then taken away while their
+    // lists still built their rows, they left those rows half made.
+    property bool resultsFirst: false
     readonly property bool showingResults: body.showing
     readonly property Item resultsItem: resultsLoader.item as Item
     // For the controls' object names: "<prefix>Field", "<prefix>Clear"…
@@ -58,9 +62,11 @@ Page {
 
     QtObject {
         id: body
-        property bool showing: false
+        property bool showing: screen.resultsFirst
         property int run: 0
     }
+    // Only the start follows `resultsFirst`.
+    Component.onCompleted: body.showing = screen.resultsFirst
 
     header: ToolBar {
         Material.background: screen.Material.backgroundColor

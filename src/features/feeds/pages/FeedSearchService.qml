@@ -59,6 +59,7 @@ SearchScreen {
         screen.leave()
     }
     onCleared: FeedController.clearSearch()
+    resultsFirst: String(screen.routeParams["term"] || "") !== "" || screen.withPhoto
 
     // A route that names a search shows its results at once.
     Timer {

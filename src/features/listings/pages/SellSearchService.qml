@@ -45,6 +45,7 @@ SearchScreen {
 
     fieldLabel: screen.getTitle() !== "" ? Translator.fillText(qsTr("Search for '@title' products"), { title: screen.getTitle() })
                                          : qsTr("Search")
+    resultsFirst: String(screen.routeParams["term"] || "") !== "" || screen.section !== "" || screen.categoryId > 0
     onBack: screen.leave()
     onCleared: FilterController.requery("", screen.section)
 

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QQmlEngine>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +191,49 @@ TEST_F(SearchScreensTest, AMarketLinkNamingASectionOpensItsListingSearchWithNoCa
     router()->offAll(u"/market?section=popular"_s);
     WAIT_EQ(router()->location(), u"/sells/search?section=popular"_s);
     EXPECT_TRUE(SellController::instance()->selectedCategories().isEmpty());
+}
+
+// A route that names a section, a text or a photo shows the search's results
+// at once: the suggestions (and the lists of their highlights, which build
+// their rows as they come) are never made to be taken away again.
+TEST_F(SearchScreensTest, ARouteNamingASearchMakesItsResultsAndNeverTheSuggestions)
+{
+    start();
+    const struct
+    {
+        const char16_t *route;
+        const char16_t *screen;
+        const char16_t *suggestions;
+    } cases[] = {
+        { u"/sells/search?section=popular", u"sellSearchService", u"sellSearchSuggestions" },
+        { u"/sells/search?term=mug", u"sellSearchService", u"sellSearchSuggestions" },
+        { u"/feeds/search?term=mug", u"feedSearchService", u"feedSearchSuggestions" },
+    };
+    QString failures;
+    for (const auto &c : cases) {
+        const QString route = QString::fromUtf16(c.route);
+        router()->offAll(u"/"_s);
+        still();
+        router()->offAll(route);
+        // Whether the suggestions' loader held them, from the page's making on.
+        bool made = false;
+        std::vector<std::unique_ptr<QSignalSpy>> changes;
+        for (QObject *loader : window->findChildren<QObject *>(QString::fromUtf16(c.suggestions))) {
+            made = made || loader->property("item").value<QObject *>() != nullptr;
+            changes.push_back(std::make_unique<QSignalSpy>(loader, SIGNAL(itemChanged())));
+        }
+        const auto results = [&] {
+            QQuickItem *screen = find(QString::fromUtf16(c.screen));
+            return screen && screen->property("resultsItem").value<QObject *>() != nullptr;
+        };
+        WAIT_FOR(results());
+        for (const auto &spy : changes)
+            made = made || spy->count() > 0;
+        if (changes.empty() || made)
+            failures
+                += route + (changes.empty() ? u": no screen made; "_s : u": the suggestions were made; "_s);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 
 // The ten newest recent searches show as chips, newest first; a chip asks
