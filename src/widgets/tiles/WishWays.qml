@@ -68,6 +68,16 @@ Column {
                 name: line.modelData.icon
                 color: line.grey
             }
+            // The text's width on one line, read apart from the pill's label:
+            // a wrapping label's own width asked again as the pill narrows
+            // it, a loop.
+            TextMetrics {
+                id: oneLine
+                text: pill.text.toUpperCase()
+                font.pixelSize: pill.font.pixelSize
+                font.weight: pill.font.weight
+                font.family: pill.font.family
+            }
             // On one line where it fits; else the pill takes the room left
             // beside its icon and the photo entry, its text on two lines
             // (a longer language's texts ran off a phone's edge).
@@ -75,7 +85,8 @@ Column {
                 id: pill
                 objectName: line.modelData.name
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(pill.implicitWidth, line.width - wayIcon.width - fromPhoto.width
+                width: Math.min(Math.ceil(oneLine.advanceWidth) + pill.leftPadding + pill.rightPadding,
+                                line.width - wayIcon.width - fromPhoto.width
                                 - line.spacing * (fromPhoto.width > 0 ? 2 : 1))
                 flat: true
                 text: Helpers.asLabel(line.modelData.text)
