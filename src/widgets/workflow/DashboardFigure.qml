@@ -29,6 +29,10 @@ Pane {
             Layout.fillWidth: true
             text: String(figure.modelData.caption)
             color: "grey"
+            // A long caption (a French one in a desktop's side panel) shrinks
+            // a little to read whole; cut only past that.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             elide: Text.ElideRight
         }
         Label {

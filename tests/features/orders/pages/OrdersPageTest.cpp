@@ -286,58 +286,85 @@ TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
     EXPECT_EQ(chart.queryValue(u"date_start"_s), end.left(10) + u" 00:00:00.000"_s);
 }
 
-// In French at a phone's width, the list's statistics tabs (a dimension, then
-// the four periods: "Aujourd'hui" longer than a fifth of the row) read whole
-// on their one row, none cut and none beyond the window's edge.
-TEST_F(OrdersPageTest, InFrenchTheStatisticsTabsReadWholeOnAPhone)
+// In French, at a phone's width and a desktop's, the list's statistics tabs
+// (a dimension, then the four periods: "Aujourd'hui" longer than a fifth of
+// the row) read whole on their one row, none beyond the window's edge, and
+// so do its figure cards' captions ("Cmdes de la semaine" in a desktop's
+// side panel).
+TEST_F(OrdersPageTest, InFrenchTheStatisticsTabsAndFiguresReadWholeAtEitherWidth)
 {
     Translator *translator = Translator::instance();
     ASSERT_TRUE(translator->loadTables());
     translator->setLanguage(u"fr_FR"_s);
-    const auto english = qScopeGuard([translator] { translator->setLanguage(u"en_US"_s); });
+    // The page's own texts too, as the program reads them.
+    QCoreApplication::installTranslator(translator);
+    const auto english = qScopeGuard([translator] {
+        QCoreApplication::removeTranslator(translator);
+        translator->setLanguage(u"en_US"_s);
+    });
     Customer ada;
     ada.id = 1;
     Customer ben;
     ben.id = 2;
     orders->customers = { ada, ben };
-    open(u"/businesses/3/orders"_s, 1, QSize(390, 844));
-    // The tabs' texts; those cut or out of the window in `cut`.
-    const auto tabs = [this](QStringList *cut) {
-        QStringList all;
-        QQuickItem *statistics = harness->item(u"ordersStatistics"_s);
-        if (!statistics)
-            return all;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->inherits("QQuickTabButton")) {
-                const QString text = item->property("text").toString();
-                all << text;
-                auto *content = item->property("contentItem").value<QQuickItem *>();
-                // A text item says itself whether it is cut; the style's
-                // own label is cut when its tab is narrower than it asks.
-                const bool whole = content && content->inherits("QQuickText")
-                    ? !content->property("truncated").toBool()
-                    : item->width() + 0.5 >= item->implicitWidth();
-                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                if (!whole || at.left() < 0 || at.right() > harness->window()->width() + 0.5)
-                    *cut << text;
-                return;
-            }
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(statistics);
-        return all;
+    // A text item says itself whether it is cut; the style's own label is
+    // cut when it is narrower than its text.
+    const auto whole = [](QQuickItem *content) {
+        return content->inherits("QQuickText") ? !content->property("truncated").toBool()
+                                               : content->width() + 0.5 >= content->implicitWidth();
     };
-    QStringList cut;
-    WAIT_FOR(tabs(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive));
-    ASSERT_TRUE(nextFrame(harness->window()));
-    cut.clear();
-    const QStringList shown = tabs(&cut);
-    EXPECT_TRUE(shown.contains(u"CLIENTS"_s, Qt::CaseInsensitive)) << shown.join(u", "_s).toStdString();
-    EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
-                               << "; shown: " << shown.join(u", "_s).toStdString();
+    const struct
+    {
+        int width;
+        const char16_t *statistics;
+        const char16_t *figures;
+    } cases[] = {
+        { 390, u"ordersStatistics", u"ordersFigures" },
+        { 1280, u"ordersDesktopStatistics", u"ordersDesktopFigures" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        open(u"/businesses/3/orders"_s, 1, QSize(c.width, 844));
+        // The texts shown; those cut or out of the window in `cut`.
+        const auto texts = [&](QStringList *cut) {
+            QStringList all;
+            std::function<void(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool tabs) {
+                if (!item->isVisible())
+                    return;
+                if (tabs && item->inherits("QQuickTabButton")) {
+                    const QString text = item->property("text").toString();
+                    all << text;
+                    auto *content = item->property("contentItem").value<QQuickItem *>();
+                    const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    if (!content || !whole(content) || at.left() < 0
+                        || at.right() > harness->window()->width() + 0.5)
+                        *cut << text;
+                    return;
+                }
+                if (!tabs && item->inherits("QQuickText")) {
+                    all << item->property("text").toString();
+                    if (!whole(item))
+                        *cut << item->property("text").toString();
+                }
+                for (QQuickItem *child : item->childItems())
+                    walk(child, tabs);
+            };
+            if (QQuickItem *statistics = harness->item(QString::fromUtf16(c.statistics)))
+                walk(statistics, true);
+            if (QQuickItem *figures = harness->item(QString::fromUtf16(c.figures)))
+                walk(figures, false);
+            return all;
+        };
+        QStringList cut;
+        WAIT_FOR(texts(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive)
+            && texts(&cut).contains(u"Cmdes de la semaine"_s));
+        ASSERT_TRUE(nextFrame(harness->window()));
+        cut.clear();
+        const QStringList shown = texts(&cut);
+        EXPECT_TRUE(shown.contains(u"CLIENTS"_s, Qt::CaseInsensitive)) << shown.join(u", "_s).toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
+                                   << "; shown: " << shown.join(u", "_s).toStdString();
+    }
 }
 
 TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)

@@ -61,6 +61,10 @@ GridLayout {
                 Layout.fillWidth: true
                 text: figure.caption
                 color: "grey"
+                // A long caption ("Cmdes de la semaine" in a side panel) shrinks a
+                // little to read whole; cut only past that.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
                 elide: Text.ElideRight
             }
             Label {
