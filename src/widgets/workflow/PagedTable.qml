@@ -104,6 +104,24 @@ ColumnLayout {
             text: headerCell.selection ? "" : table.model.columnTitle(index) + table.sortMark(index)
             Accessible.name: headerCell.selection ? qsTr("Select all") : text
             font.bold: true
+            // A title longer than its column ("Total de la commande") goes
+            // on two lines of the header row rather than being cut: the row's
+            // whole height is theirs.
+            topPadding: 0
+            bottomPadding: 0
+            contentItem: Label {
+                textFormat: Text.PlainText
+                text: headerCell.text
+                font: headerCell.font
+                color: headerCell.enabled ? headerCell.Material.foreground : headerCell.Material.hintTextColor
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                // A single word longer than its column shrinks a little.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             // A column that does not sort keeps its title as dark as the others.
             onClicked: {
                 if (!headerCell.selection && table.model.columnSortable(index))

@@ -290,8 +290,8 @@ TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
 // (a dimension, then the four periods: "Aujourd'hui" longer than a fifth of
 // the row) read whole on their one row, none beyond the window's edge, and
 // so do its figure cards' captions ("Cmdes de la semaine" in a desktop's
-// side panel).
-TEST_F(OrdersPageTest, InFrenchTheStatisticsTabsAndFiguresReadWholeAtEitherWidth)
+// side panel) and the wide table's column titles ("Total de la commande").
+TEST_F(OrdersPageTest, InFrenchTheListsTabsFiguresAndTitlesReadWholeAtEitherWidth)
 {
     Translator *translator = Translator::instance();
     ASSERT_TRUE(translator->loadTables());
@@ -353,11 +353,26 @@ TEST_F(OrdersPageTest, InFrenchTheStatisticsTabsAndFiguresReadWholeAtEitherWidth
                 walk(statistics, true);
             if (QQuickItem *figures = harness->item(QString::fromUtf16(c.figures)))
                 walk(figures, false);
+            // The wide table's column titles.
+            std::function<void(QQuickItem *)> titles = [&](QQuickItem *item) {
+                if (!item->objectName().startsWith(u"tableHeader_")) {
+                    for (QQuickItem *child : item->childItems())
+                        titles(child);
+                    return;
+                }
+                auto *content = item->property("contentItem").value<QQuickItem *>();
+                all << item->property("text").toString();
+                if (item->isVisible() && content && !whole(content))
+                    *cut << item->property("text").toString();
+            };
+            if (QQuickItem *header = c.width > 600 ? harness->item(u"tableHeader"_s) : nullptr)
+                titles(header);
             return all;
         };
         QStringList cut;
         WAIT_FOR(texts(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive)
-            && texts(&cut).contains(u"Cmdes de la semaine"_s));
+            && texts(&cut).contains(u"Cmdes de la semaine"_s)
+            && (c.width < 600 || texts(&cut).contains(u"Total de la commande"_s)));
         ASSERT_TRUE(nextFrame(harness->window()));
         cut.clear();
         const QStringList shown = texts(&cut);
