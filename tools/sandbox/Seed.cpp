@@ -275,6 +275,12 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
             lines.append(
                 QJsonObject { { QStringLiteral("id"), state.nextId(QStringLiteral("delivery_products")) },
                     { QStringLiteral("order_product_id"), l[QStringLiteral("id")] },
+                    // What the order line sells, at its price, as a delivery
+                    // made from the order carries it.
+                    { QStringLiteral("type"), l[QStringLiteral("type")] },
+                    { QStringLiteral("type_id"), l[QStringLiteral("type_id")] },
+                    { QStringLiteral("unit_price"), l[QStringLiteral("price")] },
+                    { QStringLiteral("total_amount"), l[QStringLiteral("total_price")] },
                     { QStringLiteral("quantity"), l[QStringLiteral("quantity")] },
                     { QStringLiteral("status"), 1 } });
         const QString when

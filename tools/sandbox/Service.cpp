@@ -1326,6 +1326,17 @@ Reply Service::route(Call &call)
         if (const auto o
             = m_state.find(QStringLiteral("orders"), readWhole(d->value(QStringLiteral("order_id")))))
             out.insert(QStringLiteral("order"), expandOrder(*o));
+        // Each line with the catalogue item it delivers, which titles it.
+        QJsonArray lines;
+        for (const QJsonValue &v : d->value(QStringLiteral("products")).toArray()) {
+            QJsonObject line = v.toObject();
+            if (line.value(QStringLiteral("type")).toString() == QLatin1String("product"))
+                if (const auto item = m_state.find(
+                        QStringLiteral("products"), readWhole(line.value(QStringLiteral("type_id")))))
+                    line.insert(QStringLiteral("deliverable"), *item);
+            lines.append(line);
+        }
+        out.insert(QStringLiteral("products"), lines);
         return Reply::json(shape(QStringLiteral("delivery"), out));
     }
     if (is("POST", { "deliveries" }))
