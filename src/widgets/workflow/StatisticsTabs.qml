@@ -20,7 +20,7 @@ ColumnLayout {
 
     spacing: 0
 
-    FitTabBar {
+    TabBar {
         id: bar
         objectName: statistics.tabsName
         Layout.fillWidth: true
@@ -28,8 +28,11 @@ ColumnLayout {
         // reached down over the top of the chart.
         Repeater {
             model: statistics.charts
-            delegate: FitTabButton {
+            delegate: TabButton {
                 required property var modelData
+                // Tabs too wide for a narrow panel share it instead of
+                // scrolling the first one out of sight.
+                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: Helpers.asLabel(String(modelData.tab))
                 onClicked: statistics.chosenTab = text
             }
