@@ -46,11 +46,15 @@ Item {
             objectName: "reviewSummaryText"
             spacing: 4
             StarRating {
+                id: summaryStars
                 rating: root.rating
             }
+            // In the stars' colour: the summary sits on light cards in the
+            // dark look too, where the look's own text colour is white.
             Label {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
+                color: summaryStars.starColor
                 text: String(root.rating)
             }
             TapHandler {

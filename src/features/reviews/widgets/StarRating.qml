@@ -10,6 +10,9 @@ Row {
     property real rating: 0
     property real starSize: 16
     property bool readOnly: true
+    // A deep amber: it reads on the light cards and on the dark look alike
+    // (the bright amber read 1.6:1 on white).
+    readonly property color starColor: "#B8860B"
 
     signal rated(int stars)
 
@@ -29,7 +32,7 @@ Row {
             Text {
                 anchors.centerIn: parent
                 font.pixelSize: bar.starSize
-                color: "#FFC107"
+                color: bar.starColor
                 text: "☆"
             }
             Item {
@@ -40,13 +43,15 @@ Row {
                     x: (star.width - width) / 2
                     anchors.verticalCenter: parent.verticalCenter
                     font.pixelSize: bar.starSize
-                    color: "#FFC107"
+                    color: bar.starColor
                     text: "★"
                 }
             }
             MouseArea {
                 anchors.fill: parent
                 enabled: !bar.readOnly
+                Accessible.role: Accessible.Button
+                Accessible.name: "★ " + (star.index + 1)
                 onClicked: bar.rated(star.index + 1)
             }
         }
