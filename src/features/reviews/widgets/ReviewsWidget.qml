@@ -79,6 +79,8 @@ ColumnLayout {
 
             ItemDelegate {
                 Layout.fillWidth: true
+                // Named by the comment it unfolds, else by its reviewer.
+                Accessible.name: row.record.description !== "" ? row.record.description : row.record.userName
                 onClicked: row.unfolded = !row.unfolded
                 contentItem: RowLayout {
                     Image {
