@@ -46,7 +46,9 @@ Button {
         implicitWidth: 88
         implicitHeight: 36
         radius: 4
-        color: toggle.on ? button.Material.accentColor : "transparent"
+        // The pink of the light look in either: the dark look's paler
+        // accent read 2.2:1 under the white text.
+        color: toggle.on ? Material.color(Material.Pink) : "transparent"
         border.width: toggle.on ? 0 : 1
         border.color: button.tint
     }
