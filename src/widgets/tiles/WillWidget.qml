@@ -37,6 +37,16 @@ Item {
         radius: 4
         color: "#E91E63"
     }
+    // The white gift and count over a picture keep a dark backing of their
+    // own, as the wish's heart does: over a light picture they read 1.8:1.
+    Rectangle {
+        visible: widget.sideIcon && !widget.offered
+        anchors.centerIn: side
+        width: 36
+        height: side.height
+        radius: 18
+        color: Qt.rgba(0.26, 0.26, 0.26, 0.92)
+    }
     Column {
         id: side
         visible: widget.sideIcon
