@@ -13,6 +13,7 @@
 #include <QPasswordDigestor>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -190,6 +191,11 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     const QByteArray type = header(request, "Content-Type");
     if (type.startsWith("multipart/form-data")) {
         call.body = formFields(type, request.body());
+        // A file sent in chunks names its part and kind in its headers.
+        for (const char *name : { "Content-Range", "folder", "file_type" })
+            if (const QByteArray value = header(request, name); !value.isEmpty())
+                call.body.insert(
+                    QStringLiteral("_") + QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
     } else if (!request.body().isEmpty()) {
         const QJsonDocument doc = QJsonDocument::fromJson(request.body());
         if (!doc.isObject() && call.method == "POST") {
@@ -1183,13 +1189,35 @@ Reply Service::route(Call &call)
     // A picture sent whole: the service keeps it as a photo of its own and
     // answers that photo, which a record then names by its id. Its address
     // is drawn here like the seed's pictures; the bytes are not kept.
-    if (is("POST", { "fileupload" })) {
+    // A file sent in chunks ("Content-Range": "bytes FIRST-LAST/SIZE") is
+    // kept the same way once its last chunk is in; each chunk before it is
+    // answered with how much of the file is in.
+    const bool chunk = is("POST", { "fileuploadchunk" });
+    if (chunk || is("POST", { "fileupload" })) {
         if (call.body.value(QStringLiteral("_photos")).toInt() < 1)
             return Reply::refuse(422, QStringLiteral("The file field is required."));
+        QString type = call.body.value(QStringLiteral("type")).toString();
+        QJsonValue folder = call.body.value(QStringLiteral("folder"));
+        if (chunk) {
+            const QString range = call.body.value(QStringLiteral("_content-range")).toString();
+            const QStringList parts
+                = range.section(u' ', 1).split(QRegularExpression(QStringLiteral("[-/]")));
+            bool first = false;
+            bool last = false;
+            bool whole = false;
+            const qint64 end = parts.value(1).toLongLong(&last);
+            const qint64 size = parts.value(2).toLongLong(&whole);
+            parts.value(0).toLongLong(&first);
+            if (parts.size() != 3 || !first || !last || !whole || end >= size)
+                return Reply::refuse(422, QStringLiteral("The Content-Range header is not valid."));
+            if (end + 1 < size)
+                return Reply::json(
+                    QJsonObject { { QStringLiteral("done"), double(end + 1) * 100 / double(size) } });
+            type = call.body.value(QStringLiteral("_file_type")).toString();
+            folder = call.body.value(QStringLiteral("_folder"));
+        }
         return Reply::json(shape(QStringLiteral("photo"),
-                               keepPicture(call.body.value(QStringLiteral("type")).toString(),
-                                   call.body.value(QStringLiteral("folder")),
-                                   call.body.value(QStringLiteral("description")))),
+                               keepPicture(type, folder, call.body.value(QStringLiteral("description")))),
             201);
     }
     if (is("POST", { "firebase", "token" }))
