@@ -360,7 +360,10 @@ const QList<Table> &tables()
         { "review",
             { { "id", K::Whole }, { "status", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
                 { "user_id", K::Whole }, { "score", K::Decimal }, { "description", K::Text },
-                { "user", K::Object, "user" }, { "created_at", K::Text } },
+                // Its photo, its video with the video's thumbnail, and a
+                // spoken comment: addresses of uploaded files, kept as sent.
+                { "image", K::Text }, { "video", K::Text }, { "thumb", K::Text }, { "audio", K::Text },
+                { "user", K::Object, "user" }, { "created_at", K::Text }, { "updated_at", K::Text } },
             { "type", "type_id", "score" } },
         { "view",
             { { "id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole }, { "city_id", K::Whole },
