@@ -209,6 +209,7 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         const QString token = QString::fromUtf8(auth.mid(7)).trimmed();
         call.userId = m_state.sessions().value(token, 0);
     }
+    m_viewer = call.userId;
 
     // The fault switch: the first armed fault whose path begins this one.
     std::optional<Fault> fault;
@@ -600,6 +601,31 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks, bool wi
     // The product's stock: what its branches hold now.
     const qint64 held = unitsHeld(readWhole(product.value(QStringLiteral("id"))));
     product.insert(QStringLiteral("stock"), held);
+    // Its wishes, and the one of who asks ("wish", its id; 0 for none).
+    qint64 wishes = 0;
+    qint64 mine = 0;
+    for (const QJsonObject &w : m_state.records(QStringLiteral("wishes")))
+        if (w.value(QStringLiteral("type")).toString() == QLatin1String("product")
+            && readWhole(w.value(QStringLiteral("type_id")))
+                == readWhole(product.value(QStringLiteral("id")))) {
+            ++wishes;
+            if (m_viewer && readWhole(w.value(QStringLiteral("user_id"))) == m_viewer && !mine)
+                mine = readWhole(w.value(QStringLiteral("id")));
+        }
+    product.insert(QStringLiteral("wishes_count"), wishes);
+    product.insert(QStringLiteral("wish"), mine);
+    // Its reviews: how many, and the mean of their stars.
+    qint64 reviews = 0;
+    double stars = 0;
+    for (const QJsonObject &r : m_state.records(QStringLiteral("reviews")))
+        if (r.value(QStringLiteral("type")).toString() == QLatin1String("product")
+            && readWhole(r.value(QStringLiteral("type_id")))
+                == readWhole(product.value(QStringLiteral("id")))) {
+            ++reviews;
+            stars += readDecimal(r.value(QStringLiteral("score")));
+        }
+    product.insert(QStringLiteral("reviews_count"), reviews);
+    product.insert(QStringLiteral("rating"), reviews ? stars / double(reviews) : 0.0);
     if (auto shop = m_state.find(QStringLiteral("shops"), shopId)) {
         // The shop as this product's seller: its price and what it holds.
         shop->insert(QStringLiteral("price"), product.value(QStringLiteral("price")));

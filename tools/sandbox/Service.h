@@ -243,6 +243,9 @@ private:
     void noteUnanswered(const QByteArray &method, const QString &path, const Reply &reply, bool listed);
 
     State &m_state;
+    // Who the request being answered is from (0: no one signed in): what a
+    // record says of its viewer (their wish on a product) is theirs.
+    qint64 m_viewer = 0;
     QList<Fault> m_faults;
     QJsonArray m_unanswered;
     int m_paymentDelay = 0;
