@@ -1120,8 +1120,17 @@ Reply Service::route(Call &call)
         return Reply::json(QJsonObject { { QStringLiteral("id"), 0 } });
     if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }) || is("GET", { "shop", "sells" }))
         return sellList(call);
-    if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
-        return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
+    if (is("GET", { "v1", "shops" }) || is("GET", { "shops" })) {
+        Reply page = list(call, QStringLiteral("shop"), QStringLiteral("shops"));
+        if (page.status >= 400)
+            return page;
+        QJsonObject body = QJsonDocument::fromJson(page.body).object();
+        QJsonArray rows;
+        for (const QJsonValue &row : body.value(QStringLiteral("data")).toArray())
+            rows.append(withFollows(row.toObject(), call.userId));
+        body.insert(QStringLiteral("data"), rows);
+        return Reply::json(body, page.status);
+    }
     if (is("GET", { "v1", "shops", "#" })) {
         std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), id(2));
         if (!shop)
@@ -1133,7 +1142,8 @@ Reply Service::route(Call &call)
             for (auto f = figures.begin(); f != figures.end(); ++f)
                 shop->insert(f.key(), f.value());
         }
-        return Reply::json(shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *shop)));
+        return Reply::json(withFollows(
+            shape(QStringLiteral("shop"), withFigures(QStringLiteral("shop"), *shop)), call.userId));
     }
     if (is("GET", { "v3", "products", "#" }))
         return one(QStringLiteral("product"), QStringLiteral("products"), id(2));

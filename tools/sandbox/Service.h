@@ -225,6 +225,9 @@ private:
     QJsonObject expandChat(QJsonObject chat, qint64 userId) const;
     QJsonObject expandMessage(QJsonObject message, qint64 userId) const;
     QJsonObject userCard(qint64 userId) const;
+    // A shop as `userId` sees it: whether they follow it ("followed") and
+    // how many do ("follows_count").
+    QJsonObject withFollows(QJsonObject shop, qint64 userId) const;
     // The shop's books and the rest (Books.cpp): expenses, promotions,
     // withdrawals, set-up entries, the lists' charts, the records' deletes
     // and the rows the sandbox cannot stand in for (501, with the reason).

@@ -65,6 +65,21 @@ QJsonObject Service::userCard(qint64 userId) const
     return card;
 }
 
+QJsonObject Service::withFollows(QJsonObject shop, qint64 userId) const
+{
+    qint64 count = 0;
+    bool mine = false;
+    for (const QJsonObject &f : m_state.records(QStringLiteral("follows")))
+        if (f.value(QStringLiteral("type")).toString() == QLatin1String("shop")
+            && whole(f, "type_id") == whole(shop, "id")) {
+            ++count;
+            mine = mine || (userId && whole(f, "user_id") == userId);
+        }
+    shop.insert(QStringLiteral("followed"), mine ? 1 : 0);
+    shop.insert(QStringLiteral("follows_count"), count);
+    return shop;
+}
+
 QJsonObject Service::expandWish(QJsonObject wish) const
 {
     const QString type = wish.value(QStringLiteral("type")).toString();
