@@ -115,6 +115,23 @@ QJsonObject Service::expandCollection(QJsonObject collection) const
     if (const auto shop = m_state.find(QStringLiteral("shops"), whole(collection, "shop_id")))
         collection.insert(QStringLiteral("shop"), shape(QStringLiteral("shop"), *shop));
     collection.insert(QStringLiteral("user"), userCard(whole(collection, "user_id")));
+    // A buyer's wish list holds the wishes put in it, each with its product.
+    collection.remove(QStringLiteral("items"));
+    if (!whole(collection, "shop_id")) {
+        QJsonArray items;
+        for (const QJsonObject &w : m_state.records(QStringLiteral("wishes")))
+            if (whole(w, "ownable_id") == whole(collection, "id")
+                && w.value(QStringLiteral("ownable_type")).toString() == QLatin1String("collection")) {
+                QJsonObject item = w;
+                if (w.value(QStringLiteral("type")).toString() == QLatin1String("product"))
+                    if (const auto p = m_state.find(QStringLiteral("products"), whole(w, "type_id")))
+                        item.insert(QStringLiteral("wishable"),
+                            shape(QStringLiteral("product"), expandProduct(*p, false)));
+                item.insert(QStringLiteral("user"), userCard(whole(w, "user_id")));
+                items.append(shape(QStringLiteral("wish"), item));
+            }
+        collection.insert(QStringLiteral("items"), items);
+    }
     return collection;
 }
 
@@ -192,20 +209,58 @@ std::optional<Reply> Service::social(Call &call)
         return Reply::json(shape(QStringLiteral("wish"), expandWish(*w)));
     }
     if (call.is("POST", { "wishes" })) {
-        // A wish of the same item by the same buyer is one wish. The item
-        // comes as "object" (its id) beside its "type".
+        // A wish of the same item by the same buyer, in the same wish list
+        // (or in none), is one wish. The item comes as "object" (its id)
+        // beside its "type"; the list as "ownable_type" and "ownable_id"
+        // (or "collection", its id); "status" is the state wanted: true
+        // wishes, false takes the wish back.
         QJsonObject body = call.body;
         if (!body.contains(QStringLiteral("type_id")) && body.contains(QStringLiteral("object")))
             body.insert(QStringLiteral("type_id"), body.value(QStringLiteral("object")));
+        const QJsonValue wanted = body.take(QStringLiteral("status"));
+        const bool wishes = wanted.isUndefined() || wanted.isNull()
+            || (wanted.isBool() ? wanted.toBool()
+                    : wanted.isString()
+                    ? (wanted.toString() == u'1' || wanted.toString() == QLatin1String("true"))
+                    : readWhole(wanted) == 1);
         QJsonObject wish = readBody(QStringLiteral("wish"), body, nullptr);
+        if (!whole(wish, "ownable_id") && readWhole(body.value(QStringLiteral("collection")))) {
+            wish.insert(QStringLiteral("ownable_type"), QStringLiteral("collection"));
+            wish.insert(QStringLiteral("ownable_id"), readWhole(body.value(QStringLiteral("collection"))));
+        }
+        if (!whole(wish, "ownable_id"))
+            wish.remove(QStringLiteral("ownable_type"));
         const QString type = wish.value(QStringLiteral("type")).toString();
         if (!m_state.find(storeOf(type), whole(wish, "type_id")))
             return Reply::refuse(422, QStringLiteral("The selected %1 does not exist.").arg(type));
-        if (const auto held = m_state.findWhere(QStringLiteral("wishes"), [&](const QJsonObject &w) {
-                return whole(w, "user_id") == me
-                    && w.value(QStringLiteral("type")) == wish.value(QStringLiteral("type"))
-                    && whole(w, "type_id") == whole(wish, "type_id");
-            }))
+        const qint64 owner = whole(wish, "ownable_id");
+        const QString ownerKind = wish.value(QStringLiteral("ownable_type")).toString();
+        if (owner && ownerKind == QLatin1String("collection")) {
+            // A wish goes into a wish list of the buyer's own.
+            const auto c = m_state.find(QStringLiteral("collections"), owner);
+            if (!c)
+                return Reply::refuse(422, QStringLiteral("The selected collection id is invalid."));
+            if (whole(*c, "user_id") != me || whole(*c, "shop_id"))
+                return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        }
+        const auto held = m_state.findWhere(QStringLiteral("wishes"), [&](const QJsonObject &w) {
+            return whole(w, "user_id") == me
+                && w.value(QStringLiteral("type")) == wish.value(QStringLiteral("type"))
+                && whole(w, "type_id") == whole(wish, "type_id") && whole(w, "ownable_id") == owner
+                && w.value(QStringLiteral("ownable_type")).toString() == ownerKind;
+        });
+        if (!wishes) {
+            // Taken back: the wish is no more, answered with its new status.
+            QJsonObject out = held ? expandWish(*held) : wish;
+            if (held)
+                m_state.kind(QStringLiteral("wishes")).remove(whole(*held, "id"));
+            else
+                out.insert(QStringLiteral("user_id"), me);
+            out.insert(QStringLiteral("status"), 0);
+            m_state.save();
+            return Reply::json(shape(QStringLiteral("wish"), out));
+        }
+        if (held)
             wish.insert(QStringLiteral("id"), whole(*held, "id"));
         else
             wish.remove(QStringLiteral("id"));
