@@ -140,6 +140,25 @@ protected:
         return { { u"score"_s, drawnText(row, [&](const QString &t) { return figure.match(t).hasMatch(); }) },
             { u"comment"_s, drawnText(row, named(comment)) }, { u"photo"_s, photoShown() } };
     }
+    // The wish of this id as the machine keeps it: among the session's
+    // wishes in its container, read as the program reads them back, once
+    // it is there (none when it does not come within the wait).
+    std::optional<Wish> keptWish(qint64 id) const
+    {
+        std::optional<Wish> found;
+        std::ignore = waits::until(
+            [&] {
+                KvContainer *box = startUp->store()->container(u"user"_s);
+                const QJsonArray rows
+                    = box ? QJsonDocument::fromJson(box->read(u"wishes"_s)).array() : QJsonArray {};
+                for (const QJsonValue &row : rows)
+                    if (row[u"id"_s].toInteger() == id)
+                        found = readJson<Wish>(QJsonDocument(row.toObject()).toJson());
+                return found.has_value();
+            },
+            10000);
+        return found;
+    }
     static qint64 productNamed(const QString &title)
     {
         return sandbox->record(u"products"_s, u"title"_s, title)
@@ -195,17 +214,8 @@ TEST_F(BuyerFormsRoad, aWishAtAProductsHeartIsHeldKeptAndTakenBack)
     EXPECT_TRUE(seen(u"Unwish for"_s)) << qPrintable(shownNames());
     // What the machine keeps: the session's wishes in its container, read
     // as the program reads them back; after a restart too.
-    const auto keptWish = [&]() -> std::optional<Wish> {
-        KvContainer *box = startUp->store()->container(u"user"_s);
-        const QJsonArray rows = box ? QJsonDocument::fromJson(box->read(u"wishes"_s)).array() : QJsonArray {};
-        for (const QJsonValue &row : rows)
-            if (row[u"id"_s].toInteger() == id)
-                return readJson<Wish>(QJsonDocument(row.toObject()).toJson());
-        return std::nullopt;
-    };
     const auto kept = [&](const char *when) {
-        std::optional<Wish> found;
-        std::ignore = waits::until([&] { return (found = keptWish()).has_value(); }, 10000);
+        const std::optional<Wish> found = keptWish(id);
         if (!found) {
             wrong << QLatin1String(when) + u": none"_s;
             return;
@@ -432,8 +442,11 @@ TEST_F(BuyerFormsRoad, aWishIntoTheBuyersListIsHeldInItAndKeptThroughARename)
         return w[u"type"_s].toString() == u"product" && w[u"type_id"_s].toInteger() == productId
             && w[u"ownable_type"_s].toString() == u"collection" && w[u"ownable_id"_s].toInteger() == listId;
     };
+    const QString note
+        = sandbox->record(u"products"_s, u"id"_s, productId).value()[u"description"_s].toString();
     ASSERT_TRUE(press(title)) << qPrintable(shownNames());
     QStringList wrong;
+    qint64 heldId = 0;
     const auto serviceReads = [&](const char *when) {
         const std::optional<QJsonObject> held = heldOf(u"wishes"_s, inTheList);
         if (!held) {
@@ -443,11 +456,16 @@ TEST_F(BuyerFormsRoad, aWishIntoTheBuyersListIsHeldInItAndKeptThroughARename)
         qsizetype copies = 0;
         for (const QJsonValue &w : sandbox->records(u"wishes"_s))
             copies += inTheList(w.toObject());
+        heldId = (*held)[u"id"_s].toInteger();
+        // The note a wish list's wish carries is the product's description.
         expectWhole(when,
             { { u"variant"_s, QString::number((*held)[u"variant_id"_s].toInteger()) },
+                { u"note"_s, (*held)[u"description"_s].toString() },
                 { u"status"_s, QString::number((*held)[u"status"_s].toInteger()) },
                 { u"copies"_s, QString::number(copies) } },
-            { { u"variant"_s, u"0"_s }, { u"status"_s, u"1"_s }, { u"copies"_s, u"1"_s } }, wrong);
+            { { u"variant"_s, u"0"_s }, { u"note"_s, note }, { u"status"_s, u"1"_s },
+                { u"copies"_s, u"1"_s } },
+            wrong);
     };
     serviceReads("service");
     const auto marked = [&] {
@@ -457,21 +475,21 @@ TEST_F(BuyerFormsRoad, aWishIntoTheBuyersListIsHeldInItAndKeptThroughARename)
         return false;
     };
     WAIT_FOR(marked()) << "the picker does not mark " << qPrintable(title);
-    // What the machine keeps: the wish among the session's wishes.
-    std::ignore = waits::until(
-        [&] {
-            const QList<Wish> &kept = session()->wishes();
-            return std::any_of(
-                kept.cbegin(), kept.cend(), [&](const Wish &w) { return w.typeId == productId && w.id > 0; });
-        },
-        10000);
-    const QList<Wish> &kept = session()->wishes();
-    EXPECT_TRUE(std::any_of(
-        kept.cbegin(), kept.cend(), [&](const Wish &w) { return w.typeId == productId && w.id > 0; }));
+    // What the machine keeps: the wish among the session's wishes, of
+    // that product, with its note; after a restart too.
+    const auto kept = [&](const char *when) {
+        const std::optional<Wish> found = keptWish(heldId);
+        expectWhole(when,
+            { { u"item"_s, found ? QString::number(found->typeId) : QString() },
+                { u"note"_s, found ? found->description : QString() } },
+            { { u"item"_s, QString::number(productId) }, { u"note"_s, note } }, wrong);
+    };
+    kept("store");
 
     // Read afresh after a restart: the list still holds it.
     startUp.reset();
     ASSERT_NO_FATAL_FAILURE(startProgram());
+    kept("store after a restart");
     ASSERT_NO_FATAL_FAILURE(signInAgain());
     ASSERT_NO_FATAL_FAILURE(openList(listName));
     std::ignore = waits::until(marked, 10000);
