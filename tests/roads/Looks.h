@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QObject;
 class QQuickItem;
 
 // What a person reads on a shown screen, and what a screen reader says of

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
