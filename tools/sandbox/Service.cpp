@@ -730,11 +730,16 @@ QJsonObject Service::publish(const QString &type, const QJsonObject &item, qint6
 QJsonObject Service::expandSell(QJsonObject sell) const
 {
     // What a listing offers as the service holds it now: the product with
-    // its shop and vendors, which the buyer's sheet buys from.
+    // its shop and vendors, which the buyer's sheet buys from, or the
+    // collection with its products.
     if (sell.value(QStringLiteral("type")).toString() == QLatin1String("product"))
         if (const auto p
             = m_state.find(QStringLiteral("products"), readWhole(sell.value(QStringLiteral("type_id")))))
             sell.insert(QStringLiteral("sellable"), expandProduct(*p, false, true));
+    if (sell.value(QStringLiteral("type")).toString() == QLatin1String("collection"))
+        if (const auto c
+            = m_state.find(QStringLiteral("collections"), readWhole(sell.value(QStringLiteral("type_id")))))
+            sell.insert(QStringLiteral("sellable"), expandCollection(*c));
     return sell;
 }
 
