@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -70,6 +71,9 @@ Rectangle {
     implicitHeight: body.implicitHeight
     radius: 1
     color: "white"
+    // The card is white in either look: what it holds reads in the light
+    // look's inks (in the dark look the stock line was white on it).
+    Material.theme: Material.Light
 
     MouseArea {
         objectName: "collectionCardArea"
