@@ -33,6 +33,7 @@
 #include <QVariant>
 #include <QtDebug>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -132,9 +133,12 @@ inline std::optional<qint64> routeNumber(const QString &text, std::optional<qint
 // (the opener made it current), else 0 until it comes; 1 when it came; 2
 // when it cannot be had and no copy of it is held. An id of 0 (or none)
 // makes a fresh record of the shop current; a shop id that is missing takes
-// the current shop's; a text that is no number ends on 2 at once.
+// the current shop's; a text that is no number ends on 2 at once. True when
+// the server's copy was asked for: `came` is then told, once it came (true)
+// or could not be had (false), right after it became current.
 template<class R>
-void open(WorkflowController &owner, ListController<R> &list, const QString &idText, const QString &shopText)
+bool open(WorkflowController &owner, ListController<R> &list, const QString &idText, const QString &shopText,
+    std::function<void(bool)> came)
 {
     const ShopController *shops = list.uses().shops;
     const Shop current = shops ? shops->currentShop() : Shop {};
@@ -145,7 +149,7 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
         qCWarning(lcControllers).noquote()
             << QStringLiteral("Error loading ") + list.traits().one << idText << shopText;
         owner.setOpenState(2);
-        return;
+        return false;
     }
     if (*id <= 0) {
         R fresh;
@@ -154,12 +158,12 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
             fresh.shop = current;
         list.setCurrent(fresh);
         owner.setOpenState(1);
-        return;
+        return false;
     }
     const bool held = list.current().id == *id;
     owner.setOpenState(held ? 1 : 0);
-    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key,
-                       bool held) -> QCoro::Task<> {
+    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key, bool held,
+                       std::function<void(bool)> came) -> QCoro::Task<> {
         auto getting = list->getOne(key, true);
         const std::optional<R> found = co_await getting;
         if (!self)
@@ -167,10 +171,13 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
         if (!found)
             qCWarning(lcControllers).noquote()
                 << QStringLiteral("Error loading ") + list->traits().one << key;
+        came(found.has_value());
         self->setOpenState(found || held ? 1 : 2);
     };
-    startDetached(opening(QPointer<WorkflowController>(&owner), &list, QString::number(*id), held),
+    startDetached(
+        opening(QPointer<WorkflowController>(&owner), &list, QString::number(*id), held, std::move(came)),
         list.traits().many + QStringLiteral(": opening one"));
+    return true;
 }
 
 // The local store's filter of a partner list: the shop, the term, the date
@@ -249,9 +256,19 @@ public:
             m_rows.assign(*rows);
     }
 
+    // The form shows the copy held at once and may be edited before the
+    // server's copy comes: what was changed on the held copy meanwhile is
+    // changed again on the server's, so the reply takes nothing typed.
     void open(const QString &id, const QString &shopId) override
     {
-        partner::open(*this, *m_list, id, shopId);
+        const quint64 ticket = ++m_opens;
+        m_editsWhileOpening.clear();
+        m_opening = true;
+        if (!partner::open(*this, *m_list, id, shopId, [self = QPointer(this), ticket](bool came) {
+                if (self && self->m_opens == ticket)
+                    self->openingEnded(came);
+            }))
+            m_opening = false;
     }
 
     void newRecord() override
@@ -341,7 +358,7 @@ public:
     void setText(const QString &key, const QString &text) override
     {
         if (partner::setText(m_list->editCurrent(), Kind::textFields(), key, text))
-            Q_EMIT recordChanged();
+            edited([key, text](R &r) { partner::setText(r, Kind::textFields(), key, text); });
     }
     QString text(const QString &key) const override
     {
@@ -352,21 +369,21 @@ public:
     }
     void chooseCountry(const Country &country) override
     {
-        change([&country](R &r) {
+        change([country](R &r) {
             r.country = country;
             r.countryId = country.id.value_or(0);
         });
     }
     void chooseCity(const City &city) override
     {
-        change([&city](R &r) {
+        change([city](R &r) {
             r.city = city;
             r.cityId = city.id.value_or(0);
         });
     }
     void addPlace(const Address &place) override
     {
-        change([&place](R &r) { partner::addPlace(r, place); });
+        change([place](R &r) { partner::addPlace(r, place); });
     }
     void removePlace(int index) override
     {
@@ -377,7 +394,7 @@ public:
     }
     void setPhoto(const Photo &photo) override
     {
-        change([&photo](R &r) {
+        change([photo](R &r) {
             r.photo = photo;
             r.photoId = photo.id.value_or(0);
         });
@@ -408,7 +425,7 @@ public:
         user.avatar = contact.avatar;
         user.phone = contact.phone;
         user.email.clear();
-        change([&user, this](R &r) { m_list->traits().link(r, user); });
+        change([user, this](R &r) { m_list->traits().link(r, user); });
     }
     void unlinkContact() override
     {
@@ -450,11 +467,36 @@ private:
     template<class Change> void change(Change edit)
     {
         edit(m_list->editCurrent());
+        edited(std::move(edit));
+    }
+    // An edit made on the current record: kept to be made again while the
+    // server's copy of it is on its way.
+    void edited(std::function<void(R &)> edit)
+    {
+        if (m_opening)
+            m_editsWhileOpening.append(std::move(edit));
+        Q_EMIT recordChanged();
+    }
+    // The server's copy came (and is current) or could not be had (the held
+    // copy stays, with its edits).
+    void openingEnded(bool came)
+    {
+        m_opening = false;
+        const QList<std::function<void(R &)>> edits = std::exchange(m_editsWhileOpening, {});
+        if (!came || edits.isEmpty())
+            return;
+        for (const std::function<void(R &)> &edit : edits)
+            edit(m_list->editCurrent());
         Q_EMIT recordChanged();
     }
 
     std::unique_ptr<ListController<R>> m_list;
     CardListModel<R> m_rows;
+    // The opening under way, its edits, and whether the server's copy is
+    // still out.
+    quint64 m_opens = 0;
+    QList<std::function<void(R &)>> m_editsWhileOpening;
+    bool m_opening = false;
 };
 
 } // namespace partner

@@ -382,6 +382,31 @@ TEST_F(FormsWholeRoad, aSupplierKeepsEveryFieldOnItsWayAndThroughAnEdit)
     ASSERT_NO_FATAL_FAILURE(walkPartner(supplierWalk, {}));
 }
 
+// A customer's form opened from its card shows the copy the list holds at
+// once, while the service's copy is on its way: a phone typed meanwhile
+// stays when that copy comes, and is the one saved.
+TEST_F(FormsWholeRoad, aPhoneTypedBeforeTheServicesCopyCameIsTheOneSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Customers"_s));
+    const std::optional<QJsonObject> before = sandbox->record(u"customers"_s, u"id"_s, 5);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(sandbox->fault(u"/customers/5"_s, u"hold"_s, 2000));
+    ASSERT_TRUE(editFromItsCard(u"customers"_s, u"customer"_s, (*before)[u"name"_s].toString()));
+    const QString phone = u"+237 690 11 22 33"_s;
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Customer phone"_s), phone));
+    // "Save" takes a press once the service's copy came.
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    WAIT_EQ(lastMessage(), u"Customer saved successfully."_s);
+    const std::optional<QJsonObject> after = sandbox->record(u"customers"_s, u"id"_s, 5);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ((*after)[u"phone"_s].toString().toStdString(), phone.toStdString());
+    QQuickItem *shown = fieldBroughtUp(u"Customer phone"_s);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->property("text").toString().toStdString(), phone.toStdString());
+}
+
 // A branch made on its form, its code, name, address and picture given
 // (and the contacts, country and city it offers, which the branch keeps in
 // memory only): the service, the store and the form opened again from its
