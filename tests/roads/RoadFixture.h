@@ -660,8 +660,10 @@ protected:
         };
         if (!pressAtCentre(standingStill(title)))
             return false;
+        // The form is read once it has come in, as a person reads it: while
+        // the page still slides in, its controls take no press.
         return press(QStringLiteral("Edit"))
-            && waits::until([&] { return find(prefix + QStringLiteral("FormPage")) != nullptr; }, 10000);
+            && standingStill([&] { return find(prefix + QStringLiteral("FormPage")); }) != nullptr;
     }
 
     // Whether a person reads `text` on screen now: a control saying it, or
