@@ -314,10 +314,7 @@ Page {
                 icon.source: DrawnImages.icon("moreVert", page.dark ? "#ffffff" : "#212121")
                 onClicked: {
                     if (moreMenu.status === Loader.Null)
-                        moreMenu.setSource("qrc:/Quorvel/Shops/widgets/BarMoreMenu.qml", {
-                            board: board,
-                            canShare: Qt.binding(() => board.shopId > 0)
-                        })
+                        moreMenu.setSource("qrc:/Quorvel/Shops/widgets/BarMoreMenu.qml", { board: board })
                     const menu = moreMenu.item as BarMoreMenu
                     menu.popup(moreButton, 0, moreButton.height)
                 }

@@ -11,7 +11,6 @@ import Quorvel.Shops
 Controls.Menu {
     id: menu
     required property ShopBoard board
-    required property bool canShare
     signal share
     signal importData
     signal account
@@ -26,7 +25,7 @@ Controls.Menu {
 
     Entry {
         objectName: "moreShareShop"
-        visible: menu.canShare
+        visible: menu.board.shopId > 0
         text: qsTr("Share")
         onTriggered: menu.share()
     }
