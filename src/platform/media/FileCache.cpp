@@ -110,13 +110,13 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
             *cut = FetchedFile::Cut::TooLong;
     });
     co_await qCoro(reply).waitForFinished();
-    const bool tooLarge = *cut != FetchedFile::Cut::No;
+    const bool wasCut = *cut != FetchedFile::Cut::No;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    if (!tooLarge && error == QNetworkReply::NoError)
+    if (!wasCut && error == QNetworkReply::NoError)
         file->write(reply->readAll());
     reply->deleteLater();
-    if (tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
+    if (wasCut || error != QNetworkReply::NoError || status < 200 || status > 299) {
         file->cancelWriting();
         // The error's code, not its text: Qt's text repeats the whole address.
         qCWarning(lcPlatform).noquote()
