@@ -50,6 +50,13 @@ qint64 routeShopId(const RecordContext &context, const RouteMatch &route)
     return context.currentShopId().value_or(0);
 }
 
+bool holdsOneOf(const RecordContext &context, const QList<RouteRight> &rights)
+{
+    return rights.isEmpty()
+        || std::any_of(rights.cbegin(), rights.cend(),
+            [&context](const RouteRight &right) { return can(context, right.action, right.resource); });
+}
+
 } // namespace
 
 bool mayOpen(const RouteMatch &route)
@@ -68,6 +75,10 @@ bool mayOpen(const RecordContext &context, const RouteMatch &route)
         if (!heldFor || *heldFor != routeShopId(context, route))
             return true;
     }
-    return std::any_of(rights.cbegin(), rights.cend(),
-        [&context](const RouteRight &right) { return can(context, right.action, right.resource); });
+    return holdsOneOf(context, rights);
+}
+
+bool holdsOneOf(const QList<RouteRight> &rights)
+{
+    return holdsOneOf(RecordContext::current(), rights);
 }

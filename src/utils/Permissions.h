@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QtContainerFwd>
 
 class RecordContext;
 struct RouteMatch;
+struct RouteRight;
 
 // What a member of a shop's staff may see and do, asked afresh on every call
 // from the session, the data hub's administrator list and the current shop.
@@ -28,3 +30,5 @@ bool hasRole(const RecordContext &context);
 // that asks rights of its own waits for that record.
 bool mayOpen(const RouteMatch &route);
 bool mayOpen(const RecordContext &context, const RouteMatch &route);
+// Whether the signed-in person holds one of `rights`, or none is asked.
+bool holdsOneOf(const QList<RouteRight> &rights);

@@ -48,11 +48,11 @@ bool holds(const Right &right)
 
 // The side menu, in its order. `suffix` is the part between the shop's id
 // and the id again; `open` replaces the page stack, else the route is
-// pushed. Every entry that opens the shop's own business asks the right its
-// page is answered on, so that nobody is offered a page the service refuses:
-// purchases follow the right to change them (as their figure card does), the
-// shop's settings the right to edit the shop. The catalogue and the reviews
-// are open to all its staff.
+// pushed. An entry that opens one of the shop's business pages asks the
+// rights its route names in the route table, so that nobody is offered a
+// page that refuses them; the others their own `right`: the shop's settings
+// the right to edit the shop. The catalogue and the reviews are open to all
+// its staff.
 struct MenuEntry
 {
     const char16_t *key;
@@ -64,25 +64,24 @@ struct MenuEntry
 const MenuEntry menuEntries[] = {
     { u"market", "Market", none, nullptr, true },
     { u"dashboard", "Dashboard", none, nullptr, true },
-    { u"orders", "Orders", { u"view", u"Order" }, u"/orders?&shop_id=", true },
-    { u"deliveries", "Deliveries", { u"view", u"Delivery" }, u"/deliveries?&shop_id=", true },
+    { u"orders", "Orders", none, u"/orders?&shop_id=", true },
+    { u"deliveries", "Deliveries", none, u"/deliveries?&shop_id=", true },
     { u"products", "Products", none, u"/products?shopId=", true },
-    { u"stocks", "Stocks", { u"view", u"Stock" }, u"/stocks?shop_id=", true },
-    { u"history", "History", { u"view", u"Stock" }, u"/histories?shop_id=", true },
-    { u"assets", "Assets", { u"view", u"Stock" }, u"/assets?shop_id=", true },
-    { u"promotions", "Promotions", { u"view", u"Promotion" }, u"/promotions?&shop_id=", true },
-    { u"customers", "Customers", { u"view", u"Customer" }, u"/customers?&shop_id=", true },
-    { u"suppliers", "Suppliers", { u"view", u"Supplier" }, u"/suppliers?&shop_id=", true },
-    { u"expenses", "Expenses", { u"view", u"Expense" }, u"/expenses?&shop_id=", true },
-    { u"purchases", "Purchases", { u"edit", u"Purchase" }, u"/purchases?&shop_id=", true },
-    { u"supplies", "Supplies", { u"view", u"Batch" }, u"/batches?&shop_id=", true },
+    { u"stocks", "Stocks", none, u"/stocks?shop_id=", true },
+    { u"history", "History", none, u"/histories?shop_id=", true },
+    { u"assets", "Assets", none, u"/assets?shop_id=", true },
+    { u"promotions", "Promotions", none, u"/promotions?&shop_id=", true },
+    { u"customers", "Customers", none, u"/customers?&shop_id=", true },
+    { u"suppliers", "Suppliers", none, u"/suppliers?&shop_id=", true },
+    { u"expenses", "Expenses", none, u"/expenses?&shop_id=", true },
+    { u"purchases", "Purchases", none, u"/purchases?&shop_id=", true },
+    { u"supplies", "Supplies", none, u"/batches?&shop_id=", true },
     { u"details", "Details", { u"edit", u"Shop" }, nullptr, false },
-    { u"branches", "Branches", { u"view", u"Branch" }, u"/warehouses?&shop_id=", true },
-    { u"reports", "Financial Reports", { u"view", u"Report" }, u"/reports?&shop_id=", true },
+    { u"branches", "Branches", none, u"/warehouses?&shop_id=", true },
+    { u"reports", "Financial Reports", none, u"/reports?&shop_id=", true },
     { u"reviews", "Reviews", none, nullptr, false },
-    { u"administrators", "Administrators", { u"view", u"Administrator" }, u"/administrators?&shop_id=",
-        true },
-    { u"returns", "Returns", { u"view", u"Order" }, u"/returns?&shop_id=", true },
+    { u"administrators", "Administrators", none, u"/administrators?&shop_id=", true },
+    { u"returns", "Returns", none, u"/returns?&shop_id=", true },
     { u"language", "Language", none, nullptr, false },
 };
 
@@ -253,6 +252,12 @@ QString businessRoute(qint64 shopId, const char16_t *suffix)
     return u"/businesses/"_s + id + QString::fromUtf16(suffix) + id;
 }
 
+bool entryHeld(const MenuEntry &e, qint64 shopId)
+{
+    return e.suffix ? holdsOneOf(RouteTable::match(businessRoute(shopId, e.suffix)).rightsNeeded())
+                    : holds(e.right);
+}
+
 QString translated(const char *text)
 {
     return tr_(text);
@@ -353,7 +358,7 @@ int ShopBoard::shopId() const
 bool ShopBoard::entryShown(const QString &key) const
 {
     const MenuEntry *e = entryOf(key);
-    return e && holds(e->right);
+    return e && entryHeld(*e, shopId());
 }
 
 QStringList ShopBoard::menuKeys()
@@ -368,7 +373,7 @@ QVariantList ShopBoard::menu() const
 {
     QVariantList out;
     for (const MenuEntry &e : menuEntries) {
-        if (!holds(e.right))
+        if (!entryHeld(e, shopId()))
             continue;
         const QString key = QString::fromUtf16(e.key);
         ShopMenuRow entry;
@@ -433,7 +438,7 @@ QString ShopBoard::dashboardRoute(qint64 shopId, int windowWidth)
 void ShopBoard::openEntry(const QString &key, int windowWidth)
 {
     const MenuEntry *e = entryOf(key);
-    if (!e || !holds(e->right))
+    if (!e || !entryHeld(*e, shopId()))
         return;
     if (key == u"reviews") {
         ReviewApp::openReview(shopId(), u"shop"_s);
