@@ -255,7 +255,7 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
         m_wish = Wish();
         m_wishFailed = false;
         Q_EMIT changed();
-        co_return m_wish;
+        co_return Wish();
     }
     if (!number) {
         m_wishFailed = true;
@@ -267,7 +267,10 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
             m_wish = m_wishes.at(*row);
             m_wishFailed = false;
             Q_EMIT changed();
-            co_return m_wish;
+            // A copy: the task takes its result by moving from what it is
+            // handed, and the wish shown stays held here.
+            const Wish shown = m_wish;
+            co_return shown;
         }
     }
     qCDebug(lcControllers).noquote() << "getting wish";
@@ -289,7 +292,8 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
     }
     m_wish = reply.value();
     addWish(m_wish);
-    co_return m_wish;
+    const Wish shown = m_wish;
+    co_return shown;
 }
 
 void WishController::open(const QString &wishId, bool refresh)

@@ -216,18 +216,22 @@ TEST_F(WishesProgramTest, AWishRouteOpensTheWishedItemOrTheErrorScreen)
     start();
     signIn();
     WishController *controller = wishes();
-    controller->addWish(Wish::fromJson(JsonDoc::parse(wishRow(12)).root()));
+    const Wish held = Wish::fromJson(JsonDoc::parse(wishRow(12)).root());
+    controller->addWish(held);
 
-    // A wish the timeline holds opens without a request, on its product.
+    // A wish the timeline holds opens without a request, on its product, and
+    // stays held whole once opened (not only its id).
     router()->to(u"/wishes/12"_s);
     WAIT_FOR(find(u"productPage"_s) != nullptr);
     EXPECT_TRUE(server.requestsTo("GET", u"/api/v1/wishes/12"_s).isEmpty());
-    EXPECT_EQ(controller->wish().id, 12);
+    EXPECT_TRUE(controller->wish() == held)
+        << controller->wish().type.toStdString() << " / " << controller->wish().getTitle().toStdString();
 
     // A collection wish opens the collection's page in the wish's context.
     router()->to(u"/wishes/13"_s);
     WAIT_FOR(find(u"collectionPage"_s) != nullptr);
-    EXPECT_EQ(controller->wish().id, 13);
+    const Wish fetched = Wish::fromJson(JsonDoc::parse(wishRow(13, "collection", 40, "Birthday")).root());
+    EXPECT_TRUE(controller->wish() == fetched) << controller->wish().type.toStdString();
     EXPECT_TRUE(controller->wishes().size() == 2) << "the fetched wish joins the timeline's list";
 
     // A refused wish and an id that is no number end on the error screen.
