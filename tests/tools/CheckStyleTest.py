@@ -96,6 +96,35 @@ class CheckStyle(unittest.TestCase):
                        if line.startswith("src/Picker.qml:"))
         self.assertEqual(named, [5, 7, 8, 9])
 
+    def test_a_coroutine_handing_back_a_member_by_name_is_refused(self):
+        (self.tree / "src" / "Held.cpp").write_text(HELD)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        # The member (line 4), one through a pimpl (line 6) and one of an
+        # object reached after a wait (line 8); not a local copy, an
+        # expression over a member, nor a comment.
+        named = sorted(int(line.split(":")[1]) for line in run.stdout.splitlines()
+                       if line.startswith("src/Held.cpp:"))
+        self.assertEqual(named, [4, 6, 8], run.stdout)
+        self.assertIn("return a local copy", run.stdout)
+
+
+# Formatted as clang-format leaves it, so only the co_returns are at fault.
+HELD = """QCoro::Task<Wish> Holder::wish()
+{
+    if (m_empty)
+        co_return m_wish;
+    if (m_other)
+        co_return d->account.owner;
+    if (m_third)
+        co_return self->m_wish;
+    const Wish copy = m_wish;
+    if (m_count > 0)
+        co_return m_count > 1;
+    // co_return m_wish; is what this avoids
+    co_return copy;
+}
+"""
 
 QML_CONTROLS = """import QtQuick
 import QtQuick.Controls
