@@ -108,6 +108,39 @@ class CheckStyle(unittest.TestCase):
         self.assertEqual(named, [4, 6, 8], run.stdout)
         self.assertIn("return a local copy", run.stdout)
 
+    def test_a_coroutine_that_waits_takes_its_values_by_value(self):
+        (self.tree / "src" / "Waits.cpp").write_text(WAITS)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        # The text (line 1) and the record a lambda takes (line 9); not the
+        # provider, the coroutine that never waits, nor the values.
+        named = sorted(int(line.split(":")[1]) for line in run.stdout.splitlines()
+                       if line.startswith("src/Waits.cpp:"))
+        self.assertEqual(named, [1, 9], run.stdout)
+        self.assertIn("takes `const QString &name` by reference", run.stdout)
+        self.assertIn("takes `const Order &order` by reference", run.stdout)
+
+
+WAITS = """QCoro::Task<> Saver::save(const OrderProvider &server, const QString &name, qint64 id)
+{
+    auto sending = server.post(name, id);
+    co_await sending;
+}
+
+void Saver::later(Order held)
+{
+    auto run = [](QPointer<Saver> self, const Order &order) -> QCoro::Task<> {
+        auto sending = self->send(order);
+        co_await sending;
+    };
+    startDetached(run(this, held), u"Saving"_s);
+}
+
+QCoro::Task<> Saver::now(const QString &name)
+{
+    return send(name);
+}
+"""
 
 # Formatted as clang-format leaves it, so only the co_returns are at fault.
 HELD = """QCoro::Task<Wish> Holder::wish()
