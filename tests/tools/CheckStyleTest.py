@@ -120,6 +120,27 @@ class CheckStyle(unittest.TestCase):
         self.assertIn("takes `const QString &name` by reference", run.stdout)
         self.assertIn("takes `const Order &order` by reference", run.stdout)
 
+    def test_a_signal_handed_to_a_lambda_names_its_receiver(self):
+        (self.tree / "src" / "Wired.cpp").write_text(WIRED)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        # The lambda without a receiver (line 3), over two lines too (line
+        # 4); not those with a context, nor a member slot.
+        named = sorted(int(line.split(":")[1]) for line in run.stdout.splitlines()
+                       if line.startswith("src/Wired.cpp:"))
+        self.assertEqual(named, [3, 4], run.stdout)
+        self.assertIn("without a receiver", run.stdout)
+
+
+WIRED = """void Page::wire(Model *model)
+{
+    connect(model, &Model::changed, [this] { refresh(); });
+    QObject::connect(
+        m_list.get(), &RecordListModelBase::countChanged, [this](int count) { setCount(count); });
+    connect(model, &Model::changed, this, [this] { refresh(); });
+    connect(model, &Model::reset, this, &Page::refresh);
+}
+"""
 
 WAITS = """QCoro::Task<> Saver::save(const OrderProvider &server, const QString &name, qint64 id)
 {
