@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tools/check-layers on a small tree of its own (layers/): quiet on the tree
 as it is; one line per offence once an upward include, an include of another
-feature's inside, an upward QML import and an upward link are planted."""
+feature's inside, an upward QML import, an upward link and a feature's call of
+a program-wide instance are planted."""
 
 import shutil
 import subprocess
@@ -61,6 +62,10 @@ class CheckLayers(unittest.TestCase):
             tree, "src/features/orders/controllers/OrderController.h", '#include "features/orders/pages/OrderPage.h"'
         )
         qml = plant(tree, "src/widgets/Card.qml", "import Fixture.Orders")
+        # A feature reaching a program-wide service; a comment naming one is no call.
+        instance = plant(tree, "src/features/orders/pages/OrderPage.cpp",
+                         "int shown() { return MessageService::instance()->count(); }")
+        plant(tree, "src/features/orders/pages/OrderPage.cpp", "// not MessageService::instance() here")
         link = plant(tree, "src/models/CMakeLists.txt", "target_link_libraries(fx_models PUBLIC fx_controllers)")
         configure(tree, self.tmp / "build")
         result = check(tree, self.tmp / "build")
@@ -70,6 +75,8 @@ class CheckLayers(unittest.TestCase):
             [
                 f'src/features/orders/controllers/OrderController.h:{logic}: "features/orders/pages/OrderPage.h": '
                 "logic includes features (features/orders/pages)",
+                f"src/features/orders/pages/OrderPage.cpp:{instance}: MessageService::instance(): a feature takes "
+                "its services from its wiring or its engine's set",
                 f'src/features/orders/pages/OrderPage.h:{inside}: "features/chat/controllers/ChatController.h": '
                 "features (features/orders/pages) includes the inside of features (features/chat)",
                 f'src/models/CMakeLists.txt:{link}: fx_models -> fx_controllers: models links controllers',
