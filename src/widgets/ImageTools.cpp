@@ -5,13 +5,13 @@
 #include "platform/media/LocalFiles.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
@@ -102,11 +102,18 @@ QString ImageTools::cropToFile(const QString &path, const QRectF &normalizedRect
         return {};
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     QDir().mkpath(dir);
-    const QString out = dir + u"/crop-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".jpg"_s;
-    QImageWriter writer(out, "jpeg");
-    writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(image.copy(pixels)))
+    // A name of its own, made with the file (owner-only): a person's photo in
+    // a shared temporary folder is not for the other users of the machine,
+    // and two crops never write over each other.
+    QTemporaryFile file(dir + u"/crop-XXXXXX.jpg"_s);
+    if (!file.open())
         return {};
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(image.copy(pixels)) || !file.flush())
+        return {}; // the file goes with `file`
+    file.setAutoRemove(false);
+    const QString out = file.fileName();
     LocalFiles::noteOwn(out);
     return out;
 }

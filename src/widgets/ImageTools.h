@@ -38,9 +38,9 @@ public:
     static QCoro::Task<std::optional<QByteArray>> compressImage(QString path);
 
     // Writes the part `normalizedRect` (fractions 0..1 of the width and
-    // height) of the picture at `path` as a JPEG of the given quality into the
-    // temporary folder and returns its path; empty when the picture cannot be
-    // read or written.
+    // height) of the picture at `path` as a JPEG of the given quality into a
+    // file of its own in the temporary folder, readable by this user only,
+    // and returns its path; empty when the picture cannot be read or written.
     Q_INVOKABLE static QString cropToFile(const QString &path, const QRectF &normalizedRect, int quality);
 
     // A local file's path from a picker's address ("file:///a/b.jpg" -> "/a/b.jpg").

@@ -127,7 +127,15 @@ TEST(ImageTools, CropWritesTheChosenPartAsJpeg)
     QImageReader reader(out);
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(100, 100));
+    // A person's photo in the shared temporary folder: for this user only,
+    // and a second crop of the same moment is a file of its own.
+    const QFileDevice::Permissions others
+        = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    EXPECT_FALSE(QFile::permissions(out) & others) << QFile::permissions(out).toInt();
+    const QString again = ImageTools::cropToFile(source, QRectF(0.25, 0, 0.5, 1), 70);
+    EXPECT_NE(again, out);
     QFile::remove(out);
+    QFile::remove(again);
 
     EXPECT_TRUE(ImageTools::cropToFile(dir.filePath(u"missing.png"_s), QRectF(0, 0, 1, 1), 70).isEmpty());
     EXPECT_TRUE(ImageTools::cropToFile(source, QRectF(2, 2, 1, 1), 70).isEmpty()) << "outside the picture";
