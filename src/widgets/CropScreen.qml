@@ -36,6 +36,18 @@ Popup {
         frame.reset()
     }
 
+    // The picture is cut on a worker: a large photo does not stop the window.
+    CropJob {
+        id: job
+        onFinished: out => {
+            crop.close()
+            if (out.length > 0)
+                crop.cropped(out)
+            else
+                crop.cancelled()
+        }
+    }
+
     background: Rectangle {
         color: crop.Material.backgroundColor
     }
@@ -51,6 +63,7 @@ Popup {
                 ToolButton {
                     objectName: "cropCancel"
                     text: qsTr("Cancel")
+                    enabled: !job.busy
                     onClicked: {
                         crop.close()
                         crop.cancelled()
@@ -67,14 +80,8 @@ Popup {
                 objectName: "cropConfirm"
                 anchors.right: parent.right
                 text: qsTr("Crop")
-                onClicked: {
-                    const out = ImageTools.cropToFile(crop.path, frame.normalized(), crop.quality)
-                    crop.close()
-                    if (out.length > 0)
-                        crop.cropped(out)
-                    else
-                        crop.cancelled()
-                }
+                enabled: !job.busy
+                onClicked: job.start(crop.path, frame.normalized(), crop.quality)
             }
         }
 

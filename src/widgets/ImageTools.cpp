@@ -1,5 +1,7 @@
 #include "widgets/ImageTools.h"
 
+#include "core/Worker.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
 #include "platform/media/LocalFiles.h"
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -116,6 +119,33 @@ QString ImageTools::cropToFile(const QString &path, const QRectF &normalizedRect
     const QString out = file.fileName();
     LocalFiles::noteOwn(out);
     return out;
+}
+
+CropJob::CropJob(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CropJob::start(const QString &path, const QRectF &normalizedRect, int quality)
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    Q_EMIT busyChanged();
+    startDetached(run(path, normalizedRect, quality), u"Cropping a picture"_s);
+}
+
+QCoro::Task<> CropJob::run(QString path, QRectF normalizedRect, int quality)
+{
+    QPointer<CropJob> self(this);
+    auto cropping = onWorker(
+        [path, normalizedRect, quality] { return ImageTools::cropToFile(path, normalizedRect, quality); });
+    const QString out = co_await cropping;
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT busyChanged();
+    Q_EMIT finished(out);
 }
 
 QString ImageTools::localPath(const QUrl &url)

@@ -41,8 +41,37 @@ public:
     // height) of the picture at `path` as a JPEG of the given quality into a
     // file of its own in the temporary folder, readable by this user only,
     // and returns its path; empty when the picture cannot be read or written.
-    Q_INVOKABLE static QString cropToFile(const QString &path, const QRectF &normalizedRect, int quality);
+    // It decodes and encodes the whole picture: views crop through CropJob,
+    // which runs it on a worker.
+    static QString cropToFile(const QString &path, const QRectF &normalizedRect, int quality);
 
     // A local file's path from a picker's address ("file:///a/b.jpg" -> "/a/b.jpg").
     Q_INVOKABLE static QString localPath(const QUrl &url);
+};
+
+// One crop of a cropping screen, run on a worker so that a large photo does
+// not stop the window: `start` returns at once, `finished` brings the
+// cropped copy's path (empty when it could not be made). A crop that ends
+// after its screen is gone reports nothing.
+class CropJob : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    explicit CropJob(QObject *parent = nullptr);
+
+    bool busy() const { return m_busy; }
+    // Ignored while a crop runs.
+    Q_INVOKABLE void start(const QString &path, const QRectF &normalizedRect, int quality);
+
+Q_SIGNALS:
+    void busyChanged();
+    void finished(const QString &path);
+
+private:
+    QCoro::Task<> run(QString path, QRectF normalizedRect, int quality);
+
+    bool m_busy = false;
 };

@@ -1,4 +1,5 @@
 #include "widgets/ImageTools.h"
+#include "core/Worker.h"
 #include "core/messages/MessageService.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QQmlEngine>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,7 +162,17 @@ TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
     std::optional<std::optional<QString>> cut;
     auto cutting = storeResult(MediaPicker::instance()->cropPicture(&model, source, 70), &cut);
     WAIT_FOR(cropperIn());
-    ASSERT_TRUE(h.click(u"cropConfirm"_s));
+    {
+        // The picture is cut on a worker, not within the press: with every
+        // worker held, the press returns and nothing is answered yet.
+        QSemaphore gate;
+        const int workers = workerPool()->maxThreadCount();
+        for (int i = 0; i < workers; ++i)
+            workerPool()->start([&gate] { gate.acquire(); });
+        const auto opening = qScopeGuard([&] { gate.release(workers); });
+        ASSERT_TRUE(h.click(u"cropConfirm"_s));
+        EXPECT_FALSE(cut.has_value());
+    }
     WAIT_FOR(cut.has_value());
     ASSERT_TRUE(*cut);
     EXPECT_EQ(QImageReader(**cut).format(), "jpeg");
