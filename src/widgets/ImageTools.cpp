@@ -15,10 +15,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-
-#include <QCoro/QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -67,11 +64,11 @@ QCoro::Task<std::optional<QByteArray>> ImageTools::compressImageFromBytes(QByteA
         co_return result;
     }
     LoaderHandle loader = MessageService::instance()->showLoader(true);
-    QFuture<std::optional<QByteArray>> encoding
-        = QtConcurrent::run([bytes, q = *quality] { return encodeJpeg(bytes, q); });
-    co_await encoding;
+    // On the program's workers: Qt's own pool stays free for the pictures a
+    // page converts while it is built.
+    auto encoding = onWorker([bytes, q = *quality] { return encodeJpeg(bytes, q); });
+    result = co_await encoding;
     loader.close();
-    result = encoding.result();
     if (!result)
         qCWarning(lcViews) << "compress: the picture could not be decoded";
     co_return result;

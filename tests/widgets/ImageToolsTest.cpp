@@ -15,6 +15,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <QCoro/QCoroTask>
 
@@ -96,6 +97,16 @@ TEST(ImageTools, SmallPictureUnchangedLargeOneReencodedWithLoaderClosed)
     EXPECT_EQ(reader.format(), "jpeg");
     EXPECT_EQ(reader.size(), QSize(400, 400));
     EXPECT_FALSE(MessageService::instance()->loaderOpen());
+
+    // Qt's own pool, which a page's pictures wait on, is not where it runs:
+    // with every thread of it held, a large picture is still compressed.
+    QSemaphore gate;
+    QThreadPool *qtPool = QThreadPool::globalInstance();
+    const int held = qtPool->maxThreadCount();
+    for (int i = 0; i < held; ++i)
+        qtPool->start([&gate] { gate.acquire(); });
+    const auto opening = qScopeGuard([&] { gate.release(held); });
+    EXPECT_TRUE(await(ImageTools::compressImageFromBytes(large)).has_value());
 }
 
 TEST(ImageTools, BrokenPictureReportsFailureAndClosesLoader)
