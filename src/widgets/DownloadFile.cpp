@@ -107,10 +107,19 @@ QCoro::Task<> DownloadFile::fetchAndHand(bool redownload)
     }
     if (!file || !m_handoff)
         co_return;
-    if (m_share)
+    if (m_share) {
         m_handoff->share(*file);
-    else
-        m_handoff->open(*file);
+        co_return;
+    }
+    if (shownKindSuffix(*file).isEmpty()) {
+        // The default application of a program or a script runs it.
+        qCWarning(lcViews).noquote() << QStringLiteral("not opened, not a document:") << logText(url);
+        MessageService *bars = m_messages ? m_messages : ProgramServices::findFor<MessageService>(this);
+        if (bars)
+            bars->showError(tr_("This file is not a document and was not opened."));
+        co_return;
+    }
+    m_handoff->open(*file);
 }
 
 void DownloadFile::tap()

@@ -138,6 +138,32 @@ TEST_F(DownloadWidgetTest, ADownloadCutAtItsBoundTellsThePerson)
         u"The download took too long and was stopped. Please try again."_s);
 }
 
+// A file the server sends as a program, whatever it is called, is kept but
+// never handed to the machine's default application, which would run it:
+// the person is told. An export its reply names a document opens.
+TEST_F(DownloadWidgetTest, OnlyADocumentIsOpenedAndAProgramIsRefusedWithAWord)
+{
+    MessageService bars;
+    button.setServices(cache.get(), &handoff, &bars);
+    FakeReply program = FakeReply::text("MZ");
+    program.contentType = "application/x-msdownload";
+    server.on("GET", u"/api/exports/orders.exe"_s, program);
+    button.setProperty("url", server.url(u"/api/exports/orders.exe"_s).toString());
+    QCoro::waitFor(button.fetchAndHand(false));
+    EXPECT_TRUE(handoff.opened.isEmpty());
+    ASSERT_EQ(bars.rowCount(), 1);
+    EXPECT_EQ(bars.data(bars.index(0), MessageService::MessageRole).toString(),
+        u"This file is not a document and was not opened."_s);
+
+    FakeReply csv = FakeReply::text("id,total\n");
+    csv.contentType = "text/csv";
+    server.on("GET", u"/api/orders"_s, csv);
+    button.setProperty("url", server.url(u"/api/orders"_s).toString() + u"?download=1"_s);
+    QCoro::waitFor(button.fetchAndHand(false));
+    ASSERT_EQ(handoff.opened.size(), 1);
+    EXPECT_TRUE(handoff.opened.first().endsWith(u".csv"_s));
+}
+
 TEST_F(DownloadWidgetTest, ShareHandsTheFileToTheShareFacility)
 {
     button.setProperty("share", true);

@@ -14,17 +14,103 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
-// The address's extension when it is a short plain one, so that the file
-// opens with the right application.
-QString cacheSuffix(const QUrl &url)
+// The kinds opened, by suffix, with the content type a server names each by.
+struct ShownKind
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
-    const QString suffix = QFileInfo(url.path()).suffix();
-    return plain.match(suffix).hasMatch() ? QStringLiteral(".") + suffix.toLower() : QString();
+    const char *suffix;
+    const char *type;
+};
+constexpr ShownKind kShownKinds[] = {
+    { "csv", "text/csv" },
+    { "txt", "text/plain" },
+    { "pdf", "application/pdf" },
+    { "xls", "application/vnd.ms-excel" },
+    { "xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet" },
+    { "ods", "application/vnd.oasis.opendocument.spreadsheet" },
+    { "png", "image/png" },
+    { "jpg", "image/jpeg" },
+    { "jpeg", "" },
+    { "gif", "image/gif" },
+    { "webp", "image/webp" },
+    { "mp3", "audio/mpeg" },
+    { "m4a", "audio/mp4" },
+    { "aac", "audio/aac" },
+    { "ogg", "audio/ogg" },
+    { "opus", "audio/opus" },
+    { "wav", "audio/wav" },
+    { "mp4", "video/mp4" },
+    { "webm", "video/webm" },
+    { "mov", "video/quicktime" },
+    { "3gp", "video/3gpp" },
+};
+
+// The suffix of the kind a reply names when its address names none: the
+// file name it gives ("Content-Disposition"), else its content type.
+QString replySuffix(const QNetworkReply &reply)
+{
+    static const QRegularExpression fileName(
+        QStringLiteral(R"(filename\*?\s*=\s*(?:[\w-]*'[\w-]*')?"?([^";]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch named
+        = fileName.match(QString::fromLatin1(reply.rawHeader("Content-Disposition")));
+    if (named.hasMatch()) {
+        if (QString suffix = shownKindSuffix(named.captured(1).trimmed()); !suffix.isEmpty())
+            return suffix;
+    }
+    const QByteArray type = reply.header(QNetworkRequest::ContentTypeHeader)
+                                .toByteArray()
+                                .split(';')
+                                .constFirst()
+                                .trimmed()
+                                .toLower();
+    for (const ShownKind &kind : kShownKinds) {
+        if (*kind.type && type == kind.type)
+            return QStringLiteral(".") + QLatin1String(kind.suffix);
+    }
+    return {};
+}
+
+// The files kept in `folder` for the address hashed `key`: the key alone or
+// with the suffix of a shown kind (a save still being written, or a file
+// of a kind never opened, is none of them).
+QStringList keptFiles(const QString &folder, const QString &key)
+{
+    QStringList out;
+    const QDir dir(folder);
+    const QStringList names
+        = dir.entryList({ key, key + QStringLiteral(".*") }, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (name == key || shownKindSuffix(name) == QStringView(name).mid(key.size()))
+            out.append(dir.filePath(name));
+    }
+    return out;
+}
+
+QString hashOf(const QUrl &url)
+{
+    const QByteArray hash = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+    return QString::fromLatin1(hash.left(40));
 }
 } // namespace
+
+QString shownKindSuffix(QStringView path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QStringView name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return {};
+    const QString suffix = name.mid(dot + 1).toString().toLower();
+    for (const ShownKind &kind : kShownKinds) {
+        if (suffix == QLatin1String(kind.suffix))
+            return QStringLiteral(".") + suffix;
+    }
+    return {};
+}
 
 DiskFileCache::DiskFileCache(QString folder, QNetworkAccessManager *network)
     : m_folder(std::move(folder))
@@ -50,18 +136,22 @@ QNetworkAccessManager *DiskFileCache::network()
     return m_network;
 }
 
+QString DiskFileCache::fileFor(const QUrl &url, const QString &suffix) const
+{
+    return QDir(m_folder).filePath(hashOf(url) + suffix);
+}
+
 QString DiskFileCache::fileFor(const QUrl &url) const
 {
-    const QByteArray hash = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
-    return QDir(m_folder).filePath(QString::fromLatin1(hash.left(40)) + cacheSuffix(url));
+    return fileFor(url, shownKindSuffix(url.path()));
 }
 
 std::optional<QString> DiskFileCache::lookup(const QUrl &url) const
 {
-    const QString file = fileFor(url);
-    if (QFileInfo(file).isFile())
-        return file;
-    return std::nullopt;
+    const QStringList kept = keptFiles(m_folder, hashOf(url));
+    if (kept.isEmpty())
+        return std::nullopt;
+    return kept.constFirst();
 }
 
 QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders headers)
@@ -75,7 +165,6 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
     }
     if (!QDir().mkpath(m_folder))
         co_return FetchedFile {};
-    const QString target = fileFor(url);
     QNetworkRequest request(url);
     bool carriesCredentials = false;
     for (const auto &[name, value] : headers) {
@@ -88,22 +177,41 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
                            : QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(int(timeout.count()));
 
-    auto file = std::make_shared<QSaveFile>(target);
-    if (!file->open(QIODevice::WriteOnly))
-        co_return FetchedFile {};
+    // The file is named once the reply has said what it holds: by the
+    // address's suffix, else by the reply's, and without one when neither
+    // names a kind that is shown.
+    const QString addressSuffix = shownKindSuffix(url.path());
+    const QString unnamed = fileFor(url, QString());
+    auto file = std::make_shared<std::unique_ptr<QSaveFile>>();
     QNetworkReply *reply = network()->get(request);
+    const auto openFile = [file, reply, addressSuffix, unnamed]() -> QSaveFile * {
+        if (!*file) {
+            const QString suffix = addressSuffix.isEmpty() ? replySuffix(*reply) : addressSuffix;
+            *file = std::make_unique<QSaveFile>(unnamed + suffix);
+            if (!(*file)->open(QIODevice::WriteOnly))
+                return nullptr;
+        }
+        return (*file)->isOpen() ? file->get() : nullptr;
+    };
     auto cut = std::make_shared<FetchedFile::Cut>(FetchedFile::Cut::No);
+    auto unwritable = std::make_shared<bool>(false);
     const qint64 limit = maxBytes;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, cut, limit] {
-        if (*cut != FetchedFile::Cut::No)
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, openFile, cut, unwritable, limit] {
+        if (*cut != FetchedFile::Cut::No || *unwritable)
             return;
+        QSaveFile *out = openFile();
+        if (!out) {
+            *unwritable = true;
+            reply->abort();
+            return;
+        }
         const QByteArray chunk = reply->readAll();
-        if (file->pos() + chunk.size() > limit) {
+        if (out->pos() + chunk.size() > limit) {
             *cut = FetchedFile::Cut::TooLarge;
             reply->abort();
             return;
         }
-        file->write(chunk);
+        out->write(chunk);
     });
     abortPast(reply, deadline, [cut] {
         if (*cut == FetchedFile::Cut::No)
@@ -113,11 +221,13 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
     const bool wasCut = *cut != FetchedFile::Cut::No;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    if (!wasCut && error == QNetworkReply::NoError)
-        file->write(reply->readAll());
+    QSaveFile *out = nullptr;
+    if (!wasCut && !*unwritable && error == QNetworkReply::NoError && (out = openFile()))
+        out->write(reply->readAll());
     reply->deleteLater();
     if (wasCut || error != QNetworkReply::NoError || status < 200 || status > 299) {
-        file->cancelWriting();
+        if (*file)
+            (*file)->cancelWriting();
         // The error's code, not its text: Qt's text repeats the whole address.
         qCWarning(lcPlatform).noquote()
             << QStringLiteral("download failed:") << status
@@ -128,8 +238,15 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
             << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return FetchedFile { .file = std::nullopt, .cut = *cut };
     }
-    if (!file->commit())
+    if (!out || !out->commit())
         co_return FetchedFile {};
+    const QString target = out->fileName();
+    // The copy kept before under another kind's name goes: one file an
+    // address.
+    for (const QString &older : keptFiles(m_folder, hashOf(url))) {
+        if (older != target)
+            QFile::remove(older);
+    }
     co_return FetchedFile { .file = target };
 }
 

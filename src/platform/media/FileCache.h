@@ -19,6 +19,14 @@ class QNetworkAccessManager;
 
 using RequestHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// The kinds of file this program hands to the machine's default
+// application: documents, pictures, sound and video, which the
+// applications that take them show without running anything. The suffix
+// (".pdf") of `path` when it names one of them, else the empty text: a
+// program, a script, a shortcut or a web page is never named or opened as
+// one, whatever its address or its server says.
+QString shownKindSuffix(QStringView path);
+
 // Files fetched from the network and kept on the machine under their
 // address, so that the next use needs no transfer.
 class DiskFileCache;
@@ -63,7 +71,9 @@ public:
     QCoro::Task<FetchedFile> download(QUrl url, RequestHeaders headers = {}) override;
 
     QString folder() const { return m_folder; }
-    // The file an address is kept in, whether or not it exists.
+    // The file an address is kept in, whether or not it exists, when its
+    // own suffix names its kind. A download names the kind from the reply
+    // too (its file name, its content type) when the address does not.
     QString fileFor(const QUrl &url) const;
 
     // The bounds of one download: its size, the longest silence, and its
@@ -75,6 +85,7 @@ public:
 
 private:
     QNetworkAccessManager *network();
+    QString fileFor(const QUrl &url, const QString &suffix) const;
 
     QString m_folder;
     QPointer<QNetworkAccessManager> m_network;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTimer>
 
@@ -104,6 +105,69 @@ TEST_F(DiskFileCacheTest, ATricklingServerIsCutAtTheWholeDownloadsBoundAndLeaves
     EXPECT_EQ(got.cut, FetchedFile::Cut::TooLong);
     EXPECT_LT(took.elapsed(), 4000);
     EXPECT_EQ(contentOf(cache.fileFor(url)), QByteArray("kept"));
+    EXPECT_EQ(QDir(cache.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A file is kept under the kind its address names, else the kind the reply
+// names (its file name, then its content type), and only a kind shown
+// without running anything: a program or a script the server sends under
+// any name is kept without a suffix the machine would run it by.
+TEST_F(DiskFileCacheTest, AKeptFileIsNamedOnlyAsAShownKind)
+{
+    struct Case
+    {
+        const char *path;
+        QByteArray type;
+        QByteArray disposition;
+        QString suffix;
+    };
+    const Case cases[] = {
+        { "/exports/list.PDF", "text/html", {}, u".pdf"_s },
+        { "/api/orders", "text/csv; charset=utf-8", {}, u".csv"_s },
+        { "/api/orders/pdf", "application/octet-stream", "attachment; filename=\"orders.pdf\"", u".pdf"_s },
+        { "/api/samples/1", "application/json", "attachment; filename*=UTF-8''r%C3%A9sum%C3%A9.xlsx",
+            u".xlsx"_s },
+        { "/setup.exe", "application/x-msdownload", {}, QString() },
+        { "/invoice.pdf.exe", "application/octet-stream", "attachment; filename=\"invoice.pdf.lnk\"",
+            QString() },
+        { "/api/file", "text/html", "attachment; filename=\"shop.desktop\"", QString() },
+        { "/run.sh", "text/plain", {}, u".txt"_s },
+        { "/page.html", "text/html", {}, QString() },
+    };
+    DiskFileCache cache(filePath(u"files"_s), &network);
+    QStringList wrong;
+    for (const Case &c : cases) {
+        FakeReply reply = FakeReply::text("body");
+        reply.contentType = c.type;
+        if (!c.disposition.isEmpty())
+            reply = reply.withHeader("Content-Disposition", c.disposition);
+        server.on("GET", QString::fromLatin1(c.path), reply);
+        const QUrl url = server.url(QString::fromLatin1(c.path));
+        const FetchedFile got = QCoro::waitFor(cache.download(url));
+        const QString name = got ? QFileInfo(*got).fileName() : u"(none)"_s;
+        if (!got || name.mid(40) != c.suffix || cache.lookup(url) != got.file || contentOf(*got) != "body")
+            wrong.append(QString::fromLatin1(c.path) + u" kept as "_s + name);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// The same address fetched again as another kind keeps one file, the new.
+TEST_F(DiskFileCacheTest, AnAddressFetchedAsAnotherKindKeepsOnlyTheNewFile)
+{
+    DiskFileCache cache(filePath(u"files"_s), &network);
+    const QUrl url = server.url(u"/api/orders"_s);
+    FakeReply csv = FakeReply::text("id,total");
+    csv.contentType = "text/csv";
+    server.on("GET", u"/api/orders"_s, csv);
+    ASSERT_TRUE(QCoro::waitFor(cache.download(url)));
+    server.reset();
+    FakeReply pdf = FakeReply::text("%PDF-1.4");
+    pdf.contentType = "application/pdf";
+    server.on("GET", u"/api/orders"_s, pdf);
+    const FetchedFile got = QCoro::waitFor(cache.download(url));
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->endsWith(u".pdf"_s));
+    EXPECT_EQ(cache.lookup(url), got.file);
     EXPECT_EQ(QDir(cache.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
