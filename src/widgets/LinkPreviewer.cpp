@@ -73,6 +73,13 @@ double LinkPreviewer::heightOf(const std::optional<QString> &declared)
     return std::min(height, 400.0);
 }
 
+QString LinkPreviewer::image() const
+{
+    // A preview kept from before its picture was checked is checked here.
+    const std::optional<QUrl> address = m_preview.pictureAddress(QUrl(m_url));
+    return address ? address->toString(QUrl::FullyEncoded) : QString();
+}
+
 void LinkPreviewer::start(const QString &text)
 {
     if (m_started)

@@ -55,7 +55,8 @@ public:
     QString url() const { return m_url; }
     QString title() const { return m_preview.title.value_or(QString()); }
     QString description() const { return m_preview.description.value_or(QString()); }
-    QString image() const { return m_preview.image.value_or(QString()); }
+    // The picture only where a page may send the view for it.
+    QString image() const;
     QString pageUrl() const { return m_preview.url.value_or(QString()); }
     double boxHeight() const { return heightOf(m_preview.imageHeight); }
     const LinkPreview &preview() const { return m_preview; }

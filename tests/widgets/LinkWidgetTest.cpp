@@ -109,6 +109,39 @@ TEST_F(LinkPreviewerTest, APageAnsweringWithAnErrorIsKeptAsAnEmptyPreview)
     EXPECT_EQ(previewer->boxHeight(), 150);
 }
 
+// The page is anyone's: its picture is fetched only from an https address
+// on the public internet, a relative one read against the page, and never a
+// file of this machine, a program resource or a machine of the person's own
+// network. Kept previews are read the same way as fetched ones.
+TEST_F(LinkPreviewerTest, ThePagesPictureIsShownOnlyFromAPublicHttpsAddress)
+{
+    const QList<QPair<QString, QString>> cases {
+        { u"https://cdn.example/shoe.jpg"_s, u"https://cdn.example/shoe.jpg"_s },
+        { u"/media/shoe.jpg"_s, u"https://shop.example/media/shoe.jpg"_s },
+        { u"  https://93.184.216.34/a.png "_s, u"https://93.184.216.34/a.png"_s },
+        { u"file:///home/owner/.ssh/id_rsa"_s, QString() },
+        { u"qrc:/Quorvel/Widgets/images/logo.png"_s, QString() },
+        { u"http://cdn.example/shoe.jpg"_s, QString() },
+        { u"https://192.168.1.1/cgi-bin/reboot"_s, QString() },
+        { u"https://127.0.0.1:8080/admin.png"_s, QString() },
+        { u"https://[::1]/a.png"_s, QString() },
+        { u"https://admin:admin@cdn.example/a.png"_s, QString() },
+        { u"image://photos/1"_s, QString() },
+    };
+    QStringList wrong;
+    for (const auto &[declared, shown] : cases) {
+        LinkPreview page;
+        page.image = declared;
+        EXPECT_TRUE(links->write(address, page.toStoredJson()));
+        const auto previewer = show(address);
+        if (previewer->image() != shown)
+            wrong.append(declared + u" shown as "_s + previewer->image());
+        EXPECT_EQ(page.pictureAddress(QUrl(address)).value_or(QUrl()).toString(QUrl::FullyEncoded), shown);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(fetcher.fetched.isEmpty()) << "each was read from the container";
+}
+
 TEST_F(LinkPreviewerTest, ATextWithoutLinkShowsNothing)
 {
     auto previewer = std::make_unique<LinkPreviewer>();

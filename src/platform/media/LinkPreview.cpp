@@ -109,6 +109,20 @@ LinkPreview LinkPreview::fromStoredJson(const QByteArray &json)
     return preview;
 }
 
+std::optional<QUrl> LinkPreview::pictureAddress(const QUrl &page) const
+{
+    if (!image || image->trimmed().isEmpty())
+        return std::nullopt;
+    const QUrl address = page.resolved(QUrl(image->trimmed()));
+    if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty()
+        || !address.userInfo().isEmpty())
+        return std::nullopt;
+    QHostAddress literal;
+    if (literal.setAddress(address.host()) && !isPublicAddress(literal))
+        return std::nullopt;
+    return address;
+}
+
 LinkPreview LinkPreview::fromHtml(const QByteArray &html)
 {
     static const QRegularExpression metaTag(
@@ -231,7 +245,16 @@ QCoro::Task<std::optional<LinkPreview>> HttpLinkPreviewFetcher::fetch(QUrl url)
         if (status != 200)
             co_return LinkPreview {};
         body->append(reply->readAll());
-        co_return LinkPreview::fromHtml(body->left(limit));
+        LinkPreview preview = LinkPreview::fromHtml(body->left(limit));
+        const std::optional<QUrl> picture = preview.pictureAddress(url);
+        bool pictureAllowed = false;
+        if (picture)
+            pictureAllowed = co_await mayFetch(*picture);
+        if (preview.image && !pictureAllowed)
+            qCWarning(lcPlatform).noquote() << QStringLiteral("link preview picture refused:") << url.host();
+        preview.image
+            = pictureAllowed ? std::optional<QString>(picture->toString(QUrl::FullyEncoded)) : std::nullopt;
+        co_return preview;
     }
     co_return std::nullopt;
 }

@@ -39,6 +39,13 @@ struct LinkPreview
     std::optional<QString> videoHeight;
     QStringList videoTags;
 
+    // The page's picture as an address to fetch: `image` resolved against
+    // `page`, the page's own address. The page is anyone's, so only an
+    // https address without credentials, whose host is no literal address
+    // off the public internet; none otherwise (a local file, a program
+    // resource, a machine of the person's own network).
+    std::optional<QUrl> pictureAddress(const QUrl &page) const;
+
     // The JSON object of all eighteen fields, absent ones as null.
     QByteArray toStoredJson() const;
     // A stored entry: each text field "" when missing, no video tags.
@@ -66,7 +73,8 @@ public:
 // The real fetcher. Links come from other people's messages, so it fetches
 // https only, sends no cookies and no credentials, keeps none, stops after a
 // time-out and a size cap, and never reaches a loopback or private address
-// (each redirect is checked again).
+// (each redirect is checked again). The preview's picture, which the view
+// fetches later, is checked as a page is, and dropped when refused.
 class HttpLinkPreviewFetcher : public LinkPreviewFetcher
 {
 public:
