@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString linksContainer = QStringLiteral("links");
 } // namespace
@@ -78,6 +80,24 @@ QString LinkPreviewer::image() const
     // A preview kept from before its picture was checked is checked here.
     const std::optional<QUrl> address = m_preview.pictureAddress(QUrl(m_url));
     return address ? address->toString(QUrl::FullyEncoded) : QString();
+}
+
+QString LinkPreviewer::pageUrl() const
+{
+    // A page may declare any address: named on the card under another
+    // site's, a link would read as that site's.
+    const QString declared = m_preview.url.value_or(QString());
+    if (declared.isEmpty())
+        return declared;
+    const auto site = [](const QUrl &url) {
+        const QString host = url.host().toLower();
+        return host.startsWith(u"www."_s) ? host.mid(4) : host;
+    };
+    const QUrl page(declared.trimmed(), QUrl::StrictMode);
+    const QUrl link(m_url);
+    const bool sameSite = page.isValid() && (page.scheme() == u"https"_s || page.scheme() == u"http"_s)
+        && !page.host().isEmpty() && site(page) == site(link);
+    return sameSite ? declared : m_url;
 }
 
 void LinkPreviewer::start(const QString &text)

@@ -57,7 +57,9 @@ public:
     QString description() const { return m_preview.description.value_or(QString()); }
     // The picture only where a page may send the view for it.
     QString image() const;
-    QString pageUrl() const { return m_preview.url.value_or(QString()); }
+    // The address the page gives itself, when it is on the link's own site;
+    // else the link, which is what a tap opens.
+    QString pageUrl() const;
     double boxHeight() const { return heightOf(m_preview.imageHeight); }
     const LinkPreview &preview() const { return m_preview; }
     QStringList links() const { return m_links; }

@@ -142,6 +142,33 @@ TEST_F(LinkPreviewerTest, ThePagesPictureIsShownOnlyFromAPublicHttpsAddress)
     EXPECT_TRUE(fetcher.fetched.isEmpty()) << "each was read from the container";
 }
 
+// The card's address is the page's own only on the link's site: a page
+// declaring another site's address would have the card name a site the
+// tap does not open.
+TEST_F(LinkPreviewerTest, TheCardNamesThePagesAddressOnlyOnTheLinksOwnSite)
+{
+    const QList<QPair<QString, QString>> cases {
+        { u"https://shop.example/p/12?ref=og"_s, u"https://shop.example/p/12?ref=og"_s },
+        { u"https://www.shop.example/p/12"_s, u"https://www.shop.example/p/12"_s },
+        { u"https://SHOP.example/p/12"_s, u"https://SHOP.example/p/12"_s },
+        { u"https://mybank.example/login"_s, address },
+        { u"https://shop.example.evil.example/p"_s, address },
+        { u"javascript:alert(1)"_s, address },
+        { u"file:///etc/passwd"_s, address },
+        { QString(), QString() },
+    };
+    QStringList wrong;
+    for (const auto &[declared, shown] : cases) {
+        LinkPreview page;
+        if (!declared.isNull())
+            page.url = declared;
+        EXPECT_TRUE(links->write(address, page.toStoredJson()));
+        if (const auto previewer = show(address); previewer->pageUrl() != shown)
+            wrong.append(declared + u" shown as "_s + previewer->pageUrl());
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
 TEST_F(LinkPreviewerTest, ATextWithoutLinkShowsNothing)
 {
     auto previewer = std::make_unique<LinkPreviewer>();
