@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <cmath>
+
 namespace {
 
 struct Field
@@ -66,6 +68,17 @@ const Field kFields[] = {
     { "max_stored_templates", "QUORVEL_MAX_STORED_TEMPLATES", &positive<&CloudSettings::maxStoredTemplates> },
 };
 
+// A number of the file as a field reads it: the digits of a whole number
+// within range, else its text, which no whole-number field takes (casting
+// 2.5 would give 2, and 1e30 has no 64-bit value at all).
+QString numberText(double d)
+{
+    constexpr double past = 9223372036854775808.0; // 2^63
+    if (std::isfinite(d) && d == std::trunc(d) && d >= -past && d < past)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', 17);
+}
+
 QString defaultFile()
 {
     const QString env = qEnvironmentVariable("QUORVEL_CONFIG");
@@ -102,7 +115,7 @@ CloudSettings CloudSettings::load(const QString &file)
                 else if (v.isBool())
                     field.apply(s, v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
                 else if (v.isDouble())
-                    field.apply(s, QString::number(qint64(v.toDouble())));
+                    field.apply(s, numberText(v.toDouble()));
             }
         }
     }

@@ -155,3 +155,28 @@ TEST_F(RemoteConfigTest, SettingsComeFromTheFileWithTheEnvironmentOnTop)
     EXPECT_EQ(broken.webHost, CloudSettings {}.webHost);
     EXPECT_TRUE(broken.firebaseWebApiKey.isEmpty());
 }
+
+// A bound the file gives that is no whole number, or none a 64-bit number
+// holds, leaves the built-in bound: 2.5 bytes is not 2, and 1e30 has no
+// value to cast to.
+TEST_F(RemoteConfigTest, AFileBoundThatIsNoWholeNumberLeavesTheDefault)
+{
+    const CloudSettings defaults;
+    const QList<QPair<QByteArray, qint64>> cases {
+        { "4096", 4096 },
+        { "4.096e3", 4096 },
+        { "2.5", defaults.maxReplyBytes },
+        { "1e30", defaults.maxReplyBytes },
+        { "-1e30", defaults.maxReplyBytes },
+        { "9223372036854775808", defaults.maxReplyBytes },
+        { "-7", defaults.maxReplyBytes },
+        { "\"4096\"", 4096 },
+    };
+    QFile f(filePath(QStringLiteral("quorvel.json")));
+    for (const auto &[value, bound] : cases) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\"max_reply_bytes\":" + value + "}");
+        f.close();
+        EXPECT_EQ(CloudSettings::load(f.fileName()).maxReplyBytes, bound) << value.constData();
+    }
+}
