@@ -278,6 +278,24 @@ QCoro::Task<> ImportProducts::upload(QString path)
     }
     m_file = record;
     Q_EMIT fileChanged();
+    if (record.options.size() > maxColumns)
+        showError(tr_("This file has @count columns: only the first @max can be chosen.",
+            { { QStringLiteral("count"), QString::number(record.options.size()) },
+                { QStringLiteral("max"), QString::number(maxColumns) } }));
+}
+
+QStringList ImportProducts::headers() const
+{
+    if (!m_file)
+        return {};
+    QStringList out = m_file->options.mid(0, maxColumns);
+    for (QString &header : out) {
+        if (header.size() > maxHeaderChars) {
+            header.truncate(maxHeaderChars - 1);
+            header.append(QChar(0x2026));
+        }
+    }
+    return out;
 }
 
 void ImportProducts::reset()

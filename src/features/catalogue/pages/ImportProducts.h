@@ -59,7 +59,7 @@ class ImportProducts : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_PROPERTY(QString shopId READ shopId WRITE setShopId NOTIFY shopIdChanged)
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY fileChanged)
-    // The uploaded file's column headers, in column order.
+    // The uploaded file's column headers offered for choice, in column order.
     Q_PROPERTY(QStringList headers READ headers NOTIFY fileChanged)
     Q_PROPERTY(bool done READ done NOTIFY resultChanged)
     Q_PROPERTY(QString total READ total NOTIFY resultChanged)
@@ -114,7 +114,13 @@ public:
     QString shopId() const { return m_shopId; }
     void setShopId(const QString &shopId);
     bool hasFile() const { return m_file.has_value(); }
-    QStringList headers() const { return m_file ? m_file->options : QStringList(); }
+    // The first `maxColumns` headers, each cut to `maxHeaderChars`. The first
+    // row of a file is any text (a file without line breaks is one row of
+    // thousands of cells), and the page makes a chip of each header in four
+    // places: 20,000 columns held the screen for seconds and took gigabytes.
+    QStringList headers() const;
+    static constexpr qsizetype maxColumns = 500;
+    static constexpr qsizetype maxHeaderChars = 80;
     bool done() const { return m_done; }
     QString total() const { return m_reply.total; }
     QString totalSuccess() const { return m_reply.totalSuccess; }

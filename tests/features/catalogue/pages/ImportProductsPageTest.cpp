@@ -345,3 +345,34 @@ TEST(ImportSamplesTest, EachKindTakesItsOwnSampleElseTheLanguagesOneFile)
 }
 
 } // namespace
+
+// A file's first row is any text: here 2,000 cells, the first a megabyte
+// long. The page offers the first columns, each header cut short, says how
+// many it leaves out, and a chosen column is still sent by its number.
+TEST_F(ImportProductsPageTest, AFileOfThousandsOfColumnsOffersTheFirstOnesAndSaysSo)
+{
+    QByteArray reply = R"({"id":42,"url":"","options":[")" + QByteArray(1024 * 1024, 'n') + '"';
+    for (int c = 1; c < 2000; ++c)
+        reply += ",\"Column " + QByteArray::number(c) + '"';
+    reply += "]}";
+    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(reply));
+    ASSERT_NO_FATAL_FAILURE(uploadSheet(false));
+    EXPECT_EQ(lastMessage(), u"This file has 2000 columns: only the first 500 can be chosen."_s);
+    const QStringList offered = model->headers();
+    ASSERT_EQ(offered.size(), ImportProducts::maxColumns);
+    EXPECT_EQ(offered.constFirst().size(), ImportProducts::maxHeaderChars);
+    EXPECT_EQ(offered.constLast(), u"Column 499"_s);
+
+    ASSERT_TRUE(harness.click(u"entry_name"_s));
+    ASSERT_TRUE(waits::until([&] { return opened(u"columnSheet"_s); }));
+    EXPECT_EQ(harness.find(u"columnChip_500"_s), nullptr);
+    ASSERT_TRUE(harness.click(u"columnChip_0"_s));
+    ASSERT_TRUE(waits::until([&] { return !open(u"columnSheet"_s); }));
+    EXPECT_EQ(text(u"subtitle_name"_s), offered.constFirst());
+    ASSERT_NO_FATAL_FAILURE(chooseColumn(u"price"_s, 12));
+    ASSERT_NO_FATAL_FAILURE(chooseBranch(0));
+    server.on("POST", u"/api/import/products_features"_s, FakeReply::json(R"({"total":1})"));
+    ASSERT_NO_FATAL_FAILURE(submit());
+    ASSERT_TRUE(waits::until([&] { return !lastImportBody().isEmpty(); }));
+    EXPECT_TRUE(lastImportBody().startsWith(R"({"name":0,"price":12,)")) << lastImportBody().constData();
+}
