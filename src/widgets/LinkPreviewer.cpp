@@ -1,5 +1,6 @@
 #include "widgets/LinkPreviewer.h"
 
+#include "core/format/ShownText.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
@@ -73,6 +74,16 @@ double LinkPreviewer::heightOf(const std::optional<QString> &declared)
     if (!ok || std::isnan(height) || height <= 0)
         return 150;
     return std::min(height, 400.0);
+}
+
+QString LinkPreviewer::title() const
+{
+    return shown::preview(m_preview.title.value_or(QString()));
+}
+
+QString LinkPreviewer::description() const
+{
+    return shown::preview(m_preview.description.value_or(QString()));
 }
 
 QString LinkPreviewer::image() const

@@ -53,8 +53,10 @@ public:
     bool hasLink() const { return m_hasLink; }
     bool loading() const { return m_loading; }
     QString url() const { return m_url; }
-    QString title() const { return m_preview.title.value_or(QString()); }
-    QString description() const { return m_preview.description.value_or(QString()); }
+    // A page's texts as the card lays them out: a preview's length each, on
+    // one line (a page may give a megabyte of title).
+    QString title() const;
+    QString description() const;
     // The picture only where a page may send the view for it.
     QString image() const;
     // The address the page gives itself, when it is on the link's own site;

@@ -1,5 +1,6 @@
 #include "widgets/LinkPreviewer.h"
 
+#include "core/format/ShownText.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
@@ -167,6 +168,21 @@ TEST_F(LinkPreviewerTest, TheCardNamesThePagesAddressOnlyOnTheLinksOwnSite)
             wrong.append(declared + u" shown as "_s + previewer->pageUrl());
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// A page's title and description are anyone's, of any length: the card
+// lays out a preview's length of each, on one line.
+TEST_F(LinkPreviewerTest, APagesLongTextsAreShownAsAPreviewsLength)
+{
+    LinkPreview page;
+    page.title = u"Red shoe "_s + QString(1024 * 1024, u'x');
+    page.description = u"Line one\nline two "_s + QString(500 * 1024, u'y');
+    fetcher.answers.insert(QUrl(address), page);
+    const auto previewer = show(address);
+    EXPECT_LE(previewer->title().size(), shown::kPreviewChars + 1);
+    EXPECT_TRUE(previewer->title().startsWith(u"Red shoe x"_s));
+    EXPECT_LE(previewer->description().size(), shown::kPreviewChars + 1);
+    EXPECT_TRUE(previewer->description().startsWith(u"Line one line two y"_s));
 }
 
 TEST_F(LinkPreviewerTest, ATextWithoutLinkShowsNothing)
