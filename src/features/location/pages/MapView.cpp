@@ -5,7 +5,9 @@
 #include "features/location/pages/TileCache.h"
 #include "platform/media/ReplyBounds.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroNetworkReply>
+#include <QImageReader>
 #include <QMap>
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -64,6 +66,25 @@ QNetworkAccessManager *network()
 // A decoded tile in the form the scene graph draws fastest. A tile without
 // transparency stays opaque, so that the software renderer leaves out what
 // lies under it (the background) instead of painting every pixel twice.
+// A tile is 256 pixels a side (512 for a dense screen). A picture the tile
+// server sends larger is no tile: decoded, each square of the map would
+// hold tens of megabytes (a 4 MB reply can name 2048 by 2048 pixels, 16 MB
+// decoded, a screen of them 400 MB). Its size is read before its pixels.
+constexpr int kMaxTileSide = 1024;
+
+QImage decodeTile(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxTileSide || size.height() > kMaxTileSide)
+        return {};
+    return reader.read();
+}
+
 QImage forScreen(const QImage &decoded)
 {
     if (decoded.isNull())
@@ -278,7 +299,7 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
     const int z = tile.z, x = tile.x, y = tile.y;
     auto fromDisk = onWorker([cache, z, x, y] {
         const QByteArray bytes = cache ? cache->read(z, x, y) : QByteArray();
-        return bytes.isEmpty() ? QImage() : forScreen(QImage::fromData(bytes));
+        return forScreen(decodeTile(bytes));
     });
     QImage image = co_await fromDisk;
     if (!self)
@@ -305,7 +326,7 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
             = reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();
         if (!bytes.isEmpty()) {
             auto decoding = onWorker([cache, z, x, y, bytes] {
-                QImage decoded = QImage::fromData(bytes);
+                QImage decoded = decodeTile(bytes);
                 if (decoded.isNull())
                     return decoded;
                 if (cache)

@@ -6,6 +6,7 @@
 #include "widgets/LocationField.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -14,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray tilePng()
+QByteArray tilePng(int side = 256)
 {
-    QImage image(256, 256, QImage::Format_RGB32);
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(QColor(0xAA, 0xD3, 0xDF));
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -140,6 +141,25 @@ TEST_F(MapPickerProgramTest, APickGoesBackToTheLocationFieldAndTheMapDrawsOfflin
     ASSERT_TRUE(click(u"mapBack"_s));
     WAIT_FOR(!find(u"searchMapPage"_s));
     EXPECT_EQ(picked.size(), 1) << "the back arrow hands back nothing";
+}
+
+// A tile server answering with pictures far larger than a tile: each is
+// refused by its size before its pixels are decoded, none is kept on disk,
+// and the map draws no tile rather than hold hundreds of megabytes.
+TEST_F(MapPickerProgramTest, ATileFarLargerThanATileIsRefusedAndNotKept)
+{
+    const QByteArray huge = tilePng(2048);
+    tiles->handle("GET", u"/tiles"_s, [huge](const FakeRequest &) { return FakeReply::text(huge); });
+    start();
+    LocationField field;
+    ProgramServices::handTo(&field, programServices());
+    field.classBegin();
+    field.pickOnMap();
+    WAIT_FOR(map() && map()->isReady());
+    WAIT_FOR(map()->failedTiles() > 0 && map()->pendingTiles() == 0);
+    EXPECT_EQ(map()->loadedTiles(), 0);
+    QDirIterator kept(path(), { u"*.tile"_s }, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(kept.hasNext()) << "no tile is kept on disk";
 }
 
 TEST_F(MapPickerProgramTest, ARecordedPositionLogMovesTheMarker)
