@@ -2,8 +2,11 @@
 
 #include "core/i18n/Translator.h"
 #include "platform/print/EscPos.h"
+#include "services/printing/OrderReceipt.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/Printer.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,14 @@ QString lastTen(const QString &text)
     return text.size() > 10 ? text.right(10) : text;
 }
 
+// The label's texts come from the buyer (the address, the note) and the
+// shop: bounded as a receipt's are, so that a long one cannot run the
+// label's paper out at four times the size.
+QString oneLine(const QString &text)
+{
+    return receiptBounds::bounded(text, receiptBounds::textChars);
+}
+
 } // namespace
 
 QByteArray buildDeliveryLabel(const Printer &printer, const DeliveryLabelInput &d)
@@ -27,11 +38,12 @@ QByteArray buildDeliveryLabel(const Printer &printer, const DeliveryLabelInput &
     EscPos doc(escPosProfileFor(printer));
     const int t = printer.getTextSize();
     doc.reset();
-    doc.text(printer.shopName, { .align = EscStyle::Align::Center, .bold = true, .height = t, .width = t });
+    doc.text(receiptBounds::bounded(printer.shopName, receiptBounds::titleChars),
+        { .align = EscStyle::Align::Center, .bold = true, .height = t, .width = t });
     doc.reset();
     for (const QString &line : { printer.shopAddress, printer.shopPhone })
         if (!line.isEmpty())
-            doc.text(line, EscStyle::centered());
+            doc.text(oneLine(line), EscStyle::centered());
     doc.rule();
     doc.text(tr_(u"Receiver Name"_s), boldSize(3));
     doc.reset();
@@ -50,27 +62,36 @@ QByteArray buildDeliveryLabel(const Printer &printer, const DeliveryLabelInput &
         doc.reset();
         doc.text(tr_(u"City/Quarter"_s), boldSize(4));
         doc.reset();
-        doc.text(d.cityName.value_or(u" "_s), boldSize(2));
+        doc.text(oneLine(d.cityName.value_or(u" "_s)), boldSize(2));
         doc.reset();
-        doc.text(d.quarterName.value_or(QString()), boldSize(3));
+        doc.text(oneLine(d.quarterName.value_or(QString())), boldSize(3));
     }
     doc.rule();
     const QString address = !d.address.isEmpty() ? d.address : d.receiver ? d.receiver->address : QString();
     if (!address.isEmpty()) {
         doc.reset();
         doc.text(tr_(u"Address"_s), boldSize(1));
-        doc.text(address, boldSize(4));
+        doc.text(oneLine(address), boldSize(4));
         doc.reset();
         if (!d.description.isEmpty())
-            doc.text(d.description, boldSize(1));
+            doc.text(
+                receiptBounds::bounded(d.description, receiptBounds::noteChars, receiptBounds::noteLines),
+                boldSize(1));
     }
     doc.reset();
     doc.rule();
     doc.reset();
     doc.text(tr_(u"Items"_s), boldSize(4));
-    for (const DeliveryLabelInput::Line &line : d.lines.value_or(QList<DeliveryLabelInput::Line>())) {
+    const QList<DeliveryLabelInput::Line> lines = d.lines.value_or(QList<DeliveryLabelInput::Line>());
+    for (const DeliveryLabelInput::Line &line : lines.first(std::min(lines.size(), receiptBounds::lines))) {
         doc.reset();
-        doc.text(QString::number(line.quantity) + u" - "_s + line.title, { .height = 4, .width = 4 });
+        doc.text(QString::number(line.quantity) + u" - "_s
+                + receiptBounds::bounded(line.title, receiptBounds::titleChars),
+            { .height = 4, .width = 4 });
+    }
+    if (lines.size() > receiptBounds::lines) {
+        doc.reset();
+        doc.text(tr_(u"And @count more items"_s, { { u"count"_s, lines.size() - receiptBounds::lines } }));
     }
     if (printer.showDeliveryPaymentStatus) {
         doc.reset();
@@ -84,7 +105,7 @@ QByteArray buildDeliveryLabel(const Printer &printer, const DeliveryLabelInput &
     doc.rule();
     doc.reset();
     doc.text(tr_(u"Tracking code"_s), boldSize(1));
-    doc.text(d.reference, boldSize(4));
+    doc.text(oneLine(d.reference), boldSize(4));
     doc.rule();
     doc.reset();
     if (printer.showBarcode && d.id) {

@@ -1,4 +1,5 @@
 #include "services/printing/DeliveryLabel.h"
+#include "services/printing/OrderReceipt.h"
 #include "services/printing/Printer.h"
 
 #include "platform/print/EscPosInterpreter.h"
@@ -58,4 +59,26 @@ TEST(DeliveryLabel, QrPathPaymentStatusAndEnd)
     p.showBarcode = true;
     d.reference = u"r12"_s;
     EXPECT_THROW(buildDeliveryLabel(p, d), PrintError) << "lower case has no Code 39";
+}
+
+// The buyer writes the address and the note: a label prints a bounded part
+// of each, as a receipt does, and of the lines, never meters of paper.
+TEST(DeliveryLabel, LongTextsAndManyLinesAreBounded)
+{
+    Printer p;
+    p.shopName = QString(1000, u'N');
+    DeliveryLabelInput d;
+    d.reference = u"R12"_s;
+    d.address = QString(100000, u'a');
+    d.description = u"Call me\n"_s.repeated(10000);
+    d.cityName = QString(5000, u'c');
+    d.quarterName = QString(5000, u'q');
+    d.lines = QList<DeliveryLabelInput::Line>(2000, { 1, QString(1000, u't') });
+    const QByteArray bytes = buildDeliveryLabel(p, d);
+    EXPECT_LT(bytes.size(), 40000);
+    const QString all = escLines(interpretEscPos(bytes, 32)).join(u'\n');
+    EXPECT_EQ(all.count(u"Call me"_s), receiptBounds::noteLines);
+    EXPECT_EQ(all.count(u"1 - "_s), receiptBounds::lines);
+    EXPECT_TRUE(all.contains(u"And 1940 more items"_s)) << qPrintable(all.right(500));
+    EXPECT_TRUE(all.contains(u"a..."_s));
 }
