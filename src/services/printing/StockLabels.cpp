@@ -1,6 +1,7 @@
 #include "services/printing/StockLabels.h"
 
 #include "platform/print/EscPos.h"
+#include "services/printing/OrderReceipt.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/Printer.h"
 
@@ -17,10 +18,12 @@ void labelBlock(EscPos &doc, const Printer &printer, const LabelItem &item, bool
         doc.code39(item.sku, { .moduleWidth = 4 });
     }
     doc.reset();
+    // A title may come from an imported spreadsheet's cell, of any length:
+    // printed whole, large, it would run the labels' paper out.
     if (printer.showStockTitle && (alwaysTitle || !item.title.isEmpty()))
-        doc.text(item.title, large);
+        doc.text(receiptBounds::bounded(item.title, receiptBounds::titleChars), large);
     if (!printer.showCodeBarcode && !item.code.isEmpty())
-        doc.text(item.code, large);
+        doc.text(receiptBounds::bounded(item.code, receiptBounds::textChars), large);
     doc.rule();
     doc.emptyLines(1);
 }

@@ -1,4 +1,5 @@
 #include "services/printing/StockLabels.h"
+#include "services/printing/OrderReceipt.h"
 #include "services/printing/Printer.h"
 
 #include "platform/print/EscPosInterpreter.h"
@@ -54,4 +55,19 @@ TEST(StockLabels, AssetTitleOnlyWhenItsStockHasOneAndBadCodesFail)
     EXPECT_THROW(buildTrackableLabel(p, { u"t1"_s, QString(), QString() }), PrintError);
     p.showCodeBarcode = false;
     EXPECT_THROW(buildStockLabels(p, { { u"C"_s, QString(), u"Crème €"_s } }), PrintError);
+}
+
+// A product named by an imported spreadsheet's cell may be any length: its
+// label prints the title and the code on a few lines, never the whole cell.
+TEST(StockLabels, ALongTitleOrCodePrintsBounded)
+{
+    Printer p;
+    p.textSize = u"3"_s;
+    p.showStockTitle = true;
+    const QList<LabelItem> stocks { { QString(50000, u'C'), QString(), u"Savon "_s.repeated(20000) } };
+    const QByteArray bytes = buildStockLabels(p, stocks);
+    EXPECT_LT(bytes.size(), 2000);
+    const QString all = escLines(interpretEscPos(bytes, 32)).join(u'\n');
+    EXPECT_LE(all.count(u"Savon"_s), receiptBounds::titleChars / 6);
+    EXPECT_EQ(all.count(u"..."_s), 2);
 }
