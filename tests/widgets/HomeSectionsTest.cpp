@@ -864,3 +864,48 @@ TEST_F(HomeSectionsTest, ClicksReachTheControllersOfTheTappedItemsEngine)
     EXPECT_NE(program.currentShop().id, 8);
     ShopController::setInstance(nullptr);
 }
+
+// The texts an item shows, its own and its children's.
+static void shownTexts(QQuickItem *item, QStringList &out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (const QVariant text = item->property("text"); text.isValid())
+        out.append(text.toString());
+    for (QQuickItem *child : item->childItems())
+        shownTexts(child, out);
+}
+
+// A listing is another shop's, its title any length: its cell lays out a
+// preview's length of it, as list rows do, not the megabyte it came with.
+TEST_F(HomeSectionsTest, AListingsMegabyteTitleShowsAsAPreviewInItsCell)
+{
+    const QByteArray row = QStringLiteral(R"({"id": 1, "type": "product", "type_id": 1, "price": 1000,
+        "currency_code": "", "shop": {"id": 4, "title": "Chez Ama", "currency_code": "XAF"},
+        "sellable": {"id": 1, "title": "Pagne %1", "price": 1000, "currency_code": ""}})")
+                               .arg(QString(1024 * 1024, u'x'))
+                               .toUtf8();
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ row, sellRow(2) })));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+        << qPrintable(h.errors());
+    WAIT_FOR((sells->popular().size()) == (2));
+    ASSERT_TRUE(h.click(u"gridContainerCaption"_s));
+    QObject *dialog = h.find(u"seeAllDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    WAIT_FOR(dialog->property("opened").toBool());
+    QStringList titles;
+    WAIT_FOR([&] {
+        QStringList texts;
+        shownTexts(h.item(u"sectionDialogGrid"_s), texts);
+        titles = texts.filter(u"Pagne "_s);
+        return titles.size() >= 2;
+    }());
+    for (const QString &title : titles)
+        EXPECT_LE(title.size(), 201) << "a preview is 200 characters and its ellipsis: "
+                                     << qPrintable(title.left(40));
+    EXPECT_TRUE(titles.contains(u"Pagne 2"_s));
+}

@@ -1,6 +1,7 @@
 #include "models/shop/Sell.h"
 
 #include "core/Numbers.h"
+#include "core/format/ShownText.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/Sell.h"
@@ -104,6 +105,11 @@ QString Sell::getTitle() const
     if (type == u"collection")
         return collection ? collection->title : QString();
     return QString();
+}
+
+QString Sell::shownTitle() const
+{
+    return shown::preview(getTitle());
 }
 
 QString Sell::getPhoto() const

@@ -90,6 +90,10 @@ public:
     static Sell fromObjectBox(objectstore::Store &store, const objectbox::Sell &entity);
 
     Q_INVOKABLE QString getTitle() const;
+    // The title as a cell lays it out: a preview's length on one line. A
+    // listing is another shop's, its title of any length, and a cell laid a
+    // megabyte of it out for a quarter of a second.
+    Q_INVOKABLE QString shownTitle() const;
     Q_INVOKABLE QString getPhoto() const;
     Q_INVOKABLE QString getPhoto150() const;
     Q_INVOKABLE QString getDescription() const;

@@ -84,7 +84,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: cell.sell.getTitle()
+                text: cell.sell.shownTitle()
                 color: "white"
                 font.pixelSize: 12
                 elide: Text.ElideRight
