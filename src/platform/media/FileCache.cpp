@@ -184,9 +184,13 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
     const QString unnamed = fileFor(url, QString());
     auto file = std::make_shared<std::unique_ptr<QSaveFile>>();
     QNetworkReply *reply = network()->get(request);
-    const auto openFile = [file, reply, addressSuffix, unnamed]() -> QSaveFile * {
+    const auto openFile = [file, reply, addressSuffix, unnamed](const QByteArray &head) -> QSaveFile * {
         if (!*file) {
-            const QString suffix = addressSuffix.isEmpty() ? replySuffix(*reply) : addressSuffix;
+            QString suffix = addressSuffix.isEmpty() ? replySuffix(*reply) : addressSuffix;
+            // A server that names no kind: a PDF says what it is in its
+            // first bytes (the exports come as CSV, named by their type, or PDF).
+            if (suffix.isEmpty() && head.startsWith("%PDF-"))
+                suffix = QStringLiteral(".pdf");
             *file = std::make_unique<QSaveFile>(unnamed + suffix);
             if (!(*file)->open(QIODevice::WriteOnly))
                 return nullptr;
@@ -199,13 +203,13 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, openFile, cut, unwritable, limit] {
         if (*cut != FetchedFile::Cut::No || *unwritable)
             return;
-        QSaveFile *out = openFile();
+        const QByteArray chunk = reply->readAll();
+        QSaveFile *out = openFile(chunk);
         if (!out) {
             *unwritable = true;
             reply->abort();
             return;
         }
-        const QByteArray chunk = reply->readAll();
         if (out->pos() + chunk.size() > limit) {
             *cut = FetchedFile::Cut::TooLarge;
             reply->abort();
@@ -222,8 +226,11 @@ QCoro::Task<FetchedFile> DiskFileCache::download(QUrl url, RequestHeaders header
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     QSaveFile *out = nullptr;
-    if (!wasCut && !*unwritable && error == QNetworkReply::NoError && (out = openFile()))
-        out->write(reply->readAll());
+    if (!wasCut && !*unwritable && error == QNetworkReply::NoError) {
+        const QByteArray rest = reply->readAll();
+        if ((out = openFile(rest)))
+            out->write(rest);
+    }
     reply->deleteLater();
     if (wasCut || error != QNetworkReply::NoError || status < 200 || status > 299) {
         if (*file)

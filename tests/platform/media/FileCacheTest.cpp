@@ -120,6 +120,7 @@ TEST_F(DiskFileCacheTest, AKeptFileIsNamedOnlyAsAShownKind)
         QByteArray type;
         QByteArray disposition;
         QString suffix;
+        QByteArray body = "body";
     };
     const Case cases[] = {
         { "/exports/list.PDF", "text/html", {}, u".pdf"_s },
@@ -133,11 +134,14 @@ TEST_F(DiskFileCacheTest, AKeptFileIsNamedOnlyAsAShownKind)
         { "/api/file", "text/html", "attachment; filename=\"shop.desktop\"", QString() },
         { "/run.sh", "text/plain", {}, u".txt"_s },
         { "/page.html", "text/html", {}, QString() },
+        // A kind named by nothing but the file's first bytes.
+        { "/api/orders/export", "application/octet-stream", {}, u".pdf"_s, "%PDF-1.4 body" },
+        { "/api/orders/raw", "application/octet-stream", {}, QString(), "MZ body" },
     };
     DiskFileCache cache(filePath(u"files"_s), &network);
     QStringList wrong;
     for (const Case &c : cases) {
-        FakeReply reply = FakeReply::text("body");
+        FakeReply reply = FakeReply::text(c.body);
         reply.contentType = c.type;
         if (!c.disposition.isEmpty())
             reply = reply.withHeader("Content-Disposition", c.disposition);
@@ -145,7 +149,7 @@ TEST_F(DiskFileCacheTest, AKeptFileIsNamedOnlyAsAShownKind)
         const QUrl url = server.url(QString::fromLatin1(c.path));
         const FetchedFile got = QCoro::waitFor(cache.download(url));
         const QString name = got ? QFileInfo(*got).fileName() : u"(none)"_s;
-        if (!got || name.mid(40) != c.suffix || cache.lookup(url) != got.file || contentOf(*got) != "body")
+        if (!got || name.mid(40) != c.suffix || cache.lookup(url) != got.file || contentOf(*got) != c.body)
             wrong.append(QString::fromLatin1(c.path) + u" kept as "_s + name);
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
