@@ -12,6 +12,16 @@ import Quorvel.Widgets
 Item {
     id: dashboard
 
+    // A tab of the bars 30 high. The style's tab asks 48: the bar then
+    // stands its tabs 9 lower than its top and their titles, squeezed into
+    // a room of 6, ran down into its underline.
+    component VisitsTab: TabButton {
+        implicitHeight: 30
+        width: implicitWidth
+        topPadding: 4
+        bottomPadding: 4
+    }
+
     required property int shopId
     readonly property var periods: ViewController.tabsDashboard(dashboard.shopId)
 
@@ -26,10 +36,8 @@ Item {
             Layout.preferredHeight: 30
             Repeater {
                 model: dashboard.periods
-                delegate: TabButton {
+                delegate: VisitsTab {
                     required property var modelData
-                    height: 30
-                    width: implicitWidth
                     text: Helpers.asLabel(String(modelData.title))
                 }
             }
@@ -76,26 +84,10 @@ Item {
                         id: chartBar
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredHeight: 30
-                        TabButton {
-                            height: 30
-                            width: implicitWidth
-                            text: qsTr("Shop")
-                        }
-                        TabButton {
-                            height: 30
-                            width: implicitWidth
-                            text: qsTr("Product")
-                        }
-                        TabButton {
-                            height: 30
-                            width: implicitWidth
-                            text: qsTr("Collection")
-                        }
-                        TabButton {
-                            height: 30
-                            width: implicitWidth
-                            text: qsTr("Promotion")
-                        }
+                        VisitsTab { text: qsTr("Shop") }
+                        VisitsTab { text: qsTr("Product") }
+                        VisitsTab { text: qsTr("Collection") }
+                        VisitsTab { text: qsTr("Promotion") }
                     }
                 }
             }

@@ -916,12 +916,29 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
 // panel, six chart names stand beside each other and "Fournisseurs" is
 // longer than a phone's third of a row, the dashboard's chart tabs and its
 // cards' captions read whole at a phone's width and a desktop's: none cut,
-// no tab beyond the window's edge (the desktop's strip of cards scrolls).
+// no tab beyond the window's edge (the desktop's strip of cards scrolls),
+// no title run through by its bar's underline (the visits panel's bars are
+// 30 high, where the style's tab asks 48).
 TEST_F(BusinessHomeTest, InFrenchTheChartTabsAndCardCaptionsReadWholeAtEitherWidth)
 {
     const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
-    // The shown tabs' and cards' texts; those cut or out of the window in `cut`.
-    const auto texts = [this](QStringList *cut) {
+    // Whether a tab's title lacks the height of its line or leaves its bar
+    // above the bar's 2-pixel underline of the current tab: squeezed, it
+    // runs out of its box.
+    const auto underlined = [](QQuickItem *title, QQuickItem *tab) {
+        QQuickItem *bar = tab;
+        while (bar && !bar->inherits("QQuickTabBar"))
+            bar = bar->parentItem();
+        if (!bar)
+            return false;
+        const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF line = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        return title->height() + 0.5 < title->property("contentHeight").toReal()
+            || box.top() < line.top() - 0.5 || box.bottom() > line.bottom() - 2 + 0.5;
+    };
+    // The shown tabs' and cards' texts; those cut, out of the window or
+    // underlined in `cut`.
+    const auto texts = [this, &underlined](QStringList *cut) {
         QStringList all;
         std::function<void(QQuickItem *, QQuickItem *, bool)> walk
             = [&](QQuickItem *item, QQuickItem *tab, bool card) {
@@ -936,7 +953,7 @@ TEST_F(BusinessHomeTest, InFrenchTheChartTabsAndCardCaptionsReadWholeAtEitherWid
                       const QRectF at = tab ? tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()))
                                             : QRectF(0, 0, 1, 1);
                       if (item->property("truncated").toBool() || at.left() < 0
-                          || at.right() > window->width() + 0.5)
+                          || at.right() > window->width() + 0.5 || (tab && underlined(item, tab)))
                           *cut << text;
                   }
                   for (QQuickItem *child : item->childItems())
