@@ -12,6 +12,8 @@ Pane {
 
     property string title: ""
     property string subtitle: ""
+    // The lines the second line may wrap onto before it is cut.
+    property int subtitleLines: 1
     property string amount: ""
     property string status: ""
     property color statusColor: "grey"
@@ -75,9 +77,12 @@ Pane {
                 }
                 Label {
                     textFormat: Text.PlainText
+                    objectName: "cardSubtitle"
                     Layout.fillWidth: true
                     text: card.subtitle.length > 0 ? card.subtitle : " "
                     color: "grey"
+                    wrapMode: card.subtitleLines > 1 ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: card.subtitleLines
                     elide: Text.ElideRight
                 }
             }

@@ -697,4 +697,21 @@ TEST_F(PromotionProgramTest, thePromotionChipsAreTheStatusesThenTheDateRangeEach
     EXPECT_EQ(promotions->chosen(u"warehouses"_s).size(), 1);
 }
 
+// A phone's card of a promotion reads its two dates with their times whole:
+// the end goes under the start.
+TEST_F(PromotionProgramTest, aPhonesPromotionCardReadsItsDatesWhole)
+{
+    server.handle("GET", u"/api/promotions"_s, [](const FakeRequest &) {
+        return FakeReply::json(
+            "{\"data\":[{\"id\":6,\"name\":\"Back to school\",\"shop_id\":3,"
+            "\"start_date\":\"2026-09-30T17:48:00\",\"end_date\":\"2026-11-30T17:48:00\"}]}");
+    });
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    QQuickItem *dates = nullptr;
+    WAIT_FOR((dates = find(u"cardSubtitle"_s)) && dates->property("text").toString().contains(u"November"));
+    ASSERT_TRUE(nextFrame(window));
+    dates = find(u"cardSubtitle"_s);
+    EXPECT_FALSE(dates->property("truncated").toBool()) << dates->property("text").toString().toStdString();
+}
+
 } // namespace

@@ -23,6 +23,9 @@ ExpandableCard {
     title: card.record.name
     subtitle: Helpers.formatDateToLocale(card.record.dateStart(), LanguageService.language) + " - "
               + Helpers.formatDateToLocale(card.record.dateEnd(), LanguageService.language)
+    // Two dates with their times are wider than a phone's card: the end
+    // goes under the start rather than being cut.
+    subtitleLines: 2
     status: PromotionController.statusOf(card.record) > 0 ? qsTr("Validated") : qsTr("Created")
     statusColor: PromotionController.statusOf(card.record) > 0 ? "#4CAF50" : "#FF5722"
     amount: card.record.reductionType === "percentage" ? DisplayRules.reductionText(card.record.reduction)
