@@ -446,8 +446,16 @@ TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsR
     ASSERT_NE(first.part("with_wish"), nullptr);
     EXPECT_EQ(first.part("title")->data, "Trip");
     EXPECT_EQ(collections->collection().title, u"Trip"_s);
-    // Saved: the picker shows; the second rename changes the same collection.
+    // Saved: the picker shows, and a press on "Products" opens it; the second
+    // rename changes the same collection.
     WAIT_FOR(find(u"collectionProductsPickerButton"_s) != nullptr);
+    // Once the rename dialog and its shade have gone.
+    WAIT_FOR(!findObject(u"renameCollectionDialog"_s)->property("visible").toBool());
+    ASSERT_TRUE(press(u"collectionProductsPickerButton"_s));
+    WAIT_FOR([&] {
+        const QObject *picker = findObject(u"collectionProductPicker"_s);
+        return picker && picker->property("opened").toBool();
+    }());
     collections->rename(u"Trip 2"_s);
     WAIT_EQ(count("POST", u"/api/v1/collections"_s), 2);
     const FakeRequest renamed = requestTo("POST", u"/api/v1/collections"_s);
@@ -993,7 +1001,8 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
             R"({"data":[{"id":23,"title":"Bread","price":500,"user_id":12},{"id":24,"title":"Hat","price":900,"user_id":30}]})"));
     collections->addCollection(wishList(41, 12, u"Birthday"_s));
     router()->to(u"/collections/41"_s);
-    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    // A person's press on the edit bar's "Products" opens the picker.
+    ASSERT_TRUE(press(u"collectionPickerButton"_s));
     // The market tab searches every product; the own tab asks for the
     // person's.
     // (the two tabs' requests in either order)
