@@ -32,12 +32,20 @@ Page {
     Component.onCompleted: ViewController.openPage(page.routeParams)
 
     header: ToolBar {
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            text: qsTr("Visits")
-            font.pixelSize: 20
-            font.bold: true
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            BackButton {
+                objectName: "visitsBack"
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: Router.leadsBack ? 0 : 12
+                text: qsTr("Visits")
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
         }
     }
 

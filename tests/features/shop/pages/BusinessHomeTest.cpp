@@ -558,6 +558,9 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     ASSERT_TRUE(tap(u"card_visits"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/views?&shop_id=2"_s);
     WAIT_FOR(shown(u"viewsPage"_s));
+    // Its bar leads back to the dashboard.
+    ASSERT_TRUE(tap(u"visitsBack"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2"_s);
 
     router()->offAll(u"/businesses/2"_s);
     ASSERT_TRUE(tap(u"card_products"_s));
