@@ -64,12 +64,12 @@ Page {
                 onClicked: Shell.back()
             }
             Label {
+                objectName: "administratorsTitle"
                 Layout.fillWidth: true
                 text: qsTr("Administrators")
                 font.pixelSize: 20
                 font.bold: true
-                // Cut rather than run under the button ("Nouvel
-                // administrateur" in French at 390 px).
+                // Cut rather than run under the button on a narrower window.
                 elide: Text.ElideRight
             }
             Button {

@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "controllers/DataController.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -427,6 +429,24 @@ TEST_F(StaffProgramTest, AddingAndEditingStaffEachNeedTheirOwnRight)
         }
     }
     EXPECT_TRUE(server.requestsTo("POST", u"/api/administrators"_s).isEmpty());
+}
+
+// In French on a phone, the staff list's bar reads its title and its button
+// whole.
+TEST_F(StaffProgramTest, InFrenchAPhonesStaffBarReadsWhole)
+{
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    server.on("GET", u"/api/administrators"_s, FakeReply::json(staffPage(101, 2, 1, true)));
+    startAs(true, 390);
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    startUp->router()->offAll(u"/businesses/7/administrators"_s);
+    WAIT_FOR(find(u"administratorsAdd"_s) && find(u"administratorsTitle"_s));
+    ASSERT_TRUE(nextFrame(window));
+    const QQuickItem *title = find(u"administratorsTitle"_s);
+    EXPECT_EQ(title->property("text").toString(), u"Administrateurs"_s);
+    EXPECT_FALSE(title->property("truncated").toBool());
+    const QQuickItem *add = find(u"administratorsAdd"_s);
+    EXPECT_LE(add->mapToScene(QPointF(add->width(), 0)).x(), window->width());
 }
 
 } // namespace
