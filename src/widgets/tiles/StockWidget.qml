@@ -32,7 +32,10 @@ Item {
     readonly property bool mayEdit: widget.canEdit && widget.stockableId > 0 && Helpers.can("edit", "Stock")
 
     visible: canEdit || level >= 5
-    implicitWidth: shown.implicitWidth
+    // The shown kind's own width: the loader's follows the kind's width,
+    // which follows this one, so a count that grew (0, then 114) kept the
+    // first text's width and was cut.
+    implicitWidth: shown.item ? (shown.item as Item).implicitWidth : 0
     implicitHeight: widget.visible ? shown.implicitHeight : 0
 
     // The sheets, made at the first tap and kept for the next ones; they

@@ -385,7 +385,7 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
 TEST_F(StockPagesProgramTest, ASellablesStockCountOpensItsStocksAndASavedStockSetsTheCount)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(31, 3) })));
-    server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(31, 8)));
+    server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(31, 1200)));
     start();
     startUp->router()->offAll(u"/businesses/7/histories"_s);
     WAIT_FOR(find(u"historiesList"_s));
@@ -418,8 +418,11 @@ TEST_F(StockPagesProgramTest, ASellablesStockCountOpensItsStocksAndASavedStockSe
     WAIT_FOR(find(u"stockFormSave"_s));
     ASSERT_TRUE(click(find(u"stockFormSave"_s)));
     WAIT_FOR(!requestsTo(u"/api/shop/stocks/update"_s).isEmpty());
-    WAIT_EQ(widget->property("count").toInt(), 8);
+    WAIT_EQ(widget->property("count").toInt(), 1200);
     ASSERT_TRUE(nextFrame(window));
+    // The longer count reads whole.
+    EXPECT_EQ(find(u"stockWidgetText"_s)->property("text").toString(), u"1200 in stock"_s);
+    EXPECT_FALSE(find(u"stockWidgetText"_s)->property("truncated").toBool());
     EXPECT_EQ(stockWarnings, QStringList());
 }
 
