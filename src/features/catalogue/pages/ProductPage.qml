@@ -205,8 +205,11 @@ Page {
             AddToCartButton {
                 objectName: "barBuyButton"
                 visible: page.details.shopId > 0
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // Beside the owner's buttons, as wide as it reads ("J'achette"
+                // was wider than its share of a phone's bar); for a buyer,
+                // the bar's width.
+                Layout.fillWidth: !page.editable
+                Layout.preferredWidth: page.editable ? implicitWidth : 1
                 shop: page.details.shop
                 product: page.current
                 type: "button"

@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
 #include "controllers/shop/ShopController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/catalogue/controllers/ProductController.h"
@@ -20,6 +21,7 @@
 #include "screens/HomeActions.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/QmlHarness.h"
 #include "support/ShopStaff.h"
@@ -33,6 +35,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -231,6 +234,18 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
     WAIT_FOR(find(u"productActionBar"_s) != nullptr);
     EXPECT_NE(find(u"saveButton"_s), nullptr);
     EXPECT_NE(find(u"barBuyButton"_s), nullptr);
+    {
+        // In French the phone's bar still reads "Buy" whole beside the
+        // owner's buttons.
+        const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+        Translator::instance()->setLanguage(u"fr_FR"_s);
+        ASSERT_TRUE(nextFrame(window));
+        const QQuickItem *buy = find(u"barBuyButton"_s);
+        EXPECT_GE(buy->width() + 0.5, buy->implicitWidth()) << "J'achette cut";
+        EXPECT_LE(buy->mapToScene(QPointF(buy->width(), 0)).x(), window->width());
+        const QQuickItem *save = find(u"saveButton"_s);
+        EXPECT_GE(save->width() + 0.5, save->implicitWidth()) << "Enregistrer cut";
+    }
 
     ASSERT_TRUE(tap(u"barPhotosButton"_s));
     WAIT_FOR(find(u"productPhotosManager"_s) != nullptr);
