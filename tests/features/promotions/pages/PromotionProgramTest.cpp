@@ -3,7 +3,10 @@
 
 #include "support/BackOfficeProgram.h"
 
+#include "core/i18n/Translator.h"
+
 #include <QInputMethodEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -712,6 +715,29 @@ TEST_F(PromotionProgramTest, aPhonesPromotionCardReadsItsDatesWhole)
     ASSERT_TRUE(nextFrame(window));
     dates = find(u"cardSubtitle"_s);
     EXPECT_FALSE(dates->property("truncated").toBool()) << dates->property("text").toString().toStdString();
+}
+
+// In French, the promotions table names every column in French.
+TEST_F(PromotionProgramTest, wideInFrenchThePromotionsTableNamesItsColumnsInFrench)
+{
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionsDesktop"_s));
+    QObject *model = nullptr;
+    WAIT_FOR((model = dialog(u"promotionsTableModel"_s)) != nullptr);
+    auto *table = qvariant_cast<PagedTableModel *>(model->property("table"));
+    ASSERT_NE(table, nullptr);
+    const QStringList keys { u"Products"_s, u"Time"_s, u"Name"_s, u"Status"_s, u"Start Date"_s, u"End Date"_s,
+        u"Reduction"_s, u"Flash Sale"_s };
+    ASSERT_EQ(table->columnCount(), keys.size() + 1);
+    QStringList untranslated;
+    for (int column = 1; column < table->columnCount(); ++column)
+        if (table->columnTitle(column) == keys.at(column - 1))
+            untranslated << keys.at(column - 1);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u", "_s).toStdString();
 }
 
 } // namespace
