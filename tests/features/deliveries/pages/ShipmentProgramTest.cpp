@@ -7,6 +7,7 @@
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
 #include "controllers/shop/ShopController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/TillTag.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -44,8 +45,11 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
+
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1387,6 +1391,35 @@ TEST_F(ShipmentProgramTest, theWideDeliveryTableStepsADeliveryFromItsRowMenu)
     confirm(u"workflowConfirmOk"_s);
     WAIT_FOR(lastTo(u"/api/delivery/action/processed/60"_s));
     EXPECT_EQ(lastTo(u"/api/delivery/action/processed/60"_s)->body, "{}");
+}
+
+// In French, the wide deliveries table names its delivery total column in
+// French, as the form does.
+TEST_F(ShipmentProgramTest, inFrenchTheWideDeliveryTableNamesItsTotalInFrench)
+{
+    const auto english = qScopeGuard([] { Translator::instance()->setLanguage(u"en_US"_s); });
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    window->resize(1440, 900);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesTable"_s));
+    // The model is no item: it hangs from the page's items.
+    std::function<QObject *(QQuickItem *)> held = [&held](QQuickItem *under) -> QObject * {
+        if (QObject *found
+            = under->findChild<QObject *>(u"deliveriesTableModel"_s, Qt::FindDirectChildrenOnly))
+            return found;
+        for (QQuickItem *child : under->childItems())
+            if (QObject *found = held(child))
+                return found;
+        return nullptr;
+    };
+    QObject *model = nullptr;
+    WAIT_FOR((model = held(window->contentItem())) != nullptr);
+    const auto *table = qvariant_cast<PagedTableModel *>(model->property("table"));
+    ASSERT_NE(table, nullptr);
+    QStringList titles;
+    for (int column = 0; column < table->columnCount(); ++column)
+        titles << table->columnTitle(column);
+    EXPECT_TRUE(titles.contains(u"Total de la livraison"_s)) << titles.join(u", "_s).toStdString();
 }
 
 // The wide table's row menu prints a delivery's label on the receipt
