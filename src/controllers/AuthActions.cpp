@@ -145,21 +145,22 @@ QCoro::Task<> postLensoraRequest(const UserProvider &users, MessageService *mess
 } // namespace
 
 QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::addToWishList(
-    QString collection, QString description, std::optional<qint64> objectId, QString status, QString type,
-    qint64 ownableId, QString ownableType, qint64 variantId)
+    std::optional<qint64> collection, QString description, std::optional<qint64> objectId, bool status,
+    QString type, std::optional<qint64> ownableId, QString ownableType, std::optional<qint64> variantId)
 {
     if (type.isEmpty() || !objectId)
         co_return std::nullopt;
     QPointer<AuthController> self(this);
+    const auto idOrNull = [](const std::optional<qint64> &id) { return id ? Json(*id) : Json(nullptr); };
     Json body = Json::object();
     body.set(u"type", Json(type));
     body.set(u"object", Json(*objectId));
     body.set(u"status", Json(status));
     body.set(u"description", Json(description));
-    body.set(u"collection", Json(collection));
-    body.set(u"ownable_type", Json(ownableType));
-    body.set(u"ownable_id", Json(ownableId));
-    body.set(u"variant_id", Json(variantId));
+    body.set(u"collection", idOrNull(collection));
+    body.set(u"ownable_type", ownableType.isEmpty() ? Json(nullptr) : Json(ownableType));
+    body.set(u"ownable_id", idOrNull(ownableId));
+    body.set(u"variant_id", idOrNull(variantId));
     auto posting = users().postWish(std::move(body));
     const ApiResult<Wish> wish = co_await posting;
     // A refusal, and a reply that is no wish, both read as "not added"; the
@@ -175,7 +176,7 @@ QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::a
 }
 
 QCoro::Task<std::optional<std::variant<Follow, SessionRefusal>>> AuthController::follow(
-    std::optional<qint64> targetId, QString status, QString type)
+    std::optional<qint64> targetId, bool status, QString type)
 {
     if (type.isEmpty())
         co_return std::nullopt;

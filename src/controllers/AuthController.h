@@ -261,14 +261,17 @@ public:
 
     // Session actions (AuthActions.cpp).
     // The saved wish, or the refusal with the server's word; nothing when
-    // the type is empty or no object is given.
-    QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> addToWishList(QString collection,
-        QString description, std::optional<qint64> objectId, QString status, QString type,
-        qint64 ownableId = 0, QString ownableType = {}, qint64 variantId = 0);
+    // the type is empty or no object is given. `status` is the state wanted
+    // (true wishes, false takes back); a wish in no list sends its
+    // collection and owner as null, and an empty owner type is none.
+    QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> addToWishList(
+        std::optional<qint64> collection, QString description, std::optional<qint64> objectId, bool status,
+        QString type, std::optional<qint64> ownableId = std::nullopt, QString ownableType = {},
+        std::optional<qint64> variantId = 0);
     void addWish(const Wish &wish);
     // The filed follow, or the refusal; nothing when the type is empty.
     QCoro::Task<std::optional<std::variant<Follow, SessionRefusal>>> follow(
-        std::optional<qint64> targetId, QString status, QString type);
+        std::optional<qint64> targetId, bool status, QString type);
     void addFollow(const Follow &follow);
     QCoro::Task<std::variant<Will, SessionRefusal>> createWill(qint64 wishId);
     void addWill(const Will &will);

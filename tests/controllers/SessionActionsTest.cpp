@@ -119,10 +119,9 @@ protected:
 
 TEST_F(SessionActionsTest, WishWithoutTypeOrObjectSendsNothing)
 {
-    EXPECT_FALSE(QCoro::waitFor(auth.addToWishList(u"c"_s, u"d"_s, 3, u"1"_s, QString())).has_value());
-    EXPECT_FALSE(
-        QCoro::waitFor(auth.addToWishList(u"c"_s, u"d"_s, std::nullopt, u"1"_s, u"product"_s)).has_value());
-    EXPECT_FALSE(QCoro::waitFor(auth.follow(5, u"1"_s, QString())).has_value());
+    EXPECT_FALSE(QCoro::waitFor(auth.addToWishList(2, u"d"_s, 3, true, QString())).has_value());
+    EXPECT_FALSE(QCoro::waitFor(auth.addToWishList(2, u"d"_s, std::nullopt, true, u"product"_s)).has_value());
+    EXPECT_FALSE(QCoro::waitFor(auth.follow(5, true, QString())).has_value());
     EXPECT_TRUE(requestsTo(u"/api/wishes"_s).isEmpty());
     EXPECT_TRUE(requestsTo(u"/api/follows"_s).isEmpty());
 }
@@ -135,19 +134,18 @@ TEST_F(SessionActionsTest, SameWishTwiceLeavesOneEntryAndIsStored)
         "POST", u"/api/wishes"_s, FakeReply::json(R"({"id":7,"type":"product","description":"second"})"));
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id":8,"type":"collection"})"));
 
-    auto first
-        = QCoro::waitFor(auth.addToWishList(u"c"_s, u"for me"_s, 3, u"1"_s, u"product"_s, 4, u"shop"_s, 9));
+    auto first = QCoro::waitFor(auth.addToWishList(2, u"for me"_s, 3, true, u"product"_s, 4, u"shop"_s, 9));
     ASSERT_TRUE(first.has_value());
     ASSERT_TRUE(std::holds_alternative<Wish>(*first));
     EXPECT_EQ(std::get<Wish>(*first).id, 7);
     EXPECT_EQ(sent(requestsTo(u"/api/wishes"_s).at(0)),
-        R"({"type":"product","object":3,"status":"1","description":"for me","collection":"c",)"
+        R"({"type":"product","object":3,"status":true,"description":"for me","collection":2,)"
         R"("ownable_type":"shop","ownable_id":4,"variant_id":9})");
 
-    QCoro::waitFor(auth.addToWishList(u"c"_s, u"again"_s, 3, u"1"_s, u"product"_s));
+    QCoro::waitFor(auth.addToWishList(2, u"again"_s, 3, true, u"product"_s));
     ASSERT_EQ(auth.wishes().size(), 1);
     EXPECT_EQ(auth.wishes().at(0).description, u"second");
-    QCoro::waitFor(auth.addToWishList(u"c"_s, u""_s, 12, u"1"_s, u"collection"_s));
+    QCoro::waitFor(auth.addToWishList(std::nullopt, u""_s, 12, false, u"collection"_s));
     ASSERT_EQ(auth.wishes().size(), 2);
     EXPECT_EQ(auth.wishes().at(1).id, 8);
 
@@ -164,11 +162,11 @@ TEST_F(SessionActionsTest, RefusedWishAndFollowAreToldAndKeepTheLists)
 {
     server.on("POST", u"/api/wishes"_s, FakeReply::error(422, u"No"_s));
     server.on("POST", u"/api/follows"_s, FakeReply::error(403, u"Not yours"_s));
-    auto wish = QCoro::waitFor(auth.addToWishList(u"c"_s, u"d"_s, 3, u"1"_s, u"product"_s));
+    auto wish = QCoro::waitFor(auth.addToWishList(2, u"d"_s, 3, true, u"product"_s));
     ASSERT_TRUE(wish.has_value());
     ASSERT_TRUE(std::holds_alternative<SessionRefusal>(*wish));
     EXPECT_EQ(std::get<SessionRefusal>(*wish).message, u"No"_s) << "the server's word goes to the caller";
-    auto follow = QCoro::waitFor(auth.follow(5, u"1"_s, u"shop"_s));
+    auto follow = QCoro::waitFor(auth.follow(5, true, u"shop"_s));
     ASSERT_TRUE(follow.has_value());
     ASSERT_TRUE(std::holds_alternative<SessionRefusal>(*follow));
     EXPECT_EQ(std::get<SessionRefusal>(*follow).message, u"Not yours"_s);
@@ -181,10 +179,10 @@ TEST_F(SessionActionsTest, FollowAndWillKeepOneEntryPerId)
 {
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":3,"type":"shop","status":1})"));
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":3,"type":"shop","status":0})"));
-    auto follow = QCoro::waitFor(auth.follow(5, u"1"_s, u"shop"_s));
+    auto follow = QCoro::waitFor(auth.follow(5, true, u"shop"_s));
     ASSERT_TRUE(follow && std::holds_alternative<Follow>(*follow));
-    EXPECT_EQ(sent(requestsTo(u"/api/follows"_s).at(0)), R"({"type":"shop","type_id":5,"status":"1"})");
-    QCoro::waitFor(auth.follow(5, u"0"_s, u"shop"_s));
+    EXPECT_EQ(sent(requestsTo(u"/api/follows"_s).at(0)), R"({"type":"shop","type_id":5,"status":true})");
+    QCoro::waitFor(auth.follow(5, false, u"shop"_s));
     ASSERT_EQ(auth.follows().size(), 1);
     EXPECT_EQ(auth.follows().at(0).status, 0);
 

@@ -756,8 +756,9 @@ TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)
     }
 }
 
-// A follow says the state wanted ("1" to follow, "0" to stop): sent again,
-// as a connection that closed unanswered sends it, it stays what it asked.
+// A follow says the state wanted (true to follow, false to stop): sent
+// again, as a connection that closed unanswered sends it, it stays what it
+// asked.
 TEST_F(SandboxContract, aFollowSentAgainStaysTheStateItAsks)
 {
     const QString token = buyerToken();
@@ -769,14 +770,66 @@ TEST_F(SandboxContract, aFollowSentAgainStaysTheStateItAsks)
         return n;
     };
     ASSERT_EQ(held(), 0);
-    for (const auto &[status, after] : { std::pair { u"1"_s, 1 }, std::pair { u"1"_s, 1 },
-             std::pair { u"0"_s, 0 }, std::pair { u"0"_s, 0 } }) {
+    for (const auto &[status, after] :
+        { std::pair { true, 1 }, std::pair { true, 1 }, std::pair { false, 0 }, std::pair { false, 0 } }) {
         const Answer answer = post(u"/follows"_s,
             { { u"type"_s, u"product"_s }, { u"type_id"_s, product }, { u"status"_s, status } }, token);
-        EXPECT_LT(answer.status, 300) << qPrintable(status);
-        EXPECT_EQ(answer.body[u"status"_s].toInteger(), after) << qPrintable(status);
-        EXPECT_EQ(held(), after) << qPrintable(status);
+        EXPECT_LT(answer.status, 300) << status;
+        EXPECT_EQ(answer.body[u"status"_s].toInteger(), after) << status;
+        EXPECT_EQ(held(), after) << status;
     }
+}
+
+// A wish or a follow is a JSON body whose state is a JSON flag and whose
+// ids are numbers: a text standing for either ("true", "1", "5") is
+// refused with the key it names, and nothing is kept.
+TEST_F(SandboxContract, aWishOrFollowTakesItsStateAsAFlagAndItsIdsAsNumbers)
+{
+    const QString token = buyerToken();
+    const qint64 product = sandbox->records(u"products"_s).last()[u"id"_s].toInteger();
+    const QJsonObject wish { { u"type"_s, u"product"_s }, { u"object"_s, product }, { u"status"_s, true },
+        { u"description"_s, u""_s }, { u"collection"_s, QJsonValue() }, { u"ownable_type"_s, QJsonValue() },
+        { u"ownable_id"_s, QJsonValue() }, { u"variant_id"_s, 0 } };
+    const QJsonObject follow { { u"type"_s, u"product"_s }, { u"type_id"_s, product },
+        { u"status"_s, true } };
+    const struct
+    {
+        const char *path;
+        QJsonObject base;
+        const char *key;
+        QJsonValue sent;
+    } refused[] = {
+        { "/wishes", wish, "status", u"true"_s },
+        { "/wishes", wish, "status", 1 },
+        { "/wishes", wish, "status", QJsonValue() },
+        { "/wishes", wish, "object", QString::number(product) },
+        { "/wishes", wish, "collection", u"3"_s },
+        { "/follows", follow, "status", u"1"_s },
+        { "/follows", follow, "status", 0 },
+        { "/follows", follow, "type_id", QString::number(product) },
+    };
+    const qsizetype wishes = sandbox->records(u"wishes"_s).size();
+    const qsizetype follows = sandbox->records(u"follows"_s).size();
+    for (const auto &r : refused) {
+        QJsonObject body = r.base;
+        body.insert(QLatin1String(r.key), r.sent);
+        SCOPED_TRACE(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString());
+        const Answer a = post(QLatin1String(r.path), body, token);
+        EXPECT_EQ(a.status, 422);
+        EXPECT_TRUE(a.body[u"message"_s].toString().contains(QLatin1String(r.key)))
+            << qPrintable(a.body[u"message"_s].toString());
+    }
+    EXPECT_EQ(sandbox->records(u"wishes"_s).size(), wishes);
+    EXPECT_EQ(sandbox->records(u"follows"_s).size(), follows);
+    // The same bodies as sent are taken, and a false takes each back.
+    for (const auto &[path, base] : { std::pair { u"/wishes"_s, wish }, std::pair { u"/follows"_s, follow } })
+        for (const bool status : { true, false }) {
+            QJsonObject body = base;
+            body.insert(u"status"_s, status);
+            const Answer a = post(path, body, token);
+            EXPECT_LT(a.status, 300) << qPrintable(path) << status;
+            EXPECT_EQ(a.body[u"status"_s].toInteger(), status ? 1 : 0) << qPrintable(path);
+        }
 }
 
 } // namespace

@@ -168,7 +168,8 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     picker.toggle(product(5));
     WAIT_FOR((picker.collection().wishes.value(0).id) == (77));
     const Json sent = Json::parse(server.lastRequest().body);
-    EXPECT_EQ(sent.value(u"status").toText(), u"true");
+    EXPECT_EQ(sent.value(u"status"), Json(true));
+    EXPECT_EQ(sent.value(u"collection"), sent.value(u"ownable_id")) << "the list by its id";
     EXPECT_EQ(sent.value(u"ownable_type").toText(), u"collection");
 
     // Added and taken out before the server answers: the saved wish is dropped.
@@ -198,7 +199,7 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
         EXPECT_EQ(shownMessages().constLast(), told);
         ASSERT_EQ(picker.collection().wishes.size(), 1);
         EXPECT_EQ(picker.collection().wishes[0].id, 77);
-        EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status").toText(), u"false");
+        EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status"), Json(false));
     }
     AuthController::setInstance(nullptr);
 }
@@ -297,7 +298,7 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     const Collection saved = told.at(1).at(0).value<Collection>();
     ASSERT_EQ(saved.wishes.size(), 1);
     EXPECT_EQ(saved.wishes[0].id, 77);
-    EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status").toText(), u"true");
+    EXPECT_EQ(Json::parse(server.lastRequest().body).value(u"status"), Json(true));
     SellController::setInstance(nullptr);
     AuthController::setInstance(nullptr);
 }

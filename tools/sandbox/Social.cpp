@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <cmath>
+
 namespace sandbox {
 
 namespace {
@@ -30,6 +32,39 @@ QString storeOf(const QString &type)
     if (type == QLatin1String("user"))
         return QStringLiteral("users");
     return QStringLiteral("products");
+}
+
+// What a key of a JSON request holds: the service reads a JSON body by the
+// kinds of its keys, and a text standing for a number or a flag is refused.
+enum class Sent { Text, TextOrNull, Whole, WholeOrNull, Flag };
+
+// The first key of `body` not of its kind, as the service's refusal; empty
+// when every key holds.
+QString unlike(const QJsonObject &body, std::initializer_list<std::pair<const char *, Sent>> keys)
+{
+    for (const auto &[name, sent] : keys) {
+        const QString key = QString::fromLatin1(name);
+        const QJsonValue v = body.value(key);
+        const bool null = v.isNull() || v.isUndefined();
+        const bool integer = v.isDouble() && v.toDouble() == std::floor(v.toDouble());
+        switch (sent) {
+        case Sent::Flag:
+            if (!v.isBool())
+                return QStringLiteral("The %1 field must be true or false.").arg(key);
+            break;
+        case Sent::Whole:
+        case Sent::WholeOrNull:
+            if (null ? sent == Sent::Whole : !integer)
+                return QStringLiteral("The %1 field must be an integer.").arg(key);
+            break;
+        case Sent::Text:
+        case Sent::TextOrNull:
+            if (null ? sent == Sent::Text : !v.isString())
+                return QStringLiteral("The %1 field must be a string.").arg(key);
+            break;
+        }
+    }
+    return {};
 }
 
 bool member(const QJsonObject &chat, qint64 userId)
@@ -214,15 +249,16 @@ std::optional<Reply> Service::social(Call &call)
         // beside its "type"; the list as "ownable_type" and "ownable_id"
         // (or "collection", its id); "status" is the state wanted: true
         // wishes, false takes the wish back.
+        const QString problem = unlike(call.body,
+            { { "type", Sent::Text }, { "object", Sent::Whole }, { "status", Sent::Flag },
+                { "description", Sent::TextOrNull }, { "collection", Sent::WholeOrNull },
+                { "ownable_type", Sent::TextOrNull }, { "ownable_id", Sent::WholeOrNull },
+                { "variant_id", Sent::WholeOrNull } });
+        if (!problem.isEmpty())
+            return Reply::refuse(422, problem);
         QJsonObject body = call.body;
-        if (!body.contains(QStringLiteral("type_id")) && body.contains(QStringLiteral("object")))
-            body.insert(QStringLiteral("type_id"), body.value(QStringLiteral("object")));
-        const QJsonValue wanted = body.take(QStringLiteral("status"));
-        const bool wishes = wanted.isUndefined() || wanted.isNull()
-            || (wanted.isBool() ? wanted.toBool()
-                    : wanted.isString()
-                    ? (wanted.toString() == u'1' || wanted.toString() == QLatin1String("true"))
-                    : readWhole(wanted) == 1);
+        body.insert(QStringLiteral("type_id"), body.value(QStringLiteral("object")));
+        const bool wishes = body.take(QStringLiteral("status")).toBool();
         QJsonObject wish = readBody(QStringLiteral("wish"), body, nullptr);
         if (!whole(wish, "ownable_id") && readWhole(body.value(QStringLiteral("collection")))) {
             wish.insert(QStringLiteral("ownable_type"), QStringLiteral("collection"));
@@ -422,16 +458,17 @@ std::optional<Reply> Service::social(Call &call)
             QStringLiteral("feed"));
     }
     if (call.is("POST", { "follows" })) {
-        // "status" is the state wanted: "1" follows, "0" stops following;
+        // "status" is the state wanted: true follows, false stops following;
         // either sent again leaves it as it is.
+        const QString problem = unlike(
+            call.body, { { "type", Sent::Text }, { "type_id", Sent::Whole }, { "status", Sent::Flag } });
+        if (!problem.isEmpty())
+            return Reply::refuse(422, problem);
         const QString type = call.body.value(QStringLiteral("type")).toString();
         const qint64 typeId = readWhole(call.body.value(QStringLiteral("type_id")));
         if (!m_state.find(storeOf(type), typeId))
             return Reply::refuse(422, QStringLiteral("The selected %1 does not exist.").arg(type));
-        const QJsonValue wanted = call.body.value(QStringLiteral("status"));
-        const bool follows = wanted.isBool() ? wanted.toBool()
-            : wanted.isString() ? (wanted.toString() == u'1' || wanted.toString() == QLatin1String("true"))
-                                : readWhole(wanted) == 1;
+        const bool follows = call.body.value(QStringLiteral("status")).toBool();
         auto &held = m_state.kind(QStringLiteral("follows"));
         for (auto f = held.begin(); f != held.end(); ++f)
             if (whole(*f, "user_id") == me && f->value(QStringLiteral("type")).toString() == type

@@ -131,14 +131,14 @@ void EngagementToggle::send(bool wanted)
         if (!session) {
             // The session went with the program: nothing to send.
         } else if (kind == u"wish") {
-            auto posting = session->addToWishList({}, {}, id, wanted ? u"true"_s : u"false"_s, type);
+            auto posting = session->addToWishList(std::nullopt, {}, id, wanted, type);
             const auto answer = co_await posting;
             if (answer && std::holds_alternative<SessionRefusal>(*answer))
                 refusal = std::get<SessionRefusal>(*answer);
             else if (answer)
                 wish = std::get<Wish>(*answer);
         } else if (kind == u"follow") {
-            auto posting = session->follow(id, wanted ? u"1"_s : u"0"_s, type);
+            auto posting = session->follow(id, wanted, type);
             const auto answer = co_await posting;
             if (answer && std::holds_alternative<SessionRefusal>(*answer))
                 refusal = std::get<SessionRefusal>(*answer);

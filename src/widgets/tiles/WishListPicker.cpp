@@ -107,7 +107,6 @@ QCoro::Task<> WishListPicker::toggled(Product product)
 {
     QPointer<WishListPicker> self(this);
     const qint64 collectionId = m_collection.id.value_or(0);
-    const QString collectionText = QString::number(collectionId);
     if (personal()) {
         const QPointer<AuthController> auth = m_auth;
         const qsizetype at = wishAt(product.id);
@@ -117,9 +116,8 @@ QCoro::Task<> WishListPicker::toggled(Product product)
             if (!auth) {
                 co_return;
             }
-            auto posting
-                = auth->addToWishList(collectionText, product.description, product.id, QStringLiteral("true"),
-                    QStringLiteral("product"), collectionId, QStringLiteral("collection"));
+            auto posting = auth->addToWishList(collectionId, product.description, product.id, true,
+                QStringLiteral("product"), collectionId, QStringLiteral("collection"));
             const std::optional<std::variant<Wish, SessionRefusal>> answer = co_await posting;
             if (!self)
                 co_return;
@@ -142,8 +140,8 @@ QCoro::Task<> WishListPicker::toggled(Product product)
         changed();
         if (!auth)
             co_return;
-        auto posting = auth->addToWishList(collectionText, product.description, product.id,
-            QStringLiteral("false"), QStringLiteral("product"), collectionId, QStringLiteral("collection"));
+        auto posting = auth->addToWishList(collectionId, product.description, product.id, false,
+            QStringLiteral("product"), collectionId, QStringLiteral("collection"));
         const std::optional<std::variant<Wish, SessionRefusal>> answer = co_await posting;
         if (!self)
             co_return;

@@ -610,9 +610,11 @@ QCoro::Task<> CollectionController::sendToggle(
     if (!before.shop) {
         if (!m_deps.session)
             co_return;
-        auto request = m_deps.session->addToWishList(QString::number(collectionId), product.description,
-            product.id, adding ? QStringLiteral("true") : QStringLiteral("false"), QStringLiteral("product"),
-            collectionId, QStringLiteral("collection"), adding ? 0 : variantId);
+        // Taken out, the wish names the variant it was of, none without one.
+        const std::optional<qint64> variant
+            = adding ? std::optional<qint64>(0) : (variantId > 0 ? std::optional(variantId) : std::nullopt);
+        auto request = m_deps.session->addToWishList(collectionId, product.description, product.id, adding,
+            QStringLiteral("product"), collectionId, QStringLiteral("collection"), variant);
         auto reply = co_await request;
         if (!self)
             co_return;

@@ -428,7 +428,8 @@ TEST_F(CollectionControllerTest, AWishListToggleRefusedLeavesNoUnsavedWish)
     EXPECT_TRUE(controller->holdsProduct(21));
     WAIT_FOR(!controller->holdsProduct(21));
     const Json body = Json::parse(server.lastRequest().body);
-    EXPECT_EQ(body.value(u"status"), Json(u"true"_s));
+    EXPECT_EQ(body.value(u"status"), Json(true));
+    EXPECT_EQ(body.value(u"collection"), Json(qint64(8)));
     EXPECT_EQ(body.value(u"ownable_type"), Json(u"collection"_s));
     EXPECT_TRUE(controller->collection().wishes.isEmpty());
     EXPECT_EQ(bars().constLast(), u"Refused"_s);

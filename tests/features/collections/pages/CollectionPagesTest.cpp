@@ -519,7 +519,9 @@ TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServ
     WAIT_FOR(count("POST", u"/api/wishes"_s) == 1);
     WAIT_FOR(bars().contains(u"Not your list"_s));
     EXPECT_TRUE(collections->holdsProduct(31));
-    EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"status"), Json(u"false"_s));
+    const Json sent = Json::parse(requestTo("POST", u"/api/wishes"_s).body);
+    EXPECT_EQ(sent.value(u"status"), Json(false));
+    EXPECT_TRUE(sent.value(u"variant_id").isNull()) << "taken out without a variant: none";
 }
 
 TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeItsPriceAsCharged)

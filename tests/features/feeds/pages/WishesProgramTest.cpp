@@ -458,10 +458,10 @@ TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagS
     signIn();
     FollowController *follows = FollowController::instance();
     EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 2, 5 }));
-    QCoro::waitFor(AuthController::instance()->follow(3, u"1"_s, u"shop"_s));
+    QCoro::waitFor(AuthController::instance()->follow(3, true, u"shop"_s));
     EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 2, 5 })) << "replaced where it stands";
     EXPECT_EQ(follows->myFollows().at(1).status, 1);
-    QCoro::waitFor(AuthController::instance()->follow(9, u"1"_s, u"user"_s));
+    QCoro::waitFor(AuthController::instance()->follow(9, true, u"user"_s));
     EXPECT_EQ(idsOf(follows->myFollows()), (QList<qint64> { 6, 2, 5 }));
 
     follows->setFollowSwiped(true);
