@@ -1112,8 +1112,9 @@ TEST_F(DemoLayout, theShopsListsOpenAtTheirTopWithTheirChartDrawnAt390Px)
     }
 }
 
-// The market's welcome at 800 px as the buyer: its sections end above the
-// call to create a shop and the contacts that stand over its foot.
+// The market's welcome at 800 px as the buyer: scrolled to the end of its
+// grid, its sections end above the call to create a shop and the contacts
+// that stand over its foot.
 TEST_F(DemoLayout, theLandingsSectionsEndAboveWhatStandsOverItsFoot)
 {
     ASSERT_NO_FATAL_FAILURE(startAs(accounts[3], 800, false));
@@ -1122,11 +1123,15 @@ TEST_F(DemoLayout, theLandingsSectionsEndAboveWhatStandsOverItsFoot)
     QQuickItem *landing = nullptr;
     WAIT_FOR((landing = find(u"landing"_s)) != nullptr);
     QQuickItem *grid = shownItemUnder(landing, u"landingGrid"_s);
+    QQuickItem *sections = shownItemUnder(landing, u"landingSections"_s);
     QQuickItem *create = shownItemUnder(landing, u"createShopButton"_s);
-    ASSERT_TRUE(grid && create);
-    EXPECT_LE(onScene(grid).bottom(), onScene(create).top())
-        << "the sections reach " << onScene(grid).bottom() << ", the call to create a shop starts at "
-        << onScene(create).top();
+    ASSERT_TRUE(grid && sections && create);
+    // Where each stands on the page, which the feed slides away once the
+    // grid's end is reached.
+    grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
+    const qreal end = landing->mapFromItem(sections, QPointF(0, sections->height())).y();
+    const qreal top = landing->mapFromItem(create, QPointF(0, 0)).y();
+    EXPECT_LE(end, top) << "the sections reach " << end << ", the call to create a shop starts at " << top;
 }
 
 // The buyer's market rows as the sandbox ranks its listings: the popular

@@ -75,11 +75,12 @@ Item {
         // stands over the top of the page: the sections start below it, so
         // that the first row and its names show whole.
         anchors.topMargin: 72
-        // The sections end above the call to create a shop and the contacts
-        // that stand over the foot of the page: no tile goes under them.
-        anchors.bottomMargin: 300
+        // The area runs to the foot of the page, and 300 of empty space end
+        // its content: the last row (the new shops) scrolls up whole above
+        // the call to create a shop and the contacts, where a person can
+        // press its tiles, before the end of the grid hands the page on.
         contentWidth: width
-        contentHeight: sections.height
+        contentHeight: sections.height + 300
         clip: true
         onContentYChanged: {
             if (scroller.contentHeight > scroller.height && scroller.atYEnd)
