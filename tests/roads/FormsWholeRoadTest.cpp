@@ -407,10 +407,10 @@ TEST_F(FormsWholeRoad, aPhoneTypedBeforeTheServicesCopyCameIsTheOneSaved)
     EXPECT_EQ(shown->property("text").toString().toStdString(), phone.toStdString());
 }
 
-// A branch made on its form, its code, name, address and picture given
-// (and the contacts, country and city it offers, which the branch keeps in
-// memory only): the service, the store and the form opened again from its
-// row hold each as typed; then its name changed there, and the rest kept.
+// A branch made on its form, its code, name, contacts, address, country,
+// city and picture given: the service, the store and the form opened again
+// from its row hold each as typed; then its name changed there, and the
+// rest kept.
 TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
 {
     ASSERT_NO_FATAL_FAILURE(signInAsOwner());
@@ -449,21 +449,32 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
     ASSERT_TRUE(press(u"Save"_s));
     WAIT_EQ(lastMessage(), u"Warehouse saved"_s);
 
-    // What a branch carries: its code, name, address and picture.
-    QHash<QString, QVariant> want { { u"thumbnail"_s, thumbnail } };
+    // What a branch carries: all it was given.
+    QHash<QString, QVariant> want { { u"thumbnail"_s, thumbnail }, { u"country"_s, u"Cameroon"_s },
+        { u"city"_s, u"Douala"_s } };
     for (const TypedField &f : typed)
-        if (f.key == u"code" || f.key == u"name" || f.key == u"address")
-            want.insert(f.key, f.value);
+        want.insert(f.key, f.value);
     const auto heldBranch
         = [&](const QString &name) { return sandbox->record(u"warehouses"_s, u"name"_s, name); };
     const auto branchValues = [](const Warehouse &w) {
         return QHash<QString, QVariant> { { u"code"_s, w.code }, { u"name"_s, w.name },
-            { u"address"_s, w.address }, { u"thumbnail"_s, w.thumbnailUrl() } };
+            { u"phone"_s, w.phone }, { u"whatsapp"_s, w.whatsapp }, { u"email"_s, w.email },
+            { u"address"_s, w.address }, { u"thumbnail"_s, w.thumbnailUrl() },
+            { u"country"_s, w.countryRecord().name }, { u"city"_s, w.cityName() } };
     };
     const auto heldValuesOf = [](const QJsonObject &held) {
         QHash<QString, QVariant> out;
-        for (const char *key : { "code", "name", "address", "thumbnail" })
+        for (const char *key : { "code", "name", "phone", "whatsapp", "email", "address", "thumbnail" })
             out.insert(QLatin1String(key), held.value(QLatin1String(key)).toString());
+        // The places by the ids held.
+        for (const auto &[key, kind] :
+            { std::pair { "country", "countries" }, std::pair { "city", "cities" } })
+            out.insert(QLatin1String(key),
+                sandbox
+                    ->record(
+                        QLatin1String(kind), u"id"_s, held.value(QLatin1String(key) + u"_id"_s).toInteger())
+                    .value_or(QJsonObject {})[u"name"_s]
+                    .toString());
         return out;
     };
     std::optional<QJsonObject> held;
@@ -478,12 +489,15 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
                 QStringList differ;
                 e = startUp->objectBox()->getWarehouse(QString::number(id));
                 if (e)
-                    expectWhole(when, branchValues(Warehouse::fromObjectBox(*e)), values, differ);
+                    expectWhole(when,
+                        branchValues(Warehouse::fromObjectBox(*startUp->objectBox()->store, *e)), values,
+                        differ);
                 return e && differ.isEmpty();
             },
             10000);
         ASSERT_TRUE(e.has_value()) << when;
-        expectWhole(when, branchValues(Warehouse::fromObjectBox(*e)), values, wrong);
+        expectWhole(
+            when, branchValues(Warehouse::fromObjectBox(*startUp->objectBox()->store, *e)), values, wrong);
     };
     storeReads("store", want);
 
@@ -493,8 +507,10 @@ TEST_F(FormsWholeRoad, aBranchKeepsItsFieldsOnItsWayAndThroughAnEdit)
     WAIT_FOR(find(u"warehouseFormPage"_s) != nullptr && fieldBroughtUp(u"Branch name"_s) != nullptr);
     QHash<QString, QVariant> shown { { u"thumbnail"_s, find(u"warehousePhoto"_s)->property("imageUrl") } };
     for (const TypedField &f : typed)
-        if (want.contains(f.key))
-            shown.insert(f.key, fieldBroughtUp(f.label)->property("text").toString());
+        shown.insert(f.key, fieldBroughtUp(f.label)->property("text").toString());
+    if (QQuickItem *country = find(u"countrySubtitle"_s))
+        shown.insert(u"country"_s, country->property("text"));
+    shown.insert(u"city"_s, textOf(u"warehouseCity"_s).section(u", "_s, 1));
     expectWhole("page", shown, want, wrong);
     const QString renamed = u"Bonabéri Marché 🛒"_s;
     ASSERT_TRUE(typeText(fieldBroughtUp(u"Branch name"_s), renamed));

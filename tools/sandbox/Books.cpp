@@ -479,14 +479,23 @@ std::optional<Reply> Service::books(Call &call)
             return Reply::refuse(404, QStringLiteral("No branch %1.").arg(call.id(1)));
         if (!memberOf(me, whole(*w, "shop_id")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        return Reply::json(shape(QStringLiteral("warehouse"), *w));
+        return Reply::json(shape(QStringLiteral("warehouse"), expandPartner(*w)));
     }
     if (call.is("POST", { "warehouses" })) {
         QJsonObject w = readBody(QStringLiteral("warehouse"), call.body, nullptr);
         if (w.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::refuse(422, QStringLiteral("The name field is required."));
-        return keep(
+        // Its places are held by their ids and answered as the records.
+        w.remove(QStringLiteral("country"));
+        w.remove(QStringLiteral("city"));
+        const Reply kept = keep(
             call, QStringLiteral("warehouses"), QStringLiteral("warehouse"), w, QStringLiteral("Warehouse"));
+        const auto saved = kept.status < 300
+            ? m_state.find(QStringLiteral("warehouses"),
+                readWhole(QJsonDocument::fromJson(kept.body).object().value(QStringLiteral("id"))))
+            : std::nullopt;
+        return saved ? Reply::json(shape(QStringLiteral("warehouse"), expandPartner(*saved)), kept.status)
+                     : kept;
     }
     if (call.is("GET", { "shop", "stocks", "#" })) {
         const auto s = m_state.find(QStringLiteral("stocks"), call.id(2));

@@ -767,7 +767,8 @@ QJsonObject Service::expandPartner(QJsonObject partner) const
 
 QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
 {
-    if (kind == QLatin1String("customer") || kind == QLatin1String("supplier"))
+    if (kind == QLatin1String("customer") || kind == QLatin1String("supplier")
+        || kind == QLatin1String("warehouse"))
         return expandPartner(record);
     const bool supply = kind == QLatin1String("batch");
     if (!supply && kind != QLatin1String("purchase"))

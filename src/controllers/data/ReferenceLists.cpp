@@ -18,7 +18,7 @@ QCoro::Task<> DataController::loadWarehouses(qint64 shopId)
     auto read = [store, shopId] {
         QList<Warehouse> out;
         for (const objectbox::Warehouse &e : objectbox::getShopWarehouses(*store, shopId))
-            out.append(Warehouse::fromObjectBox(e));
+            out.append(Warehouse::fromObjectBox(*store, e));
         return out;
     };
     QCoro::Task<QList<Warehouse>> reading = hub::onWorker(std::move(read));

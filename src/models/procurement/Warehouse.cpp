@@ -1,5 +1,6 @@
 #include "models/procurement/Warehouse.h"
 
+#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/Warehouse.h"
 #include "models/support/Fields.h"
@@ -49,7 +50,17 @@ constexpr auto warehouseFields = FieldList {
     field<&Warehouse::monthSales>(u"month_sales", BranchFigure {}, Read)
         .store<&WarehouseEntity::monthSales>(),
     field<&Warehouse::yearSales>(u"year_sales", BranchFigure {}, Read).store<&WarehouseEntity::yearSales>(),
+    field<&Warehouse::phone>(u"phone", rd::Text {}, Read | Server).store<&WarehouseEntity::phone>(),
+    field<&Warehouse::whatsapp>(u"whatsapp", rd::Text {}, Read | Server).store<&WarehouseEntity::whatsapp>(),
+    field<&Warehouse::email>(u"email", rd::Text {}, Read | Server).store<&WarehouseEntity::email>(),
+    field<&Warehouse::country>(u"country", rd::Nested<Country> {}, Read),
+    field<&Warehouse::city>(u"city", rd::Nested<City> {}, Read),
 };
+
+std::optional<qint64> placeId(const auto &place)
+{
+    return place && place->id.value_or(0) != 0 ? place->id : std::nullopt;
+}
 
 } // namespace
 
@@ -65,6 +76,18 @@ Json Warehouse::toJson() const
     return writeFields(*this, warehouseFields, Full);
 }
 
+Json Warehouse::toServerJson() const
+{
+    Json out = toJson();
+    Json contacts = writeFields(*this, warehouseFields, Server);
+    for (const QString &key : contacts.keys())
+        out.set(key, contacts.value(key));
+    const auto idOrNull = [](const std::optional<qint64> &id) { return id ? Json(*id) : Json(nullptr); };
+    out.set(u"country_id", idOrNull(placeId(country)));
+    out.set(u"city_id", idOrNull(placeId(city)));
+    return out;
+}
+
 objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
 {
     objectbox::Warehouse e;
@@ -72,7 +95,17 @@ objectbox::Warehouse Warehouse::toObjectBox(objectstore::Store &store) const
     if (const std::optional<objectbox::Warehouse> stored = objectbox::getWarehouse(store, *e.uid))
         e.id = stored->id;
     toStore(*this, e, warehouseFields);
-    store.box<objectbox::Warehouse>().put(e);
+    // The places by their ids, each kept too, so that the branch finds
+    // them again.
+    e.countryId = placeId(country);
+    e.cityId = placeId(city);
+    store.inOneTransaction([&] {
+        if (e.countryId)
+            country->toObjectBox(store);
+        if (e.cityId)
+            city->toObjectBox(store);
+        store.box<objectbox::Warehouse>().put(e);
+    });
     return e;
 }
 
@@ -85,6 +118,19 @@ Warehouse Warehouse::fromObjectBox(const objectbox::Warehouse &entity)
             w.localKey = *entity.uid;
     }
     fromStore(entity, w, warehouseFields);
+    return w;
+}
+
+Warehouse Warehouse::fromObjectBox(objectstore::Store &store, const objectbox::Warehouse &entity)
+{
+    Warehouse w = fromObjectBox(entity);
+    if (entity.countryId)
+        if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, *entity.countryId))
+            w.country = Country::fromObjectBox(store, *e);
+    if (entity.cityId)
+        if (const std::optional<objectbox::City> e
+            = objectbox::getCity(store, QString::number(*entity.cityId)))
+            w.city = City::fromObjectBox(store, *e);
     return w;
 }
 

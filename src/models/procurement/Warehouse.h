@@ -20,8 +20,9 @@ class Store;
 
 // A branch of a shop: a named, coded place with an address and coordinates where stock is held and
 // to which orders, supplies, purchases, staff and suppliers belong. It carries the sales figures
-// the server computes for it. Its contacts, country and city are filled by the branch form and
-// live only in memory: no JSON or store form carries them.
+// the server computes for it. Its contacts, country and city are filled by the branch form: its
+// save sends them beside the JSON form, a reply's are read, and the store keeps them (the country
+// and city by their ids, found again among the stored places).
 struct Warehouse
 {
     Q_GADGET
@@ -69,14 +70,19 @@ public:
 
     static Warehouse fromJson(const JsonIn &in);
     // The eight keys "id", "code", "name", "shop_id", "address", "thumbnail", "latitude" and
-    // "longitude", in that order; also the body of the branch form's save.
+    // "longitude", in that order.
     Json toJson() const;
+    // The body of the branch form's save: the JSON form, then "phone", "whatsapp", "email",
+    // "country_id" and "city_id" (null for none).
+    Json toServerJson() const;
 
     // Stored under its server id with its figures, and nothing in cascade. A branch not yet on the
     // server is stored under its local key, or a new one when it has none, so that two such
     // branches are both kept; the returned entity's uid is that key.
     objectbox::Warehouse toObjectBox(objectstore::Store &store) const;
     static Warehouse fromObjectBox(const objectbox::Warehouse &entity);
+    // As above, with the country and the city found again among the stored places.
+    static Warehouse fromObjectBox(objectstore::Store &store, const objectbox::Warehouse &entity);
 
     // 0 for a branch without one.
     qint64 idValue() const { return id.value_or(0); }

@@ -66,6 +66,6 @@ Nullable<Warehouse> storedWarehouseOf(objectstore::Store &store, qint64 warehous
 {
     if (const std::optional<objectbox::Warehouse> found
         = objectbox::getWarehouse(store, QString::number(warehouseId)))
-        return Warehouse::fromObjectBox(*found);
+        return Warehouse::fromObjectBox(store, *found);
     return {};
 }

@@ -25,9 +25,10 @@ TEST(Warehouse, ReadsTheFixtureNumbersFromTextOrNumber)
     EXPECT_EQ(w.stocksSum, 925000);
     EXPECT_EQ(w.weekSales, 312500.25);
     EXPECT_EQ(w.yearSales, 0);
-    // Contacts are the branch form's alone.
-    EXPECT_EQ(w.phone, u"");
-    EXPECT_EQ(w.email, u"");
+    // The contacts a reply holds, so that a saved branch keeps its own.
+    EXPECT_EQ(w.phone, u"+221770000000");
+    EXPECT_EQ(w.email, u"plateau@example.test");
+    EXPECT_EQ(w.whatsapp, u"");
 }
 
 TEST(Warehouse, OnlyAnIdGivesEmptyTextsAndZeroNumbers)
@@ -57,6 +58,7 @@ TEST(Warehouse, FullFormHoldsTheEightKeysInOrderAndReadsBackTheSame)
     Warehouse expected = w;
     expected.ordersSum = expected.stocksSum = expected.todaySales = 0;
     expected.weekSales = expected.monthSales = expected.yearSales = 0;
+    expected.phone = expected.email = QString();
     EXPECT_EQ(throughCache(w), expected);
 }
 
@@ -85,22 +87,42 @@ class WarehouseStore : public FreshStore
 {
 };
 
-TEST_F(WarehouseStore, FixtureComesBackThroughTheStoreWithoutContacts)
+// The branch form's contacts, country and city are sent with the save and
+// kept here: a branch read back from the store has each again.
+TEST_F(WarehouseStore, ContactsAndPlacesAreSentAndComeBackThroughTheStore)
 {
     Warehouse w = fixtureBranch();
     w.phone = u"+221771112233"_s;
-    w.email = u"plateau@example.test"_s;
-    w.city = City {};
-    w.toObjectBox(*store);
+    w.whatsapp = u"+221771112234"_s;
+    Country senegal;
+    senegal.id = 7;
+    senegal.name = u"Sénégal"_s;
+    City dakar;
+    dakar.id = 31;
+    dakar.name = u"Dakar"_s;
+    w.country = senegal;
+    w.city = dakar;
 
+    EXPECT_EQ(w.toServerJson().dump(),
+        R"({"id":5,"code":"BR-PLT","name":"Plateau","shop_id":42,"address":"12 avenue Pompidou, Dakar",)"
+        R"("thumbnail":"https://cdn.example.test/branches/5/thumb.jpg","latitude":14.6681,"longitude":-17.4375,)"
+        R"("phone":"+221771112233","whatsapp":"+221771112234","email":"plateau@example.test",)"
+        R"("country_id":7,"city_id":31})");
+    EXPECT_EQ(Warehouse().toServerJson().value(u"city_id"), Json(nullptr)) << "no city: none";
+
+    w.toObjectBox(*store);
     const auto stored = all<objectbox::Warehouse>();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].uid, u"5"_s);
-    EXPECT_EQ(stored[0].phone, u"");
     EXPECT_EQ(stored[0].status, 0);
-
-    Warehouse expected = fixtureBranch();
-    EXPECT_EQ(Warehouse::fromObjectBox(stored[0]), expected);
+    const Warehouse back = Warehouse::fromObjectBox(*store, stored[0]);
+    EXPECT_EQ(back.phone, w.phone);
+    EXPECT_EQ(back.whatsapp, w.whatsapp);
+    EXPECT_EQ(back.email, w.email);
+    EXPECT_EQ(back.countryRecord().name, u"Sénégal");
+    EXPECT_EQ(back.cityName(), u"Dakar");
+    EXPECT_EQ(back.code, w.code);
+    EXPECT_EQ(back.latitude, w.latitude);
 }
 
 TEST_F(WarehouseStore, SavingAgainReplacesAndBranchesWithoutAnIdAreAllKept)

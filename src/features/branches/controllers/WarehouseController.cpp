@@ -37,12 +37,12 @@ bool insufficientFunds(const ApiRefusal &refusal)
         && refusal.bytes.trimmed() == QByteArrayLiteral("INSUFFICIENT_FUNDS");
 }
 
-// The branch's form fields: every key of its JSON form that is not null;
+// The branch's form fields: every key of its server form that is not null;
 // a branch not yet on the server adds the key it is kept under here as
 // "uid", the same for every attempt, so the server knows a re-sent branch.
 ApiForm formOf(const Warehouse &branch, bool api)
 {
-    ApiForm form = ApiForm::fromJson(branch.toJson());
+    ApiForm form = ApiForm::fromJson(branch.toServerJson());
     if (!branch.saved() && !branch.localKey.isEmpty())
         form.field(u"uid"_s, branch.localKey);
     if (api)
