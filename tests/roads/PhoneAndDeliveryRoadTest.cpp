@@ -8,6 +8,10 @@
 #include "roads/RoadFixture.h"
 
 #include "controllers/AuthController.h"
+#include "database/objectbox/Delivery.h"
+#include "database/objectbox/ObjectBox.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "models/delivery/Delivery.h"
 #include "models/people/Follow.h"
 
 #include <QJsonArray>
@@ -42,6 +46,16 @@ protected:
         QTest::mouseMove(window, from - QPoint(0, by), 400);
         QTest::mouseRelease(window, Qt::LeftButton, {}, from - QPoint(0, by), 400);
         std::ignore = hands().settle();
+    }
+    // The delivery form's amount typed, its details unfolded first when
+    // they are folded, and the field left with Enter.
+    void typeAmount(const QString &amount)
+    {
+        if (!fieldShown(u"Amount"_s, nullptr, true))
+            ASSERT_TRUE(press(u"Delivery Details"_s)) << qPrintable(shownNames());
+        ASSERT_TRUE(typeText(fieldBroughtUp(u"Amount"_s), amount)) << qPrintable(shownNames());
+        QTest::keyClick(window, Qt::Key_Return);
+        settle();
     }
 };
 
@@ -127,6 +141,153 @@ TEST_F(PhoneAndDeliveryRoad, aBuyerOnAPhoneFollowsAShopFromTheLandingsShops)
     EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
     EXPECT_TRUE(sandbox->refusals().filter(u"/follows"_s).isEmpty())
         << qPrintable(sandbox->refusals().join(u'\n'));
+}
+
+// A delivery made by the owner on its form: an order's lines, a receiver
+// typed in (a name with accents and an emoji, a phone), the address told
+// and the amount the receiver pays. The service holds the delivery with
+// its lines and amount and keeps the receiver among the shop's receivers;
+// the store holds the same, and the delivery's page shows it. Then its
+// amount changed from the page's "Edit": the rest is kept.
+TEST_F(PhoneAndDeliveryRoad, aDeliveryKeepsItsReceiverAddressLinesAndAmountThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    ASSERT_NO_FATAL_FAILURE(openFromMenu(u"Deliveries"_s));
+    ASSERT_TRUE(press(u"Add"_s)) << qPrintable(shownNames());
+    WAIT_FOR(find(u"deliveryFormPage"_s) != nullptr);
+    ASSERT_TRUE(press(u"Add items from orders"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(pressWhere(startingWith(u"Ref: #"_s))) << qPrintable(shownNames());
+    DeliveryController *deliveries = startUp->registry().find<DeliveryController>();
+    ASSERT_NE(deliveries, nullptr);
+    const QString reference = deliveries->delivery().reference;
+    WAIT_FOR(!deliveries->lines().isEmpty()) << qPrintable(shownNames());
+    WAIT_FOR(!modalShown());
+    const qsizetype lines = deliveries->lines().size();
+
+    const QString name = u"Ama Ndolo 🎁"_s;
+    const QString phone = u"+237 699 00 11 22"_s;
+    const QString address = u"Carrefour Ndokoti, face à l'école"_s;
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Receiver name"_s), name)) << qPrintable(shownNames());
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Receiver phone"_s), phone)) << qPrintable(shownNames());
+    ASSERT_TRUE(pressWhere(startingWith(u"Address"_s), find(u"deliveryAddressCard"_s)))
+        << qPrintable(shownNames());
+    ASSERT_TRUE(typeText(fieldBroughtUp(u"Address Description"_s), address)) << qPrintable(shownNames());
+    ASSERT_TRUE(closeSheet());
+    ASSERT_NO_FATAL_FAILURE(typeAmount(u"2500"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
+    WAIT_EQ(lastMessage(), u"Delivery placed"_s);
+
+    using Reading = QHash<QString, QString>;
+    const auto amountOf = [](double v) { return QString::number(v, 'f', 0); };
+    const Reading want { { u"receiver"_s, name }, { u"phone"_s, phone }, { u"address"_s, address },
+        { u"lines"_s, QString::number(lines) }, { u"amount"_s, u"2500"_s } };
+    QStringList wrong;
+    const auto expectWhole = [&](const QString &where, const Reading &read, const Reading &wanted) {
+        for (auto w = wanted.cbegin(); w != wanted.cend(); ++w)
+            if (read.value(w.key()) != w.value())
+                wrong << u"%1 %2: \"%3\", not \"%4\""_s.arg(where, w.key(), read.value(w.key()), w.value());
+    };
+    // The service's delivery and the receiver it keeps for the shop.
+    const auto serviceReads = [&]() -> Reading {
+        const std::optional<QJsonObject> held = sandbox->record(u"deliveries"_s, u"reference"_s, reference);
+        if (!held)
+            return {};
+        const QJsonObject receiver
+            = sandbox->record(u"receivers"_s, u"id"_s, (*held)[u"receiver_id"_s].toInteger())
+                  .value_or(QJsonObject {});
+        return { { u"receiver"_s, receiver[u"name"_s].toString() },
+            { u"phone"_s, receiver[u"phone"_s].toString() },
+            { u"shop"_s, QString::number(receiver[u"shop_id"_s].toInteger()) },
+            { u"address"_s, (*held)[u"address"_s].toString() },
+            { u"lines"_s, QString::number((*held)[u"products"_s].toArray().size()) },
+            { u"amount"_s, amountOf(SandboxService::decimal((*held)[u"total_amount"_s])) } };
+    };
+    const auto storeReads = [&]() -> Reading {
+        const std::optional<objectbox::Delivery> e = startUp->objectBox()->getDelivery(reference);
+        if (!e)
+            return {};
+        const Delivery d = Delivery::fromObjectBox(*startUp->objectBox()->store, *e);
+        return { { u"receiver"_s, d.receiver ? d.receiver->name : QString() },
+            { u"phone"_s, d.receiver ? d.receiver->phone : QString() }, { u"address"_s, d.address },
+            { u"lines"_s, QString::number(d.products.value_or(QList<DeliveryProduct>()).size()) },
+            { u"amount"_s, amountOf(d.totalAmount) } };
+    };
+    // Its own page: gone back to, or from its tile of the list, "View"
+    // (its card names the place located, the form the address typed).
+    const auto pageReads = [&]() -> Reading {
+        goBack();
+        QQuickItem *card = nullptr;
+        const auto onPage = [&] { return (card = find(u"deliveryPageCard"_s)) != nullptr; };
+        if (!waits::until(onPage, 3000)
+            && (!pressHolding(u"#"_s + reference) || !press(u"View"_s) || !waits::until(onPage, 10000)))
+            return { { u"page"_s, shownNames() } };
+        std::ignore = shows(name, card);
+        const auto shown = [&](const QString &text) {
+            const QString drawn = drawnText(card, [&](const QString &t) { return t.contains(text); });
+            return drawn.isNull() ? drawn : text;
+        };
+        return { { u"receiver"_s, shown(name) }, { u"phone"_s, shown(phone) } };
+    };
+    // Each read once it holds what was given, else as it stands.
+    const auto reads
+        = [&](const QString &where, const std::function<Reading()> &read, const Reading &wanted) {
+              Reading got;
+              std::ignore = waits::until(
+                  [&] {
+                      got = read();
+                      return std::all_of(wanted.keyBegin(), wanted.keyEnd(),
+                          [&](const QString &k) { return got.value(k) == wanted.value(k); });
+                  },
+                  10000);
+              expectWhole(where, got, wanted);
+          };
+    Reading held = want;
+    held.insert(u"shop"_s, u"1"_s);
+    reads(u"service"_s, serviceReads, held);
+    reads(u"store"_s, storeReads, want);
+    const Reading shown { { u"receiver"_s, name }, { u"phone"_s, phone } };
+    expectWhole(u"page"_s, pageReads(), shown);
+    const qsizetype receivers = sandbox->records(u"receivers"_s).size();
+
+    // The amount changed from its page's "Edit", saved again.
+    ASSERT_TRUE(press(u"Edit"_s)) << qPrintable(shownNames());
+    WAIT_FOR(find(u"deliveryFormPage"_s) != nullptr);
+    // The form shows what the delivery holds: its receiver, the address
+    // typed and the amount.
+    Reading form;
+    if (shows(name))
+        form.insert(u"receiver"_s, name);
+    ASSERT_TRUE(pressWhere(startingWith(u"Address"_s), find(u"deliveryAddressCard"_s)))
+        << qPrintable(shownNames());
+    if (QQuickItem *typed = fieldBroughtUp(u"Address Description"_s))
+        form.insert(u"address"_s, typed->property("text").toString());
+    ASSERT_TRUE(closeSheet());
+    if (!fieldShown(u"Amount"_s, nullptr, true))
+        ASSERT_TRUE(press(u"Delivery Details"_s)) << qPrintable(shownNames());
+    if (QQuickItem *amount = fieldBroughtUp(u"Amount"_s))
+        form.insert(u"amount"_s, amountOf(amount->property("text").toString().toDouble()));
+    expectWhole(
+        u"form"_s, form, { { u"receiver"_s, name }, { u"address"_s, address }, { u"amount"_s, u"2500"_s } });
+    ASSERT_NO_FATAL_FAILURE(typeAmount(u"3000"_s));
+    MessageService::instance()->clear();
+    ASSERT_TRUE(press(u"Save"_s)) << qPrintable(shownNames());
+    ASSERT_TRUE(press(u"Proceed"_s)) << qPrintable(shownNames());
+    WAIT_FOR(lastMessage() == u"Delivery placed"_s || lastMessage() == u"Delivery saved"_s)
+        << qPrintable(lastMessage());
+    Reading edited = held;
+    edited.insert(u"amount"_s, u"3000"_s);
+    reads(u"service after the edit"_s, serviceReads, edited);
+    edited.remove(u"shop"_s);
+    reads(u"store after the edit"_s, storeReads, edited);
+    EXPECT_EQ(sandbox->records(u"receivers"_s).size(), receivers) << "the receiver was made again";
+    qsizetype copies = 0;
+    for (const QJsonValue &d : sandbox->records(u"deliveries"_s))
+        copies += d[u"reference"_s].toString() == reference;
+    EXPECT_EQ(copies, 1);
+    expectWhole(u"page after the edit"_s, pageReads(), shown);
+    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join(u'\n'));
 }
 
 } // namespace

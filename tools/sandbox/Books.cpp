@@ -436,16 +436,8 @@ std::optional<Reply> Service::books(Call &call)
     if (call.is("GET", { "receivers" })) {
         if (auto refused = shopOnly("view-Delivery"))
             return refused;
-        // The shop's people who take deliveries: its staff.
-        QJsonArray rows;
-        for (const QJsonObject &a : m_state.records(QStringLiteral("administrators")))
-            if (whole(a, "shop_id") == shop)
-                rows.append(userCard(whole(a, "user_id")));
-        return Reply::json(QJsonObject { { QStringLiteral("data"), rows },
-            { QStringLiteral("meta"),
-                QJsonObject { { QStringLiteral("current_page"), 1 }, { QStringLiteral("per_page"), 20 },
-                    { QStringLiteral("total"), rows.size() }, { QStringLiteral("last_page"), 1 },
-                    { QStringLiteral("to"), QJsonValue() } } } });
+        // The shop's receivers, each with what its deliveries count and sum.
+        return list(call, QStringLiteral("receiver"), QStringLiteral("receivers"));
     }
 
     // ---- users ----

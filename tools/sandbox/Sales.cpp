@@ -751,6 +751,34 @@ Reply Service::postDelivery(const Call &call)
         if (whole(*order, "status") < 3)
             return Reply::refuse(422, QStringLiteral("Only a validated order can be delivered."));
     }
+    // The receiver comes as its record (a form's JSON text): one of the
+    // shop's by its id, or a new one, kept with the shop's receivers; the
+    // delivery holds it by its id.
+    const QJsonObject sentReceiver = delivery.take(QStringLiteral("receiver")).toObject();
+    qint64 receiverId = whole(delivery, "receiver_id") ?: whole(sentReceiver, "id");
+    if (receiverId) {
+        const auto r = m_state.find(QStringLiteral("receivers"), receiverId);
+        if (!r || whole(*r, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected receiver id is invalid."));
+    }
+    const bool named = !sentReceiver.value(QStringLiteral("name")).toString().trimmed().isEmpty()
+        || !sentReceiver.value(QStringLiteral("phone")).toString().trimmed().isEmpty();
+    if (named) {
+        QJsonObject receiver
+            = receiverId ? *m_state.find(QStringLiteral("receivers"), receiverId) : QJsonObject {};
+        for (auto k = sentReceiver.begin(); k != sentReceiver.end(); ++k)
+            if (!k.value().isNull() && k.key() != QLatin1String("id") && k.key() != QLatin1String("shop_id"))
+                receiver.insert(k.key(), k.value());
+        receiver.insert(QStringLiteral("shop_id"), shopId);
+        receiver.insert(QStringLiteral("updated_at"), now());
+        if (!receiverId) {
+            receiver.insert(QStringLiteral("status"), 1);
+            receiver.insert(QStringLiteral("created_at"), now());
+        }
+        receiverId = m_state.put(QStringLiteral("receivers"), receiver);
+    }
+    if (receiverId)
+        delivery.insert(QStringLiteral("receiver_id"), receiverId);
     QJsonArray lines;
     for (const QJsonValue &v : readList(delivery.value(QStringLiteral("products")))) {
         QJsonObject line = withoutNulls(v.toObject());
@@ -781,7 +809,7 @@ Reply Service::postDelivery(const Call &call)
     QJsonObject out = *m_state.find(QStringLiteral("deliveries"), id);
     if (order)
         out.insert(QStringLiteral("order"), expandOrder(*order));
-    return Reply::json(shape(QStringLiteral("delivery"), out), held ? 200 : 201);
+    return Reply::json(shape(QStringLiteral("delivery"), withReceiver(out)), held ? 200 : 201);
 }
 
 Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
@@ -805,7 +833,7 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
             return Reply::refuse(
                 422, QStringLiteral("A delivery in status %1 cannot be canceled.").arg(whole(*d, "status")));
         d->insert(QStringLiteral("status"), -1);
-        return Reply::json(shape(QStringLiteral("delivery"), *d));
+        return Reply::json(shape(QStringLiteral("delivery"), withReceiver(*d)));
     }
     if (whole(*d, "status") != step->first)
         return Reply::refuse(422,
@@ -824,7 +852,7 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
         out = *d;
         out.insert(QStringLiteral("order"), expandOrder(*order));
     }
-    return Reply::json(shape(QStringLiteral("delivery"), out));
+    return Reply::json(shape(QStringLiteral("delivery"), withReceiver(out)));
 }
 
 // ---- returns ---------------------------------------------------------------------

@@ -765,10 +765,24 @@ QJsonObject Service::expandPartner(QJsonObject partner) const
     return partner;
 }
 
+QJsonObject Service::withReceiver(QJsonObject delivery) const
+{
+    if (const auto r
+        = m_state.find(QStringLiteral("receivers"), readWhole(delivery.value(QStringLiteral("receiver_id")))))
+        delivery.insert(
+            QStringLiteral("receiver"), withFigures(QStringLiteral("receiver"), expandPartner(*r)));
+    if (const auto c
+        = m_state.find(QStringLiteral("cities"), readWhole(delivery.value(QStringLiteral("city_id")))))
+        delivery.insert(QStringLiteral("city"), *c);
+    return delivery;
+}
+
 QJsonObject Service::expandLines(const QString &kind, QJsonObject record) const
 {
+    if (kind == QLatin1String("delivery"))
+        return withReceiver(record);
     if (kind == QLatin1String("customer") || kind == QLatin1String("supplier")
-        || kind == QLatin1String("warehouse"))
+        || kind == QLatin1String("warehouse") || kind == QLatin1String("receiver"))
         return expandPartner(record);
     const bool supply = kind == QLatin1String("batch");
     if (!supply && kind != QLatin1String("purchase"))
@@ -1407,7 +1421,7 @@ Reply Service::route(Call &call)
             lines.append(line);
         }
         out.insert(QStringLiteral("products"), lines);
-        return Reply::json(shape(QStringLiteral("delivery"), out));
+        return Reply::json(shape(QStringLiteral("delivery"), withReceiver(out)));
     }
     if (is("POST", { "deliveries" }))
         return postDelivery(call);

@@ -131,6 +131,9 @@ private:
     QJsonObject expandLines(const QString &kind, QJsonObject record) const;
     // A customer or a supplier with the places and the picture its ids name.
     QJsonObject expandPartner(QJsonObject partner) const;
+    // A delivery with its receiver (and what that receiver's deliveries
+    // count and sum) and its city.
+    QJsonObject withReceiver(QJsonObject delivery) const;
     // With `withVendors`, also the shops that list it ("shops"), each with its
     // listing's offer: what a buyer's sheet buys from.
     QJsonObject expandProduct(QJsonObject product, bool withStocks, bool withVendors = false) const;

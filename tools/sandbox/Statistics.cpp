@@ -624,6 +624,10 @@ QJsonObject Service::withFigures(const QString &kind, QJsonObject record, qint64
         record.insert(QStringLiteral("purchases_sum"), decimalText(sum));
         record.insert(
             QStringLiteral("expenses_sum"), decimalText(tally("expenses", "supplier_id", "amount").second));
+    } else if (kind == QLatin1String("receiver")) {
+        const auto [n, sum] = tally("deliveries", "receiver_id", "total_amount");
+        record.insert(QStringLiteral("deliveries_count"), n);
+        record.insert(QStringLiteral("deliveries_sum"), decimalText(sum));
     } else if (kind == QLatin1String("warehouse")) {
         record.insert(
             QStringLiteral("orders_sum"), decimalText(tally("orders", "warehouse_id", "order_total").second));
