@@ -54,12 +54,35 @@ ColumnLayout {
         owner: manager
     }
 
-    RowLayout {
+    Row {
+        id: mediaButtons
         objectName: "mediaButtons"
         visible: widget.canEdit
         Layout.fillWidth: true
+        spacing: 5
+        // The buttons shown share the row in proportion to their own widths,
+        // as a row layout shares it.
+        readonly property real natural: {
+            let sum = 0
+            for (let i = 0; i < mediaButtons.children.length; ++i) {
+                const button = mediaButtons.children[i]
+                if (button !== choices && button.visible)
+                    sum += button.implicitWidth
+            }
+            return sum
+        }
+        readonly property int shown: {
+            let count = 0
+            for (let i = 0; i < mediaButtons.children.length; ++i) {
+                const button = mediaButtons.children[i]
+                if (button !== choices && button.visible)
+                    ++count
+            }
+            return count
+        }
 
         Repeater {
+            id: choices
             model: [
                 { key: "camera", label: qsTr("Camera"), icon: "photo_camera", video: false },
                 { key: "photos", label: qsTr("Photos"), icon: "image", video: false },
@@ -70,7 +93,9 @@ ColumnLayout {
                 required property var modelData
                 objectName: "media_" + modelData.key
                 visible: !modelData.video || widget.withVideos
-                Layout.fillWidth: true
+                width: mediaButtons.natural > 0
+                    ? Math.round(implicitWidth * (mediaButtons.width - mediaButtons.spacing * (mediaButtons.shown - 1)) / mediaButtons.natural)
+                    : implicitWidth
                 display: AbstractButton.TextUnderIcon
                 text: modelData.label
                 icon.name: modelData.icon

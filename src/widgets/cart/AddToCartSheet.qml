@@ -190,16 +190,22 @@ BottomSheet {
                     font.weight: Font.Medium
                 }
                 MenuSeparator { Layout.fillWidth: true }
-                Repeater {
-                    model: GroupController.carts
-                    delegate: CartShopWidget {
-                        required property var modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        cartIndex: index
-                        record: modelData
-                        expanded: false
-                        hostSheet: sheet
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: GroupController.carts
+                        delegate: CartShopWidget {
+                            required property var modelData
+                            required property int index
+                            width: parent ? parent.width : 0
+                            cartIndex: index
+                            record: modelData
+                            expanded: false
+                            hostSheet: sheet
+                        }
                     }
                 }
             }

@@ -63,98 +63,108 @@ Pane {
                 onClicked: block.expanded = !block.expanded
             }
         }
-        Repeater {
-            model: block.expanded ? block.lines : []
-            delegate: Item {
-                id: entry
-                required property var modelData
-                Layout.fillWidth: true
-                implicitHeight: row.implicitHeight
-                MouseArea {
-                    objectName: "cartLineEdit"
-                    anchors.fill: parent
-                    // The buy sheet over the window, editing this line.
-                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet)
-                }
-            RowLayout {
-                id: row
-                readonly property var modelData: entry.modelData
-                readonly property cartProduct line: modelData
-                width: entry.width
-                spacing: 8
-                ImageWidget {
-                    Layout.preferredWidth: 36
-                    Layout.preferredHeight: 36
-                    url: GroupController.linePhoto(row.line)
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        textFormat: Text.PlainText
+        Column {
+            Layout.fillWidth: true
+            spacing: 6
+            // Empty, it takes no spacing, as the items it holds took none.
+            visible: children.length > 1
+            Repeater {
+                model: block.expanded ? block.lines : []
+                delegate: Item {
+                    id: entry
+                    required property var modelData
+                    width: parent ? parent.width : 0
+                    implicitHeight: row.implicitHeight
+                    MouseArea {
+                        objectName: "cartLineEdit"
+                        anchors.fill: parent
+                        // The buy sheet over the window, editing this line.
+                        onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet)
+                    }
+                RowLayout {
+                    id: row
+                    readonly property var modelData: entry.modelData
+                    readonly property cartProduct line: modelData
+                    width: entry.width
+                    spacing: 8
+                    ImageWidget {
+                        Layout.preferredWidth: 36
+                        Layout.preferredHeight: 36
+                        url: GroupController.linePhoto(row.line)
+                    }
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: GroupController.lineTitle(row.line)
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        objectName: "lineVariant"
-                        visible: text !== ""
-                        Layout.fillWidth: true
-                        text: GroupController.lineVariantName(row.line)
-                        maximumLineCount: 2
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        objectName: "linePrice"
-                        text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
-                        opacity: 0.7
-                        font.pixelSize: 12
-                    }
-                    Repeater {
-                        model: GroupController.lineSubProducts(row.line)
-                        delegate: Label {
+                        spacing: 0
+                        Label {
                             textFormat: Text.PlainText
-                            required property string modelData
-                            objectName: "lineSubProduct"
                             Layout.fillWidth: true
-                            text: modelData
-                            font.pixelSize: 12
+                            text: GroupController.lineTitle(row.line)
                             elide: Text.ElideRight
                         }
+                        Label {
+                            textFormat: Text.PlainText
+                            objectName: "lineVariant"
+                            visible: text !== ""
+                            Layout.fillWidth: true
+                            text: GroupController.lineVariantName(row.line)
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            objectName: "linePrice"
+                            text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
+                            opacity: 0.7
+                            font.pixelSize: 12
+                        }
+                        Column {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Repeater {
+                                model: GroupController.lineSubProducts(row.line)
+                                delegate: Label {
+                                    textFormat: Text.PlainText
+                                    required property string modelData
+                                    objectName: "lineSubProduct"
+                                    width: parent ? parent.width : 0
+                                    text: modelData
+                                    font.pixelSize: 12
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                        // The line may be paid on delivery at its quantity.
+                        Label {
+                            objectName: "lineCashOnDelivery"
+                            visible: GroupController.lineCanCod(row.line)
+                            text: "\u2714 " + qsTr("Payment On Delivery")
+                            color: Themes.ink("green", Material.theme === Material.Dark)
+                            font.pixelSize: 12
+                        }
                     }
-                    // The line may be paid on delivery at its quantity.
                     Label {
-                        objectName: "lineCashOnDelivery"
-                        visible: GroupController.lineCanCod(row.line)
-                        text: "\u2714 " + qsTr("Payment On Delivery")
-                        color: Themes.ink("green", Material.theme === Material.Dark)
-                        font.pixelSize: 12
+                        textFormat: Text.PlainText
+                        objectName: "lineTotal"
+                        text: Helpers.formatPrice(block.currency, row.line.totalPrice)
+                        font.weight: Font.Bold
+                    }
+                    Label {
+                        text: "\u203A"
+                        font.pixelSize: 20
+                        opacity: 0.6
+                    }
+                    ToolButton {
+                        objectName: "removeLine"
+                        text: "\u2715"
+                        Accessible.name: qsTr("Remove")
+                        onClicked: {
+                            removeConfirm.line = row.line
+                            removeConfirm.open()
+                        }
                     }
                 }
-                Label {
-                    textFormat: Text.PlainText
-                    objectName: "lineTotal"
-                    text: Helpers.formatPrice(block.currency, row.line.totalPrice)
-                    font.weight: Font.Bold
                 }
-                Label {
-                    text: "\u203A"
-                    font.pixelSize: 20
-                    opacity: 0.6
-                }
-                ToolButton {
-                    objectName: "removeLine"
-                    text: "\u2715"
-                    Accessible.name: qsTr("Remove")
-                    onClicked: {
-                        removeConfirm.line = row.line
-                        removeConfirm.open()
-                    }
-                }
-            }
             }
         }
         // Built while the block is open only: opening it again asks for

@@ -61,22 +61,28 @@ ColumnLayout {
             }
         }
     }
-    Repeater {
-        model: panel.expanded ? panel.labels : []
-        delegate: RowLayout {
-            id: row
-            required property label modelData
-            required property int index
-            Layout.fillWidth: true
-            Label {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: row.modelData.label
-            }
-            Label {
-                textFormat: Text.PlainText
-                objectName: "photoLabelScore" + row.index
-                text: Math.round(row.modelData.labelScore * 100) + "%"
+    Column {
+        Layout.fillWidth: true
+        spacing: 4
+        // Empty, it takes no spacing, as the items it holds took none.
+        visible: children.length > 1
+        Repeater {
+            model: panel.expanded ? panel.labels : []
+            delegate: RowLayout {
+                id: row
+                required property label modelData
+                required property int index
+                width: parent ? parent.width : 0
+                Label {
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    text: row.modelData.label
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "photoLabelScore" + row.index
+                    text: Math.round(row.modelData.labelScore * 100) + "%"
+                }
             }
         }
     }

@@ -26,7 +26,7 @@ BottomSheet {
     showTop: false
     initialChildSize: 0.4
     content: Component {
-        ColumnLayout {
+        Column {
             spacing: 0
             Repeater {
                 model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"]
@@ -35,8 +35,8 @@ BottomSheet {
                     required property var modelData
                     required property int index
                     objectName: String(exports.names[entry.index])
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 52
+                    width: parent ? parent.width : 0
+                    height: 52
                     url: String(entry.modelData)
                     Label {
                         textFormat: Text.PlainText

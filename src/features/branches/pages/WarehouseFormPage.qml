@@ -229,30 +229,36 @@ Page {
                     placeholderText: qsTr("Search...")
                     onTextChanged: cityList.filter = text.toLowerCase()
                 }
-                Repeater {
-                    model: WarehouseController.cities()
-                    delegate: ItemDelegate {
-                        id: cityRow
-                        required property city modelData
-                        Layout.fillWidth: true
-                        visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0
-                        contentItem: ColumnLayout {
-                            Label {
-                                textFormat: Text.PlainText
-                                text: cityRow.modelData.name || " "
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 5
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: WarehouseController.cities()
+                        delegate: ItemDelegate {
+                            id: cityRow
+                            required property city modelData
+                            width: parent ? parent.width : 0
+                            visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0
+                            contentItem: ColumnLayout {
+                                Label {
+                                    textFormat: Text.PlainText
+                                    text: cityRow.modelData.name || " "
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    textFormat: Text.PlainText
+                                    text: cityRow.modelData.code || " "
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                }
                             }
-                            Label {
-                                textFormat: Text.PlainText
-                                text: cityRow.modelData.code || " "
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                            onClicked: {
+                                WarehouseController.setCity(cityRow.modelData)
+                                citySheet.close()
                             }
-                        }
-                        onClicked: {
-                            WarehouseController.setCity(cityRow.modelData)
-                            citySheet.close()
                         }
                     }
                 }

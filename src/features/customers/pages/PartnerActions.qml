@@ -44,7 +44,7 @@ Item {
         showTop: false
         initialChildSize: 0.5
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 0
                 Repeater {
                     model: actions.entries
@@ -53,7 +53,7 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: actions.namePrefix + "Action_" + entry.index
-                        Layout.fillWidth: true
+                        width: parent ? parent.width : 0
                         text: String(entry.modelData.text)
                         onClicked: {
                             if (actions.closesSheet)

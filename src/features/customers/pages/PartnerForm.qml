@@ -234,19 +234,25 @@ RecordFormPage {
                     Layout.rightMargin: 12
                     placeholderText: qsTr("Search...")
                 }
-                Repeater {
-                    model: ContactController.contacts
-                    delegate: ItemDelegate {
-                        id: contactRow
-                        required property var modelData
-                        objectName: "partnerContact_" + Number(contactRow.modelData.friendId)
-                        Layout.fillWidth: true
-                        visible: Number(contactRow.modelData.friendId) > 0
-                                 && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
-                        text: Helpers.asLabel(contactRow.modelData.name + "\n" + contactRow.modelData.phone)
-                        onClicked: {
-                            form.partners.linkContact(contactRow.modelData)
-                            contactSheet.close()
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: ContactController.contacts
+                        delegate: ItemDelegate {
+                            id: contactRow
+                            required property var modelData
+                            objectName: "partnerContact_" + Number(contactRow.modelData.friendId)
+                            width: parent ? parent.width : 0
+                            visible: Number(contactRow.modelData.friendId) > 0
+                                     && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
+                            text: Helpers.asLabel(contactRow.modelData.name + "\n" + contactRow.modelData.phone)
+                            onClicked: {
+                                form.partners.linkContact(contactRow.modelData)
+                                contactSheet.close()
+                            }
                         }
                     }
                 }

@@ -270,7 +270,7 @@ Page {
         showTop: false
         initialChildSize: 0.3
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 0
                 Repeater {
                     model: [false, true]
@@ -279,8 +279,8 @@ Page {
                         required property var modelData
                         required property int index
                         objectName: page.namePrefix + "Export_" + entry.index
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
+                        width: parent ? parent.width : 0
+                        height: 52
                         url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData))
                         Label {
                             textFormat: Text.PlainText

@@ -320,32 +320,37 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: linesSheet.lines
-                    delegate: ColumnLayout {
-                        id: line
-                        required property deliveryProduct modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        RowLayout {
-                            Layout.fillWidth: true
-                            Label {
-                                textFormat: Text.PlainText
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: linesSheet.lines
+                        delegate: ColumnLayout {
+                            id: line
+                            required property deliveryProduct modelData
+                            required property int index
+                            x: 12
+                            width: parent ? parent.width - 24 : 0
+                            RowLayout {
                                 Layout.fillWidth: true
-                                text: line.modelData.getTitle()
-                                elide: Text.ElideRight
+                                Label {
+                                    textFormat: Text.PlainText
+                                    Layout.fillWidth: true
+                                    text: line.modelData.getTitle()
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    textFormat: Text.PlainText
+                                    text: String(DeliveryController.quantityAt(linesSheet.record, line.index))
+                                }
                             }
-                            Label {
-                                textFormat: Text.PlainText
-                                text: String(DeliveryController.quantityAt(linesSheet.record, line.index))
+                            Rectangle {
+                                Layout.fillWidth: true
+                                height: 1
+                                color: "#E0E0E0"
                             }
-                        }
-                        Rectangle {
-                            Layout.fillWidth: true
-                            height: 1
-                            color: "#E0E0E0"
                         }
                     }
                 }

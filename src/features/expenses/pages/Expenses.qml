@@ -291,7 +291,7 @@ Page {
         showTop: false
         initialChildSize: 0.3
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 0
                 Repeater {
                     model: [
@@ -302,8 +302,8 @@ Page {
                         id: entry
                         required property var modelData
                         objectName: String(entry.modelData.name)
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
+                        width: parent ? parent.width : 0
+                        height: 52
                         url: String(entry.modelData.url)
                         Label {
                             textFormat: Text.PlainText

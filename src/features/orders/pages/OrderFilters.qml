@@ -62,49 +62,54 @@ Item {
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
-            Repeater {
-                model: filters.listModel.tiles
-                delegate: ItemDelegate {
-                    id: tileRow
-                    required property var modelData
-                    objectName: "tile_" + tileRow.modelData.kind
-                    // Read, not drawn: the content item draws the title.
-                    text: String(tileRow.modelData.title)
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
-                    contentItem: RowLayout {
-                        spacing: 12
-                        ImageWidgetNoEvent {
-                            visible: String(tileRow.modelData.image).length > 0
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 40
-                            url: String(tileRow.modelData.image)
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Label {
-                                textFormat: Text.PlainText
-                                objectName: "tileTitle_" + tileRow.modelData.kind
+            Column {
+                Layout.fillWidth: true
+                spacing: 8
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: filters.listModel.tiles
+                    delegate: ItemDelegate {
+                        id: tileRow
+                        required property var modelData
+                        objectName: "tile_" + tileRow.modelData.kind
+                        // Read, not drawn: the content item draws the title.
+                        text: String(tileRow.modelData.title)
+                        x: 12
+                        width: parent ? parent.width - 24 : 0
+                        onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
+                        contentItem: RowLayout {
+                            spacing: 12
+                            ImageWidgetNoEvent {
+                                visible: String(tileRow.modelData.image).length > 0
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                url: String(tileRow.modelData.image)
+                            }
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                text: String(tileRow.modelData.title)
-                                font.bold: true
-                                elide: Text.ElideRight
+                                spacing: 2
+                                Label {
+                                    textFormat: Text.PlainText
+                                    objectName: "tileTitle_" + tileRow.modelData.kind
+                                    Layout.fillWidth: true
+                                    text: String(tileRow.modelData.title)
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    textFormat: Text.PlainText
+                                    objectName: "tileSubtitle_" + tileRow.modelData.kind
+                                    Layout.fillWidth: true
+                                    text: String(tileRow.modelData.subtitle)
+                                    opacity: 0.7
+                                    elide: Text.ElideRight
+                                }
                             }
                             Label {
-                                textFormat: Text.PlainText
-                                objectName: "tileSubtitle_" + tileRow.modelData.kind
-                                Layout.fillWidth: true
-                                text: String(tileRow.modelData.subtitle)
-                                opacity: 0.7
-                                elide: Text.ElideRight
+                                text: "\u203A"
+                                font.pixelSize: 22
                             }
-                        }
-                        Label {
-                            text: "\u203A"
-                            font.pixelSize: 22
                         }
                     }
                 }
@@ -142,42 +147,48 @@ Item {
                     Layout.rightMargin: 12
                     placeholderText: qsTr("Search...")
                 }
-                Repeater {
-                    // Read again whenever a choice changes the tiles or a
-                    // server page comes in.
-                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0
-                           ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
-                    delegate: ItemDelegate {
-                        id: pickerRow
-                        required property var modelData
-                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key
-                        Layout.fillWidth: true
-                        highlighted: Boolean(pickerRow.modelData.chosen)
-                        Material.accent: Material.Blue
-                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key))
-                        contentItem: RowLayout {
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 0
-                                Label {
-                                    textFormat: Text.PlainText
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        // Read again whenever a choice changes the tiles or a
+                        // server page comes in.
+                        model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0
+                               ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
+                        delegate: ItemDelegate {
+                            id: pickerRow
+                            required property var modelData
+                            objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key
+                            width: parent ? parent.width : 0
+                            highlighted: Boolean(pickerRow.modelData.chosen)
+                            Material.accent: Material.Blue
+                            onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key))
+                            contentItem: RowLayout {
+                                ColumnLayout {
                                     Layout.fillWidth: true
-                                    text: String(pickerRow.modelData.label)
-                                    color: pickerRow.highlighted ? "#2196F3" : Material.foreground
-                                    elide: Text.ElideRight
+                                    spacing: 0
+                                    Label {
+                                        textFormat: Text.PlainText
+                                        Layout.fillWidth: true
+                                        text: String(pickerRow.modelData.label)
+                                        color: pickerRow.highlighted ? "#2196F3" : Material.foreground
+                                        elide: Text.ElideRight
+                                    }
+                                    Label {
+                                        textFormat: Text.PlainText
+                                        visible: text.length > 0
+                                        text: String(pickerRow.modelData.detail)
+                                        opacity: 0.7
+                                    }
                                 }
-                                Label {
-                                    textFormat: Text.PlainText
-                                    visible: text.length > 0
-                                    text: String(pickerRow.modelData.detail)
-                                    opacity: 0.7
+                                Rectangle {
+                                    visible: String(pickerRow.modelData.color).length > 0
+                                    width: 20
+                                    height: 20
+                                    color: String(pickerRow.modelData.color)
                                 }
-                            }
-                            Rectangle {
-                                visible: String(pickerRow.modelData.color).length > 0
-                                width: 20
-                                height: 20
-                                color: String(pickerRow.modelData.color)
                             }
                         }
                     }

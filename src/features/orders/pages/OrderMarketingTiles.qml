@@ -29,38 +29,42 @@ ColumnLayout {
 
     spacing: 0
 
-    Repeater {
-        model: tiles.kinds
-        delegate: ItemDelegate {
-            id: tile
-            required property var modelData
-            required property int index
-            objectName: "marketing_" + modelData.kind
-            // Read, not drawn: the content item draws the title.
-            text: modelData.title
-            Layout.fillWidth: true
-            // Follows the order's choices alone.
-            readonly property string chosen: tiles.form.marketingNames[tile.modelData.kind]
-            onClicked: tiles.openPicker(index)
-            contentItem: RowLayout {
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        textFormat: Text.PlainText
-                        text: tile.modelData.title
-                        font.bold: true
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        objectName: "marketingChoice_" + tile.modelData.kind
+    Column {
+        Layout.fillWidth: true
+        spacing: 0
+        Repeater {
+            model: tiles.kinds
+            delegate: ItemDelegate {
+                id: tile
+                required property var modelData
+                required property int index
+                objectName: "marketing_" + modelData.kind
+                // Read, not drawn: the content item draws the title.
+                text: modelData.title
+                width: parent ? parent.width : 0
+                // Follows the order's choices alone.
+                readonly property string chosen: tiles.form.marketingNames[tile.modelData.kind]
+                onClicked: tiles.openPicker(index)
+                contentItem: RowLayout {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        elide: Text.ElideRight
-                        text: tile.chosen !== "" ? tile.chosen : tile.modelData.prompt
-                        opacity: tile.chosen !== "" ? 1 : 0.7
+                        spacing: 0
+                        Label {
+                            textFormat: Text.PlainText
+                            text: tile.modelData.title
+                            font.bold: true
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            objectName: "marketingChoice_" + tile.modelData.kind
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: tile.chosen !== "" ? tile.chosen : tile.modelData.prompt
+                            opacity: tile.chosen !== "" ? 1 : 0.7
+                        }
                     }
+                    Label { text: "\u203A"; font.pixelSize: 20 }
                 }
-                Label { text: "\u203A"; font.pixelSize: 20 }
             }
         }
     }

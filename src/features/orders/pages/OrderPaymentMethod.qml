@@ -73,10 +73,13 @@ Pane {
         MenuSeparator { Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true
-            RowLayout {
+            Row {
+                id: methodRow
+                spacing: 5
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Repeater {
+                    id: methods
                     model: SettingController.shopPaymentMethods
                     delegate: ItemDelegate {
                         id: card
@@ -85,8 +88,8 @@ Pane {
                         objectName: "method_" + modelData.code
                         // Read, not drawn: the card draws its logo and code.
                         text: modelData.code
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        // The cards share the row alike, as the layout shared it.
+                        width: (methodRow.width - methodRow.spacing * (methods.count - 1)) / methods.count
                         enabled: block.status < OrderStatus.Validated
                         background: Rectangle {
                             radius: 4

@@ -434,7 +434,7 @@ Page {
         showTop: false
         initialChildSize: 0.7
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 4
                 Repeater {
                     model: paymentsSheet.payments
@@ -442,10 +442,8 @@ Page {
                         id: payment
                         required property var modelData
                         objectName: "orderPaymentRow"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: paymentsSheet.availableWidth - 32
-                        Layout.leftMargin: 16
-                        Layout.rightMargin: 16
+                        x: 16
+                        width: parent ? parent.width - 32 : 0
                         spacing: 12
                         Item {
                             Layout.preferredWidth: 40

@@ -76,18 +76,21 @@ Pane {
         }
         // One card per method the service offers, never the wallet; the
         // chosen one in green.
-        RowLayout {
+        Row {
+            id: methodRow
+            spacing: 5
             objectName: "methodCards"
             Layout.fillWidth: true
             Repeater {
+                id: methods
                 model: SettingController.shopPaymentMethods
                 delegate: ItemDelegate {
                     id: card
                     required property paymentMethod modelData
                     readonly property bool chosen: form.model.paymentMethod === card.modelData.code
                     objectName: "method_" + card.modelData.code
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    // The cards share the row alike, as the layout shared it.
+                    width: (methodRow.width - methodRow.spacing * (methods.count - 1)) / methods.count
                     background: Rectangle {
                         radius: 4
                         color: card.chosen ? Material.color(Material.Green) : "transparent"

@@ -45,14 +45,20 @@ ColumnLayout {
         running: devices.scanning
         Layout.alignment: Qt.AlignHCenter
     }
-    Repeater {
-        model: devices.devices
-        delegate: ItemDelegate {
-            required property string name
-            required property string address
-            text: Helpers.asLabel(name + " (" + address + ")")
-            Layout.fillWidth: true
-            onClicked: picker.picked(address, name)
+    Column {
+        Layout.fillWidth: true
+        spacing: 8
+        // Empty, it takes no spacing, as the items it holds took none.
+        visible: children.length > 1
+        Repeater {
+            model: devices.devices
+            delegate: ItemDelegate {
+                required property string name
+                required property string address
+                text: Helpers.asLabel(name + " (" + address + ")")
+                width: parent ? parent.width : 0
+                onClicked: picker.picked(address, name)
+            }
         }
     }
 }

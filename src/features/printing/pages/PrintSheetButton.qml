@@ -79,46 +79,52 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: button.printing.rows
-                    delegate: ItemDelegate {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        objectName: "printer_" + row.modelData.code
-                        // Read, not drawn: the content item draws the name.
-                        text: row.modelData.name
-                        visible: search.text === "" || row.modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0
-                        Layout.fillWidth: true
-                        onClicked: button.printing.print(row.index)
-                        contentItem: RowLayout {
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                Label { textFormat: Text.PlainText; text: row.modelData.name; font.bold: true }
-                                RowLayout {
-                                    visible: button.printing.showsSizes(row.index)
-                                    spacing: 10
-                                    TextField {
-                                        objectName: "fontSizeField"
-                                        Layout.preferredWidth: 100
-                                        placeholderText: qsTr("Font Size")
-                                        inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(button.printing.bodySizeOf(row.index))
-                                        onTextEdited: button.printing.setFontSizeText(row.index, text)
-                                    }
-                                    TextField {
-                                        objectName: "pageHeightField"
-                                        Layout.preferredWidth: 100
-                                        placeholderText: qsTr("Page Height")
-                                        inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(button.printing.pageHeightOf(row.index))
-                                        onTextEdited: button.printing.setPageHeightText(row.index, text)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 5
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: button.printing.rows
+                        delegate: ItemDelegate {
+                            id: row
+                            required property var modelData
+                            required property int index
+                            objectName: "printer_" + row.modelData.code
+                            // Read, not drawn: the content item draws the name.
+                            text: row.modelData.name
+                            visible: search.text === "" || row.modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0
+                            width: parent ? parent.width : 0
+                            onClicked: button.printing.print(row.index)
+                            contentItem: RowLayout {
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    Label { textFormat: Text.PlainText; text: row.modelData.name; font.bold: true }
+                                    RowLayout {
+                                        visible: button.printing.showsSizes(row.index)
+                                        spacing: 10
+                                        TextField {
+                                            objectName: "fontSizeField"
+                                            Layout.preferredWidth: 100
+                                            placeholderText: qsTr("Font Size")
+                                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                            text: String(button.printing.bodySizeOf(row.index))
+                                            onTextEdited: button.printing.setFontSizeText(row.index, text)
+                                        }
+                                        TextField {
+                                            objectName: "pageHeightField"
+                                            Layout.preferredWidth: 100
+                                            placeholderText: qsTr("Page Height")
+                                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                            text: String(button.printing.pageHeightOf(row.index))
+                                            onTextEdited: button.printing.setPageHeightText(row.index, text)
+                                        }
                                     }
                                 }
-                            }
-                            Label {
-                                text: "\u{1F5A8}"
-                                font.pixelSize: 32
+                                Label {
+                                    text: "\u{1F5A8}"
+                                    font.pixelSize: 32
+                                }
                             }
                         }
                     }

@@ -486,19 +486,23 @@ RecordDetailsPage {
                                     onClicked: PromotionController.toggleSell(offer.record)
                                 }
                             }
-                            Repeater {
-                                model: offer.variants
-                                delegate: ItemDelegate {
-                                    id: variantRow
-                                    required property variant modelData
-                                    required property int index
-                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index
-                                    Layout.fillWidth: true
-                                    leftPadding: 40
-                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
-                                    text: Helpers.asLabel(variantRow.modelData.name + "  "
-                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
-                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
+                            Column {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Repeater {
+                                    model: offer.variants
+                                    delegate: ItemDelegate {
+                                        id: variantRow
+                                        required property variant modelData
+                                        required property int index
+                                        objectName: "promotionVariant_" + offer.index + "_" + variantRow.index
+                                        width: parent ? parent.width : 0
+                                        leftPadding: 40
+                                        highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
+                                        text: Helpers.asLabel(variantRow.modelData.name + "  "
+                                              + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
+                                        onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
+                                    }
                                 }
                             }
                         }

@@ -213,31 +213,36 @@ Item {
                         }
                     }
                 }
-                Repeater {
-                    model: itemsColumn.items
-                    delegate: RowLayout {
-                        id: itemRow
-                        required property promotionProduct modelData
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        spacing: 12
-                        ImageWidget {
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 40
-                            url: itemRow.modelData.getPhoto()
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: itemRow.modelData.getTitle().length > 0 ? itemRow.modelData.getTitle() : qsTr("Unknown")
-                            maximumLineCount: 2
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            text: promotions.reductionText(itemRow.modelData.reduction)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: itemsColumn.items
+                        delegate: RowLayout {
+                            id: itemRow
+                            required property promotionProduct modelData
+                            x: 12
+                            width: parent ? parent.width - 24 : 0
+                            spacing: 12
+                            ImageWidget {
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                url: itemRow.modelData.getPhoto()
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: itemRow.modelData.getTitle().length > 0 ? itemRow.modelData.getTitle() : qsTr("Unknown")
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: promotions.reductionText(itemRow.modelData.reduction)
+                            }
                         }
                     }
                 }

@@ -277,23 +277,28 @@ Item {
                     text: "#" + linesSheet.record.reference
                     font.bold: true
                 }
-                Repeater {
-                    model: linesSheet.lines
-                    delegate: RowLayout {
-                        id: line
-                        required property purchaseProduct modelData
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        Label {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: line.modelData.getTitle()
-                            elide: Text.ElideRight
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            text: PurchaseController.lineText(linesSheet.record, line.modelData)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: linesSheet.lines
+                        delegate: RowLayout {
+                            id: line
+                            required property purchaseProduct modelData
+                            x: 12
+                            width: parent ? parent.width - 24 : 0
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: line.modelData.getTitle()
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: PurchaseController.lineText(linesSheet.record, line.modelData)
+                            }
                         }
                     }
                 }
@@ -308,7 +313,7 @@ Item {
         showTop: false
         initialChildSize: 0.7
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 4
                 Repeater {
                     model: suppliesSheet.supplies
@@ -319,9 +324,8 @@ Item {
                         required property batch modelData
                         required property int index
                         objectName: "purchaseSupplyCard_" + supplyCard.index
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
+                        x: 8
+                        width: parent ? parent.width - 16 : 0
                         Component.onCompleted: setSource("qrc:/Quorvel/Supplies/widgets/BatchShopWidget.qml",
                                                          { "record": supplyCard.modelData, "showItems": false })
                         Connections {

@@ -471,28 +471,34 @@ Page {
                         }
                     }
                 }
-                Repeater {
-                    model: [
-                        { "name": "incomeExportCsv", "text": qsTr("Export Income statement as CSV"), "pdf": "" },
-                        { "name": "incomeExportPdf", "text": qsTr("Export Income statement as PDF"), "pdf": "&pdf=1" }
-                    ]
-                    delegate: DownloadWidget {
-                        id: exportEntry
-                        required property var modelData
-                        objectName: String(exportEntry.modelData.name)
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
-                        url: {
-                            ShopController.categories
-                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            x: 16
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: [
+                            { "name": "incomeExportCsv", "text": qsTr("Export Income statement as CSV"), "pdf": "" },
+                            { "name": "incomeExportPdf", "text": qsTr("Export Income statement as PDF"), "pdf": "&pdf=1" }
+                        ]
+                        delegate: DownloadWidget {
+                            id: exportEntry
+                            required property var modelData
+                            objectName: String(exportEntry.modelData.name)
+                            width: parent ? parent.width : 0
                             height: 52
-                            verticalAlignment: Text.AlignVCenter
-                            color: Material.color(Material.Blue)
-                            text: String(exportEntry.modelData.text)
+                            url: {
+                                ShopController.categories
+                                return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                x: 16
+                                height: 52
+                                verticalAlignment: Text.AlignVCenter
+                                color: Material.color(Material.Blue)
+                                text: String(exportEntry.modelData.text)
+                            }
                         }
                     }
                 }

@@ -345,7 +345,7 @@ Page {
         showTop: false
         initialChildSize: 0.5
         content: Component {
-            ColumnLayout {
+            Column {
                 spacing: 0
                 Repeater {
                     model: [
@@ -361,8 +361,8 @@ Page {
                         id: entry
                         required property var modelData
                         objectName: entry.modelData.name
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 52
+                        width: parent ? parent.width : 0
+                        height: 52
                         url: entry.modelData.url
                         Label {
                             textFormat: Text.PlainText

@@ -311,15 +311,21 @@ Page {
                     text: StockController.assetStatuses.length > 0 ? qsTr("Status") : qsTr("Select a status")
                     font.bold: true
                 }
-                Repeater {
-                    model: [-2, 0, 1]
-                    delegate: CheckDelegate {
-                        required property int modelData
-                        objectName: "assetStatus_" + modelData
-                        Layout.fillWidth: true
-                        text: StockApp.statusText(modelData)
-                        checked: StockController.showsAssetStatus(modelData)
-                        onClicked: StockController.toggleAssetStatus(modelData)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: [-2, 0, 1]
+                        delegate: CheckDelegate {
+                            required property int modelData
+                            objectName: "assetStatus_" + modelData
+                            width: parent ? parent.width : 0
+                            text: StockApp.statusText(modelData)
+                            checked: StockController.showsAssetStatus(modelData)
+                            onClicked: StockController.toggleAssetStatus(modelData)
+                        }
                     }
                 }
                 RowLayout {

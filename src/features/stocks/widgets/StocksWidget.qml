@@ -47,50 +47,56 @@ ColumnLayout {
         placeholderText: qsTr("Search stocks...")
         onTextEdited: lookup.search = text
     }
-    Repeater {
-        model: lookup.loading ? [] : lookup.shown
-        delegate: ItemDelegate {
-            id: row
-            required property stock modelData
-            property bool expanded: false
-            objectName: "stocksWidgetRow_" + row.modelData.id
-            Layout.fillWidth: true
-            onClicked: row.expanded = !row.expanded
-            contentItem: ColumnLayout {
-                RowLayout {
-                    spacing: 10
-                    ImageWidget {
-                        Layout.preferredWidth: 40
-                        Layout.preferredHeight: 40
-                        url: row.modelData.getPhoto()
-                        borderRadius: 5
-                        // A tap on the picture unfolds the row, as one beside it.
-                        tappable: false
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Label {
-                            textFormat: Text.PlainText
+    Column {
+        Layout.fillWidth: true
+        spacing: 8
+        // Empty, it takes no spacing, as the items it holds took none.
+        visible: children.length > 1
+        Repeater {
+            model: lookup.loading ? [] : lookup.shown
+            delegate: ItemDelegate {
+                id: row
+                required property stock modelData
+                property bool expanded: false
+                objectName: "stocksWidgetRow_" + row.modelData.id
+                width: parent ? parent.width : 0
+                onClicked: row.expanded = !row.expanded
+                contentItem: ColumnLayout {
+                    RowLayout {
+                        spacing: 10
+                        ImageWidget {
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            url: row.modelData.getPhoto()
+                            borderRadius: 5
+                            // A tap on the picture unfolds the row, as one beside it.
+                            tappable: false
+                        }
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: row.modelData.getTitle()
-                            elide: Text.ElideRight
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: row.modelData.getTitle()
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: String(row.modelData.level)
+                                opacity: 0.7
+                            }
                         }
                         Label {
                             textFormat: Text.PlainText
+                            objectName: "stocksWidgetLevel"
                             text: String(row.modelData.level)
-                            opacity: 0.7
                         }
                     }
                     Label {
                         textFormat: Text.PlainText
-                        objectName: "stocksWidgetLevel"
-                        text: String(row.modelData.level)
+                        visible: row.expanded
+                        text: qsTr("Alert level") + ": " + row.modelData.alertLevel
                     }
-                }
-                Label {
-                    textFormat: Text.PlainText
-                    visible: row.expanded
-                    text: qsTr("Alert level") + ": " + row.modelData.alertLevel
                 }
             }
         }

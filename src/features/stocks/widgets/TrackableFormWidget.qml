@@ -83,32 +83,37 @@ Popup {
             Component.onCompleted: branch.currentIndex = branch.indexOfValue(form.trackable.warehouseIdValue)
             onActivated: form.chooseBranch(branch.currentValue)
         }
-        Repeater {
-            model: [{ "field": "code", "label": qsTr("Code") }, { "field": "identifier", "label": qsTr("Identifier") }]
-            delegate: RowLayout {
-                id: row
-                required property var modelData
-                Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                TextField {
-                    id: field
-                    objectName: "trackableForm_" + row.modelData.field
-                    Layout.fillWidth: true
-                    placeholderText: row.modelData.label
-                    text: form.trackable[row.modelData.field]
-                    onTextEdited: form.setField(row.modelData.field, field.text)
-                }
-                ToolButton {
-                    objectName: "trackableFormScan_" + row.modelData.field
-                    Accessible.name: qsTr("Scan")
-                    contentItem: Icon {
-                        name: "qr"
-                        color: Themes.primary
+        Column {
+            Layout.fillWidth: true
+            spacing: 8
+            // Empty, it takes no spacing, as the items it holds took none.
+            visible: children.length > 1
+            Repeater {
+                model: [{ "field": "code", "label": qsTr("Code") }, { "field": "identifier", "label": qsTr("Identifier") }]
+                delegate: RowLayout {
+                    id: row
+                    required property var modelData
+                    x: 12
+                    width: parent ? parent.width - 24 : 0
+                    TextField {
+                        id: field
+                        objectName: "trackableForm_" + row.modelData.field
+                        Layout.fillWidth: true
+                        placeholderText: row.modelData.label
+                        text: form.trackable[row.modelData.field]
+                        onTextEdited: form.setField(row.modelData.field, field.text)
                     }
-                    onClicked: {
-                        editor.scanField = row.modelData.field
-                        scanner.open()
+                    ToolButton {
+                        objectName: "trackableFormScan_" + row.modelData.field
+                        Accessible.name: qsTr("Scan")
+                        contentItem: Icon {
+                            name: "qr"
+                            color: Themes.primary
+                        }
+                        onClicked: {
+                            editor.scanField = row.modelData.field
+                            scanner.open()
+                        }
                     }
                 }
             }

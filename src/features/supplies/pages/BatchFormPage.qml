@@ -256,7 +256,7 @@ RecordFormPage {
         title: qsTr("Add item")
         initialChildSize: 0.9
         content: Component {
-            ColumnLayout {
+            Column {
                 Repeater {
                     model: BatchController.purchaseLinesOf(page.current)
                     delegate: ItemDelegate {
@@ -264,7 +264,7 @@ RecordFormPage {
                         required property purchaseProduct modelData
                         required property int index
                         objectName: "batchPurchaseLine_" + pick.index
-                        Layout.fillWidth: true
+                        width: parent ? parent.width : 0
                         enabled: BatchController.remainingOf(pick.modelData) > 0
                                  || BatchController.purchaseLineTaken(page.current, pick.modelData)
                         highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData)
@@ -283,7 +283,7 @@ RecordFormPage {
         title: qsTr("Select a branch")
         initialChildSize: 0.9
         content: Component {
-            ColumnLayout {
+            Column {
                 Repeater {
                     model: BatchController.branches()
                     delegate: ItemDelegate {
@@ -291,7 +291,7 @@ RecordFormPage {
                         required property warehouse modelData
                         required property int index
                         objectName: "batchBranch_" + branch.index
-                        Layout.fillWidth: true
+                        width: parent ? parent.width : 0
                         text: Helpers.asLabel(branch.modelData.name)
                         onClicked: {
                             BatchController.setLineBranch(page.branchLine, branch.modelData.id)

@@ -245,23 +245,28 @@ Item {
                     text: "#" + linesSheet.record.reference
                     font.bold: true
                 }
-                Repeater {
-                    model: linesSheet.lines
-                    delegate: RowLayout {
-                        id: line
-                        required property batchProduct modelData
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 12
-                        Layout.rightMargin: 12
-                        Label {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: line.modelData.getTitle()
-                            elide: Text.ElideRight
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            text: BatchController.lineText(linesSheet.record, line.modelData)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: linesSheet.lines
+                        delegate: RowLayout {
+                            id: line
+                            required property batchProduct modelData
+                            x: 12
+                            width: parent ? parent.width - 24 : 0
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: line.modelData.getTitle()
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: BatchController.lineText(linesSheet.record, line.modelData)
+                            }
                         }
                     }
                 }

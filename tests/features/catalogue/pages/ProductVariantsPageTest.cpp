@@ -295,12 +295,13 @@ TEST_F(ProductVariantsPageTest, TheFeaturePickerChoosesFromTheServersFeaturesInI
     WAIT_EQ(count(u"/api/features"_s), 1);
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"0"_s) << "no shop: shop 0's features";
 
+    // A choice is pressed once its sheet has come in, as a person sees it.
     ASSERT_TRUE(harness.click(u"featureRow"_s));
-    WAIT_FOR(shown(u"choice_Material"_s));
+    WAIT_FOR(shown(u"choice_Material"_s) && popupEntered(harness.item(u"choice_Material"_s)));
     ASSERT_TRUE(harness.click(u"choice_Material"_s));
     WAIT_FOR(!popupOpen(u"featureChoices"_s));
     ASSERT_TRUE(harness.click(u"featureValueRow"_s));
-    WAIT_FOR(shown(u"choice_Cotton"_s));
+    WAIT_FOR(shown(u"choice_Cotton"_s) && popupEntered(harness.item(u"choice_Cotton"_s)));
     ASSERT_TRUE(harness.click(u"choice_Cotton"_s));
     WAIT_FOR(!popupOpen(u"featureValueChoices"_s));
     ASSERT_TRUE(harness.click(u"featureSave"_s));

@@ -67,13 +67,20 @@ AbstractButton {
                         Label { textFormat: Text.PlainText; objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
                     }
                     Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
-                    Repeater {
-                        objectName: "codCities"
-                        model: details.visible ? badge.terms.cities : []
-                        delegate: Label {
-                            textFormat: Text.PlainText
-                            required property string modelData
-                            text: modelData
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        // Empty, it takes no spacing, as the items it holds took none.
+                        visible: children.length > 1
+                        Repeater {
+                            objectName: "codCities"
+                            model: details.visible ? badge.terms.cities : []
+                            delegate: Label {
+                                textFormat: Text.PlainText
+                                required property string modelData
+                                width: Math.min(implicitWidth, parent ? parent.width : 0)
+                                text: modelData
+                            }
                         }
                     }
                 }

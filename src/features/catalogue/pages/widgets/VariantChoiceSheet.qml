@@ -35,19 +35,23 @@ BottomSheet {
                 text: sheet.term
                 onTextEdited: sheet.term = text
             }
-            Repeater {
-                // The owner sets the rows' function as a property; the linter wants a method.
-                model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : [] // qmllint disable type
-                ItemDelegate {
-                    required property var modelData
-                    objectName: "choice_" + modelData.name
-                    Layout.fillWidth: true
-                    highlighted: modelData.selected
-                    text: Helpers.asLabel(modelData.name)
-                    onClicked: {
-                        const id = modelData.id
-                        sheet.close()
-                        sheet.chosen(id)
+            Column {
+                Layout.fillWidth: true
+                spacing: 0
+                Repeater {
+                    // The owner sets the rows' function as a property; the linter wants a method.
+                    model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : [] // qmllint disable type
+                    ItemDelegate {
+                        required property var modelData
+                        objectName: "choice_" + modelData.name
+                        width: parent ? parent.width : 0
+                        highlighted: modelData.selected
+                        text: Helpers.asLabel(modelData.name)
+                        onClicked: {
+                            const id = modelData.id
+                            sheet.close()
+                            sheet.chosen(id)
+                        }
                     }
                 }
             }

@@ -142,35 +142,39 @@ Popup {
         // Unbound like the list's footer (Qt 6.4's views cannot make a bound one),
         // the linter cannot follow the file's ids into these rows: those lines
         // switch it off.
-        Repeater {
-            model: line.expanded ? line.variants : []
-            ItemDelegate {
-                id: variantLine
-                required property var modelData
-                required property int index
-                objectName: "pickerVariant_" + line.row + "_" + index // qmllint disable unqualified
-                Layout.fillWidth: true
-                leftPadding: 32
-                highlighted: CollectionController.collectionProducts.length >= 0
-                    && CollectionViews.holdsVariant(line.item, variantLine.modelData.id) // qmllint disable unqualified
-                contentItem: RowLayout {
-                    spacing: 12
-                    LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: variantLine.modelData.getName()
-                        elide: Text.ElideRight
-                        color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
+        Column {
+            Layout.fillWidth: true
+            spacing: 0
+            Repeater {
+                model: line.expanded ? line.variants : []
+                ItemDelegate {
+                    id: variantLine
+                    required property var modelData
+                    required property int index
+                    objectName: "pickerVariant_" + line.row + "_" + index // qmllint disable unqualified
+                    width: parent ? parent.width : 0
+                    leftPadding: 32
+                    highlighted: CollectionController.collectionProducts.length >= 0
+                        && CollectionViews.holdsVariant(line.item, variantLine.modelData.id) // qmllint disable unqualified
+                    contentItem: RowLayout {
+                        spacing: 12
+                        LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
+                        Label {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: variantLine.modelData.getName()
+                            elide: Text.ElideRight
+                            color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
+                        }
+                        ToolButton {
+                            objectName: "pickerVariantView_" + line.row + "_" + variantLine.index // qmllint disable unqualified
+                            text: "👁"
+                            Accessible.name: qsTr("View")
+                            onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener) // qmllint disable unqualified
+                        }
                     }
-                    ToolButton {
-                        objectName: "pickerVariantView_" + line.row + "_" + variantLine.index // qmllint disable unqualified
-                        text: "👁"
-                        Accessible.name: qsTr("View")
-                        onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener) // qmllint disable unqualified
-                    }
+                    onClicked: CollectionController.toggleProduct(line.item, variantLine.modelData.id) // qmllint disable unqualified
                 }
-                onClicked: CollectionController.toggleProduct(line.item, variantLine.modelData.id) // qmllint disable unqualified
             }
         }
     }

@@ -97,21 +97,27 @@ ExpandableCard {
                 text: card.record.getAddress()
                 wrapMode: Text.Wrap
             }
-            Repeater {
-                model: DeliveryController.linesOf(card.record)
-                delegate: RowLayout {
-                    id: line
-                    required property deliveryProduct modelData
-                    Layout.fillWidth: true
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: line.modelData.getTitle()
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: DeliveryController.lineText(line.modelData)
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: DeliveryController.linesOf(card.record)
+                    delegate: RowLayout {
+                        id: line
+                        required property deliveryProduct modelData
+                        width: parent ? parent.width : 0
+                        Label {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: line.modelData.getTitle()
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: DeliveryController.lineText(line.modelData)
+                        }
                     }
                 }
             }
@@ -128,41 +134,47 @@ ExpandableCard {
                                             { count: cardModel.payments.length })
                 trailing: cardModel.paidText
                 open: card.unfolded
-                Repeater {
-                    model: cardModel.payments
-                    delegate: RowLayout {
-                        id: payment
-                        objectName: "deliveryPaymentRow"
-                        required property var modelData
-                        Layout.fillWidth: true
-                        spacing: 10
-                        Image {
-                            source: payment.modelData.logo
-                            sourceSize.width: 40
-                            sourceSize.height: 40
-                            Layout.preferredWidth: 40
-                            Layout.preferredHeight: 40
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 0
-                            Label {
-                                textFormat: Text.PlainText
-                                text: payment.modelData.amount
-                                font.bold: true
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: cardModel.payments
+                        delegate: RowLayout {
+                            id: payment
+                            objectName: "deliveryPaymentRow"
+                            required property var modelData
+                            width: parent ? parent.width : 0
+                            spacing: 10
+                            Image {
+                                source: payment.modelData.logo
+                                sourceSize.width: 40
+                                sourceSize.height: 40
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Label {
+                                    textFormat: Text.PlainText
+                                    text: payment.modelData.amount
+                                    font.bold: true
+                                }
+                                Label {
+                                    textFormat: Text.PlainText
+                                    text: payment.modelData.date
+                                    color: "grey"
+                                    font.pixelSize: 12
+                                }
                             }
                             Label {
-                                textFormat: Text.PlainText
-                                text: payment.modelData.date
-                                color: "grey"
-                                font.pixelSize: 12
+                                visible: payment.modelData.paid
+                                text: "\u2714"
+                                color: Material.color(Material.Green)
+                                font.pixelSize: 18
                             }
-                        }
-                        Label {
-                            visible: payment.modelData.paid
-                            text: "\u2714"
-                            color: Material.color(Material.Green)
-                            font.pixelSize: 18
                         }
                     }
                 }
@@ -178,28 +190,34 @@ ExpandableCard {
                 Layout.fillWidth: true
                 title: qsTr("Info")
                 open: !card.unfolded
-                Repeater {
-                    model: cardModel.infoRows
-                    delegate: ItemDelegate {
-                        id: infoRow
-                        required property cardInfoRow modelData
-                        objectName: "deliveryInfo_" + infoRow.modelData.label
-                        Layout.fillWidth: true
-                        topPadding: 4
-                        bottomPadding: 4
-                        enabled: infoRow.modelData.key === "user"
-                        onClicked: cardModel.openUser(infoRow.modelData.userId)
-                        contentItem: RowLayout {
-                            Label {
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                text: infoRow.modelData.label
-                            }
-                            Label {
-                                textFormat: Text.PlainText
-                                objectName: "value"
-                                text: infoRow.modelData.value
-                                font.bold: true
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: cardModel.infoRows
+                        delegate: ItemDelegate {
+                            id: infoRow
+                            required property cardInfoRow modelData
+                            objectName: "deliveryInfo_" + infoRow.modelData.label
+                            width: parent ? parent.width : 0
+                            topPadding: 4
+                            bottomPadding: 4
+                            enabled: infoRow.modelData.key === "user"
+                            onClicked: cardModel.openUser(infoRow.modelData.userId)
+                            contentItem: RowLayout {
+                                Label {
+                                    textFormat: Text.PlainText
+                                    Layout.fillWidth: true
+                                    text: infoRow.modelData.label
+                                }
+                                Label {
+                                    textFormat: Text.PlainText
+                                    objectName: "value"
+                                    text: infoRow.modelData.value
+                                    font.bold: true
+                                }
                             }
                         }
                     }

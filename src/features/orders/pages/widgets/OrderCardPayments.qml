@@ -21,7 +21,7 @@ OrderCardPanel {
                                 { count: panel.cardModel.payments.length })
     trailing: Helpers.formatPrice(panel.order.currencyCode, panel.order.getTotalPayments())
 
-    ColumnLayout {
+    Column {
         Layout.fillWidth: true
         spacing: 4
         Repeater {
@@ -30,7 +30,7 @@ OrderCardPanel {
                 id: payment
                 objectName: "paymentRow"
                 required property var modelData
-                Layout.fillWidth: true
+                width: parent ? parent.width : 0
                 spacing: 10
                 Image {
                     source: payment.modelData.logo

@@ -155,15 +155,20 @@ ColumnLayout {
                                 Layout.minimumWidth: card.shopView ? implicitWidth : 0
                                 Layout.maximumWidth: card.shopView ? implicitWidth : head.width * 0.5
                             }
-                            Repeater {
-                                model: cardModel.logos
-                                delegate: Image {
-                                    required property string modelData
-                                    source: modelData
-                                    sourceSize.width: 20
-                                    sourceSize.height: 20
-                                    width: 20
-                                    height: 20
+                            Row {
+                                spacing: 4
+                                // Empty, it takes no spacing, as the items it holds took none.
+                                visible: children.length > 1
+                                Repeater {
+                                    model: cardModel.logos
+                                    delegate: Image {
+                                        required property string modelData
+                                        source: modelData
+                                        sourceSize.width: 20
+                                        sourceSize.height: 20
+                                        width: 20
+                                        height: 20
+                                    }
                                 }
                             }
                         }
@@ -227,13 +232,17 @@ ColumnLayout {
                     // The deliveries' own cards, by their module's address: that
                     // module shows orders too. No page answers a step or a cancel
                     // here: each card asks its own confirmation.
-                    Repeater {
-                        model: cardModel.deliveryRecords
-                        delegate: Loader {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
-                                                             { "record": modelData, "confirmsItself": true })
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Repeater {
+                            model: cardModel.deliveryRecords
+                            delegate: Loader {
+                                required property var modelData
+                                width: parent ? parent.width : 0
+                                Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
+                                                                 { "record": modelData, "confirmsItself": true })
+                            }
                         }
                     }
                 }
@@ -245,16 +254,20 @@ ColumnLayout {
                     title: Translator.fillText(cardModel.returns.length === 1 ? qsTr("@count return") : qsTr("@count returns"),
                                                 { count: cardModel.returns.length })
                     open: card.expanded
-                    Repeater {
-                        model: cardModel.returnRecords
-                        delegate: Loader {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            // Folded to its header under the order, and asking its own
-                            // confirmation: no page answers a step or a cancel here.
-                            Component.onCompleted: setSource("qrc:/Quorvel/Returns/widgets/ReturnShopWidget.qml",
-                                                             { "record": modelData, "showItems": false,
-                                                               "showTitle": false, "confirmsItself": true })
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Repeater {
+                            model: cardModel.returnRecords
+                            delegate: Loader {
+                                required property var modelData
+                                width: parent ? parent.width : 0
+                                // Folded to its header under the order, and asking its own
+                                // confirmation: no page answers a step or a cancel here.
+                                Component.onCompleted: setSource("qrc:/Quorvel/Returns/widgets/ReturnShopWidget.qml",
+                                                                 { "record": modelData, "showItems": false,
+                                                                   "showTitle": false, "confirmsItself": true })
+                            }
                         }
                     }
                 }
@@ -273,36 +286,42 @@ ColumnLayout {
                     Layout.fillWidth: true
                     title: qsTr("Info")
                     open: !card.expanded
-                    Repeater {
-                        model: cardModel.infoRows
-                        delegate: ItemDelegate {
-                            id: infoRow
-                            required property cardInfoRow modelData
-                            objectName: "info_" + infoRow.modelData.label
-                            // The row draws its own labels: a screen reader reads them here.
-                            Accessible.name: infoRow.modelData.label + ": " + infoRow.modelData.value
-                            Layout.fillWidth: true
-                            topPadding: 4
-                            bottomPadding: 4
-                            onClicked: {
-                                if (infoRow.modelData.key === "user")
-                                    UserClicks.userClick(infoRow, cardModel.staffMember(infoRow.modelData.userId), false)
-                                else if (infoRow.modelData.key === "phone")
-                                    cardModel.call()
-                                else if (infoRow.modelData.key === "whatsapp")
-                                    cardModel.sendSummary()
-                            }
-                            contentItem: RowLayout {
-                                Label {
-                                    textFormat: Text.PlainText
-                                    Layout.fillWidth: true
-                                    text: infoRow.modelData.label
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 4
+                        // Empty, it takes no spacing, as the items it holds took none.
+                        visible: children.length > 1
+                        Repeater {
+                            model: cardModel.infoRows
+                            delegate: ItemDelegate {
+                                id: infoRow
+                                required property cardInfoRow modelData
+                                objectName: "info_" + infoRow.modelData.label
+                                // The row draws its own labels: a screen reader reads them here.
+                                Accessible.name: infoRow.modelData.label + ": " + infoRow.modelData.value
+                                width: parent ? parent.width : 0
+                                topPadding: 4
+                                bottomPadding: 4
+                                onClicked: {
+                                    if (infoRow.modelData.key === "user")
+                                        UserClicks.userClick(infoRow, cardModel.staffMember(infoRow.modelData.userId), false)
+                                    else if (infoRow.modelData.key === "phone")
+                                        cardModel.call()
+                                    else if (infoRow.modelData.key === "whatsapp")
+                                        cardModel.sendSummary()
                                 }
-                                Label {
-                                    textFormat: Text.PlainText
-                                    objectName: "value"
-                                    text: infoRow.modelData.value
-                                    font.bold: true
+                                contentItem: RowLayout {
+                                    Label {
+                                        textFormat: Text.PlainText
+                                        Layout.fillWidth: true
+                                        text: infoRow.modelData.label
+                                    }
+                                    Label {
+                                        textFormat: Text.PlainText
+                                        objectName: "value"
+                                        text: infoRow.modelData.value
+                                        font.bold: true
+                                    }
                                 }
                             }
                         }

@@ -18,16 +18,19 @@ BottomSheet {
 
     initialChildSize: 0.9
     content: Component {
-        ColumnLayout {
-            spacing: 12
+        // Each banner 12 in from every side, 12 between two margins.
+        Column {
+            topPadding: 12
+            bottomPadding: 12
+            spacing: 36
             Repeater {
                 model: sheet.languages
                 delegate: ColumnLayout {
                     id: banner
                     required property language modelData
                     readonly property string code: banner.modelData.code
-                    Layout.fillWidth: true
-                    Layout.margins: 12
+                    x: 12
+                    width: parent ? parent.width - 24 : 0
                     spacing: 6
                     ProfileWidget {
                         objectName: "promotionBannerPicture_" + banner.code

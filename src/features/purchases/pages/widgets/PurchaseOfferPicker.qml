@@ -50,21 +50,25 @@ BottomSheet {
                             PurchaseController.addSell(offer.record)
                     }
                 }
-                Repeater {
-                    model: offer.variants
-                    // Unbound like the sheet's content (see above), the linter cannot follow
-                    // the file's ids into these rows: those lines switch it off.
-                    delegate: ItemDelegate {
-                        id: variantRow
-                        required property var modelData
-                        required property int index
-                        objectName: "purchaseVariant_" + offer.index + "_" + variantRow.index // qmllint disable unqualified
-                        Layout.fillWidth: true
-                        leftPadding: 40
-                        highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index) // qmllint disable unqualified
-                        text: Helpers.asLabel(variantRow.modelData.name + "  "
-                              + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
-                        onClicked: PurchaseController.addVariant(offer.record, variantRow.index) // qmllint disable unqualified
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Repeater {
+                        model: offer.variants
+                        // Unbound like the sheet's content (see above), the linter cannot follow
+                        // the file's ids into these rows: those lines switch it off.
+                        delegate: ItemDelegate {
+                            id: variantRow
+                            required property var modelData
+                            required property int index
+                            objectName: "purchaseVariant_" + offer.index + "_" + variantRow.index // qmllint disable unqualified
+                            width: parent ? parent.width : 0
+                            leftPadding: 40
+                            highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index) // qmllint disable unqualified
+                            text: Helpers.asLabel(variantRow.modelData.name + "  "
+                                  + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price))
+                            onClicked: PurchaseController.addVariant(offer.record, variantRow.index) // qmllint disable unqualified
+                        }
                     }
                 }
             }

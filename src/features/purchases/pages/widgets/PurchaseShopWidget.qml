@@ -68,28 +68,34 @@ ExpandableCard {
                 text: qsTr("Items")
                 font.bold: true
             }
-            Repeater {
-                model: PurchaseController.linesOf(card.record)
-                delegate: RowLayout {
-                    id: line
-                    required property purchaseProduct modelData
-                    Layout.fillWidth: true
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: line.modelData.getTitle()
-                        maximumLineCount: card.expanded ? 4 : 2
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: PurchaseController.lineText(card.record, line.modelData)
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: PurchaseController.priceText(card.record, line.modelData.totalAmount)
-                        font.bold: true
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: PurchaseController.linesOf(card.record)
+                    delegate: RowLayout {
+                        id: line
+                        required property purchaseProduct modelData
+                        width: parent ? parent.width : 0
+                        Label {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: line.modelData.getTitle()
+                            maximumLineCount: card.expanded ? 4 : 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: PurchaseController.lineText(card.record, line.modelData)
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: PurchaseController.priceText(card.record, line.modelData.totalAmount)
+                            font.bold: true
+                        }
                     }
                 }
             }
@@ -101,27 +107,33 @@ ExpandableCard {
             }
             // Each supply as its own card, folded, with its buttons and
             // without its lines.
-            Repeater {
-                model: PurchaseController.batchesOf(card.record)
-                // The supply card is of the supplies' module, which itself
-                // reads this one's: made from its file.
-                delegate: Loader {
-                    id: supply
-                    required property batch modelData
-                    required property int index
-                    objectName: "purchaseCardSupply_" + supply.index
-                    Layout.fillWidth: true
-                    Component.onCompleted: setSource("qrc:/Quorvel/Supplies/widgets/BatchShopWidget.qml",
-                                                     { "record": supply.modelData, "showItems": false,
-                                                       "showLinks": true })
-                    Connections {
-                        target: supply.item
-                        ignoreUnknownSignals: true
-                        function onStepAsked(r) {
-                            supplyConfirm.ask("step", r)
-                        }
-                        function onCancelAsked(r) {
-                            supplyConfirm.ask("cancel", r)
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: PurchaseController.batchesOf(card.record)
+                    // The supply card is of the supplies' module, which itself
+                    // reads this one's: made from its file.
+                    delegate: Loader {
+                        id: supply
+                        required property batch modelData
+                        required property int index
+                        objectName: "purchaseCardSupply_" + supply.index
+                        width: parent ? parent.width : 0
+                        Component.onCompleted: setSource("qrc:/Quorvel/Supplies/widgets/BatchShopWidget.qml",
+                                                         { "record": supply.modelData, "showItems": false,
+                                                           "showLinks": true })
+                        Connections {
+                            target: supply.item
+                            ignoreUnknownSignals: true
+                            function onStepAsked(r) {
+                                supplyConfirm.ask("step", r)
+                            }
+                            function onCancelAsked(r) {
+                                supplyConfirm.ask("cancel", r)
+                            }
                         }
                     }
                 }
@@ -144,29 +156,35 @@ ExpandableCard {
                 font.bold: true
             }
             // The people who handled it; a tap opens the person's card.
-            Repeater {
-                model: PurchaseController.staffRows(card.record)
-                delegate: ItemDelegate {
-                    id: person
-                    required property cardInfoRow modelData
-                    objectName: "purchaseStaff_" + person.modelData.label
-                    // Its own row draws the role and the name: read as one.
-                    Accessible.name: person.modelData.label + ", " + person.modelData.value
-                    Layout.fillWidth: true
-                    topPadding: 2
-                    bottomPadding: 2
-                    onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false)
-                    contentItem: RowLayout {
-                        Label {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: person.modelData.label
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            objectName: "value"
-                            text: person.modelData.value
-                            font.bold: true
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: PurchaseController.staffRows(card.record)
+                    delegate: ItemDelegate {
+                        id: person
+                        required property cardInfoRow modelData
+                        objectName: "purchaseStaff_" + person.modelData.label
+                        // Its own row draws the role and the name: read as one.
+                        Accessible.name: person.modelData.label + ", " + person.modelData.value
+                        width: parent ? parent.width : 0
+                        topPadding: 2
+                        bottomPadding: 2
+                        onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false)
+                        contentItem: RowLayout {
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: person.modelData.label
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                objectName: "value"
+                                text: person.modelData.value
+                                font.bold: true
+                            }
                         }
                     }
                 }

@@ -65,19 +65,25 @@ BottomSheet {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Search...")
             }
-            Repeater {
-                model: ContactController.contacts
-                delegate: ItemDelegate {
-                    id: contact
-                    required property friend modelData
-                    required property int index
-                    objectName: "purchaseContact_" + contact.index
-                    Layout.fillWidth: true
-                    visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
-                    text: Helpers.asLabel(contact.modelData.name + "  " + contact.modelData.phone)
-                    onClicked: {
-                        PurchaseController.chooseContact(contact.modelData)
-                        chooser.close()
+            Column {
+                Layout.fillWidth: true
+                spacing: 5
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: ContactController.contacts
+                    delegate: ItemDelegate {
+                        id: contact
+                        required property friend modelData
+                        required property int index
+                        objectName: "purchaseContact_" + contact.index
+                        width: parent ? parent.width : 0
+                        visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
+                        text: Helpers.asLabel(contact.modelData.name + "  " + contact.modelData.phone)
+                        onClicked: {
+                            PurchaseController.chooseContact(contact.modelData)
+                            chooser.close()
+                        }
                     }
                 }
             }

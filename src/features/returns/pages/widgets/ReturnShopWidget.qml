@@ -59,23 +59,29 @@ ExpandableCard {
     details: Component {
         ColumnLayout {
             spacing: 6
-            Repeater {
-                model: card.showItems ? ReturnController.linesOf(card.record) : []
-                delegate: RowLayout {
-                    id: line
-                    required property returnProduct modelData
-                    Layout.fillWidth: true
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: line.modelData.getTitle()
-                        maximumLineCount: card.shownOnItsPage ? 4 : 2
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: ReturnController.lineText(line.modelData)
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: card.showItems ? ReturnController.linesOf(card.record) : []
+                    delegate: RowLayout {
+                        id: line
+                        required property returnProduct modelData
+                        width: parent ? parent.width : 0
+                        Label {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: line.modelData.getTitle()
+                            maximumLineCount: card.shownOnItsPage ? 4 : 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: ReturnController.lineText(line.modelData)
+                        }
                     }
                 }
             }
@@ -148,28 +154,35 @@ ExpandableCard {
                     font.bold: true
                 }
             }
-            Repeater {
-                model: ReturnController.staffRows(card.record)
-                delegate: ItemDelegate {
-                    id: person
-                    required property cardInfoRow modelData
-                    objectName: "returnStaff_" + person.modelData.label
-                    Layout.fillWidth: true
-                    Layout.topMargin: 10
-                    topPadding: 2
-                    bottomPadding: 2
-                    onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false)
-                    contentItem: RowLayout {
-                        Label {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: person.modelData.label
-                        }
-                        Label {
-                            textFormat: Text.PlainText
-                            objectName: "value"
-                            text: person.modelData.value
-                            font.bold: true
+            // Each row 10 below the item above it, as its margin was.
+            Column {
+                Layout.fillWidth: true
+                topPadding: 10
+                spacing: 16
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: ReturnController.staffRows(card.record)
+                    delegate: ItemDelegate {
+                        id: person
+                        required property cardInfoRow modelData
+                        objectName: "returnStaff_" + person.modelData.label
+                        width: parent ? parent.width : 0
+                        topPadding: 2
+                        bottomPadding: 2
+                        onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false)
+                        contentItem: RowLayout {
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: person.modelData.label
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                objectName: "value"
+                                text: person.modelData.value
+                                font.bold: true
+                            }
                         }
                     }
                 }

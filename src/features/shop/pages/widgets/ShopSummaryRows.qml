@@ -121,19 +121,25 @@ ColumnLayout {
                     Layout.margins: 12
                     placeholderText: qsTr("Search...")
                 }
-                Repeater {
-                    model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text)
-                    delegate: ItemDelegate {
-                        id: day
-                        required property var modelData
-                        Layout.fillWidth: true
-                        text: day.modelData.name
-                        onClicked: {
-                            if (daySheet.week)
-                                rows.settings.setWeekDay(day.modelData.day)
-                            else
-                                rows.settings.setMonthDay(day.modelData.day)
-                            daySheet.close()
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 5
+                    // Empty, it takes no spacing, as the items it holds took none.
+                    visible: children.length > 1
+                    Repeater {
+                        model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text)
+                        delegate: ItemDelegate {
+                            id: day
+                            required property var modelData
+                            width: parent ? parent.width : 0
+                            text: day.modelData.name
+                            onClicked: {
+                                if (daySheet.week)
+                                    rows.settings.setWeekDay(day.modelData.day)
+                                else
+                                    rows.settings.setMonthDay(day.modelData.day)
+                                daySheet.close()
+                            }
                         }
                     }
                 }

@@ -41,39 +41,45 @@ ExpandableCard {
                 text: qsTr("Items")
                 font.bold: true
             }
-            Repeater {
-                model: card.showItems ? BatchController.linesOf(card.record) : []
-                delegate: ColumnLayout {
-                    id: line
-                    required property batchProduct modelData
-                    Layout.fillWidth: true
-                    spacing: 0
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Label {
-                            textFormat: Text.PlainText
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                // Empty, it takes no spacing, as the items it holds took none.
+                visible: children.length > 1
+                Repeater {
+                    model: card.showItems ? BatchController.linesOf(card.record) : []
+                    delegate: ColumnLayout {
+                        id: line
+                        required property batchProduct modelData
+                        width: parent ? parent.width : 0
+                        spacing: 0
+                        RowLayout {
                             Layout.fillWidth: true
-                            text: line.modelData.getTitle()
-                            elide: Text.ElideRight
+                            Label {
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: line.modelData.getTitle()
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: BatchController.lineText(card.record, line.modelData)
+                            }
+                            Label {
+                                textFormat: Text.PlainText
+                                text: BatchController.priceText(card.record, line.modelData.totalAmount)
+                                font.bold: true
+                            }
                         }
                         Label {
                             textFormat: Text.PlainText
-                            text: BatchController.lineText(card.record, line.modelData)
+                            objectName: "batchCardExpiry"
+                            visible: BatchController.hasExpiry(line.modelData)
+                            text: "Exp: " + BatchController.expiryText(line.modelData) + "  "
+                                  + BatchController.branchName(line.modelData)
+                            color: BatchController.expiryColor(line.modelData).length > 0
+                                   ? BatchController.expiryColor(line.modelData) : "grey"
                         }
-                        Label {
-                            textFormat: Text.PlainText
-                            text: BatchController.priceText(card.record, line.modelData.totalAmount)
-                            font.bold: true
-                        }
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        objectName: "batchCardExpiry"
-                        visible: BatchController.hasExpiry(line.modelData)
-                        text: "Exp: " + BatchController.expiryText(line.modelData) + "  "
-                              + BatchController.branchName(line.modelData)
-                        color: BatchController.expiryColor(line.modelData).length > 0
-                               ? BatchController.expiryColor(line.modelData) : "grey"
                     }
                 }
             }
