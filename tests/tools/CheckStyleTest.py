@@ -2,7 +2,7 @@
 """tools/check-style on a small git tree of its own: a C++ file the build
 compiles is checked whether git tracks it yet or not; one under an ignored
 folder (a build tree) is not; a QML text item showing a text from outside
-names its format."""
+names its format; a layout a popup holds takes no Repeater of its own."""
 
 import shutil
 import subprocess
@@ -131,6 +131,32 @@ class CheckStyle(unittest.TestCase):
         self.assertEqual(named, [3, 4], run.stdout)
         self.assertIn("without a receiver", run.stdout)
 
+    def test_a_layout_a_popup_holds_takes_no_repeater_as_its_own_child(self):
+        for name, text in POPUP_TREE.items():
+            (self.tree / "src" / name).write_text(text)
+        run = self.check()
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        found = sorted((line.split(":")[0], int(line.split(":")[1])) for line in run.stdout.splitlines()
+                       if ": a Repeater is" in line or ": createObject" in line)
+        # The sheet's own content, the component a page's sheet names, the
+        # file a dialog places, the panel whose children land in a layout,
+        # the items made into a layout, the file a popup's Loader names; not
+        # the page's own layout, the Repeater a column holds, what a Loader
+        # makes only while the popup shows (active then, or emptied as it
+        # closes), a sheet that goes as it closes, nor the one said safe.
+        self.assertEqual(found, [("src/Choices.qml", 6), ("src/ExportSheet.qml", 6),
+                                 ("src/Page.qml", 13), ("src/Page.qml", 29), ("src/Page.qml", 35),
+                                 ("src/Page.qml", 46), ("src/Rows.qml", 3)], run.stdout)
+        self.assertIn("ColumnLayout in a popup", run.stdout)
+
+        # Staged, only the staged files are named, read with the rest of the tree.
+        subprocess.run(["git", "-C", str(self.tree), "add", "src/Choices.qml"], check=True)
+        staged = subprocess.run([sys.executable, str(CHECK), "--root", str(self.tree), "--staged"],
+                                capture_output=True, text=True)
+        self.assertEqual(staged.returncode, 1, staged.stdout + staged.stderr)
+        self.assertIn("src/Choices.qml:6:", staged.stdout)
+        self.assertNotIn("src/Page.qml", staged.stdout)
+
 
 WIRED = """void Page::wire(Model *model)
 {
@@ -179,6 +205,106 @@ HELD = """QCoro::Task<Wish> Holder::wish()
     co_return copy;
 }
 """
+
+
+ROWS = """import QtQuick.Layouts
+ColumnLayout {
+    Repeater { model: 2; delegate: Item {} }
+}
+"""
+# Line numbers matter: the test names them.
+POPUP_TREE = {
+    "ExportSheet.qml": """import QtQuick.Layouts
+BottomSheet {
+    id: sheet
+    content: Component {
+        ColumnLayout {
+            Repeater { model: [qsTr("PDF"), qsTr("Excel")]; delegate: Item {} }
+        }
+    }
+}
+""",
+    "Choices.qml": """import QtQuick.Layouts
+// Placed in the page's dialog below: all of it is in a popup.
+ColumnLayout {
+    id: choices
+    property var items: []
+    Repeater { model: choices.items; delegate: Item {} }
+}
+""",
+    "Panel.qml": """import QtQuick.Layouts
+Item {
+    default property alias content: body.data
+    ColumnLayout { id: body }
+}
+""",
+    "Page.qml": """import QtQuick.Layouts
+Page {
+    id: page
+    ColumnLayout {
+        // The page's own: shown with the window, laid out as it changes.
+        Repeater { model: page.rows; delegate: Item {} }
+    }
+    BottomSheet {
+        content: chooser
+    }
+    Component {
+        id: chooser
+        ColumnLayout { Repeater { model: page.suppliers; delegate: Item {} } }
+    }
+    Dialog {
+        Choices { items: page.units }
+        ColumnLayout {
+            Column {
+                Repeater { model: page.units; delegate: Item {} }
+            }
+        }
+        Loader {
+            active: shown.visible
+            sourceComponent: ColumnLayout { Repeater { model: page.units; delegate: Item {} } }
+        }
+    }
+    Menu {
+        Panel {
+            Repeater { model: page.rights; delegate: Item {} }
+        }
+        ColumnLayout {
+            id: made
+            Component.onCompleted: {
+                for (const unit of page.units)
+                    row.createObject(made, { unit: unit })
+            }
+        }
+    }
+    Popup {
+        onClosed: destroy()
+        ColumnLayout { Repeater { model: page.rows; delegate: Item {} } }
+    }
+    Drawer {
+        id: shown
+        ColumnLayout {
+            Repeater { model: page.branches; delegate: Item {} }
+            // closed-popup-safe: the drawer's rows never change.
+            Repeater { model: 3; delegate: Item {} }
+        }
+    }
+    Popup {
+        Loader { source: "qrc:/Quorvel/Rows.qml" }
+        Loader {
+            id: vendor
+            Connections {
+                target: vendor
+                function onAboutToShow() { vendor.setSource("qrc:/Quorvel/Vendor.qml") }
+                function onClosed() { vendor.source = "" }
+            }
+        }
+    }
+}
+""",
+    "Rows.qml": ROWS,
+    "Vendor.qml": ROWS,
+}
+
 
 QML_CONTROLS = """import QtQuick
 import QtQuick.Controls
