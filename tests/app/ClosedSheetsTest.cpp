@@ -27,6 +27,8 @@ TEST_F(ClosedSheetsTest, aSheetShutWhileItsRowsChangeIsLaidOutAgainAsTheWindowRe
         { "/businesses/3/stocks", "stocksExport", "stockExportSheet", "exportStocksPdf" },
         { "/businesses/3/reports?&shop_id=3", "incomeStatementFilter", "incomeStatementFilterSheet",
             "incomeExportPdf" },
+        // The side menu, whose own language entry switches the language.
+        { "/businesses/3", "openShopDrawer", "shopDrawer", "menu_orders" },
     };
     int width = 390;
     for (const Case &c : cases) {
@@ -46,11 +48,12 @@ TEST_F(ClosedSheetsTest, aSheetShutWhileItsRowsChangeIsLaidOutAgainAsTheWindowRe
         WAIT_EQ(window->contentItem()->width(), double(width));
         ASSERT_TRUE(nextFrame(window));
 
-        // Opened again, the sheet shows its new rows across the new width.
+        // Opened again, the sheet shows its new rows across its new width.
         WAIT_FOR(click(QString::fromLatin1(c.opener)));
         WAIT_FOR(openPopup(QString::fromLatin1(c.sheet)) != nullptr);
         WAIT_FOR(find(QString::fromLatin1(c.row)));
-        WAIT_EQ(find(QString::fromLatin1(c.row))->width(), double(width));
+        const double across = openPopup(QString::fromLatin1(c.sheet))->property("width").toDouble();
+        WAIT_EQ(find(QString::fromLatin1(c.row))->width(), across);
         QTest::keyClick(window, Qt::Key_Escape);
         WAIT_FOR(!popupShown(QString::fromLatin1(c.sheet)));
     }
