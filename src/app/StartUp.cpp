@@ -793,7 +793,20 @@ bool StartUp::loadWindow()
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     // What the window's own objects find when they ask for a service.
     ProgramServices::handTo(m_engine.get(), m_services);
-    m_engine->load(QUrl(m_options.mainQml));
+    // The window is made from a line naming its type in its module
+    // ("qrc:/Quorvel/Main.qml": Main of Quorvel), not loaded by its address:
+    // an engine that loads a file looks for "qml_<language>" translations in
+    // the file's "i18n" folder first, some thirty names each looked up
+    // through every module's resources, on the way to the first frame. The
+    // program translates through its own tables and ships no such files.
+    // The type is the file the loader has read (or reads).
+    const QUrl mainQml(m_options.mainQml);
+    const QString module = mainQml.adjusted(QUrl::RemoveFilename)
+                               .path()
+                               .split(QLatin1Char('/'), Qt::SkipEmptyParts)
+                               .join(u'.');
+    const QString type = mainQml.fileName().section(QLatin1Char('.'), 0, 0);
+    m_engine->loadData(QStringLiteral("import %1\n%2 {}\n").arg(module, type).toUtf8());
     if (m_engine->rootObjects().isEmpty()) {
         qCWarning(lcApp) << "start-up: the main window cannot be loaded";
         return false;
