@@ -255,6 +255,20 @@ void StartUp::step(const QString &name)
 {
     m_steps.append(name);
     Q_EMIT stepDone(name);
+    serveWindowReading();
+}
+
+void StartUp::serveWindowReading()
+{
+    // The engine's loader reads the window on its own thread, but a Qt
+    // module with a plugin stops it until this thread has started the
+    // plugin for the engine: a call it posts here (as a plain user event)
+    // and waits for, eight times before the first frame. The steps run
+    // for milliseconds at a time without returning to the event loop, and
+    // the loader sat idle through them; between steps those calls alone
+    // are taken.
+    if (m_readingEngine)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
 }
 
 bool StartUp::remoteConfigDone() const
@@ -320,6 +334,7 @@ QCoro::Task<bool> StartUp::run()
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
+    serveWindowReading();
     // The features' entries keep to their rules (no two routes match one
     // path, no container or endpoint row is declared twice), or nothing
     // starts.

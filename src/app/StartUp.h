@@ -153,6 +153,7 @@ private:
     class SessionOfNotifications;
     struct Wired;
     void step(const QString &name);
+    void serveWindowReading();
     // The controllers, area by area, in the order they are registered
     // (StartUpSession.cpp, StartUpBuyer.cpp, StartUpShop.cpp); the features'
     // own are in their entries (FeatureEntry::wire), the chat's in ChatApp.
