@@ -335,6 +335,18 @@ QCoro::Task<bool> StartUp::run()
     if (!lockDataFolder())
         co_return false;
     serveWindowReading();
+    // The cloud app's settings come from the configuration file and the
+    // environment, never from the program. The server is reached over TLS:
+    // its library and default configuration are loaded on a worker once
+    // the folder is ours, not by the first request of the steps below on
+    // this thread. Started with the cloud app, the worker was not done by
+    // that request, which then held the steps (and the window's loader,
+    // which waits for them) until it was.
+    m_settings = m_options.settings ? *m_options.settings : CloudSettings::load();
+#if QT_CONFIG(ssl)
+    if (m_settings.apiBase().scheme() == u"https")
+        m_tls = QtConcurrent::run(workerPool(), [] { QSslConfiguration::defaultConfiguration(); });
+#endif
     // The features' entries keep to their rules (no two routes match one
     // path, no container or endpoint row is declared twice), or nothing
     // starts.
@@ -392,20 +404,11 @@ QCoro::Task<bool> StartUp::run()
     }
     step(QStringLiteral("objectStore"));
 
-    // 5. The cloud app: its settings come from the configuration file and
-    // the environment, never from the program.
-    m_settings = m_options.settings ? *m_options.settings : CloudSettings::load();
+    // 5. The cloud app, on the settings read at the start.
     m_network = std::make_unique<QNetworkAccessManager>();
     m_shortLinks = std::make_unique<ShortLinks>(
         m_network.get(), m_settings.shortLinkEndpoint, m_settings.shortLinkDomain, m_settings.appId);
     setShortLinkService(m_shortLinks.get());
-#if QT_CONFIG(ssl)
-    // The server is reached over TLS: its library and default configuration
-    // are loaded on a worker, not by the session's first request on the UI
-    // thread (which waits for them if it comes first).
-    if (m_settings.apiBase().scheme() == u"https")
-        m_tls = QtConcurrent::run(workerPool(), [] { QSslConfiguration::defaultConfiguration(); });
-#endif
     step(QStringLiteral("cloudApp"));
 
     // 6. The key-value containers: the default one, then the named ones in
