@@ -279,8 +279,9 @@ public:
         Pagination paging;
     };
     // `preset` keys (a staff member's table) join this page's query only.
-    QCoro::Task<std::optional<TablePage>> tablePage(
-        Pagination paging, qint64 shopId, QueryMap preset = {}) const;
+    // The page's figure (the server's, or offline the amounts of the rows
+    // the filters keep) becomes the list's total, as a list page's does.
+    QCoro::Task<std::optional<TablePage>> tablePage(Pagination paging, qint64 shopId, QueryMap preset = {});
 
     // ---- One record ------------------------------------------------------------------
     // The record of `key` from the hub, else (or with `refresh`) from the

@@ -241,7 +241,7 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
 
 template<class R>
 QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController<R>::tablePage(
-    Pagination paging, qint64 shopId, QueryMap preset) const
+    Pagination paging, qint64 shopId, QueryMap preset)
 {
     if (m_uses.data && m_uses.data->isOffline()) {
         const qint64 size = std::max<qint64>(paging.perPage, 1);
@@ -265,7 +265,9 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
             out.paging.lastPage = (count + size - 1) / size;
             co_return out;
         }
-        const QList<R> all = select(shopId);
+        // The records the table's filters keep are the list's, as the
+        // phone's list shows them: their amounts make the total offline.
+        const QList<R> all = shown(shopId);
         out.paging.total = all.size();
         out.paging.lastPage = (all.size() + size - 1) / size;
         out.rows = all.mid((out.paging.page - 1) * size, size);
@@ -284,6 +286,12 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
             qCDebug(lcControllers).noquote()
                 << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
         co_return std::nullopt;
+    }
+    // The table may be read before (or without) the phone's list: its
+    // page's figure is the list's total as well.
+    if (!m_traits.totalKey.isEmpty()) {
+        m_total = pageTotal(result.value().extra, m_traits.totalKey);
+        tell(Change::Total);
     }
     TablePage out { result.value().data,
         result.value().meta ? paging.following(result.value().meta) : paging };

@@ -530,6 +530,39 @@ TEST_F(ExpenseProgramTest, wideTheExpenseTableFiltersInItsOwnSheetAndChipsOnlyTh
     EXPECT_EQ(find(u"expensePickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
 }
 
+// The wide table opened before the phone's list ever loaded reads the
+// list's total from its own page (it read "Total: 0 FCFA"): online the
+// server's figure, offline the amounts of the expenses it lists.
+TEST_F(ExpenseProgramTest, wideTheTotalIsTheTablesOwnWhenTheTableOpensFirst)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1},"
+              "\"extra\":{\"expenses_total\":\"7250.5\"}}"));
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(find(u"expensesDesktop"_s));
+    WAIT_EQ(find(u"expensesDesktopTotal"_s)->property("text").toString(),
+        u"Total: "_s + formatPrice(u"XAF"_s, 7250.5));
+
+    // Offline, submitting the search reads the table again from the hub.
+    for (const auto &[reference, amount] : { std::pair { u"L-1"_s, 10.0 }, { u"L-2"_s, 32.5 } }) {
+        Expense e;
+        e.shopId = 3;
+        e.reference_number = reference;
+        e.amount = amount;
+        DataController::instance()->add(e, false);
+    }
+    DataController::instance()->setMode(DataController::Offline);
+    QQuickItem *search = find(u"expensesDesktopSearch"_s);
+    ASSERT_NE(search, nullptr);
+    search->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Return);
+    WAIT_EQ(find(u"expensesDesktopTotal"_s)->property("text").toString(),
+        u"Total: "_s + formatPrice(u"XAF"_s, 42.5));
+}
+
 // Offline the category and branch pickers ask nothing: they page the
 // store's rows of the shop (and the categories every shop shares), and a
 // search submitted narrows them.
