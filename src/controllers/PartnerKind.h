@@ -11,6 +11,7 @@
 #include "controllers/shop/ShopController.h"
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/WorkflowBinding.h"
 #include "controllers/workflow/WorkflowController.h"
 #include "core/Required.h"
 #include "core/i18n/Translator.h"
@@ -161,22 +162,7 @@ bool open(WorkflowController &owner, ListController<R> &list, const QString &idT
         return false;
     }
     const bool held = list.current().id == *id;
-    owner.setOpenState(held ? 1 : 0);
-    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key, bool held,
-                       std::function<void(bool)> came) -> QCoro::Task<> {
-        auto getting = list->getOne(key, true);
-        const std::optional<R> found = co_await getting;
-        if (!self)
-            co_return;
-        if (!found)
-            qCWarning(lcControllers).noquote()
-                << QStringLiteral("Error loading ") + list->traits().one << key;
-        came(found.has_value());
-        self->setOpenState(found || held ? 1 : 2);
-    };
-    startDetached(
-        opening(QPointer<WorkflowController>(&owner), &list, QString::number(*id), held, std::move(came)),
-        list.traits().many + QStringLiteral(": opening one"));
+    workflow::openRecord(owner, list, QString::number(*id), true, held, std::move(came));
     return true;
 }
 
@@ -261,11 +247,12 @@ public:
     // changed again on the server's, so the reply takes nothing typed.
     void open(const QString &id, const QString &shopId) override
     {
-        const quint64 ticket = ++m_opens;
         m_editsWhileOpening.clear();
         m_opening = true;
-        if (!partner::open(*this, *m_list, id, shopId, [self = QPointer(this), ticket](bool came) {
-                if (self && self->m_opens == ticket)
+        // Only the last opening is told: an earlier one's copy is not made
+        // current and replays nothing.
+        if (!partner::open(*this, *m_list, id, shopId, [self = QPointer(this)](bool came) {
+                if (self)
                     self->openingEnded(came);
             }))
             m_opening = false;
@@ -492,9 +479,7 @@ private:
 
     std::unique_ptr<ListController<R>> m_list;
     CardListModel<R> m_rows;
-    // The opening under way, its edits, and whether the server's copy is
-    // still out.
-    quint64 m_opens = 0;
+    // The edits made while the server's copy is out, and whether it is.
     QList<std::function<void(R &)>> m_editsWhileOpening;
     bool m_opening = false;
 };

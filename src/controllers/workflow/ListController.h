@@ -285,8 +285,16 @@ public:
 
     // ---- One record ------------------------------------------------------------------
     // The record of `key` from the hub, else (or with `refresh`) from the
-    // server; no key: the current record.
+    // server; no key: the current record. It becomes current unless another
+    // record became current or was asked for meanwhile (it is still merged
+    // into the hub and given back).
     QCoro::Task<std::optional<R>> getOne(QString key, bool refresh);
+    // How many records were asked for with a key: an asking that is no
+    // longer the last one names no record a page waits for.
+    quint64 asks() const { return m_asks; }
+    // Rises with every asking and every other record made current: a reply
+    // whose asking saw the turn it ends on became current.
+    quint64 turn() const { return m_turn; }
     // A reference "stem + n", tagged with the till's tag, held neither in
     // the hub nor in the store, n rising from `count`.
     QString freeReference(const QString &stem, qint64 count) const;
@@ -337,6 +345,11 @@ private:
 
     KindTraits<R> m_traits;
     R m_current {};
+    // Rise with every asking (getOne with a key), and with every asking or
+    // other record made current; the asking whose fetch is the latest out.
+    quint64 m_asks = 0;
+    quint64 m_turn = 0;
+    quint64 m_latestFetch = 0;
     double m_total = 0;
     double m_localTotal = 0;
     // The search texts of the hub's records, row for row, and their shops.

@@ -125,6 +125,7 @@ template<class R> void ListController<R>::followHub()
 
 template<class R> void ListController<R>::setCurrent(const R &record)
 {
+    ++m_turn;
     m_current = record;
     tell(Change::Record);
 }
@@ -423,28 +424,40 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::getOne(QStrin
         const R copy = m_current;
         co_return copy;
     }
+    // A reply becomes current only while nothing else did since it was
+    // asked for: a page opened for A, then B, keeps B when A's comes last.
+    const quint64 ask = ++m_asks;
+    const quint64 turn = ++m_turn;
     if (m_uses.data && !refresh) {
         for (const R &held : m_uses.data->list<R>().records())
             if (m_traits.key(held) == key) {
                 const R copy = held;
-                setCurrent(copy);
+                m_current = copy;
+                tell(Change::Record);
                 co_return copy;
             }
     }
     const std::shared_ptr<bool> alive = m_alive;
+    m_latestFetch = ask;
     setFlag(m_loading, true);
     auto fetching = Provider::fetch<R>(*m_traits.get, { .ids = { key } });
     ApiResult<R> result = co_await fetching;
     if (!*alive)
         co_return std::nullopt;
-    setFlag(m_loading, false);
+    if (ask == m_latestFetch)
+        setFlag(m_loading, false);
     if (!result.ok()) {
-        messages()->showError(result.refusal().errorMessage());
+        // A record no longer asked for fails quietly.
+        if (ask == m_asks)
+            messages()->showError(result.refusal().errorMessage());
         co_return std::nullopt;
     }
     const R fetched = result.value();
     merge(fetched, false);
-    setCurrent(fetched);
+    if (turn == m_turn) {
+        m_current = fetched;
+        tell(Change::Record);
+    }
     co_return fetched;
 }
 

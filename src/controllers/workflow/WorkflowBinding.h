@@ -26,24 +26,32 @@
 namespace workflow {
 
 // Makes the record of `key` current for its page: the owner's openState
-// says 0 while it is asked for, then 1 when it came, 2 when it cannot be had
-// (with the console line "Error loading <one>").
+// says 0 while it is asked for (1 at once when `held`: the copy current is
+// the one asked for), then 1 when it came, 2 when it cannot be had and is
+// not held (with the console line "Error loading <one>"). `came`, when
+// given, is told whether it came and became current. An opening that a
+// later one overtook tells nothing: the later one tells the page.
 template<class R>
-void openRecord(WorkflowController &owner, ListController<R> &list, const QString &key, bool refresh)
+void openRecord(WorkflowController &owner, ListController<R> &list, const QString &key, bool refresh,
+    bool held = false, std::function<void(bool)> came = {})
 {
-    owner.setOpenState(0);
-    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key,
-                       bool refresh) -> QCoro::Task<> {
+    owner.setOpenState(held ? 1 : 0);
+    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key, bool refresh,
+                       bool held, std::function<void(bool)> came) -> QCoro::Task<> {
         auto getting = list->getOne(key, refresh);
+        const quint64 ask = list->asks();
+        const quint64 turn = list->turn();
         const std::optional<R> found = co_await getting;
-        if (!self)
+        if (!self || list->asks() != ask)
             co_return;
         if (!found)
             qCWarning(lcControllers).noquote()
                 << QStringLiteral("Error loading ") + list->traits().one << key;
-        self->setOpenState(found ? 1 : 2);
+        if (came)
+            came(found.has_value() && list->turn() == turn);
+        self->setOpenState(found || held ? 1 : 2);
     };
-    startDetached(opening(QPointer<WorkflowController>(&owner), &list, key, refresh),
+    startDetached(opening(QPointer<WorkflowController>(&owner), &list, key, refresh, held, std::move(came)),
         list.traits().many + QStringLiteral(": opening one"));
 }
 

@@ -725,34 +725,30 @@ QCoro::Task<std::optional<Promotion>> PromotionController::getPromotion(QString 
         co_return copy;
     }
     const std::shared_ptr<bool> alive = m_alive;
-    MessageService *bar = m_list->uses().messages;
     setBusy(true);
-    auto fetching = Provider::fetch<Promotion>(endpoints::promotion::getPromotion, { .ids = { id } });
-    const ApiResult<Promotion> result = co_await fetching;
+    // Asked through the list, which makes it current only while no other
+    // promotion was asked for or shown since.
+    auto getting = m_list->getOne(id, true);
+    const std::optional<Promotion> fetched = co_await getting;
     if (!*alive)
         co_return std::nullopt;
     setBusy(false);
-    if (!result.ok()) {
-        bar->showError(result.errorMessage());
-        co_return std::nullopt;
-    }
-    const Promotion fetched = result.value();
-    addShopPromotion(fetched);
-    m_list->setCurrent(fetched);
+    if (fetched)
+        addShopPromotion(*fetched);
     co_return fetched;
 }
 
 void PromotionController::open(const QString &id)
 {
-    setOpenState(0);
-    QPointer<PromotionController> self(this);
-    auto opening = [](QPointer<PromotionController> self, QString id) -> QCoro::Task<> {
-        auto getting = self->getPromotion(id);
-        const std::optional<Promotion> found = co_await getting;
-        if (self)
-            self->setOpenState(found && found->id > 0 ? 1 : 2);
-    };
-    startDetached(opening(self, id), u"promotions: opening a promotion"_s);
+    bool ok = false;
+    const qint64 number = id.toLongLong(&ok);
+    const Promotion &held = m_list->current();
+    // The promotion shown (or none named): nothing to ask.
+    if (!ok || number <= 0 || number == held.id) {
+        setOpenState(ok && held.id > 0 ? 1 : 2);
+        return;
+    }
+    workflow::openRecord(*this, *m_list, id, true);
 }
 
 void PromotionController::addShopPromotion(const Promotion &record)

@@ -207,6 +207,30 @@ TEST_F(PromotionProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItE
     EXPECT_TRUE(find(u"promotionViewDates"_s)->property("text").toString().contains(u" - "_s));
 }
 
+// A promotion's page opened, then another's: the first one's reply, come
+// last, does not take the second's place on its page.
+TEST_F(PromotionProgramTest, aLateReplyForThePageOpenedBeforeLeavesTheOneOpenedSince)
+{
+    server.on("GET", u"/api/promotions/7"_s,
+        FakeReply::json("{\"id\":7,\"name\":\"Spring\",\"shop_id\":3}").delayed(700));
+    server.on("GET", u"/api/promotions/8"_s, FakeReply::json("{\"id\":8,\"name\":\"Summer\",\"shop_id\":3}"));
+    startUp->router()->offAll(u"/promotions/7"_s);
+    WAIT_EQ(server.requestsTo("GET", u"/api/promotions/7"_s).size(), 1);
+    startUp->router()->offAll(u"/promotions/8"_s);
+    const auto title = [this] {
+        QQuickItem *view = find(u"promotionView"_s);
+        return view ? view->property("titleText").toString() : QString();
+    };
+    WAIT_EQ(title(), u"Summer"_s);
+    // The first reply came: its promotion joins the hub's list all the same.
+    WAIT_FOR(std::ranges::any_of(DataController::instance()->list<Promotion>().records(),
+        [](const Promotion &p) { return p.id == 7; }));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(title(), u"Summer"_s);
+    EXPECT_EQ(promotions->promotion().id, 8);
+    EXPECT_EQ(promotions->openState(), 1);
+}
+
 // A promotion page opened before its promotion starts: its listings say so,
 // with "Reload", and hold back; once the start passes while the page is open
 // the notice goes and the listings show, without a tap.

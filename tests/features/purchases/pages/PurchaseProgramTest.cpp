@@ -803,6 +803,30 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
     }
 }
 
+// A purchase's page opened for one purchase, then for another: the first
+// one's reply, come last, does not take the second's place on its page.
+TEST_F(PurchaseProgramTest, aLateReplyForThePageOpenedBeforeLeavesTheOneOpenedSince)
+{
+    server.on("GET", u"/api/purchases/71"_s, FakeReply::json(purchaseJson(u"P3-71"_s, 0, 71)).delayed(700));
+    server.on("GET", u"/api/purchases/72"_s, FakeReply::json(purchaseJson(u"P3-72"_s, 0, 72)));
+    startUp->router()->offAll(u"/businesses/3/purchases/71?&shop_id=3"_s);
+    WAIT_EQ(server.requestsTo("GET", u"/api/purchases/71"_s).size(), 1);
+    startUp->router()->offAll(u"/businesses/3/purchases/72?&shop_id=3"_s);
+    const auto shown = [this] {
+        QQuickItem *card = find(u"purchasePageCard"_s);
+        return card ? card->property("record").value<Purchase>().reference : QString();
+    };
+    WAIT_EQ(shown(), u"P3-72"_s);
+    // The first reply came: its purchase joins the hub's list all the same.
+    WAIT_FOR(std::ranges::any_of(DataController::instance()->list<Purchase>().records(),
+        [](const Purchase &p) { return p.reference == u"P3-71"_s; }));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(shown(), u"P3-72"_s);
+    EXPECT_EQ(purchases->purchase().reference, u"P3-72"_s);
+    EXPECT_EQ(purchases->openState(), 1);
+    EXPECT_TRUE(find(u"purchasePageShare"_s));
+}
+
 // On a phone in French, a record page's title bar shows its title and each
 // of its buttons whole: the buttons that do not fit beside the title stand
 // in a row of their own under it.
