@@ -811,12 +811,16 @@ private:
     {
         QQuickItem *button = nullptr;
         QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, index));
+        // A tab a tap reaches: one scrolled under the page's top bar, still
+        // inside the window, would have the tap press what covers it (the
+        // filter button above the list, whose sheet was then read mid-fade).
         const bool onScreen = button && button->window() && button->isVisible()
             && QRectF(0, 0, button->window()->width(), button->window()->height())
-                   .contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+                   .contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)))
+            && openings::reaches(button, button->window());
         if (onScreen)
             openings::press(button, button->window());
-        // A tab scrolled out of the bar's sight is chosen as its bar would.
+        // A tab out of the bar's sight is chosen as its bar would.
         if (bar && bar->property("currentIndex").toInt() != index) {
             m_settle();
             if (bar && bar->property("currentIndex").toInt() != index)

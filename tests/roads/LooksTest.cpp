@@ -302,6 +302,26 @@ Rectangle {
 }
 )";
 
+// A tab bar whose second tab lies under a button drawn over it, as a list's
+// tabs scrolled under the page's top bar lie under its filter button.
+const char coveredTabPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    TabBar {
+        objectName: "bar"; width: 390
+        TabButton { text: "Today" }
+        TabButton { text: "Week" }
+    }
+    Button {
+        objectName: "cover"; x: 195; width: 195; height: 48
+        property bool pressedOnce: false
+        text: "Filter"
+        onClicked: pressedOnce = true
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -531,6 +551,30 @@ TEST_F(Looks, ReadsThroughEachListToItsEndEachTabAndEachFoldedCard)
     // The page is left as it opened: its lists at their start, its first tab.
     EXPECT_EQ(harness.find(u"longList"_s)->property("contentY").toDouble(), 0);
     EXPECT_EQ(harness.find(u"card"_s)->property("unfolded").toBool(), false);
+}
+
+// A tab a tap would not reach is chosen as its bar would: the tap pressed
+// the button drawn over it (a filter button, whose sheet opened mid-read).
+TEST_F(Looks, ChoosesACoveredTabWithoutPressingWhatCoversIt)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), coveredTabPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    ASSERT_TRUE(nextFrame(harness.window()));
+    looks::Through through;
+    QList<int> chosen;
+    looks::lookThrough(
+        harness.window()->contentItem(), {},
+        [&] {
+            ASSERT_TRUE(nextFrame(harness.window()));
+            chosen.append(harness.find(u"bar"_s)->property("currentIndex").toInt());
+        },
+        &through);
+    EXPECT_EQ(through.tabs, 1);
+    EXPECT_TRUE(chosen.contains(1));
+    EXPECT_FALSE(harness.find(u"cover"_s)->property("pressedOnce").toBool());
+    EXPECT_EQ(harness.find(u"bar"_s)->property("currentIndex").toInt(), 0);
 }
 
 // A list that moving another took away is not read: the read went on

@@ -191,7 +191,19 @@ QQuickItem *confirmIn(QQuickItem *under)
     return found ? found : byText;
 }
 
-// The last item drawn at a point of the window that takes presses there.
+// A picker's dialog (wheels to turn): its OK keeps the value the wheels
+// show, which is the one the field had when nobody turned them.
+bool isPicker(QQuickItem *under)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (child->inherits("QQuickTumbler") || isPicker(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QQuickItem *topmostAt(QQuickWindow *window, QPointF point)
 {
     QQuickItem *top = nullptr;
@@ -208,18 +220,12 @@ QQuickItem *topmostAt(QQuickWindow *window, QPointF point)
     return top;
 }
 
-// A picker's dialog (wheels to turn): its OK keeps the value the wheels
-// show, which is the one the field had when nobody turned them.
-bool isPicker(QQuickItem *under)
+bool reaches(QQuickItem *item, QQuickWindow *window)
 {
-    for (QQuickItem *child : under->childItems()) {
-        if (child->inherits("QQuickTumbler") || isPicker(child))
-            return true;
-    }
-    return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QQuickItem *top = topmostAt(window, middle);
+    return top == item || (top && item->isAncestorOf(top));
 }
-
-} // namespace
 
 bool press(QObject *control, QQuickWindow *window)
 {
@@ -423,7 +429,7 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         // Whether a tap there reaches the button and nothing drawn over it.
         const QPointF middle = confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
         QQuickItem *top = topmostAt(page.window, middle);
-        const bool reachable = top == confirm || (top && confirm->isAncestorOf(top));
+        const bool reachable = reaches(confirm, page.window);
         QPointer<QQuickItem> confirmLeft(confirm);
         press(confirm, page.window);
         page.settle();

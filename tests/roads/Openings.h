@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,12 @@ struct Walk
     // one declaring the control, and those declaring what it opened.
     QHash<QString, QSet<QString>> sources;
 };
+
+// The last item drawn at a point of the window that takes presses there.
+QQuickItem *topmostAt(QQuickWindow *window, QPointF point);
+// Whether a tap at the item's middle reaches it (or what it holds), and
+// not something drawn over it (a bar the item scrolled under).
+bool reaches(QQuickItem *item, QQuickWindow *window);
 
 // Presses as a person does: a tap at the control's middle, where that shows
 // in the window; a button out of sight by its action or its signal, as a tap
