@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
@@ -20,7 +19,7 @@ ColumnLayout {
 
     spacing: 0
 
-    TabBar {
+    FitTabBar {
         id: bar
         objectName: statistics.tabsName
         Layout.fillWidth: true
@@ -28,11 +27,8 @@ ColumnLayout {
         // reached down over the top of the chart.
         Repeater {
             model: statistics.charts
-            delegate: TabButton {
+            delegate: FitTabButton {
                 required property var modelData
-                // Tabs too wide for a narrow panel share it instead of
-                // scrolling the first one out of sight.
-                width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: Helpers.asLabel(String(modelData.tab))
                 onClicked: statistics.chosenTab = text
             }

@@ -286,10 +286,12 @@ TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
     EXPECT_EQ(chart.queryValue(u"date_start"_s), end.left(10) + u" 00:00:00.000"_s);
 }
 
-// In French, at a phone's width and a desktop's, the order list's figure
-// cards' captions read whole ("Cmdes de la semaine" in a desktop's side
-// panel), and so do the wide table's column titles ("Total de la commande").
-TEST_F(OrdersPageTest, InFrenchTheListsFiguresAndTitlesReadWholeAtEitherWidth)
+// In French, at a phone's width and a desktop's, the list's statistics tabs
+// (a dimension, then the four periods: "Aujourd'hui" longer than a fifth of
+// the row) read whole on their one row, none beyond the window's edge, and
+// so do its figure cards' captions ("Cmdes de la semaine" in a desktop's
+// side panel) and the wide table's column titles ("Total de la commande").
+TEST_F(OrdersPageTest, InFrenchTheListsTabsFiguresAndTitlesReadWholeAtEitherWidth)
 {
     Translator *translator = Translator::instance();
     ASSERT_TRUE(translator->loadTables());
@@ -300,6 +302,11 @@ TEST_F(OrdersPageTest, InFrenchTheListsFiguresAndTitlesReadWholeAtEitherWidth)
         QCoreApplication::removeTranslator(translator);
         translator->setLanguage(u"en_US"_s);
     });
+    Customer ada;
+    ada.id = 1;
+    Customer ben;
+    ben.id = 2;
+    orders->customers = { ada, ben };
     // A text item says itself whether it is cut; the style's own label is
     // cut when it is narrower than its text.
     const auto whole = [](QQuickItem *content) {
@@ -309,30 +316,43 @@ TEST_F(OrdersPageTest, InFrenchTheListsFiguresAndTitlesReadWholeAtEitherWidth)
     const struct
     {
         int width;
+        const char16_t *statistics;
         const char16_t *figures;
     } cases[] = {
-        { 390, u"ordersFigures" },
-        { 1280, u"ordersDesktopFigures" },
+        { 390, u"ordersStatistics", u"ordersFigures" },
+        { 1280, u"ordersDesktopStatistics", u"ordersDesktopFigures" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
         open(u"/businesses/3/orders"_s, 1, QSize(c.width, 844));
-        // The texts shown; those cut in `cut`.
+        // The texts shown; those cut or out of the window in `cut`.
         const auto texts = [&](QStringList *cut) {
             QStringList all;
-            std::function<void(QQuickItem *)> captions = [&](QQuickItem *item) {
+            std::function<void(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool tabs) {
                 if (!item->isVisible())
                     return;
-                if (item->inherits("QQuickText")) {
+                if (tabs && item->inherits("QQuickTabButton")) {
+                    const QString text = item->property("text").toString();
+                    all << text;
+                    auto *content = item->property("contentItem").value<QQuickItem *>();
+                    const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    if (!content || !whole(content) || at.left() < 0
+                        || at.right() > harness->window()->width() + 0.5)
+                        *cut << text;
+                    return;
+                }
+                if (!tabs && item->inherits("QQuickText")) {
                     all << item->property("text").toString();
                     if (!whole(item))
                         *cut << item->property("text").toString();
                 }
                 for (QQuickItem *child : item->childItems())
-                    captions(child);
+                    walk(child, tabs);
             };
+            if (QQuickItem *statistics = harness->item(QString::fromUtf16(c.statistics)))
+                walk(statistics, true);
             if (QQuickItem *figures = harness->item(QString::fromUtf16(c.figures)))
-                captions(figures);
+                walk(figures, false);
             // The wide table's column titles.
             std::function<void(QQuickItem *)> titles = [&](QQuickItem *item) {
                 if (!item->objectName().startsWith(u"tableHeader_")) {
@@ -350,11 +370,13 @@ TEST_F(OrdersPageTest, InFrenchTheListsFiguresAndTitlesReadWholeAtEitherWidth)
             return all;
         };
         QStringList cut;
-        WAIT_FOR(texts(&cut).contains(u"Cmdes de la semaine"_s)
+        WAIT_FOR(texts(&cut).contains(u"AUJOURD'HUI"_s, Qt::CaseInsensitive)
+            && texts(&cut).contains(u"Cmdes de la semaine"_s)
             && (c.width < 600 || texts(&cut).contains(u"Total de la commande"_s)));
         ASSERT_TRUE(nextFrame(harness->window()));
         cut.clear();
         const QStringList shown = texts(&cut);
+        EXPECT_TRUE(shown.contains(u"CLIENTS"_s, Qt::CaseInsensitive)) << shown.join(u", "_s).toStdString();
         EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(u", "_s).toStdString()
                                    << "; shown: " << shown.join(u", "_s).toStdString();
     }
