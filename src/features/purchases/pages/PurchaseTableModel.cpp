@@ -10,6 +10,7 @@
 #include "models/procurement/Batch.h"
 #include "models/procurement/Supplier.h"
 #include "models/procurement/Warehouse.h"
+#include "models/support/HeldTimes.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
@@ -18,11 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A date the purchase holds; none when it has none (its readers fall back
-// on the present moment, which the table must not show as a date).
-QString purchaseTableDate(const Json &held, const QDateTime &at, const QString &language)
+// A date the purchase holds; none when it has none, null or an empty text
+// alike (its readers fall back on the present moment, which the table must
+// not show as a date).
+QString purchaseTableDate(const Json &held, const QString &language)
 {
-    return held.isNull() || !at.isValid() ? QString() : formatDateToShortLocale(at, language, false);
+    const std::optional<QDateTime> at = storedTimeOrNone(held);
+    return at ? formatDateToShortLocale(at->toLocalTime(), language, false) : QString();
 }
 
 } // namespace
@@ -86,8 +89,8 @@ PurchaseTableRow PurchaseTableModel::rowOf(const Purchase &purchase, const QStri
     row.status = { .text = purchase.getStatusText(), .color = purchase.getStatusColor() };
     const qsizetype supplies = purchase.batches ? purchase.batches->size() : 0;
     row.supplies = { .text = u"("_s + QString::number(supplies) + u")"_s, .count = int(supplies) };
-    row.purchaseDate = purchaseTableDate(purchase.purchaseDate, purchase.createdDate(), language);
-    row.deliveryDate = purchaseTableDate(purchase.deliveryDate, purchase.deliveryAtDate(), language);
+    row.purchaseDate = purchaseTableDate(purchase.purchaseDate, language);
+    row.deliveryDate = purchaseTableDate(purchase.deliveryDate, language);
     row.total = formatPrice(QString(), purchase.totalAmount);
     row.warehouse = purchase.warehouse ? purchase.warehouse->code : u"-"_s;
     return row;

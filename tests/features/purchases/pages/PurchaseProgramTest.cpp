@@ -1107,6 +1107,41 @@ TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
     }
 }
 
+// The wide table dates a purchase by the dates it holds, and one it does not
+// hold (null or an empty text) not at all: an empty one read as today.
+TEST_F(PurchaseProgramTest, theWideTableShowsNoDateAPurchaseDoesNotHold)
+{
+    server.on("GET", u"/api/purchases"_s,
+        FakeReply::json(
+            R"({"data":[)"
+            R"({"id":70,"reference":"P3-70","status":2,"shop_id":3,"total_amount":2500,)"
+            R"("purchase_date":"2026-11-20 08:00:00.000","delivery_date":"2026-11-24 15:00:00.000"},)"
+            R"({"id":71,"reference":"P3-71","status":0,"shop_id":3,"total_amount":900,)"
+            R"("purchase_date":"","delivery_date":null}],)"
+            R"("meta":{"current_page":1,"last_page":1,"to":2,"per_page":20,"total":2}})"));
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    QObject *model = nullptr;
+    WAIT_FOR((model = window->findChild<QObject *>(u"purchasesTableModel"_s)) != nullptr);
+    auto *table = model->property("table").value<PagedTableModel *>();
+    ASSERT_NE(table, nullptr);
+    WAIT_EQ(table->rowCount(), 2);
+    const auto cell = [&](int row, const QString &key) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->columnKey(c) == key)
+                return table->data(table->index(row, c)).toString();
+        return u"no column "_s + key;
+    };
+    const QString language = currentLanguageCode();
+    EXPECT_EQ(cell(0, u"created_at"_s),
+        formatDateToShortLocale(QDateTime(QDate(2026, 11, 20), QTime(8, 0)), language, false));
+    EXPECT_EQ(cell(0, u"delivery_at"_s),
+        formatDateToShortLocale(QDateTime(QDate(2026, 11, 24), QTime(15, 0)), language, false));
+    EXPECT_EQ(cell(1, u"created_at"_s), QString());
+    EXPECT_EQ(cell(1, u"delivery_at"_s), QString());
+}
+
 // The wide table's "Supplies": the count opens the purchase's supplies,
 // each carrying its purchase; a validated purchase offers "New Supply" in
 // that column's menu and in the row menu, which opens the supply form on it.
