@@ -202,6 +202,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
         // on its way (its stock not yet in); a delivered one came whole.
         const bool onItsWay = p.status == 1;
         const QString when = daysAgo(now, p.days, 8);
+        // A supply is written up as its goods come in: it arrived when it was
+        // made (the one on its way is expected today).
+        const QString received = daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15);
         QJsonArray lines;
         QJsonArray supplied;
         double total = 0;
@@ -236,10 +239,11 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("currency_code"), QStringLiteral("XAF") },
                 { QStringLiteral("status"), p.status }, { QStringLiteral("products"), lines },
                 { QStringLiteral("total_amount"), total }, { QStringLiteral("created_at"), when },
+                // Dated as the purchase form dates every purchase, on the day
+                // it was made; a delivered one on the day its goods came.
+                { QStringLiteral("purchase_date"), when },
+                { QStringLiteral("delivery_date"), p.status == 2 ? QJsonValue(received) : QJsonValue() },
                 { QStringLiteral("creator_id"), 1 } });
-        // A supply is written up as its goods come in: it arrived when it was
-        // made (the one on its way is expected today).
-        const QString received = daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15);
         if (p.status == 2 || onItsWay)
             state.put(QStringLiteral("batches"),
                 QJsonObject { { QStringLiteral("id"), ++batchId },
