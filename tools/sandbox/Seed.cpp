@@ -269,11 +269,23 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
     } deliveries[] = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 2, 0 }, { 4, 0, 0 }, { 13, 3, 0 }, { 14, 3, 1 },
         { 20, 3, 4 }, { 30, 3, 9 }, { 40, 3, 15 }, { 210, 3, 60 }, { 50, -1, 6 } };
     n = 0;
+    // Each delivery's receiver is its order's customer, kept once with the
+    // shop's receivers.
+    QHash<qint64, qint64> receiverOf;
     for (const auto &d : deliveries) {
         ++n;
         const QJsonObject order = *state.find(QStringLiteral("orders"), d.order);
-        const QJsonObject customer
-            = *state.find(QStringLiteral("customers"), readWhole(order.value(QStringLiteral("customer_id"))));
+        const qint64 customerId = readWhole(order.value(QStringLiteral("customer_id")));
+        const QJsonObject customer = *state.find(QStringLiteral("customers"), customerId);
+        if (!receiverOf.contains(customerId))
+            receiverOf.insert(customerId,
+                state.put(QStringLiteral("receivers"),
+                    QJsonObject { { QStringLiteral("shop_id"), 1 },
+                        { QStringLiteral("name"), customer.value(QStringLiteral("name")) },
+                        { QStringLiteral("phone"), customer.value(QStringLiteral("phone")) },
+                        { QStringLiteral("address"), customer.value(QStringLiteral("address")) },
+                        { QStringLiteral("city_id"), n % 4 == 0 ? 2 : 1 }, { QStringLiteral("status"), 1 },
+                        { QStringLiteral("created_at"), daysAgo(now, 90, 9) } }));
         QJsonArray lines;
         for (const QJsonValue &l : order.value(QStringLiteral("products")).toArray())
             lines.append(
@@ -293,7 +305,8 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
             { QStringLiteral("reference"), QStringLiteral("DL%1").arg(n, 5, 10, QLatin1Char('0')) },
             { QStringLiteral("shop_id"), 1 }, { QStringLiteral("order_id"), d.order },
             { QStringLiteral("warehouse_id"), order.value(QStringLiteral("warehouse_id")) },
-            { QStringLiteral("status"), d.status }, { QStringLiteral("receiver_id"), 2 },
+            { QStringLiteral("status"), d.status },
+            { QStringLiteral("receiver_id"), receiverOf.value(customerId) },
             { QStringLiteral("customer_name"), customer.value(QStringLiteral("name")) },
             { QStringLiteral("address"), customer.value(QStringLiteral("address")) },
             { QStringLiteral("delivery_type"), QStringLiteral("home") },
