@@ -193,16 +193,13 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     const QJsonObject sent = QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).first().body).object();
     EXPECT_EQ(sent.value(u"type"_s).toString(), u"shop"_s);
     EXPECT_EQ(sent.value(u"type_id"_s).toInteger(), 9);
-    EXPECT_EQ(sent.value(u"status"_s).toString(), u"1"_s);
+    EXPECT_EQ(sent.value(u"status"_s), QJsonValue(true));
 
     ASSERT_TRUE(tap(u"shopFollow"_s));
     WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 2);
     WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
-    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body)
-                  .object()
-                  .value(u"status"_s)
-                  .toString(),
-        u"0"_s);
+    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body).object().value(u"status"_s),
+        QJsonValue(false));
 }
 
 // The choice of several shops (the product's vendors): the page starts
