@@ -13,6 +13,7 @@
 #include "roads/Pressables.h"
 #include "roads/QmlWarnings.h"
 #include "roads/SourceScan.h"
+#include "support/AnimationTicks.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -110,9 +111,10 @@ protected:
         auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
         if (!window)
             return nullptr;
-        // The road check reads items, never pixels.
+        // The road check reads items, never pixels, and pages once settled.
         UnpaintedFrames::on(window);
         window->resize(width, width < 600 ? 844 : 900);
+        CoarseAnimationTicks::use();
         signIn();
         return window;
     }
