@@ -216,7 +216,11 @@ TEST_F(OrderPageTest, printOnThePageSendsTheReceiptToTheOrdersPrinter)
         u"O1"_s);
     harness->window()->grabWindow();
     ASSERT_TRUE(harness->click(sheet));
-    WAIT_FOR(shown(u"printer_order_pos"_s));
+    // The printer is pressed once its sheet has come in and drawn its rows
+    // where they stand, as a person sees them: its column places a row at
+    // the next frame.
+    WAIT_FOR(shown(u"printer_order_pos"_s) && popupEntered(harness->item(u"printer_order_pos"_s)));
+    harness->window()->grabWindow();
     ASSERT_TRUE(harness->click(u"printer_order_pos"_s));
     WAIT_FOR(printer.received.contains("O1"));
     EXPECT_TRUE(printer.received.startsWith("\x1B@"));
