@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <memory>
 
 #include <QCoro/QCoroTask>
 
@@ -100,12 +101,14 @@ TEST(ImageTools, SmallPictureUnchangedLargeOneReencodedWithLoaderClosed)
 
     // Qt's own pool, which a page's pictures wait on, is not where it runs:
     // with every thread of it held, a large picture is still compressed.
-    QSemaphore gate;
+    // The gate is the held tasks' own: one that starts after the test has
+    // let them go still finds it.
+    const auto gate = std::make_shared<QSemaphore>();
     QThreadPool *qtPool = QThreadPool::globalInstance();
     const int held = qtPool->maxThreadCount();
     for (int i = 0; i < held; ++i)
-        qtPool->start([&gate] { gate.acquire(); });
-    const auto opening = qScopeGuard([&] { gate.release(held); });
+        qtPool->start([gate] { gate->acquire(); });
+    const auto opening = qScopeGuard([&] { gate->release(held); });
     EXPECT_TRUE(await(ImageTools::compressImageFromBytes(large)).has_value());
 }
 
@@ -176,11 +179,11 @@ TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
     {
         // The picture is cut on a worker, not within the press: with every
         // worker held, the press returns and nothing is answered yet.
-        QSemaphore gate;
+        const auto gate = std::make_shared<QSemaphore>();
         const int workers = workerPool()->maxThreadCount();
         for (int i = 0; i < workers; ++i)
-            workerPool()->start([&gate] { gate.acquire(); });
-        const auto opening = qScopeGuard([&] { gate.release(workers); });
+            workerPool()->start([gate] { gate->acquire(); });
+        const auto opening = qScopeGuard([&] { gate->release(workers); });
         ASSERT_TRUE(h.click(u"cropConfirm"_s));
         EXPECT_FALSE(cut.has_value());
     }
