@@ -252,10 +252,10 @@ QString businessRoute(qint64 shopId, const char16_t *suffix)
     return u"/businesses/"_s + id + QString::fromUtf16(suffix) + id;
 }
 
-bool entryHeld(const MenuEntry &e, qint64 shopId)
+// `route`: the entry's page's route, null for an entry that opens none.
+bool entryHeld(const MenuEntry &e, const RouteMatch *route)
 {
-    return e.suffix ? holdsOneOf(RouteTable::match(businessRoute(shopId, e.suffix)).rightsNeeded())
-                    : holds(e.right);
+    return route ? holdsOneOf(route->rightsNeeded()) : holds(e.right);
 }
 
 QString translated(const char *text)
@@ -358,7 +358,7 @@ int ShopBoard::shopId() const
 bool ShopBoard::entryShown(const QString &key) const
 {
     const MenuEntry *e = entryOf(key);
-    return e && entryHeld(*e, shopId());
+    return e && entryHeld(*e, e->suffix ? &routeOf(shopId(), e->suffix) : nullptr);
 }
 
 QStringList ShopBoard::menuKeys()
@@ -373,7 +373,7 @@ QVariantList ShopBoard::menu() const
 {
     QVariantList out;
     for (const MenuEntry &e : menuEntries) {
-        if (!entryHeld(e, shopId()))
+        if (!entryHeld(e, e.suffix ? &routeOf(shopId(), e.suffix) : nullptr))
             continue;
         const QString key = QString::fromUtf16(e.key);
         ShopMenuRow entry;
@@ -438,7 +438,7 @@ QString ShopBoard::dashboardRoute(qint64 shopId, int windowWidth)
 void ShopBoard::openEntry(const QString &key, int windowWidth)
 {
     const MenuEntry *e = entryOf(key);
-    if (!e || !entryHeld(*e, shopId()))
+    if (!e || !entryHeld(*e, e->suffix ? &routeOf(shopId(), e->suffix) : nullptr))
         return;
     if (key == u"reviews") {
         ReviewApp::openReview(shopId(), u"shop"_s);
@@ -467,6 +467,17 @@ void ShopBoard::refreshMyShops()
         session->getShopsFromServer();
 }
 
+const RouteMatch &ShopBoard::routeOf(qint64 shopId, const char16_t *suffix) const
+{
+    // The route table is fixed once the program has started; the rights a
+    // person holds are asked again each time.
+    const QString path = businessRoute(shopId, suffix);
+    auto found = m_routes.constFind(path);
+    if (found == m_routes.constEnd())
+        found = m_routes.insert(path, std::make_shared<const RouteMatch>(RouteTable::match(path)));
+    return **found;
+}
+
 bool ShopBoard::cardShown(const QString &key, bool narrow) const
 {
     const Card *c = cardOf(key);
@@ -474,7 +485,7 @@ bool ShopBoard::cardShown(const QString &key, bool narrow) const
         return false;
     // A card whose list the person may not open would only say so when
     // pressed (the stock keeper's "Customers"): it is not shown to them.
-    if (!mayOpen(RouteTable::match(businessRoute(shopId(), c->suffix))))
+    if (!mayOpen(routeOf(shopId(), c->suffix)))
         return false;
     if (!narrow)
         return holds(c->strip);

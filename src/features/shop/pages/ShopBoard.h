@@ -3,6 +3,7 @@
 #include "controllers/ChartFetch.h"
 #include "models/shop/Shop.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -10,11 +11,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class AuthController;
 class DataController;
 class DeliveryController;
 class OrderController;
 class PurchaseController;
+struct RouteMatch;
 class ShopController;
 class UserProvider;
 
@@ -235,6 +239,9 @@ private:
     void follow();
     bool entryShown(const QString &key) const;
     bool cardShown(const QString &key, bool narrow) const;
+    // The route of the shop's page at `suffix`, matched once a board: the
+    // menu and the cards ask it for their rights several times a page.
+    const RouteMatch &routeOf(qint64 shopId, const char16_t *suffix) const;
     ShopCard card(const QString &key) const;
     // Empties the order list's customer, stock, status and staff filters.
     void clearOrderFilters();
@@ -246,4 +253,5 @@ private:
     QPointer<DeliveryController> m_deliveries;
     QPointer<PurchaseController> m_purchases;
     UserProvider *m_users = nullptr;
+    mutable QHash<QString, std::shared_ptr<const RouteMatch>> m_routes;
 };
