@@ -23,6 +23,20 @@
 
 namespace {
 
+// `text` at most `max` UTF-16 units long, its end an ellipsis when cut (never
+// half of a character the file wrote in two units).
+QString cutTo(QString text, qsizetype max)
+{
+    if (text.size() <= max)
+        return text;
+    qsizetype n = max - 1;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    text.truncate(n);
+    text.append(QChar(0x2026));
+    return text;
+}
+
 // A total as the page shows it: the whole number it names, else its text as it came.
 QString importTotal(const JsonIn &in, QStringView key)
 {
@@ -56,12 +70,7 @@ void importErrorLines(const JsonIn &value, const QString &prefix, ImportReply &o
         if (text.isEmpty())
             return;
         ++out.errorCount;
-        QString line = prefix + text;
-        if (line.size() > ImportReply::maxLineChars) {
-            line.truncate(ImportReply::maxLineChars - 1);
-            line.append(QChar(0x2026));
-        }
-        out.errors.append(line);
+        out.errors.append(cutTo(prefix + text, ImportReply::maxLineChars));
     }
 }
 
@@ -288,13 +297,9 @@ QStringList ImportProducts::headers() const
 {
     if (!m_file)
         return {};
-    QStringList out = m_file->options.mid(0, maxColumns);
-    for (QString &header : out) {
-        if (header.size() > maxHeaderChars) {
-            header.truncate(maxHeaderChars - 1);
-            header.append(QChar(0x2026));
-        }
-    }
+    QStringList out;
+    for (const QString &header : m_file->options.mid(0, maxColumns))
+        out.append(cutTo(header, maxHeaderChars));
     return out;
 }
 
